@@ -1,0 +1,44 @@
+#pragma once
+// A stack of at most 7 decimal digits and the digit-by-digit arithmetic on
+// amount text: no amount is ever held as a binary number, except that
+// StackValue yields exact cents for comparisons and totals.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace penwick {
+
+struct DigitStack {
+  static constexpr int kMaxDigits = 7;
+  std::array<std::int16_t, kMaxDigits> Cells{};  // bottom first
+  std::uint8_t Count = 0;
+};
+
+void ClearStack(DigitStack& stack);
+// Dropped without notice when the stack is full.
+void PushDigit(DigitStack& stack, std::int16_t digit);
+// 0 from an empty stack, which stays empty.
+std::int16_t PopDigit(DigitStack& stack);
+bool StackEmpty(const DigitStack& stack);
+bool StackFull(const DigitStack& stack);
+// The amount the digits stand for, in whole cents: the top digit is the
+// hundredths, the next the tenths, and so on. The stack is not changed.
+std::int64_t StackValue(const DigitStack& stack);
+
+// Pushes the digits of an amount or balance text, most significant first: an
+// optional leading '-' is skipped, then every character up to the first point,
+// then the two characters after it. Does not clear the stack first. Any
+// character that is not a digit (a blank, a letter, a missing decimal) counts
+// as the digit 0, so a damaged text yields some digits and nothing worse.
+void LoadAmount(std::string_view text, DigitStack& stack);
+
+// Digit-wise sum of two loaded stacks onto `result`, hundredths first; returns
+// the number of integer digits of the result. Empties both operands.
+int AddDigits(DigitStack& first, DigitStack& second, DigitStack& result);
+// Digit-wise difference larger - smaller (the caller has compared them);
+// drops one leading zero of the integer part. Returns the number of integer
+// digits of the result. Empties both operands.
+int SubtractDigits(DigitStack& larger, DigitStack& smaller, DigitStack& result);
+
+}  // namespace penwick

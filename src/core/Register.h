@@ -1,0 +1,74 @@
+#pragma once
+// The register: 200 rows of fixed-capacity text fields, the count of rows in
+// use and whether a register has been started. Plain data; it knows nothing of
+// files, windows or balances (see Balances.h for the recomputation).
+
+#include <array>
+#include <string_view>
+
+#include "FixedText.h"
+
+namespace penwick {
+
+inline constexpr int kRowSlots = 200;  // rows 1..200 exist; row 200 never comes into use
+inline constexpr int kMaxRows = 199;   // rows in use at most
+
+inline constexpr std::string_view kOpeningDescription = "Opening Ballance";
+inline constexpr std::string_view kDepositDescription = "Deposit";
+inline constexpr std::string_view kAdjustmentDescription = "Ballance Adjustment";
+inline constexpr std::string_view kNotACheckNumber = "XXX";
+
+struct RegisterRow {
+  FixedText<8> Balance{"       "};
+  bool InUse = false;
+  bool IsDeposit = false;
+  bool Cleared = false;
+  FixedText<4> Number{"    "};
+  FixedText<8> Date{"        "};
+  FixedText<40> Description{"                                        "};
+  FixedText<7> CheckAmount{"       "};
+  FixedText<7> DepositAmount{"       "};
+
+  friend bool operator==(const RegisterRow&, const RegisterRow&) = default;
+};
+
+// The blank row: flags false, each text all blanks at its capacity, Balance 7 blanks.
+inline RegisterRow BlankRow() { return RegisterRow{}; }
+
+class Register {
+ public:
+  Register() = default;
+
+  // Row `index` for 1 <= index <= 200. An index outside that range yields a
+  // scratch row, never memory outside the table: a damaged count must not reach
+  // past the table.
+  RegisterRow& Row(int index);
+  const RegisterRow& Row(int index) const;
+  static bool ValidIndex(int index) { return index >= 1 && index <= kRowSlots; }
+
+  int RowCount() const { return rowCount_; }
+  // Kept within 0..199.
+  void SetRowCount(int count);
+  bool RegisterOpen() const { return open_; }
+  void SetRegisterOpen(bool open) { open_ = open; }
+  bool Full() const { return rowCount_ >= kMaxRows; }
+
+  // Every row 1..200 becomes the blank row. RowCount and RegisterOpen are left alone.
+  void ClearRows();
+  // Removes row `index` (1..200): every later row moves up by one, row 200
+  // comes down blank, and RowCount falls by one (not below 0).
+  void DeleteRow(int index);
+  // Appends a row at RowCount + 1 and returns its index; 0 (and nothing
+  // changes) when the register is full.
+  int AppendRow(const RegisterRow& row);
+
+  friend bool operator==(const Register&, const Register&) = default;
+
+ private:
+  std::array<RegisterRow, kRowSlots> rows_{};
+  RegisterRow scratch_{};
+  int rowCount_ = 0;
+  bool open_ = false;
+};
+
+}  // namespace penwick

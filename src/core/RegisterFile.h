@@ -1,0 +1,61 @@
+#pragma once
+// The register file: a count line, then 200 blocks of ten lines, CR LF line
+// ends, UTF-8. Reading is lenient (a damaged or short file reads without
+// complaint) except for a first word that is not a number. Saving never
+// destroys the previous file: it writes a temporary file beside it, flushes it
+// to disk and renames it over the old one.
+
+#include <string>
+#include <string_view>
+
+#include "Register.h"
+
+namespace penwick {
+
+// The whole file text of `reg`: 2001 lines, each ended by CR LF.
+std::string FormatRegisterFile(const Register& reg);
+
+struct ReadResult {
+  bool Ok = false;
+  std::string Error;  // the reason, in the system's words, when !Ok
+};
+
+// Reads file content into `reg`, which the caller has set to the register as
+// it stands (flags whose line is neither "1" nor "0" keep the values they have
+// there). Content that is not valid UTF-8 is read as Windows-1252; lines may
+// end in CR LF or LF alone. The count is kept within 0..199. RegisterOpen is
+// not touched. Fails only when the first word is not a number.
+ReadResult ParseRegisterFile(std::string_view content, Register& reg);
+
+// Reads the file at `path` into `reg` (as ParseRegisterFile). On failure `reg`
+// may be partly overwritten: read into a copy and take it over on success.
+ReadResult LoadRegisterFile(const std::string& path, Register& reg);
+
+// Low-level file operations, so that tests can make a write fail on demand.
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  // As write(2): bytes written or -1 with errno set.
+  virtual long Write(int fd, const char* data, unsigned long size);
+  // As fsync(2) and rename(2).
+  virtual int Sync(int fd);
+  virtual int Rename(const char* from, const char* to);
+};
+
+struct WriteResult {
+  bool Ok = false;
+  std::string Error;  // what went wrong, in the system's words (strerror), when !Ok
+};
+
+// Writes `content` to `path` atomically: a temporary file in the same folder
+// (the folder of the link's target when `path` is a symbolic link, so the
+// link stays a link), flushed, given the old file's permissions, then renamed
+// over the old file. On any failure the old file is left as it was and the
+// temporary file is removed.
+WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops);
+WriteResult WriteFileAtomically(const std::string& path, std::string_view content);
+
+// FormatRegisterFile + WriteFileAtomically.
+WriteResult SaveRegisterFile(const std::string& path, const Register& reg);
+
+}  // namespace penwick
