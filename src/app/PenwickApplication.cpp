@@ -1,0 +1,24 @@
+#include "PenwickApplication.h"
+
+#include "MainWindow.h"
+#include "framework/Clock.h"
+#include "resources/PenwickResources.h"
+
+namespace penwick {
+
+CivilDate FrameworkClock::Today() const {
+  const QDate today = fw::clock::Today();
+  return {today.year(), today.month(), today.day()};
+}
+
+PenwickApplication::PenwickApplication() : fw::Application("penwick") { InstallResources(); }
+
+penwick::MainWindow* PenwickApplication::Main() const {
+  return static_cast<penwick::MainWindow*>(MainWindow());
+}
+
+std::unique_ptr<fw::Window> PenwickApplication::InitMainWindow() {
+  return std::make_unique<penwick::MainWindow>(clock_);
+}
+
+}  // namespace penwick

@@ -1,0 +1,32 @@
+#pragma once
+// The application object "penwick": installs the resources and builds the
+// main window, whose clock reads the framework's clock service.
+
+#include <memory>
+
+#include "core/Today.h"
+#include "framework/Application.h"
+
+namespace penwick {
+
+class MainWindow;
+
+// Today's date from the framework's clock service, for the register core.
+class FrameworkClock final : public Clock {
+ public:
+  CivilDate Today() const override;
+};
+
+class PenwickApplication : public fw::Application {
+ public:
+  PenwickApplication();
+  penwick::MainWindow* Main() const;
+
+ protected:
+  std::unique_ptr<fw::Window> InitMainWindow() override;
+
+ private:
+  FrameworkClock clock_;
+};
+
+}  // namespace penwick

@@ -1,0 +1,27 @@
+#pragma once
+// The File menu's commands that move a register between memory and disk, and
+// the question asked before the main window closes. A failed read or write is
+// told to the user and leaves the register and the file state as they were.
+
+namespace penwick {
+
+class MainWindow;
+
+// 303: asks to save a changed register, clears the table and asks for the opening balance.
+void New(MainWindow& window);
+// 302: saves a changed register first, then reads the chosen file.
+void Open(MainWindow& window);
+enum class SaveOutcome {
+  Written,
+  Cancelled,  // the user cancelled the file dialog: nothing was written
+  Failed,     // the file could not be written; the user has been told
+};
+
+// 304: writes the register, asking for a name first when it has none.
+SaveOutcome Save(MainWindow& window);
+// 301: asks for a name, then saves.
+SaveOutcome SaveAs(MainWindow& window);
+// Whether the main window may close: asks to save a changed register.
+bool CloseQuery(MainWindow& window);
+
+}  // namespace penwick

@@ -1,0 +1,313 @@
+#include "Controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "Resources.h"
+#include "Styles.h"
+#include "Window.h"
+
+namespace fw {
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The classic desktop breaks lines at CR LF; Qt at LF.
+QString shownText(const std::string& text) {
+  QString shown = fromUtf8(text);
+  shown.replace("\r\n", "\n");
+  return shown;
+}
+
+}  // namespace
+
+Control::~Control() { delete widget_.data(); }
+
+void Control::Create(Window& parent) {
+  if (widget_) return;
+  parent_ = &parent;
+  QWidget* widget = MakeWidget(parent.Client());
+  widget->setProperty("fwControlId", id_);
+  QRect geometry = geometry_;
+  const QSize natural = widget->sizeHint();
+  if (geometry.width() <= 0) geometry.setWidth(natural.width());
+  if (geometry.height() <= 0) geometry.setHeight(natural.height());
+  widget->setGeometry(geometry);
+  if (style_ & WsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
+  widget->show();
+  widget_ = widget;
+}
+
+std::string Control::Text() const { return {}; }
+void Control::SetText(const std::string&) {}
+
+void Control::notify(int code) {
+  if (parent_) parent_->Notify(id_, code);
+}
+
+// Static text.
+
+QWidget* StaticText::MakeWidget(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  const unsigned align = Style() & 0x3u;
+  label->setAlignment(Qt::AlignTop |
+                      (align == SsCenter ? Qt::AlignHCenter
+                                         : align == SsRight ? Qt::AlignRight : Qt::AlignLeft));
+  if (Style() & WsBorder) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setMargin(2);
+  }
+  label->setText(shownText(text_));
+  label->setProperty("fwText", QString::fromStdString(text_));
+  return label;
+}
+
+void StaticText::SetText(const std::string& text) {
+  text_ = text;
+  if (auto* label = qobject_cast<QLabel*>(Widget())) {
+    label->setText(shownText(text));
+    label->setProperty("fwText", QString::fromStdString(text));
+  }
+}
+
+// Icon.
+
+QWidget* IconControl::MakeWidget(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setPixmap(resources::LoadIconPixmap(iconName_, 32));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+// Push button.
+
+QWidget* PushButton::MakeWidget(QWidget* parent) {
+  auto* button = new QPushButton(fromUtf8(caption_), parent);
+  // The dialog, not Qt, decides what Enter presses.
+  button->setAutoDefault(false);
+  button->setDefault(IsDefault());
+  QObject::connect(button, &QPushButton::clicked, button, [this] { notify(BnClicked); });
+  return button;
+}
+
+bool PushButton::IsDefault() const { return (Style() & 0xFu) == BsDefPushButton; }
+
+void PushButton::SetText(const std::string& text) {
+  caption_ = text;
+  if (auto* button = qobject_cast<QPushButton*>(Widget())) button->setText(fromUtf8(text));
+}
+
+// Edit field.
+
+QLineEdit* Edit::edit() const { return qobject_cast<QLineEdit*>(Widget()); }
+
+QWidget* Edit::MakeWidget(QWidget* parent) {
+  auto* line = new QLineEdit(parent);
+  line->setFrame(true);
+  line->setTextMargins(0, 0, 0, 0);
+  if (limit_ > 0) line->setMaxLength(limit_);
+  line->setText(fromUtf8(pending_));
+  return line;
+}
+
+void Edit::SetLimit(int limit) {
+  limit_ = limit;
+  if (QLineEdit* line = edit()) line->setMaxLength(limit > 0 ? limit : 32767);
+}
+
+std::string Edit::Text() const {
+  if (QLineEdit* line = edit()) return line->text().toStdString();
+  return pending_;
+}
+
+void Edit::SetText(const std::string& text) {
+  pending_ = text;
+  if (QLineEdit* line = edit()) line->setText(fromUtf8(text));
+}
+
+// List box.
+
+QListWidget* ListBox::list() const { return qobject_cast<QListWidget*>(Widget()); }
+
+QWidget* ListBox::MakeWidget(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setVerticalScrollBarPolicy((Style() & WsVScroll) ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setFrameShape((Style() & WsBorder) ? QFrame::Box : QFrame::NoFrame);
+  list->setUniformItemSizes(true);
+  if (Style() & LbsNotify) {
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [this](QListWidgetItem*) { notify(LbnDblClk); });
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int) {
+      if (!changing_) notify(LbnSelChange);
+    });
+  }
+  return list;
+}
+
+bool ListBox::Sorted() const { return Style() & LbsSort; }
+
+int ListBox::Add(const std::string& text) {
+  QListWidget* widget = list();
+  if (!widget) return -1;
+  const QString item = fromUtf8(text);
+  int index = widget->count();
+  if (Sorted()) {
+    // After the items it does not sort before, as the classic list box inserts.
+    index = 0;
+    while (index < widget->count() &&
+           QString::compare(widget->item(index)->text(), item, Qt::CaseInsensitive) <= 0)
+      ++index;
+  }
+  changing_ = true;
+  widget->insertItem(index, item);
+  changing_ = false;
+  return index;
+}
+
+bool ListBox::Delete(int index) {
+  QListWidget* widget = list();
+  if (!widget || index < 0 || index >= widget->count()) return false;
+  changing_ = true;
+  delete widget->takeItem(index);
+  changing_ = false;
+  return true;
+}
+
+int ListBox::Count() const { return list() ? list()->count() : 0; }
+
+int ListBox::Selected() const {
+  QListWidget* widget = list();
+  if (!widget) return -1;
+  const auto selected = widget->selectedItems();
+  return selected.isEmpty() ? -1 : widget->row(selected.front());
+}
+
+void ListBox::Select(int index) {
+  if (QListWidget* widget = list()) {
+    changing_ = true;
+    widget->setCurrentRow(index);
+    changing_ = false;
+  }
+}
+
+std::string ListBox::ItemText(int index) const {
+  QListWidget* widget = list();
+  if (!widget || index < 0 || index >= widget->count()) return {};
+  return widget->item(index)->text().toStdString();
+}
+
+// Combo box.
+
+QComboBox* ComboBox::combo() const { return qobject_cast<QComboBox*>(Widget()); }
+
+QWidget* ComboBox::MakeWidget(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(false);
+  combo->setMaxVisibleItems(8);
+  QObject::connect(combo, &QComboBox::activated, combo, [this](int) { notify(CbnSelChange); });
+  // The classic height includes the dropped-down list; Qt's closed box is its own height.
+  return combo;
+}
+
+int ComboBox::Add(const std::string& text) {
+  QComboBox* widget = combo();
+  if (!widget) return -1;
+  const QString item = fromUtf8(text);
+  int index = widget->count();
+  if (Style() & CbsSort) {
+    index = 0;
+    while (index < widget->count() &&
+           QString::compare(widget->itemText(index), item, Qt::CaseInsensitive) <= 0)
+      ++index;
+  }
+  const QSignalBlocker block(widget);
+  widget->insertItem(index, item);
+  if (widget->count() == 1) widget->setCurrentIndex(-1);
+  return index;
+}
+
+bool ComboBox::Delete(int index) {
+  QComboBox* widget = combo();
+  if (!widget || index < 0 || index >= widget->count()) return false;
+  const QSignalBlocker block(widget);
+  widget->removeItem(index);
+  return true;
+}
+
+int ComboBox::Count() const { return combo() ? combo()->count() : 0; }
+
+int ComboBox::SelectString(const std::string& prefix) {
+  QComboBox* widget = combo();
+  if (!widget) return -1;
+  const QString start = fromUtf8(prefix);
+  const QSignalBlocker block(widget);
+  for (int i = 0; i < widget->count(); ++i) {
+    if (widget->itemText(i).startsWith(start, Qt::CaseInsensitive)) {
+      widget->setCurrentIndex(i);
+      return i;
+    }
+  }
+  return -1;
+}
+
+int ComboBox::Selected() const { return combo() ? combo()->currentIndex() : -1; }
+
+std::string ComboBox::ItemText(int index) const {
+  QComboBox* widget = combo();
+  if (!widget || index < 0 || index >= widget->count()) return {};
+  return widget->itemText(index).toStdString();
+}
+
+// Scroll bar.
+
+QScrollBar* ScrollBar::bar() const { return qobject_cast<QScrollBar*>(Widget()); }
+
+QWidget* ScrollBar::MakeWidget(QWidget* parent) {
+  auto* bar = new QScrollBar(Qt::Vertical, parent);
+  bar->setRange(minimum_, maximum_);
+  bar->setSingleStep(1);
+  bar->setPageStep(10);
+  bar->setValue(position_);
+  bar->setTracking(true);
+  // The position is read while the action is under way, before Qt commits it.
+  QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int) { notify(SbNotify); });
+  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { notify(SbNotify); });
+  if (Style() & WsVisible) bar->show();
+  return bar;
+}
+
+void ScrollBar::SetRange(int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  position_ = std::clamp(position_, minimum_, maximum_);
+  if (QScrollBar* widget = bar()) {
+    const QSignalBlocker block(widget);
+    widget->setRange(minimum, maximum);
+  }
+}
+
+void ScrollBar::SetPosition(int position) {
+  position_ = std::clamp(position, minimum_, maximum_);
+  if (QScrollBar* widget = bar()) {
+    const QSignalBlocker block(widget);
+    widget->setValue(position_);
+  }
+}
+
+int ScrollBar::Position() const {
+  if (QScrollBar* widget = bar()) return widget->sliderPosition();
+  return position_;
+}
+
+}  // namespace fw

@@ -1,0 +1,179 @@
+#pragma once
+// Child controls by numeric id: edit field, list box, combo box, push button,
+// static text, static icon and vertical scroll bar. A control object is made
+// with its parent window (or from a dialog template) and gets its widget when
+// the parent is set up; it tells the parent of user actions through
+// Window::Notify with its id and a notification code.
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+namespace fw {
+
+class Window;
+
+class Control {
+ public:
+  // `geometry` in pixels of the parent's client area; a width or height of 0
+  // takes the control's natural size.
+  Control(int id, QRect geometry, unsigned style) : id_(id), geometry_(geometry), style_(style) {}
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  int Id() const { return id_; }
+  unsigned Style() const { return style_; }
+  QWidget* Widget() const { return widget_; }
+  // Makes the widget inside `parent`'s client area, once.
+  void Create(Window& parent);
+
+  // The text the control shows (a button's caption, an edit's contents...).
+  virtual std::string Text() const;
+  virtual void SetText(const std::string& text);
+
+ protected:
+  virtual QWidget* MakeWidget(QWidget* parent) = 0;
+  void notify(int code);
+
+  Window* parent_ = nullptr;
+
+ private:
+  int id_;
+  QRect geometry_;
+  unsigned style_;
+  QPointer<QWidget> widget_;
+};
+
+class StaticText : public Control {
+ public:
+  using Control::Control;
+  // The text exactly as the program set it (CR LF pairs included) is kept; the
+  // control shows CR LF as a line break.
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  std::string text_;
+};
+
+// A static icon, showing an icon resource by name.
+class IconControl : public Control {
+ public:
+  IconControl(int id, QRect geometry, unsigned style, std::string iconName)
+      : Control(id, geometry, style), iconName_(std::move(iconName)) {}
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  std::string iconName_;
+};
+
+class PushButton : public Control {
+ public:
+  PushButton(int id, QRect geometry, unsigned style, std::string caption)
+      : Control(id, geometry, style), caption_(std::move(caption)) {}
+  std::string Text() const override { return caption_; }
+  void SetText(const std::string& text) override;
+  bool IsDefault() const;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  std::string caption_;
+};
+
+class Edit : public Control {
+ public:
+  using Control::Control;
+  // At most `limit` characters can be typed; 0 for no limit.
+  void SetLimit(int limit);
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  QLineEdit* edit() const;
+  int limit_ = 0;
+  std::string pending_;
+};
+
+class ListBox : public Control {
+ public:
+  using Control::Control;
+  bool Sorted() const;
+  // Adds an item, sorted into place when the list is sorted; returns its index.
+  int Add(const std::string& text);
+  bool Delete(int index);
+  int Count() const;
+  // -1 when no item is selected.
+  int Selected() const;
+  void Select(int index);
+  std::string ItemText(int index) const;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  QListWidget* list() const;
+  bool changing_ = false;
+};
+
+// A drop-down list made in code: notifies CbnSelChange when the user picks an item.
+class ComboBox : public Control {
+ public:
+  using Control::Control;
+  int Add(const std::string& text);
+  bool Delete(int index);
+  int Count() const;
+  // Selects the first item that begins with `prefix` (case-insensitive);
+  // returns its index, or -1 (and nothing is selected) when none does.
+  int SelectString(const std::string& prefix);
+  int Selected() const;
+  std::string ItemText(int index) const;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  QComboBox* combo() const;
+};
+
+// A vertical scroll bar. The user's actions move it by 1 a line and 10 a page,
+// to the thumb or to the ends, within the range; after every action, also one
+// that did not move it, the parent is notified with SbNotify.
+class ScrollBar : public Control {
+ public:
+  using Control::Control;
+  void SetRange(int minimum, int maximum);
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
+  // Kept within the range; no notification.
+  void SetPosition(int position);
+  int Position() const;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  QScrollBar* bar() const;
+  int minimum_ = 0, maximum_ = 100;
+  int position_ = 0;
+};
+
+}  // namespace fw

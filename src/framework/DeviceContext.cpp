@@ -1,0 +1,56 @@
+#include "DeviceContext.h"
+
+#include <QFontMetrics>
+
+#include "Fonts.h"
+#include "Surface.h"
+
+namespace fw {
+
+DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) { surface_->acquirePainter(); }
+
+DeviceContext::DeviceContext(DeviceContext&& other) noexcept
+    : surface_(other.surface_),
+      textColor_(other.textColor_),
+      background_(other.background_),
+      position_(other.position_) {
+  other.surface_ = nullptr;
+}
+
+DeviceContext::~DeviceContext() {
+  if (surface_) surface_->releasePainter();
+}
+
+QPainter& DeviceContext::painter() { return surface_->painter_; }
+
+void DeviceContext::TextOut(int x, int y, std::string_view text) {
+  TextOut(x, y, QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void DeviceContext::TextOut(int x, int y, const QString& text) {
+  QPainter& p = painter();
+  const QFontMetrics metrics(p.font());
+  p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background_);
+  p.setPen(textColor_);
+  p.drawText(x, y + metrics.ascent(), text);
+  surface_->recordText(x, y, text, textColor_);
+}
+
+void DeviceContext::MoveTo(int x, int y) { position_ = {x, y}; }
+
+void DeviceContext::LineTo(int x, int y) {
+  const QPoint to(x, y);
+  if (to != position_) {
+    // A line leaves out its last point, so that rules that meet draw each pixel once.
+    QPoint last = to;
+    if (to.x() != position_.x()) last.rx() += to.x() > position_.x() ? -1 : 1;
+    if (to.y() != position_.y()) last.ry() += to.y() > position_.y() ? -1 : 1;
+    QPainter& p = painter();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(position_, last);
+    surface_->update();
+  }
+  position_ = to;
+}
+
+}  // namespace fw

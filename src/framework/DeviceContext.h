@@ -1,0 +1,45 @@
+#pragma once
+// Drawing on a window's surface at pixel positions: text on an opaque
+// background in the system font, a text colour, and lines with a current
+// position. Nothing is measured or clipped for the caller.
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <string_view>
+
+class QPainter;
+
+namespace fw {
+
+class Surface;
+
+class DeviceContext {
+ public:
+  explicit DeviceContext(Surface& surface);
+  ~DeviceContext();
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
+  DeviceContext(DeviceContext&& other) noexcept;
+
+  // Draws `text` with its top-left corner at (x, y), on the background colour.
+  void TextOut(int x, int y, std::string_view text);
+  void TextOut(int x, int y, const QString& text);
+  void TextOut(int x, int y, const char* text) { TextOut(x, y, std::string_view(text)); }
+  void SetTextColor(QColor color) { textColor_ = color; }
+  QColor TextColor() const { return textColor_; }
+  void MoveTo(int x, int y);
+  // A line from the current position to (x, y), that point excluded; (x, y)
+  // becomes the current position.
+  void LineTo(int x, int y);
+
+ private:
+  QPainter& painter();
+
+  Surface* surface_;
+  QColor textColor_ = Qt::black;
+  QColor background_ = Qt::white;
+  QPoint position_;
+};
+
+}  // namespace fw

@@ -1,0 +1,193 @@
+#include "Dialog.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
+
+#include "Controls.h"
+#include "DialogUnits.h"
+#include "Fonts.h"
+#include "Resources.h"
+#include "Styles.h"
+
+namespace fw {
+
+// The Qt widget of a Dialog: its keys and its close box go to the Dialog.
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(Dialog* owner, QWidget* parent, Qt::WindowFlags flags)
+      : QDialog(parent, flags), owner_(owner) {}
+
+  void reject() override {
+    if (!owner_->ended_) owner_->Notify(IdCancel, BnClicked);
+  }
+  void accept() override {
+    if (!owner_->ended_) owner_->Notify(IdOk, BnClicked);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+      if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        owner_->keyEnter();
+        return;
+      }
+      if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+      }
+    }
+    QDialog::keyPressEvent(event);
+  }
+
+ private:
+  Dialog* owner_;
+};
+
+Dialog::Dialog(Window* parent, std::string templateName)
+    : Window(parent, std::string()), templateName_(std::move(templateName)) {}
+
+ListBox* Dialog::ListBoxById(int id) const { return Child<ListBox>(id); }
+ComboBox* Dialog::ComboBoxById(int id) const { return Child<ComboBox>(id); }
+Edit* Dialog::EditById(int id) const { return Child<Edit>(id); }
+StaticText* Dialog::StaticById(int id) const { return Child<StaticText>(id); }
+
+void Dialog::BindText(int id, std::string& field, int size) {
+  bindings_.push_back({id, &field, size});
+}
+
+bool Dialog::Create() {
+  template_ = resources::FindDialog(templateName_);
+  if (!template_) return false;
+  SetStyle(template_->style);
+  if (template_->caption) SetCaption(template_->caption);
+  return Window::Create();
+}
+
+QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if ((Style() & WsCaption) == WsCaption)
+    flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  else
+    flags |= Qt::FramelessWindowHint;
+  auto* dialog = new DialogWidget(this, parentWidget, flags);
+  dialog->setProperty("fwTemplate", QString::fromUtf8(template_->name));
+  dialog_ = dialog;
+  return dialog;
+}
+
+QWidget* Dialog::BuildContents(QWidget* widget) {
+  const QFont font = DialogFont(template_->fontName, template_->fontPoints);
+  widget->setFont(font);
+  const BaseUnits units = BaseUnitsOf(font);
+  const QRect frame =
+      DialogUnitsToPixels(template_->x, template_->y, template_->cx, template_->cy, units);
+  widget->setFixedSize(frame.size());
+  // Placed relative to the parent's client area, as templates are.
+  if (Parent() && Parent()->Client())
+    widget->move(Parent()->Client()->mapToGlobal(frame.topLeft()));
+
+  if ((Style() & WsCaption) != WsCaption) {
+    // Without a caption the dialog frame is all there is to tell it from its parent.
+    auto* border = new QFrame(widget);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(3);
+    border->setGeometry(widget->rect());
+    border->lower();
+  }
+
+  for (const ControlTemplate& item : template_->controls) {
+    QRect geometry = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
+    // An icon control takes the size of its icon.
+    if (item.kind == ControlKind::Icon) geometry.setSize({32, 32});
+    const std::string text = item.text ? item.text : "";
+    switch (item.kind) {
+      case ControlKind::Static:
+        AddChild(std::make_unique<StaticText>(item.id, geometry, item.style))->SetText(text);
+        break;
+      case ControlKind::Icon:
+        AddChild(std::make_unique<IconControl>(item.id, geometry, item.style, text));
+        break;
+      case ControlKind::Edit:
+        AddChild(std::make_unique<Edit>(item.id, geometry, item.style))->SetText(text);
+        break;
+      case ControlKind::ListBox:
+        AddChild(std::make_unique<ListBox>(item.id, geometry, item.style));
+        break;
+      case ControlKind::ComboBox:
+        AddChild(std::make_unique<ComboBox>(item.id, geometry, item.style));
+        break;
+      case ControlKind::PushButton:
+        AddChild(std::make_unique<PushButton>(item.id, geometry, item.style, text));
+        break;
+      case ControlKind::ScrollBar:
+        AddChild(std::make_unique<ScrollBar>(item.id, geometry, item.style));
+        break;
+    }
+  }
+  return widget;
+}
+
+void Dialog::Setup() {
+  CreateChildren();
+  transferToControls();
+}
+
+void Dialog::transferToControls() {
+  for (const Binding& binding : bindings_) {
+    Control* control = ChildById(binding.id);
+    if (!control) continue;
+    if (auto* edit = dynamic_cast<Edit*>(control)) edit->SetLimit(binding.size - 1);
+    control->SetText(*binding.field);
+  }
+}
+
+void Dialog::transferFromControls() {
+  for (const Binding& binding : bindings_)
+    if (Control* control = ChildById(binding.id)) *binding.field = control->Text();
+}
+
+int Dialog::RunModal() {
+  if (!dialog_) return IdCancel;
+  dialog_->exec();
+  return ended_ ? result_ : IdCancel;
+}
+
+void Dialog::EndDialog(int result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+  if (dialog_) dialog_->done(result);
+}
+
+void Dialog::Notify(int controlId, int code) {
+  if (code != BnClicked) return;
+  if (controlId == IdOk)
+    Ok();
+  else if (controlId == IdCancel)
+    Cancel();
+}
+
+void Dialog::Ok() {
+  if (!CanClose()) return;
+  transferFromControls();
+  EndDialog(IdOk);
+}
+
+void Dialog::Cancel() { EndDialog(IdCancel); }
+
+void Dialog::keyEnter() {
+  // A focused button is pressed; otherwise the default button, or OK when there is none.
+  int id = IdOk;
+  for (const auto& child : Children())
+    if (auto* button = dynamic_cast<PushButton*>(child.get()); button && button->IsDefault())
+      id = button->Id();
+  if (QWidget* focus = dialog_ ? dialog_->focusWidget() : nullptr) {
+    const QVariant focusedId = focus->property("fwControlId");
+    if (auto* button = focusedId.isValid() ? Child<PushButton>(focusedId.toInt()) : nullptr)
+      id = button->Id();
+  }
+  Notify(id, BnClicked);
+}
+
+}  // namespace fw

@@ -1,0 +1,74 @@
+#pragma once
+// A dialog built from a named template (names match regardless of case) on a
+// parent window, run modal through Application::ExecDialog or shown modeless.
+// OK (control 1, Enter) asks CanClose, copies the bound controls' texts back
+// into the transfer buffer and ends with 1; Cancel (control 2, Escape, the
+// close box) ends with 2 and copies nothing. Derived dialogs replace either by
+// handling Notify for that id.
+
+#include <string>
+#include <vector>
+
+#include "Window.h"
+
+class QDialog;
+
+namespace fw {
+
+struct DialogTemplate;
+class Edit;
+class ListBox;
+class ComboBox;
+class StaticText;
+
+class Dialog : public Window {
+ public:
+  Dialog(Window* parent, std::string templateName);
+
+  // Binds the control `id` to a text field of the transfer buffer, in binding
+  // order; `size` counts the terminator, so an edit takes at most size - 1
+  // characters. The field must outlive the dialog.
+  void BindText(int id, std::string& field, int size);
+
+  bool Create() override;
+  // Runs the dialog in a nested message loop until it ends; its result.
+  int RunModal();
+  // Ends the dialog with `result` (a modal one returns it from RunModal).
+  void EndDialog(int result);
+  const std::string& TemplateName() const { return templateName_; }
+
+  void Notify(int controlId, int code) override;
+
+  ListBox* ListBoxById(int id) const;
+  ComboBox* ComboBoxById(int id) const;
+  Edit* EditById(int id) const;
+  StaticText* StaticById(int id) const;
+
+ protected:
+  // After the controls exist: copies the transfer buffer into them.
+  void Setup() override;
+  QWidget* MakeWidget(QWidget* parentWidget) override;
+  QWidget* BuildContents(QWidget* widget) override;
+  void Ok();
+  void Cancel();
+
+ private:
+  friend class DialogWidget;
+  struct Binding {
+    int id;
+    std::string* field;
+    int size;
+  };
+  void transferToControls();
+  void transferFromControls();
+  void keyEnter();
+
+  std::string templateName_;
+  const DialogTemplate* template_ = nullptr;
+  std::vector<Binding> bindings_;
+  QDialog* dialog_ = nullptr;
+  bool ended_ = false;
+  int result_ = 2;
+};
+
+}  // namespace fw

@@ -1,0 +1,29 @@
+#include "DialogUnits.h"
+
+#include <QFontMetrics>
+
+namespace fw {
+namespace {
+
+int mulDiv(int value, int numerator, int denominator) {
+  const long long product = static_cast<long long>(value) * numerator;
+  const long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : -((-product + half) / denominator));
+}
+
+}  // namespace
+
+BaseUnits BaseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  // The average width of the Latin letters, rounded, as the classic desktop measures it.
+  const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QRect DialogUnitsToPixels(int x, int y, int cx, int cy, BaseUnits units) {
+  return {mulDiv(x, units.x, 4), mulDiv(y, units.y, 8), mulDiv(cx, units.x, 4),
+          mulDiv(cy, units.y, 8)};
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#include "FileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "Window.h"
+
+namespace fw {
+namespace {
+
+bool isPattern(const QString& path) { return path.contains('*') || path.contains('?'); }
+
+int runFileDialog(Window* parent, std::string& path, bool save) {
+  const QString start = QString::fromStdString(path);
+  // The pattern names the extension: "*.pwk" offers and adds "pwk".
+  QString pattern = "*.pwk";
+  if (isPattern(start)) pattern = QFileInfo(start).fileName();
+  const QString suffix = QFileInfo(pattern).suffix().toLower();
+
+  QFileDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters({QString("Registers (%1)").arg(pattern.toLower()), "All files (*)"});
+  if (!suffix.isEmpty() && !suffix.contains('*')) dialog.setDefaultSuffix(suffix);
+
+  if (isPattern(start)) {
+    const QString folder = QFileInfo(start).path();
+    dialog.setDirectory(folder == "." ? QDir::currentPath() : folder);
+  } else if (!start.isEmpty()) {
+    dialog.selectFile(start);
+  } else {
+    dialog.setDirectory(QDir::currentPath());
+  }
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
+  path = dialog.selectedFiles().front().toStdString();
+  return 1;
+}
+
+}  // namespace
+
+int FileOpenDialog(Window* parent, std::string& path) { return runFileDialog(parent, path, false); }
+int FileSaveDialog(Window* parent, std::string& path) { return runFileDialog(parent, path, true); }
+
+}  // namespace fw

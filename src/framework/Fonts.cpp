@@ -1,0 +1,51 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace fw {
+namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+QString gRegular = "DejaVu Sans";
+QString gBold = "DejaVu Sans";
+
+QString loadFamily(const char* file, const QString& fallback) {
+  const int id = QFontDatabase::addApplicationFont(QString(kFontDir) + file);
+  const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
+  return families.isEmpty() ? fallback : families.front();
+}
+
+QFont makeFont(const QString& family, int pixels, bool bold) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
+}  // namespace
+
+void LoadFonts() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  gRegular = loadFamily("DejaVuSans.ttf", gRegular);
+  gBold = loadFamily("DejaVuSans-Bold.ttf", gBold);
+}
+
+// Bold and 12 pixels high: like the classic system font, and small enough that
+// a full balance and its blanks stay between the table's rules.
+QFont SystemFont() { return makeFont(gBold, 12, true); }
+
+QFont DialogFont(const char* name, int points) {
+  if (!name) return SystemFont();
+  // An 8-point sans serif on a 96-dpi desktop is about 11 pixels.
+  const int pixels = points > 0 ? (points * 4 + 2) / 3 : 11;
+  return makeFont(gRegular, pixels, false);
+}
+
+}  // namespace fw

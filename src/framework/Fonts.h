@@ -1,0 +1,18 @@
+#pragma once
+// The fonts of the framework: one system font, the same on every machine
+// (loaded from the font file the project installs, never substituted), in
+// which the fixed pixel positions of windows are laid out, and the dialog
+// fonts that templates name.
+
+#include <QFont>
+
+namespace fw {
+
+// Loads the font files once; call after the QGuiApplication exists.
+void LoadFonts();
+
+QFont SystemFont();
+// The font for a template's font name and size; the system font for nullptr.
+QFont DialogFont(const char* name, int points);
+
+}  // namespace fw

@@ -1,0 +1,64 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Styles.h"
+#include "Window.h"
+
+namespace fw {
+
+int MessageBox(Window* owner, const std::string& text, const std::string& caption,
+               unsigned flags) {
+  QString shown = QString::fromStdString(text);
+  shown.replace("\r\n", "\n");
+  QMessageBox box(owner ? owner->Widget() : nullptr);
+  box.setWindowTitle(QString::fromStdString(caption));
+  box.setText(shown);
+  box.setTextFormat(Qt::PlainText);
+  box.setProperty("fwText", QString::fromStdString(text));
+  box.setProperty("fwCaption", QString::fromStdString(caption));
+
+  const unsigned icon = flags & 0xF0u;
+  box.setIcon(icon == MbIconQuestion      ? QMessageBox::Question
+              : icon == MbIconExclamation ? QMessageBox::Warning
+                                          : QMessageBox::NoIcon);
+
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int answer;
+  };
+  std::vector<Choice> choices;
+  switch (flags & 0xFu) {
+    case MbYesNoCancel:
+      choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+      break;
+    case MbYesNo:
+      choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
+      break;
+    case MbOkCancel:
+      choices = {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
+      break;
+    default:
+      choices = {{QMessageBox::Ok, IdOk}};
+      break;
+  }
+  for (const Choice& choice : choices) {
+    QPushButton* button = box.addButton(choice.button);
+    button->setProperty("fwControlId", choice.answer);
+  }
+  box.setDefaultButton(box.buttons().isEmpty() ? nullptr
+                                               : qobject_cast<QPushButton*>(box.button(choices.front().button)));
+  // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+    box.setEscapeButton(cancel);
+  else if (choices.size() == 1)
+    box.setEscapeButton(box.button(QMessageBox::Ok));
+
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (!clicked) return (flags & 0xFu) == MbYesNo ? IdNo : IdCancel;
+  return clicked->property("fwControlId").toInt();
+}
+
+}  // namespace fw

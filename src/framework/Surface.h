@@ -1,0 +1,60 @@
+#pragma once
+// The client area of a window that its owner draws on: a kept image, so that
+// what was drawn outside a paint shows at once and survives every repaint, and
+// a record of the last text drawn at each position (for tests and tools that
+// read the screen as a user would).
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace fw {
+
+class DeviceContext;
+
+struct DrawnText {
+  QString text;
+  QColor color;
+};
+
+class Surface : public QWidget {
+ public:
+  // `paint` draws the whole client area; it runs when the surface is first
+  // shown and after Invalidate.
+  Surface(QWidget* parent, std::function<void(DeviceContext&)> paint);
+
+  // Drawing outside a paint (the classic GetDC): shows at once.
+  DeviceContext Context();
+  // Erases the surface and has `paint` draw it again before the next show.
+  void Invalidate();
+
+  // The last text drawn with its top-left corner at (x, y), if any.
+  const DrawnText* TextAt(int x, int y) const;
+  const QImage& Image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class DeviceContext;
+  void recordText(int x, int y, const QString& text, const QColor& color);
+  void ensurePainted();
+  // Contexts share one painter, so that a paint may obtain a second context.
+  QPainter& acquirePainter();
+  void releasePainter();
+
+  std::function<void(DeviceContext&)> paint_;
+  QImage image_;
+  bool painted_ = false;
+  QPainter painter_;
+  int painterUsers_ = 0;
+  std::map<std::pair<int, int>, DrawnText> texts_;
+};
+
+}  // namespace fw

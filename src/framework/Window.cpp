@@ -1,0 +1,198 @@
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "Application.h"
+#include "Controls.h"
+#include "DeviceContext.h"
+#include "Fonts.h"
+#include "Resources.h"
+#include "Styles.h"
+#include "Surface.h"
+
+namespace fw {
+namespace {
+
+// The classic frame around a client area: a one-pixel border and a caption bar.
+constexpr int kBorder = 1;
+constexpr int kCaptionHeight = 19;
+
+}  // namespace
+
+// The Qt widget of a Window: hands its events to the Window.
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(Window* owner, QWidget* parent, Qt::WindowFlags flags)
+      : QWidget(parent, flags), owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (owner_->closeRequested())
+      event->accept();
+    else
+      event->ignore();
+  }
+
+ private:
+  Window* owner_;
+};
+
+Window::Window(Window* parent, std::string caption) : parent_(parent), caption_(std::move(caption)) {}
+
+Window::~Window() {
+  destroying_ = true;
+  children_.clear();
+  delete widget_.data();
+}
+
+QWidget* Window::MakeWidget(QWidget* parentWidget) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  if ((style_ & WsCaption) == WsCaption) flags |= Qt::WindowTitleHint;
+  if (style_ & WsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!(style_ & WsChild) && (style_ & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!(style_ & WsChild) && (style_ & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
+  if ((style_ & WsCaption) != WsCaption) flags |= Qt::FramelessWindowHint;
+  return new WindowWidget(this, parentWidget, flags);
+}
+
+bool Window::Create() {
+  if (widget_) return true;
+  QWidget* parentWidget = parent_ ? parent_->Widget() : nullptr;
+  QWidget* widget = MakeWidget(parentWidget);
+  if (!widget) return false;
+  widget_ = widget;
+  widget->setFont(SystemFont());
+  widget->setWindowTitle(QString::fromStdString(caption_));
+
+  WindowClass windowClass;
+  GetWindowClass(windowClass);
+  if (!windowClass.iconName.empty())
+    widget->setWindowIcon(resources::LoadIcon(windowClass.iconName));
+
+  // The framework's sizes include the classic frame; Qt sizes the inside.
+  if (size_.isValid()) {
+    widget->setFixedSize((size_ - FrameExtra()).expandedTo({1, 1}));
+  }
+  if (hasPosition_) widget->move(position_);
+  client_ = BuildContents(widget);
+  Setup();
+  return true;
+}
+
+QSize Window::FrameExtra() const {
+  const int captionHeight = (style_ & WsCaption) == WsCaption ? kCaptionHeight : 0;
+  return {2 * kBorder, 2 * kBorder + captionHeight};
+}
+
+QWidget* Window::BuildContents(QWidget* widget) {
+  buildMenu(widget);
+  auto* bar = widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const int top = bar ? bar->height() : 0;
+  surface_ = new Surface(widget, [this](DeviceContext& dc) { Paint(dc); });
+  surface_->setGeometry(0, top, widget->width(), widget->height() - top);
+  return surface_;
+}
+
+void Window::buildMenu(QWidget* widget) {
+  if (!menu_) return;
+  auto* bar = new QMenuBar(widget);
+  bar->setFont(SystemFont());
+  QMenuBar* rightBar = nullptr;
+  QMenu* popup = nullptr;
+  for (const MenuEntry& entry : menu_->entries) {
+    switch (entry.kind) {
+      case MenuEntry::Popup:
+        popup = bar->addMenu(QString::fromUtf8(entry.text));
+        popup->setFont(SystemFont());
+        break;
+      case MenuEntry::EndPopup:
+        popup = nullptr;
+        break;
+      case MenuEntry::Separator:
+        if (popup) popup->addSeparator();
+        break;
+      case MenuEntry::Item: {
+        QString text = QString::fromUtf8(entry.text);
+        QMenuBar* target = bar;
+        if (text.startsWith('\b')) {
+          // A leading backspace puts the item at the right end of the menu bar.
+          if (!rightBar) {
+            rightBar = new QMenuBar(bar);
+            rightBar->setFont(SystemFont());
+            bar->setCornerWidget(rightBar, Qt::TopRightCorner);
+          }
+          target = rightBar;
+          text = text.mid(1).trimmed();
+        }
+        QAction* action = popup ? popup->addAction(text) : target->addAction(text);
+        action->setData(entry.command);
+        const int command = entry.command;
+        QObject::connect(action, &QAction::triggered, widget, [this, command] { Command(command); });
+        break;
+      }
+    }
+  }
+  bar->setGeometry(0, 0, widget->width(), bar->sizeHint().height());
+  bar->show();
+}
+
+void Window::CreateChildren() {
+  for (auto& child : children_) child->Create(*this);
+}
+
+void Window::Setup() { CreateChildren(); }
+
+void Window::Show() {
+  if (widget_) widget_->show();
+}
+
+bool Window::closeRequested() {
+  if (destroying_) return true;
+  if (!CanClose()) return false;
+  destroying_ = true;
+  // The widget goes once its close event is over; the object is told at once.
+  QWidget* widget = widget_;
+  widget_ = nullptr;
+  client_ = nullptr;
+  surface_ = nullptr;
+  if (widget) {
+    widget->hide();
+    widget->deleteLater();
+  }
+  Destroyed();
+  if (Application* app = Application::Instance()) app->windowDestroyed(this);
+  return true;
+}
+
+bool Window::Close() {
+  if (!widget_) return true;
+  return widget_->close();
+}
+
+void Window::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (widget_) widget_->setWindowTitle(QString::fromStdString(caption));
+}
+
+QWidget* Window::Client() const { return client_ ? client_ : widget_.data(); }
+
+Control* Window::ChildById(int id) const {
+  for (const auto& child : children_)
+    if (child->Id() == id) return child.get();
+  return nullptr;
+}
+
+DeviceContext Window::GetDC() { return surface_->Context(); }
+
+void Window::Invalidate() {
+  if (surface_) surface_->Invalidate();
+}
+
+void Window::Command(int) {}
+void Window::Notify(int, int) {}
+void Window::GetWindowClass(WindowClass&) {}
+void Window::Paint(DeviceContext&) {}
+
+}  // namespace fw

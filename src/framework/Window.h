@@ -1,0 +1,122 @@
+#pragma once
+// A window of the framework: caption, style, position, size and menu are set
+// before it is created; child controls are made with it. Derived windows
+// override the setup after creation, the paint, the close query, and the
+// handlers of menu commands and child notifications, all chosen by number.
+// A Window is a plain object that owns its Qt widget; it knows nothing of what
+// the application keeps in it.
+
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class Control;
+class DeviceContext;
+class Surface;
+struct MenuResource;
+
+// What a window class contributes: the icon shown in the caption and on the desktop.
+struct WindowClass {
+  std::string iconName;
+};
+
+class Window {
+ public:
+  Window(Window* parent, std::string caption);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Attributes, set before Create.
+  void SetStyle(unsigned style) { style_ = style; }
+  unsigned Style() const { return style_; }
+  // Screen position of a top-level window; none: the system chooses.
+  void SetPosition(int x, int y) { position_ = QPoint(x, y); hasPosition_ = true; }
+  // The whole window, frame included.
+  void SetSize(int width, int height) { size_ = QSize(width, height); }
+  void SetMenu(const MenuResource* menu) { menu_ = menu; }
+  // A child control made with the window; the window owns it. Returns it.
+  template <class C>
+  C* AddChild(std::unique_ptr<C> control) {
+    C* raw = control.get();
+    children_.push_back(std::move(control));
+    return raw;
+  }
+
+  // Makes the Qt window and its children and runs Setup. False when it could
+  // not be made.
+  virtual bool Create();
+  void Show();
+  // Asks CanClose; when it agrees the window is destroyed. Returns whether it closed.
+  bool Close();
+  bool Exists() const { return widget_ != nullptr; }
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const { return caption_; }
+
+  Window* Parent() const { return parent_; }
+  QWidget* Widget() const { return widget_; }
+  // The client area below the menu bar, where children sit and drawing happens.
+  QWidget* Client() const;
+  Control* ChildById(int id) const;
+  const std::vector<std::unique_ptr<Control>>& Children() const { return children_; }
+  template <class C>
+  C* Child(int id) const {
+    return dynamic_cast<C*>(ChildById(id));
+  }
+
+  // A context for drawing on the client area outside a paint.
+  DeviceContext GetDC();
+  // The whole client area is painted again.
+  void Invalidate();
+  Surface* DrawingSurface() const { return surface_; }
+
+  // Runs the handler of a menu command or of a child control's notification.
+  virtual void Command(int id);
+  virtual void Notify(int controlId, int code);
+
+ protected:
+  // The window class hook.
+  virtual void GetWindowClass(WindowClass& windowClass);
+  // After the window exists: the default creates the child controls' widgets.
+  virtual void Setup();
+  virtual void Paint(DeviceContext& dc);
+  virtual bool CanClose() { return true; }
+  // Called once the window has been destroyed by Close.
+  virtual void Destroyed() {}
+
+  // Makes the widget; dialogs make their own kind.
+  virtual QWidget* MakeWidget(QWidget* parentWidget);
+  // Fills the new widget: the default adds the menu bar and a drawing surface
+  // below it as the client area. Returns the client area.
+  virtual QWidget* BuildContents(QWidget* widget);
+  void CreateChildren();
+  // The frame the classic desktop puts around a client area of a window of this style.
+  QSize FrameExtra() const;
+
+ private:
+  friend class WindowWidget;
+  bool closeRequested();
+  void buildMenu(QWidget* widget);
+
+  Window* parent_;
+  std::string caption_;
+  unsigned style_ = 0;
+  QPoint position_;
+  bool hasPosition_ = false;
+  QSize size_;
+  const MenuResource* menu_ = nullptr;
+  std::vector<std::unique_ptr<Control>> children_;
+  QPointer<QWidget> widget_;
+  QWidget* client_ = nullptr;
+  Surface* surface_ = nullptr;
+  bool destroying_ = false;
+};
+
+}  // namespace fw

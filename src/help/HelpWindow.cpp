@@ -1,0 +1,5 @@
+// PLACEHOLDER: replaced by the help window.
+#include "HelpCommands.h"
+namespace penwick {
+void ShowHelp(MainWindow&) {}
+}

@@ -1,0 +1,253 @@
+// The steps that act as a user would: start, menu commands, the scroll bar,
+// closing, typing, pressing, keys and clicks in lists.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ScenarioRunner.h"
+#include "StepSupport.h"
+#include "UiProbe.h"
+#include "app/PenwickApplication.h"
+#include "framework/Clock.h"
+
+namespace scenario {
+namespace {
+
+QAbstractButton* messageButton(QWidget* box, int id) {
+  for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    const QVariant value = button->property("fwControlId");
+    if (value.isValid() && value.toInt() == id) return button;
+  }
+  auto* message = qobject_cast<QMessageBox*>(box);
+  if (!message) return nullptr;
+  switch (id) {
+    case 1: return message->button(QMessageBox::Ok);
+    case 2: return message->button(QMessageBox::Cancel);
+    case 6: return message->button(QMessageBox::Yes);
+    case 7: return message->button(QMessageBox::No);
+    default: return nullptr;
+  }
+}
+
+QListWidgetItem* findItem(QListWidget* list, const QString& text) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->text() == text) return list->item(i);
+  return nullptr;
+}
+
+}  // namespace
+
+Runner::Result Runner::actions(const Step& step, std::string& found, bool& handled) {
+  handled = true;
+  const std::string& verb = step.verb;
+
+  if (verb == "today") {
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    const QDate date = QDate::fromString(Arg(step, 0), "MM/dd/yyyy");
+    if (!date.isValid()) {
+      found = "not a date MM/DD/YYYY";
+      return Result::Fail;
+    }
+    fw::clock::SetToday(date);
+    return Result::Done;
+  }
+  if (verb == "start") {
+    post([this] { app_.Start(); });
+    return Result::Done;
+  }
+  if (verb == "menu" || verb == "scroll" || verb == "close") {
+    if (QWidget* modal = ActiveModal()) {
+      found = "a modal window is open: " + Describe(modal).toStdString();
+      return Result::Fail;
+    }
+    QWidget* main = mainWidget();
+    if (!main) {
+      found = "the main window is not open";
+      return Result::Fail;
+    }
+    if (verb == "close") {
+      post([main] { main->close(); });
+      return Result::Done;
+    }
+    if (verb == "menu") {
+      int command = 0;
+      if (!IntArg(step, 0, command, found)) return Result::Fail;
+      for (QAction* action : main->findChildren<QAction*>()) {
+        if (action->data().isValid() && action->data().toInt() == command) {
+          post([action] { action->trigger(); });
+          return Result::Done;
+        }
+      }
+      found = "no menu item with this command";
+      return Result::Fail;
+    }
+    auto* bar = main->findChild<QScrollBar*>();
+    if (!bar || step.args.empty()) {
+      found = bar ? "which scroll action?" : "no scroll bar";
+      return Result::Fail;
+    }
+    const std::string how = step.args[0].text;
+    if (how == "thumb") {
+      int position = 0;
+      if (!IntArg(step, 1, position, found)) return Result::Fail;
+      bar->setSliderDown(true);
+      bar->setSliderPosition(position);
+      bar->setSliderDown(false);
+      return Result::Done;
+    }
+    static const std::pair<const char*, QAbstractSlider::SliderAction> kActions[] = {
+        {"lineup", QAbstractSlider::SliderSingleStepSub},
+        {"linedown", QAbstractSlider::SliderSingleStepAdd},
+        {"pageup", QAbstractSlider::SliderPageStepSub},
+        {"pagedown", QAbstractSlider::SliderPageStepAdd},
+        {"top", QAbstractSlider::SliderToMinimum},
+        {"bottom", QAbstractSlider::SliderToMaximum},
+    };
+    for (const auto& [name, action] : kActions) {
+      if (how == name) {
+        bar->triggerAction(action);
+        return Result::Done;
+      }
+    }
+    found = "no such scroll action";
+    return Result::Fail;
+  }
+  if (verb == "in") {
+    if (!step.args.empty() && step.args[0].text == "active") {
+      helpTarget_ = 0;
+      return Result::Done;
+    }
+    int n = 0;
+    if (step.args.size() != 2 || step.args[0].text != "help" || !IntArg(step, 1, n, found)) {
+      if (found.empty()) found = "in help N, or in active";
+      return Result::Fail;
+    }
+    if (n < 1 || static_cast<std::size_t>(n) > helpWindows_.size()) {
+      found = std::to_string(helpWindows_.size()) + " help windows were opened";
+      return Result::Fail;
+    }
+    helpTarget_ = n;
+    return Result::Done;
+  }
+
+  QWidget* window = target();
+  if (!window) {
+    found = "the window is gone";
+    return Result::Fail;
+  }
+  if (verb == "set") {
+    int id = 0;
+    if (!ArgCount(step, 2, found) || !IntArg(step, 0, id, found)) return Result::Fail;
+    auto* edit = qobject_cast<QLineEdit*>(FindControl(window, id));
+    if (!edit) {
+      found = "no edit control " + std::to_string(id) + " in " + Describe(window).toStdString();
+      return Result::Fail;
+    }
+    edit->setFocus();
+    edit->clear();
+    edit->insert(Arg(step, 1));
+    return Result::Done;
+  }
+  if (verb == "type") {
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    auto* field = qobject_cast<QLineEdit*>(NameField(window));
+    if (!field) {
+      found = "no input or file dialog: " + Describe(window).toStdString();
+      return Result::Fail;
+    }
+    field->clear();
+    field->insert(Arg(step, 0));
+    return Result::Done;
+  }
+  if (verb == "press") {
+    int id = 0;
+    if (!ArgCount(step, 1, found) || !IntArg(step, 0, id, found)) return Result::Fail;
+    if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && (id == 1 || id == 2)) {
+      // The dialog's own buttons: accepting checks the typed name as Qt does.
+      QPointer<QFileDialog> guarded = dialog;
+      post([guarded, id] {
+        if (!guarded) return;
+        if (id == 1)
+          QMetaObject::invokeMethod(guarded, "accept", Qt::DirectConnection);
+        else
+          guarded->reject();
+      });
+      return Result::Done;
+    }
+    QAbstractButton* button = IsMessageBox(window)
+                                  ? messageButton(window, id)
+                                  : qobject_cast<QAbstractButton*>(FindControl(window, id));
+    if (!button) {
+      found = "no button " + std::to_string(id) + " in " + Describe(window).toStdString();
+      return Result::Fail;
+    }
+    post([button] { button->click(); });
+    return Result::Done;
+  }
+  if (verb == "key") {
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    const std::string name = step.args[0].text;
+    if (name != "enter" && name != "escape") {
+      found = "key enter or key escape";
+      return Result::Fail;
+    }
+    const Qt::Key key = name == "enter" ? Qt::Key_Return : Qt::Key_Escape;
+    QPointer<QWidget> receiver = window->focusWidget() ? window->focusWidget() : window;
+    post([receiver, key] {
+      if (receiver) QTest::keyClick(receiver, key);
+    });
+    return Result::Done;
+  }
+  if (verb == "select" || verb == "dblclick") {
+    int id = 0;
+    if (!ArgCount(step, 2, found) || !IntArg(step, 0, id, found)) return Result::Fail;
+    QWidget* control = FindControl(window, id);
+    const QString text = Arg(step, 1);
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+      QListWidgetItem* item = findItem(list, text);
+      if (!item) {
+        found = "no item " + Quoted(text) + " in list " + std::to_string(id);
+        return Result::Fail;
+      }
+      list->scrollToItem(item);
+      const QPoint at = list->visualItemRect(item).center();
+      QPointer<QWidget> viewport = list->viewport();
+      const bool twice = verb == "dblclick";
+      post([viewport, at, twice] {
+        if (!viewport) return;
+        if (twice)
+          QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        else
+          QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+      });
+      return Result::Done;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && verb == "select") {
+      const int index = combo->findText(text, Qt::MatchExactly);
+      if (index < 0) {
+        found = "no item " + Quoted(text) + " in combo box " + std::to_string(id);
+        return Result::Fail;
+      }
+      post([combo, index] {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+      });
+      return Result::Done;
+    }
+    found = "no list" + std::string(verb == "select" ? " or combo" : "") + " box " +
+            std::to_string(id) + " in " + Describe(window).toStdString();
+    return Result::Fail;
+  }
+  handled = false;
+  return Result::Fail;
+}
+
+}  // namespace scenario

@@ -1,0 +1,108 @@
+#include "ScenarioRunner.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "UiProbe.h"
+#include "app/MainWindow.h"
+#include "app/PenwickApplication.h"
+
+namespace scenario {
+
+Runner::Runner(Script script, penwick::PenwickApplication& app)
+    : script_(std::move(script)), app_(app) {
+  timer_.setInterval(2);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+  app_.SetWindowMadeHook([this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });
+}
+
+void Runner::Begin() { timer_.start(); }
+
+QWidget* Runner::mainWidget() const {
+  fw::Window* main = app_.MainWindow();
+  return main ? main->Widget() : nullptr;
+}
+
+QWidget* Runner::target() const {
+  if (helpTarget_ > 0) {
+    const auto index = static_cast<std::size_t>(helpTarget_ - 1);
+    return index < helpWindows_.size() ? helpWindows_[index].data() : nullptr;
+  }
+  if (QWidget* modal = ActiveModal()) return modal;
+  return mainWidget();
+}
+
+void Runner::post(std::function<void()> action) {
+  ++pending_;
+  QTimer::singleShot(0, [this, action = std::move(action)] {
+    --pending_;
+    ++depth_;
+    action();
+    --depth_;
+  });
+}
+
+void Runner::tick() {
+  // A posted action runs first; once it has started it has either returned or
+  // opened a modal window whose loop runs this tick.
+  if (pending_ > 0) return;
+  if (next_ >= script_.steps.size()) pass();
+  const Step& step = script_.steps[next_];
+  std::string found;
+  switch (run(step, found)) {
+    case Result::Done:
+      ++next_;
+      isWaiting_ = false;
+      return;
+    case Result::Fail:
+      fail(step, found);
+    case Result::Wait:
+      if (!isWaiting_) {
+        isWaiting_ = true;
+        waiting_.start();
+      } else if (waiting_.elapsed() > 10000) {
+        fail(step, found);
+      }
+      return;
+  }
+}
+
+Runner::Result Runner::run(const Step& step, std::string& found) {
+  bool handled = false;
+  for (auto group : {&Runner::actions, &Runner::checks, &Runner::expects, &Runner::tableChecks,
+                     &Runner::fileSteps}) {
+    const Result result = (this->*group)(step, found, handled);
+    if (handled) return result;
+  }
+  found = "no such step";
+  return Result::Fail;
+}
+
+void Runner::fail(const Step& step, const std::string& found) {
+  std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(), found.c_str());
+  std::fflush(stdout);
+  std::_Exit(1);
+}
+
+void Runner::pass() {
+  std::printf("scenario passed: %zu steps\n", script_.steps.size());
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+void Runner::AfterEnd(int exitCode) {
+  timer_.stop();
+  while (next_ < script_.steps.size()) {
+    const Step& step = script_.steps[next_];
+    if (step.verb == "expect" && !step.args.empty() && step.args[0].text == "ended") {
+      if (exitCode != 0) fail(step, "the application ended with exit code " + std::to_string(exitCode));
+      ++next_;
+      continue;
+    }
+    fail(step, "the application has ended");
+  }
+  pass();
+}
+
+}  // namespace scenario

@@ -1,0 +1,63 @@
+#pragma once
+// Follows a scenario's steps on the running application as a user would: it
+// acts through the widgets the user sees and checks what they show. Steps that
+// may open a modal window are posted, so that the runner keeps going inside
+// the nested loop of that window. An `expect` waits up to 10 seconds.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ScenarioScript.h"
+
+namespace penwick {
+class PenwickApplication;
+}
+
+namespace scenario {
+
+class Runner {
+ public:
+  Runner(Script script, penwick::PenwickApplication& app);
+  void Begin();
+  // After the message loop ended with `exitCode`: the steps that remain.
+  [[noreturn]] void AfterEnd(int exitCode);
+
+ private:
+  enum class Result { Done, Wait, Fail };
+
+  void tick();
+  Result run(const Step& step, std::string& found);
+  [[noreturn]] void fail(const Step& step, const std::string& found);
+  [[noreturn]] void pass();
+  void post(std::function<void()> action);
+  bool idle() const { return depth_ == 0 && pending_ == 0; }
+
+  // The window that steps act on: a help window after `in help N`, else the
+  // active modal window, else the main window.
+  QWidget* target() const;
+  QWidget* mainWidget() const;
+
+  Result actions(const Step& step, std::string& found, bool& handled);
+  Result checks(const Step& step, std::string& found, bool& handled);
+  Result expects(const Step& step, std::string& found, bool& handled);
+  Result tableChecks(const Step& step, std::string& found, bool& handled);
+  Result fileSteps(const Step& step, std::string& found, bool& handled);
+
+  Script script_;
+  penwick::PenwickApplication& app_;
+  QTimer timer_;
+  std::size_t next_ = 0;
+  QElapsedTimer waiting_;
+  bool isWaiting_ = false;
+  int depth_ = 0;    // posted actions still on the stack
+  int pending_ = 0;  // posted actions not yet started
+  std::vector<QPointer<QWidget>> helpWindows_;
+  int helpTarget_ = 0;  // 0: the active window
+};
+
+}  // namespace scenario

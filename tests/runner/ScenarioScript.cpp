@@ -1,0 +1,90 @@
+#include "ScenarioScript.h"
+
+#include <sstream>
+
+namespace scenario {
+namespace {
+
+bool parseLine(const std::string& line, Step& step, std::string& error) {
+  std::size_t i = 0;
+  bool first = true;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    Argument arg;
+    if (line[i] == '"') {
+      arg.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c != '\\') {
+          arg.text += c;
+          continue;
+        }
+        if (i >= line.size()) break;
+        const char e = line[i++];
+        switch (e) {
+          case '"': arg.text += '"'; break;
+          case '\\': arg.text += '\\'; break;
+          case 'r': arg.text += '\r'; break;
+          case 'n': arg.text += '\n'; break;
+          case 't': arg.text += '\t'; break;
+          default:
+            error = std::string("unknown escape \\") + e;
+            return false;
+        }
+      }
+      if (!closed) {
+        error = "text without its closing quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        arg.text += line[i++];
+    }
+    if (first && !arg.quoted) {
+      step.verb = arg.text;
+      first = false;
+    } else if (first) {
+      error = "a step starts with its name, not a text";
+      return false;
+    } else {
+      step.args.push_back(arg);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Script ParseScript(const std::string& content) {
+  Script script;
+  std::istringstream in(content);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    Step step;
+    step.line = number;
+    step.source = line.substr(start);
+    std::string error;
+    if (!parseLine(line, step, error)) {
+      if (script.error.empty()) script.error = "line " + std::to_string(number) + ": " + error;
+      continue;
+    }
+    script.steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+}  // namespace scenario

@@ -1,0 +1,30 @@
+#pragma once
+// A scenario file: one step a line, '#' starts a comment line, blank lines are
+// skipped; arguments are separated by blanks, and a text is in double quotes
+// with the escapes \" \\ \r \n \t.
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+struct Argument {
+  std::string text;
+  bool quoted = false;
+};
+
+struct Step {
+  int line = 0;
+  std::string verb;
+  std::vector<Argument> args;
+  std::string source;  // the line as written, for reports
+};
+
+struct Script {
+  std::vector<Step> steps;
+  std::string error;  // the first syntax error, with its line; empty when the file is sound
+};
+
+Script ParseScript(const std::string& content);
+
+}  // namespace scenario

@@ -1,0 +1,45 @@
+// penwick-scenario FILE: runs the application on Qt's offscreen platform with
+// a fresh empty HOME (also its working folder) and follows the scenario.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "ScenarioRunner.h"
+#include "app/PenwickApplication.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: penwick-scenario FILE\n");
+    return 2;
+  }
+  QFile file(QString::fromLocal8Bit(argv[1]));
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::printf("scenario failed at line 0: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const scenario::Script script = scenario::ParseScript(file.readAll().toStdString());
+  if (!script.error.empty()) {
+    std::printf("scenario failed at %s\n", script.error.c_str());
+    return 1;
+  }
+
+  QTemporaryDir home;
+  if (!home.isValid()) {
+    std::printf("scenario failed at line 0: no temporary folder for HOME\n");
+    return 1;
+  }
+  qputenv("PENWICK_SCENARIO_START_DIR", QDir::currentPath().toLocal8Bit());
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QDir::setCurrent(home.path());
+
+  QApplication qt(argc, argv);
+  penwick::PenwickApplication app;
+  scenario::Runner runner(script, app);
+  runner.Begin();
+  runner.AfterEnd(QApplication::exec());
+}
