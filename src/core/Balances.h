@@ -13,9 +13,11 @@ enum class BalanceFit {
 
 // Rewrites Balance of every row in use from row 2 to 199 (and sets each check
 // row's DepositAmount to 7 blanks). Does nothing while no register is open.
-// On Overflow the register holds partly computed balances: the caller must
-// restore the copy it kept before the change (Register is a plain value, so a
-// copy is the snapshot) and tell the user.
+// On Overflow the register holds partly computed balances (the rows after the
+// first one that does not fit are not reached, and that row's Balance is left
+// blank, never a wrong number): the caller must restore the copy it kept
+// before the change (Register is a plain value, so a copy is the snapshot) and
+// tell the user.
 BalanceFit RecomputeBalances(Register& reg);
 
 }  // namespace penwick

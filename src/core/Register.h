@@ -55,18 +55,21 @@ class Register {
 
   // Every row 1..200 becomes the blank row. RowCount and RegisterOpen are left alone.
   void ClearRows();
-  // Removes row `index` (1..200): every later row moves up by one, row 200
-  // comes down blank, and RowCount falls by one (not below 0).
+  // Removes row `index` (1..200): every later row moves up by one and row 200
+  // comes down blank. RowCount falls by one when the row was in use (index <=
+  // RowCount), so the rows in use stay 1..RowCount. An index outside 1..200
+  // changes nothing.
   void DeleteRow(int index);
   // Appends a row at RowCount + 1 and returns its index; 0 (and nothing
   // changes) when the register is full.
   int AppendRow(const RegisterRow& row);
 
-  friend bool operator==(const Register&, const Register&) = default;
+  // Rows, count and open flag; the scratch row is not part of the register.
+  friend bool operator==(const Register& a, const Register& b);
 
  private:
   std::array<RegisterRow, kRowSlots> rows_{};
-  RegisterRow scratch_{};
+  RegisterRow scratch_{};  // what an index outside 1..200 reaches; blanked on each use
   int rowCount_ = 0;
   bool open_ = false;
 };

@@ -21,14 +21,16 @@ struct ReadResult {
 };
 
 // Reads file content into `reg`, which the caller has set to the register as
-// it stands (flags whose line is neither "1" nor "0" keep the values they have
-// there). Content that is not valid UTF-8 is read as Windows-1252; lines may
-// end in CR LF or LF alone. The count is kept within 0..199. RegisterOpen is
-// not touched. Fails only when the first word is not a number.
+// it stands: a flag line's first character decides ("1" sets, "0" clears, the
+// rest of the line is skipped), and a flag whose line starts with anything
+// else, is empty or missing keeps the value it has there. Content that is not
+// valid UTF-8 is read as Windows-1252; lines may end in CR LF or LF alone. The
+// count is kept within 0..199. RegisterOpen is not touched. Fails only when
+// the first word is not a number; `reg` is then left as it was.
 ReadResult ParseRegisterFile(std::string_view content, Register& reg);
 
 // Reads the file at `path` into `reg` (as ParseRegisterFile). On failure `reg`
-// may be partly overwritten: read into a copy and take it over on success.
+// is left as it was.
 ReadResult LoadRegisterFile(const std::string& path, Register& reg);
 
 // Low-level file operations, so that tests can make a write fail on demand.

@@ -1,0 +1,46 @@
+#include "Register.h"
+
+#include <algorithm>
+
+namespace penwick {
+
+RegisterRow& Register::Row(int index) {
+  if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
+  // Whatever an earlier stray write left here must not show through.
+  scratch_ = BlankRow();
+  return scratch_;
+}
+
+const RegisterRow& Register::Row(int index) const {
+  static const RegisterRow kBlank = BlankRow();
+  if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
+  return kBlank;
+}
+
+void Register::SetRowCount(int count) {
+  rowCount_ = std::clamp(count, 0, kMaxRows);
+}
+
+void Register::ClearRows() {
+  rows_.fill(BlankRow());
+}
+
+void Register::DeleteRow(int index) {
+  if (!ValidIndex(index)) return;
+  std::move(rows_.begin() + index, rows_.end(), rows_.begin() + (index - 1));
+  rows_.back() = BlankRow();
+  if (index <= rowCount_) --rowCount_;
+}
+
+int Register::AppendRow(const RegisterRow& row) {
+  if (Full()) return 0;
+  ++rowCount_;
+  rows_[static_cast<std::size_t>(rowCount_ - 1)] = row;
+  return rowCount_;
+}
+
+bool operator==(const Register& a, const Register& b) {
+  return a.rows_ == b.rows_ && a.rowCount_ == b.rowCount_ && a.open_ == b.open_;
+}
+
+}  // namespace penwick

@@ -1,0 +1,211 @@
+#include "core/Balances.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Rows.h"
+
+namespace penwick {
+namespace {
+
+using testing::CheckRow;
+using testing::DepositRow;
+using testing::OpenRegister;
+
+struct Entry {
+  bool deposit;
+  std::string amount;
+};
+Entry Check(std::string amount) {
+  return {false, std::move(amount)};
+}
+Entry Deposit(std::string amount) {
+  return {true, std::move(amount)};
+}
+
+Register Build(const std::string& opening, const std::vector<Entry>& entries) {
+  Register reg = OpenRegister(opening);
+  for (const Entry& e : entries)
+    reg.AppendRow(e.deposit ? DepositRow(e.amount) : CheckRow(e.amount));
+  return reg;
+}
+
+// Balances of rows 2.. after recomputation, with their trailing blanks.
+std::vector<std::string> Balances(const std::string& opening, const std::vector<Entry>& entries) {
+  Register reg = Build(opening, entries);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+  std::vector<std::string> balances;
+  for (int i = 2; i <= reg.RowCount(); ++i) balances.push_back(reg.Row(i).Balance.Str());
+  return balances;
+}
+
+TEST(RecomputeBalances, WritesEveryBalanceForm) {
+  struct Case {
+    std::string opening;
+    std::vector<Entry> entries;
+    std::vector<std::string> balances;
+  };
+  const Case cases[] = {
+      {"100.00", {Check("30.00")}, {"70.00  "}},
+      {"10.00", {Check("15.00"), Deposit("5.00")}, {"-5.00   ", "0.00"}},
+      // From "0.00" down, then an equal check on a negative balance adds up.
+      {"2.50", {Check("2.50"), Check("2.50"), Check("2.50")}, {"0.00", "-2.50   ", "-5.00   "}},
+      {"2.50", {Check("5.00"), Deposit("10.00")}, {"-2.50   ", "7.50   "}},
+      {"2.50", {Check("12.50"), Deposit("2.50")}, {"-10.00  ", "-7.50   "}},
+      {"000.00", {Deposit("5.00"), Check("1.00")}, {"005.00 ", "04.00  "}},
+      {"100.00", {Check("99.50")}, {"00.50  "}},
+      {"1.00", {Check("0.50")}, {".50    "}},
+      {"100.00", {Check("12.50")}, {"87.50  "}},
+      // Four integer digits fill the seven characters; five take all eight.
+      {"9000.00", {Deposit("999.99"), Deposit("0.01")}, {"9999.99", "10000.00"}},
+      {"10.00", {Check("9999.99")}, {"-9989.99"}},
+      {".50", {Deposit(".60")}, {"1.10   "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("opening " + c.opening);
+    EXPECT_EQ(Balances(c.opening, c.entries), c.balances);
+  }
+}
+
+TEST(RecomputeBalances, BlanksTheDepositAmountOfEveryCheck) {
+  Register reg = Build("100.00", {Check("30.00"), Deposit("5.00")});
+  reg.Row(2).DepositAmount = "999.99";
+  reg.Row(3).CheckAmount = "1.00";  // a deposit keeps the check amount it has
+  ASSERT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+  EXPECT_EQ(reg.Row(2).DepositAmount, "       ");
+  EXPECT_EQ(reg.Row(2).Balance, "70.00  ");
+  EXPECT_EQ(reg.Row(3).CheckAmount, "1.00");
+  EXPECT_EQ(reg.Row(3).Balance, "75.00  ");
+}
+
+TEST(RecomputeBalances, AShorterBalanceLeavesNothingOfTheOldOne) {
+  Register reg = Build("100.00", {Deposit("900.00"), Deposit("5.57")});
+  ASSERT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+  ASSERT_EQ(reg.Row(3).Balance, "1005.57");
+  reg.DeleteRow(2);
+  ASSERT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+  EXPECT_EQ(reg.Row(2).Balance, "105.57 ");
+}
+
+TEST(RecomputeBalances, ChangesNothingElse) {
+  // Only the opening row; a closed register; rows not in use, including
+  // row 200 even when a damaged file marked it in use.
+  Register opening = OpenRegister("000.00");
+  Register before = opening;
+  EXPECT_EQ(RecomputeBalances(opening), BalanceFit::Fits);
+  EXPECT_EQ(opening, before);
+
+  Register closed = Build("100.00", {Check("30.00")});
+  closed.SetRegisterOpen(false);
+  before = closed;
+  EXPECT_EQ(RecomputeBalances(closed), BalanceFit::Fits);
+  EXPECT_EQ(closed, before);
+
+  Register gaps = Build("100.00", {Check("30.00")});
+  gaps.Row(3) = CheckRow("1.00");
+  gaps.Row(3).InUse = false;
+  gaps.Row(3).Balance = "junk";
+  gaps.Row(200) = DepositRow("5.00");
+  gaps.Row(200).Balance = "junk";
+  ASSERT_EQ(RecomputeBalances(gaps), BalanceFit::Fits);
+  EXPECT_EQ(gaps.Row(2).Balance, "70.00  ");
+  EXPECT_EQ(gaps.Row(3).Balance, "junk");
+  EXPECT_EQ(gaps.Row(200).Balance, "junk");
+}
+
+TEST(RecomputeBalances, TellsWhenABalanceWouldNotFit) {
+  struct Case {
+    const char* what;
+    std::string previous;  // row 1's balance
+    Entry entry;
+  };
+  const Case cases[] = {
+      {"positive, six integer digits", "99999.99", Deposit("0.01")},
+      {"positive, a carry into a sixth digit", "95000.00", Deposit("9999.99")},
+      {"negative, five integer digits", "-9000.00", Check("1000.00")},
+      {"negative, from a damaged check amount", "0.00", Check("99999.9")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Register reg = Build("0.00", {c.entry, Check("1.00")});
+    reg.Row(1).Balance = c.previous;
+    reg.Row(3).Balance = "unset";
+    EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Overflow);
+    EXPECT_EQ(reg.Row(2).Balance, "       ");  // never a wrong number
+    EXPECT_EQ(reg.Row(3).Balance, "unset");
+  }
+  // The one case above that does fit, for contrast.
+  Register fits = Build("0.00", {Check("9999.99")});
+  EXPECT_EQ(RecomputeBalances(fits), BalanceFit::Fits);
+  EXPECT_EQ(fits.Row(2).Balance, "-9999.99");
+}
+
+TEST(RecomputeBalances, OverflowsWhenDepositsBuildUpPastTheField) {
+  // Opening 9999.99 and nine more deposits of it make 99999.90; the tenth
+  // would need a sixth integer digit.
+  std::vector<Entry> entries(9, Deposit("9999.99"));
+  Register reg = Build("9999.99", entries);
+  ASSERT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+  EXPECT_EQ(reg.Row(10).Balance, "99999.90");
+  reg.AppendRow(DepositRow("9999.99"));
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Overflow);
+}
+
+// One of the forms a computed balance takes: "0.00", a positive text padded
+// to 7 characters (8 with five integer digits), or '-' and a padded positive
+// text of at most four integer digits.
+bool IsBalanceForm(const std::string& text) {
+  static const std::regex padded(R"([0-9]{0,4}\.[0-9]{2} *)");
+  static const std::regex full(R"([0-9]{5}\.[0-9]{2})");
+  const auto isPadded = [](const std::string& t) {
+    return t.size() == 7 && std::regex_match(t, padded);
+  };
+  if (text == "0.00") return true;
+  if (!text.empty() && text[0] == '-') return isPadded(text.substr(1));
+  return isPadded(text) || std::regex_match(text, full);
+}
+
+// A damaged file can put anything into the amount and balance texts: the
+// recomputation still writes only proper balance forms, and on overflow the
+// row that does not fit is blank and the rows after it are not reached.
+TEST(RecomputeBalances, DamagedTextsGiveProperFormsOrAnOverflow) {
+  std::mt19937 random(7);
+  const std::string pieces[] = {"", " ", "-", ".", "..", "1", "5", "a", "\xC3\xA9", "\xFF", "0"};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  const auto junk = [&] {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += pieces[pick(random)];
+    return text;
+  };
+  int overflows = 0;
+  for (int round = 0; round < 60; ++round) {
+    Register reg = OpenRegister("0.00");
+    reg.Row(1).Balance = junk();
+    for (int i = 2; i <= kMaxRows; ++i) {
+      RegisterRow row = (i % 2) ? CheckRow(junk()) : DepositRow(junk());
+      row.Balance = "unset";
+      reg.AppendRow(row);
+    }
+    const BalanceFit fit = RecomputeBalances(reg);
+    int i = 2;
+    for (; i <= kMaxRows && reg.Row(i).Balance != "       "; ++i) {
+      ASSERT_TRUE(IsBalanceForm(reg.Row(i).Balance.Str()))
+          << "row " << i << ": \"" << reg.Row(i).Balance.Str() << "\"";
+    }
+    if (fit == BalanceFit::Fits) {
+      ASSERT_GT(i, kMaxRows);
+    } else {
+      ++overflows;
+      for (++i; i <= kMaxRows; ++i) ASSERT_EQ(reg.Row(i).Balance, "unset");
+    }
+  }
+  EXPECT_GT(overflows, 0);  // the junk does reach the overflow path
+  EXPECT_LT(overflows, 60);
+}
+
+}  // namespace
+}  // namespace penwick

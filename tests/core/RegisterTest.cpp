@@ -1,0 +1,144 @@
+#include "core/Register.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Rows.h"
+
+namespace penwick {
+namespace {
+
+using testing::CheckRow;
+using testing::OpenRegister;
+
+void ExpectBlank(const RegisterRow& row) {
+  EXPECT_FALSE(row.InUse);
+  EXPECT_FALSE(row.IsDeposit);
+  EXPECT_FALSE(row.Cleared);
+  EXPECT_EQ(row.Number, "    ");
+  EXPECT_EQ(row.Date, "        ");
+  EXPECT_EQ(row.Description, std::string(40, ' '));
+  EXPECT_EQ(row.CheckAmount, "       ");
+  EXPECT_EQ(row.DepositAmount, "       ");
+  EXPECT_EQ(row.Balance, "       ");
+}
+
+TEST(Register, StartsEmptyWithTwoHundredBlankRows) {
+  const Register reg;
+  EXPECT_EQ(reg.RowCount(), 0);
+  EXPECT_FALSE(reg.RegisterOpen());
+  for (int i = 1; i <= kRowSlots; ++i) {
+    SCOPED_TRACE(i);
+    ExpectBlank(reg.Row(i));
+  }
+}
+
+TEST(Register, ClearRowsBlanksEveryRowAndKeepsCountAndOpenFlag) {
+  Register reg = OpenRegister("100.00");
+  reg.Row(200).Description = "stray";
+  reg.ClearRows();
+  for (int i = 1; i <= kRowSlots; ++i) ExpectBlank(reg.Row(i));
+  EXPECT_EQ(reg.RowCount(), 1);
+  EXPECT_TRUE(reg.RegisterOpen());
+}
+
+TEST(Register, SetRowCountStaysWithinTheTable) {
+  const std::pair<int, int> cases[] = {{-32768, 0}, {-1, 0},    {0, 0},      {1, 1},
+                                       {199, 199},  {200, 199}, {32767, 199}};
+  for (const auto& [given, kept] : cases) {
+    Register reg;
+    reg.SetRowCount(given);
+    EXPECT_EQ(reg.RowCount(), kept) << "given " << given;
+  }
+}
+
+TEST(Register, AppendsUpTo199RowsAndRow200StaysBlank) {
+  Register reg = OpenRegister("100.00");
+  for (int i = 2; i <= kMaxRows; ++i) {
+    ASSERT_FALSE(reg.Full());
+    ASSERT_EQ(reg.AppendRow(CheckRow("1.00", std::to_string(i))), i);
+  }
+  EXPECT_TRUE(reg.Full());
+  const Register full = reg;
+  EXPECT_EQ(reg.AppendRow(CheckRow("1.00", "999")), 0);
+  EXPECT_EQ(reg, full);
+  EXPECT_EQ(reg.RowCount(), 199);
+  ExpectBlank(reg.Row(200));
+}
+
+// Rows 1..n numbered "1".."n" (row 1 is the opening row, numbered too so
+// that every row can be told apart).
+Register NumberedRegister(int n) {
+  Register reg = OpenRegister("100.00");
+  reg.Row(1).Number = "1";
+  for (int i = 2; i <= n; ++i) reg.AppendRow(CheckRow("1.00", std::to_string(i)));
+  return reg;
+}
+
+TEST(Register, DeleteRowClosesTheGap) {
+  struct Case {
+    int rows;
+    int deleted;
+  };
+  const Case cases[] = {{5, 2}, {5, 3}, {5, 5}, {199, 2}, {199, 100}, {199, 199}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("delete " + std::to_string(c.deleted) + " of " + std::to_string(c.rows));
+    Register reg = NumberedRegister(c.rows);
+    reg.DeleteRow(c.deleted);
+    ASSERT_EQ(reg.RowCount(), c.rows - 1);
+    int expected = 1;
+    for (int i = 1; i <= c.rows - 1; ++i, ++expected) {
+      if (expected == c.deleted) ++expected;
+      EXPECT_TRUE(reg.Row(i).InUse) << "row " << i;
+      EXPECT_EQ(reg.Row(i).Number, std::to_string(expected)) << "row " << i;
+    }
+    for (int i = c.rows; i <= kRowSlots; ++i) ExpectBlank(reg.Row(i));
+  }
+}
+
+TEST(Register, DeleteRowOutsideTheRowsInUseKeepsTheCount) {
+  Register reg = NumberedRegister(5);
+  const Register before = reg;
+  reg.DeleteRow(0);
+  reg.DeleteRow(201);
+  reg.DeleteRow(-7);
+  EXPECT_EQ(reg, before);
+
+  reg.DeleteRow(6);  // a blank row after the last one in use
+  EXPECT_EQ(reg.RowCount(), 5);
+  EXPECT_EQ(reg, before);
+}
+
+TEST(Register, IndexOutsideTheTableReachesNoRow) {
+  Register reg = NumberedRegister(3);
+  const Register before = reg;
+  for (const int index : {0, -1, 201, 32767, -32768}) {
+    reg.Row(index).Number = "HACK";
+    reg.Row(index).InUse = true;
+  }
+  EXPECT_EQ(reg, before);
+  // A stray write does not show through a later stray read.
+  reg.Row(0).Description = "left behind";
+  ExpectBlank(reg.Row(201));
+  const Register& view = reg;
+  ExpectBlank(view.Row(0));
+  ExpectBlank(view.Row(201));
+}
+
+TEST(Register, EqualityComparesRowsCountAndOpenFlag) {
+  const Register base = NumberedRegister(3);
+  Register other = base;
+  EXPECT_EQ(other, base);
+  other.Row(200).Cleared = true;
+  EXPECT_NE(other, base);
+  other = base;
+  other.SetRowCount(2);
+  EXPECT_NE(other, base);
+  other = base;
+  other.SetRegisterOpen(false);
+  EXPECT_NE(other, base);
+}
+
+}  // namespace
+}  // namespace penwick

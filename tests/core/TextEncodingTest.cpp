@@ -1,0 +1,52 @@
+#include "core/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace penwick {
+namespace {
+
+TEST(IsValidUtf8, AcceptsWellFormedAndRefusesTheRest) {
+  struct Case {
+    std::string text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"Grocer 12.50", true},
+      {"Caf\xC3\xA9", true},
+      {"\xE2\x82\xAC", true},       // €
+      {"\xF0\x9F\x98\x80", true},   // U+1F600
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF, the last one
+      {"Caf\xE9", false},           // Windows-1252 é
+      {"\xC0\xAF", false},          // overlong '/'
+      {"\xE0\x80\xAF", false},      // overlong, three bytes
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+      {"\xE2\x82", false},          // cut off at the end
+      {"\xE2\x82x", false},         // cut off before an ASCII byte
+      {"\x80", false},              // a lone continuation byte
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    EXPECT_EQ(IsValidUtf8(c.text), c.valid);
+  }
+}
+
+TEST(DecodeWindows1252, MapsEveryByteToItsCharacter) {
+  EXPECT_EQ(DecodeWindows1252("Caf\xE9 M\xFCller"), "Caf\xC3\xA9 M\xC3\xBCller");
+  EXPECT_EQ(DecodeWindows1252("\x80"), "\xE2\x82\xAC");                      // €
+  EXPECT_EQ(DecodeWindows1252("\x93Hi\x94"), "\xE2\x80\x9CHi\xE2\x80\x9D");  // curly quotes
+  EXPECT_EQ(DecodeWindows1252("\x9F"), "\xC5\xB8");                          // Ÿ
+  EXPECT_EQ(DecodeWindows1252("\x81"), "\xC2\x81");                          // undefined: U+0081
+  EXPECT_EQ(DecodeWindows1252("\xA0\xFF"), "\xC2\xA0\xC3\xBF");
+  EXPECT_EQ(DecodeWindows1252("plain\r\n"), "plain\r\n");
+
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_TRUE(IsValidUtf8(DecodeWindows1252(all)));
+}
+
+}  // namespace
+}  // namespace penwick
