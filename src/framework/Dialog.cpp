@@ -70,6 +70,9 @@ QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
     flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   else
     flags |= Qt::FramelessWindowHint;
+  // A window manager may keep a dialog of a hidden owner hidden too (the About
+  // box runs before the main window is shown): such a dialog stands alone.
+  if (parentWidget && !parentWidget->isVisible()) parentWidget = nullptr;
   auto* dialog = new DialogWidget(this, parentWidget, flags);
   dialog->setProperty("fwTemplate", QString::fromUtf8(template_->name));
   dialog_ = dialog;

@@ -2,6 +2,7 @@
 // what is open, and what files hold.
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include "ScenarioRunner.h"
@@ -55,6 +56,36 @@ Runner::Result Runner::checks(const Step& step, std::string& found, bool& handle
     const auto open = static_cast<int>(app_.ModelessWindows().size());
     if (open == n) return Result::Done;
     found = std::to_string(open) + " help windows are open";
+    return Result::Fail;
+  }
+  if (verb == "menutext") {
+    // The text of the menu item of command N, and "right" when it stands at the
+    // right end of the menu bar.
+    int command = 0;
+    if (!IntArg(step, 0, command, found) || step.args.size() < 2) {
+      if (found.empty()) found = "menutext N \"TEXT\" [right]";
+      return Result::Fail;
+    }
+    const bool right = step.args.size() > 2 && step.args[2].text == "right";
+    QWidget* main = mainWidget();
+    for (QAction* action : main ? main->findChildren<QAction*>() : QList<QAction*>{}) {
+      if (!action->data().isValid() || action->data().toInt() != command) continue;
+      auto* bar = main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+      const bool atRight = bar && bar->cornerWidget(Qt::TopRightCorner) &&
+                           bar->cornerWidget(Qt::TopRightCorner)->actions().contains(action);
+      if (action->text() == Arg(step, 1) && atRight == right) return Result::Done;
+      found = Quoted(action->text()) + (atRight ? " at the right end" : "");
+      return Result::Fail;
+    }
+    found = "no menu item with this command";
+    return Result::Fail;
+  }
+  if (verb == "shown") {
+    // Whether the main window is on the screen.
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    const bool shown = mainWidget() && mainWidget()->isVisible();
+    if (shown == (step.args[0].text == "yes")) return Result::Done;
+    found = shown ? "the main window is shown" : "the main window is not shown";
     return Result::Fail;
   }
   if (verb == "caption") {
@@ -212,7 +243,7 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
 Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& handled) {
   const std::string& verb = step.verb;
   handled = verb == "fileline" || verb == "filelines" || verb == "nofile" ||
-            verb == "writefile" || verb == "screenshot";
+            verb == "writefile" || verb == "fixture" || verb == "screenshot";
   if (!handled || step.args.empty()) {
     if (handled) found = "which file?";
     return Result::Fail;
@@ -230,6 +261,15 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
         file.write(step.args[1].text.data(), qint64(step.args[1].text.size())) >= 0)
       return Result::Done;
     found = file.errorString().toStdString();
+    return Result::Fail;
+  }
+  if (verb == "fixture") {
+    // A file from the fixtures folder beside the scenario, copied into HOME.
+    const QString source =
+        QDir(qEnvironmentVariable("PENWICK_SCENARIO_DIR")).absoluteFilePath("fixtures/" + path);
+    QFile::remove(path);
+    if (QFile::copy(source, path)) return Result::Done;
+    found = "cannot copy " + source.toStdString();
     return Result::Fail;
   }
   if (verb == "screenshot") {

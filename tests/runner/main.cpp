@@ -3,11 +3,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "ScenarioRunner.h"
 #include "app/PenwickApplication.h"
+
+namespace {
+
+QtMessageHandler gStandardHandler = nullptr;
+
+// The offscreen platform says so whenever a window asks for what it cannot do.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("This plugin does not support")) return;
+  if (gStandardHandler) gStandardHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -31,15 +44,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   qputenv("PENWICK_SCENARIO_START_DIR", QDir::currentPath().toLocal8Bit());
+  qputenv("PENWICK_SCENARIO_DIR", QFileInfo(file).absolutePath().toLocal8Bit());
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir::setCurrent(home.path());
 
+  // "$HOME" in a text stands for the fresh HOME, so that paths can be compared.
+  scenario::Script steps = script;
+  for (scenario::Step& step : steps.steps)
+    for (scenario::Argument& arg : step.args) {
+      for (std::size_t at; (at = arg.text.find("$HOME")) != std::string::npos;)
+        arg.text.replace(at, 5, home.path().toStdString());
+    }
+
+  gStandardHandler = qInstallMessageHandler(quietMessages);
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
-  scenario::Runner runner(script, app);
+  scenario::Runner runner(steps, app);
   runner.Begin();
   runner.AfterEnd(QApplication::exec());
 }

@@ -1,0 +1,271 @@
+// The framework pieces that scenarios reach only indirectly: dialog units,
+// transfer buffers, the sorted list box, the scroll bar's notifications,
+// message box answers and the kept drawing surface.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/DeviceContext.h"
+#include "framework/Dialog.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
+#include "framework/Resources.h"
+#include "framework/Styles.h"
+#include "framework/Surface.h"
+
+namespace {
+
+using namespace fw;
+
+constexpr ControlTemplate kFormControls[] = {
+    {ControlKind::Edit, 10, "", 4, 4, 80, 12, WsBorder | WsTabStop},
+    {ControlKind::Static, 11, "", 4, 20, 80, 10, SsLeft},
+    {ControlKind::ListBox, 12, nullptr, 4, 34, 80, 60, LbsSort | LbsNotify | WsBorder},
+    {ControlKind::ListBox, 13, nullptr, 90, 34, 80, 60, LbsNotify | WsBorder},
+    {ControlKind::PushButton, 1, "OK", 4, 100, 40, 14, BsDefPushButton},
+    {ControlKind::PushButton, 2, "Cancel", 50, 100, 40, 14, BsPushButton},
+};
+constexpr DialogTemplate kForm{"FORM", WsPopup | WsCaption | DsModalFrame, 0, 0, 180, 120,
+                               "Form", nullptr, 0, kFormControls};
+
+class TestApplication : public Application {
+ public:
+  TestApplication() : Application("test") {}
+
+ protected:
+  std::unique_ptr<Window> InitMainWindow() override {
+    auto window = std::make_unique<Window>(nullptr, "main");
+    window->SetSize(300, 200);
+    return window;
+  }
+};
+
+// A dialog that lets the test act on it once it is open, from within its loop.
+class ScriptedDialog : public Dialog {
+ public:
+  ScriptedDialog(Window* parent, std::function<void(ScriptedDialog&)> script)
+      : Dialog(parent, "form"), script_(std::move(script)) {}
+
+ protected:
+  void Setup() override {
+    Dialog::Setup();
+    QTimer::singleShot(0, [this] { script_(*this); });
+  }
+
+ private:
+  std::function<void(ScriptedDialog&)> script_;
+};
+
+QPushButton* button(Dialog& dialog, int id) {
+  return qobject_cast<QPushButton*>(dialog.ChildById(id)->Widget());
+}
+QLineEdit* edit(Dialog& dialog, int id) {
+  return qobject_cast<QLineEdit*>(dialog.ChildById(id)->Widget());
+}
+
+class FrameworkTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static bool added = false;
+    if (!added) resources::AddDialog(kForm);
+    added = true;
+    app_ = new TestApplication;
+    ASSERT_TRUE(app_->Start());
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+  Window* main() { return app_->MainWindow(); }
+  static TestApplication* app_;
+};
+TestApplication* FrameworkTest::app_ = nullptr;
+
+TEST(DialogUnits, ScaleWithTheFontsBaseUnitsRoundingAsMulDiv) {
+  struct Case {
+    int x, y, cx, cy;
+    BaseUnits units;
+    QRect pixels;
+  };
+  const Case cases[] = {
+      {10, 42, 276, 125, {6, 13}, {15, 68, 414, 203}},  // 68.25 and 203.1 round down
+      {3, 5, 2, 4, {7, 14}, {5, 9, 4, 7}},              // 5.25, 8.75, 3.5 and 7
+      {64, 40, 109, 151, {8, 16}, {128, 80, 218, 302}},
+      {0, 0, 0, 0, {8, 16}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DialogUnitsToPixels(c.x, c.y, c.cx, c.cy, c.units), c.pixels)
+        << c.x << "," << c.y << " " << c.cx << "x" << c.cy;
+}
+
+TEST_F(FrameworkTest, TemplatesAreFoundRegardlessOfCaseAndAMissingOneCancels) {
+  EXPECT_EQ(resources::FindDialog("form"), &kForm);
+  EXPECT_EQ(resources::FindDialog("FoRm"), &kForm);
+  EXPECT_EQ(app_->ExecDialog(std::make_unique<Dialog>(main(), "no_such_template")), IdCancel);
+}
+
+TEST_F(FrameworkTest, OkCopiesTheBoundTextsBackAndTheEditTakesSizeLessOne) {
+  std::string name = "abcdefgh";  // longer than the 5 characters a size of 6 allows
+  std::string label = "Label";
+  std::string shown;
+  auto dialog = std::make_unique<ScriptedDialog>(main(), [&](ScriptedDialog& d) {
+    shown = edit(d, 10)->text().toStdString();
+    edit(d, 10)->clear();
+    edit(d, 10)->insert("Café and more");
+    button(d, 1)->click();
+  });
+  dialog->BindText(10, name, 6);
+  dialog->BindText(11, label, 41);
+  EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdOk);
+  EXPECT_EQ(shown, "abcde");
+  EXPECT_EQ(name, "Café ");
+  EXPECT_EQ(label, "Label");
+}
+
+TEST_F(FrameworkTest, CancelAndEscapeCopyNothing) {
+  for (bool escape : {false, true}) {
+    std::string name = "kept";
+    auto dialog = std::make_unique<ScriptedDialog>(main(), [&](ScriptedDialog& d) {
+      edit(d, 10)->setText("changed");
+      if (escape)
+        d.Notify(IdCancel, BnClicked);
+      else
+        button(d, 2)->click();
+    });
+    dialog->BindText(10, name, 20);
+    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdCancel);
+    EXPECT_EQ(name, "kept");
+  }
+}
+
+TEST_F(FrameworkTest, SortedListBoxInsertsInPlaceIgnoringCaseAndUnsortedKeepsOrder) {
+  std::vector<std::string> sorted, unsorted;
+  std::vector<int> indices;
+  auto dialog = std::make_unique<ScriptedDialog>(main(), [&](ScriptedDialog& d) {
+    for (const char* text : {"99", "100", "abd", "ABC", "  $5.00", "100"}) {
+      indices.push_back(d.ListBoxById(12)->Add(text));
+      d.ListBoxById(13)->Add(text);
+    }
+    for (int i = 0; i < d.ListBoxById(12)->Count(); ++i) {
+      sorted.push_back(d.ListBoxById(12)->ItemText(i));
+      unsorted.push_back(d.ListBoxById(13)->ItemText(i));
+    }
+    EXPECT_EQ(d.ListBoxById(12)->Selected(), -1);
+    EXPECT_TRUE(d.ListBoxById(12)->Delete(0));
+    EXPECT_FALSE(d.ListBoxById(12)->Delete(99));
+    EXPECT_EQ(d.ListBoxById(12)->Count(), 5);
+    d.EndDialog(IdOk);
+  });
+  app_->ExecDialog(std::move(dialog));
+  EXPECT_EQ(sorted, (std::vector<std::string>{"  $5.00", "100", "100", "99", "ABC", "abd"}));
+  EXPECT_EQ(unsorted, (std::vector<std::string>{"99", "100", "abd", "ABC", "  $5.00", "100"}));
+  EXPECT_EQ(indices, (std::vector<int>{0, 0, 2, 2, 0, 2}));
+}
+
+// A window that counts its scroll bar's notifications.
+class ScrollWindow : public Window {
+ public:
+  ScrollWindow() : Window(nullptr, "scroll") {
+    SetSize(200, 200);
+    bar = AddChild(std::make_unique<ScrollBar>(150, QRect(150, 0, 0, 180), WsChild | WsVisible));
+  }
+  void Notify(int id, int code) override {
+    if (id == 150 && code == SbNotify) positions.push_back(bar->Position());
+  }
+  ScrollBar* bar;
+  std::vector<int> positions;
+};
+
+TEST_F(FrameworkTest, ScrollBarNotifiesAfterEveryActionAndSetPositionDoesNot) {
+  ScrollWindow window;
+  ASSERT_TRUE(window.Create());
+  window.bar->SetRange(1, 195);
+  window.bar->SetPosition(500);
+  EXPECT_EQ(window.bar->Position(), 195);
+  window.bar->SetPosition(1);
+  EXPECT_TRUE(window.positions.empty());
+
+  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+  bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // already at the top
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // already at the bottom
+  EXPECT_EQ(window.positions, (std::vector<int>{1, 11, 12, 195, 195}));
+}
+
+TEST_F(FrameworkTest, MessageBoxAnswersWithTheClassicCodes) {
+  struct Case {
+    unsigned flags;
+    QMessageBox::StandardButton press;
+    int answer;
+  };
+  const Case cases[] = {
+      {MbOk, QMessageBox::Ok, IdOk},
+      {MbYesNo | MbIconQuestion, QMessageBox::No, IdNo},
+      {MbYesNoCancel | MbIconQuestion, QMessageBox::Yes, IdYes},
+      {MbYesNoCancel | MbIconQuestion, QMessageBox::Cancel, IdCancel},
+  };
+  for (const Case& c : cases) {
+    std::string seenText, seenCaption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seenText = box->property("fwText").toString().toStdString();
+      seenCaption = box->windowTitle().toStdString();
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(MessageBox(main(), "Two\r\nlines", " ", c.flags), c.answer);
+    EXPECT_EQ(seenText, "Two\r\nlines");
+    EXPECT_EQ(seenCaption, " ");
+  }
+}
+
+// A window whose paint draws one text; drawing outside the paint must stay.
+class DrawingWindow : public Window {
+ public:
+  DrawingWindow() : Window(nullptr, "drawing") { SetSize(300, 100); }
+
+ protected:
+  void Paint(DeviceContext& dc) override { dc.TextOut(5, 5, "painted"); }
+};
+
+TEST_F(FrameworkTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
+  DrawingWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  {
+    DeviceContext dc = window.GetDC();
+    dc.SetTextColor(QColor(255, 0, 0));
+    dc.TextOut(40, 30, "outside");
+  }
+  window.DrawingSurface()->repaint();
+  const DrawnText* painted = window.DrawingSurface()->TextAt(5, 5);
+  const DrawnText* outside = window.DrawingSurface()->TextAt(40, 30);
+  ASSERT_NE(painted, nullptr);
+  ASSERT_NE(outside, nullptr);
+  EXPECT_EQ(outside->text, "outside");
+  EXPECT_EQ(outside->color, QColor(255, 0, 0));
+  // Some pixel of the outside text is red on the kept image.
+  bool red = false;
+  const QImage& image = window.DrawingSurface()->Image();
+  for (int y = 30; y < 45 && !red; ++y)
+    for (int x = 40; x < 90 && !red; ++x) red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100;
+  EXPECT_TRUE(red);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qt(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
