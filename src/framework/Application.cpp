@@ -16,7 +16,7 @@ Application* gInstance = nullptr;
 Application::Application(std::string name) : name_(std::move(name)) {
   gInstance = this;
   LoadFonts();
-  QApplication::setFont(SystemFont());
+  QApplication::setFont(DesktopFont());
   // The main window decides when the program ends, not the last window shown.
   QApplication::setQuitOnLastWindowClosed(false);
 }

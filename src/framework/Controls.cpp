@@ -148,7 +148,9 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
   if (Style() & LbsNotify) {
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                      [this](QListWidgetItem*) { notify(LbnDblClk); });
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int) {
+    // After the selection has moved, so that the parent reads the new one: Qt
+    // moves the current row before it selects it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
       if (!changing_) notify(LbnSelChange);
     });
   }

@@ -41,6 +41,8 @@ void LoadFonts() {
 // a full balance and its blanks stay between the table's rules.
 QFont SystemFont() { return makeFont(gBold, 12, true); }
 
+QFont DesktopFont() { return makeFont(gRegular, 12, false); }
+
 QFont DialogFont(const char* name, int points) {
   if (!name) return SystemFont();
   // An 8-point sans serif on a 96-dpi desktop is about 11 pixels.

@@ -12,6 +12,8 @@ namespace fw {
 void LoadFonts();
 
 QFont SystemFont();
+// The desktop's default font for windows that set none.
+QFont DesktopFont();
 // The font for a template's font name and size; the system font for nullptr.
 QFont DialogFont(const char* name, int points);
 

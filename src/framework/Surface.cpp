@@ -11,7 +11,6 @@ namespace fw {
 Surface::Surface(QWidget* parent, std::function<void(DeviceContext&)> paint)
     : QWidget(parent), paint_(std::move(paint)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFont(SystemFont());
 }
 
 DeviceContext Surface::Context() {

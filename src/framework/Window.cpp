@@ -63,7 +63,6 @@ bool Window::Create() {
   QWidget* widget = MakeWidget(parentWidget);
   if (!widget) return false;
   widget_ = widget;
-  widget->setFont(SystemFont());
   widget->setWindowTitle(QString::fromStdString(caption_));
 
   WindowClass windowClass;

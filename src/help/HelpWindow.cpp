@@ -1,5 +1,88 @@
-// PLACEHOLDER: replaced by the help window.
+#include "HelpWindow.h"
+
+#include <QRect>
+#include <cstddef>
+#include <memory>
+
 #include "HelpCommands.h"
+#include "HelpTopics.h"
+#include "app/MainWindow.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Styles.h"
+
 namespace penwick {
-void ShowHelp(MainWindow&) {}
+namespace {
+
+constexpr int kTopicListId = 201;
+constexpr int kHelpButtonId = 202;
+constexpr int kCancelButtonId = 203;
+constexpr int kTopicTextId = 204;
+constexpr int kLabelId = 205;
+
+// The selected name is read into a buffer of this size; every name is shorter.
+constexpr std::size_t kTopicNameSize = 25;
+
+}  // namespace
+
+HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!!") {
+  SetStyle(fw::WsPopup | fw::WsVisible | fw::WsCaption | fw::WsSysMenu);
+  SetPosition(100, 100);
+  SetSize(300, 400);
+  // Creation order is also the tab order. The list is not sorted: the topics
+  // stay in the order they are added.
+  TopicList = AddChild(std::make_unique<fw::ListBox>(
+      kTopicListId, QRect(20, 20, 180, 80),
+      fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsVScroll | fw::LbsNotify | fw::WsTabStop));
+  AddChild(std::make_unique<fw::PushButton>(kHelpButtonId, QRect(220, 20, 60, 30),
+                                            fw::WsChild | fw::WsVisible | fw::BsDefPushButton,
+                                            "Help"));
+  AddChild(std::make_unique<fw::PushButton>(kCancelButtonId, QRect(220, 70, 60, 30),
+                                            fw::WsChild | fw::WsVisible | fw::BsPushButton,
+                                            "Cancel"));
+  TopicText = AddChild(
+      std::make_unique<fw::StaticText>(kTopicTextId, QRect(20, 130, 260, 220),
+                                       fw::WsChild | fw::WsVisible | fw::WsBorder | fw::SsLeft));
+  AddChild(std::make_unique<fw::StaticText>(kLabelId, QRect(20, 110, 160, 20),
+                                            fw::WsChild | fw::WsVisible | fw::SsLeft))
+      ->SetText("Help Information:");
 }
+
+void HelpWindow::Setup() {
+  fw::Window::Setup();
+  for (const HelpTopic& topic : kHelpTopics) TopicList->Add(std::string(topic.name));
+  TopicList->Select(0);
+}
+
+void HelpWindow::Notify(int controlId, int code) {
+  if ((controlId == kTopicListId && code == fw::LbnDblClk) ||
+      (controlId == kHelpButtonId && code == fw::BnClicked)) {
+    showSelectedTopic();
+  } else if (controlId == kCancelButtonId && code == fw::BnClicked) {
+    Close();
+  } else {
+    fw::Window::Notify(controlId, code);
+  }
+}
+
+void HelpWindow::showSelectedTopic() {
+  std::string name = TopicList->ItemText(TopicList->Selected());
+  if (name.size() >= kTopicNameSize) name.resize(kTopicNameSize - 1);
+  ShowTopic(name);
+}
+
+void HelpWindow::ShowTopic(const std::string& name) {
+  for (const HelpTopic& topic : kHelpTopics) {
+    if (topic.name == name) {
+      TopicText->SetText(std::string(topic.text));
+      return;
+    }
+  }
+}
+
+void ShowHelp(MainWindow& window) {
+  // The framework frees the window when it closes and closes it with the main window.
+  fw::Application::Instance()->MakeWindow(std::make_unique<HelpWindow>(&window));
+}
+
+}  // namespace penwick

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -138,6 +139,12 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
 
+  static const char* const kWindowActions[] = {"set", "type", "press", "key", "select", "dblclick"};
+  if (std::find(std::begin(kWindowActions), std::end(kWindowActions), verb) ==
+      std::end(kWindowActions)) {
+    handled = false;
+    return Result::Fail;
+  }
   QWidget* window = target();
   if (!window) {
     found = "the window is gone";
@@ -223,10 +230,10 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
       const bool twice = verb == "dblclick";
       post([viewport, at, twice] {
         if (!viewport) return;
-        if (twice)
-          QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-        else
-          QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        // A double click is a click and then the second press, which Qt
+        // reports as the double click.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        if (twice) QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
       });
       return Result::Done;
     }

@@ -243,7 +243,8 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
 Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& handled) {
   const std::string& verb = step.verb;
   handled = verb == "fileline" || verb == "filelines" || verb == "nofile" ||
-            verb == "writefile" || verb == "fixture" || verb == "screenshot";
+            verb == "writefile" || verb == "fixture" || verb == "screenshot" ||
+            verb == "mkdir" || verb == "remove";
   if (!handled || step.args.empty()) {
     if (handled) found = "which file?";
     return Result::Fail;
@@ -252,6 +253,12 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
   if (verb == "nofile") {
     if (!QFile::exists(path)) return Result::Done;
     found = "the file exists";
+    return Result::Fail;
+  }
+  if (verb == "mkdir" || verb == "remove") {
+    const bool ok = verb == "mkdir" ? QDir().mkpath(path) : QFile::remove(path);
+    if (ok) return Result::Done;
+    found = "cannot " + verb + " " + path.toStdString();
     return Result::Fail;
   }
   if (verb == "writefile") {

@@ -100,7 +100,14 @@ void Runner::AfterEnd(int exitCode) {
       ++next_;
       continue;
     }
-    fail(step, "the application has ended");
+    // What the files hold can still be read once the application has gone.
+    std::string found;
+    bool handled = false;
+    if (fileSteps(step, found, handled) == Result::Done) {
+      ++next_;
+      continue;
+    }
+    fail(step, handled ? found : "the application has ended");
   }
   pass();
 }

@@ -1,0 +1,36 @@
+#pragma once
+// A help window: a modeless popup beside the main window with the list of help
+// topics, Help and Cancel, and a text area showing the chosen topic's text.
+// Each HELP! command opens a further, independent one.
+
+#include <string>
+
+#include "framework/Window.h"
+
+namespace fw {
+class ListBox;
+class StaticText;
+}  // namespace fw
+
+namespace penwick {
+
+class HelpWindow : public fw::Window {
+ public:
+  explicit HelpWindow(fw::Window* parent);
+
+  void Notify(int controlId, int code) override;
+  // Shows the text of the topic named exactly `name` (case counts); an unknown
+  // name leaves the text area as it is.
+  virtual void ShowTopic(const std::string& name);
+
+ protected:
+  void Setup() override;
+
+ private:
+  void showSelectedTopic();
+
+  fw::ListBox* TopicList;
+  fw::StaticText* TopicText;
+};
+
+}  // namespace penwick
