@@ -1,7 +1,10 @@
 // The steps that look: what a control, a window or the register table shows,
 // what is open, and what files hold.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -244,7 +247,7 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
   const std::string& verb = step.verb;
   handled = verb == "fileline" || verb == "filelines" || verb == "nofile" ||
             verb == "writefile" || verb == "fixture" || verb == "screenshot" ||
-            verb == "mkdir" || verb == "remove";
+            verb == "mkdir" || verb == "remove" || verb == "chmod";
   if (!handled || step.args.empty()) {
     if (handled) found = "which file?";
     return Result::Fail;
@@ -253,6 +256,15 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
   if (verb == "nofile") {
     if (!QFile::exists(path)) return Result::Done;
     found = "the file exists";
+    return Result::Fail;
+  }
+  if (verb == "chmod") {
+    // chmod "PATH" MODE, the mode in octal.
+    bool ok = false;
+    const int mode = step.args.size() == 2 ? Arg(step, 1).toInt(&ok, 8) : 0;
+    if (ok && ::chmod(path.toLocal8Bit().constData(), static_cast<mode_t>(mode)) == 0)
+      return Result::Done;
+    found = ok ? "cannot change the mode of " + path.toStdString() : "chmod \"PATH\" MODE";
     return Result::Fail;
   }
   if (verb == "mkdir" || verb == "remove") {
@@ -285,7 +297,9 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
       found = "no window to take";
       return Result::Fail;
     }
-    const QString file = QDir(qEnvironmentVariable("PENWICK_SCENARIO_START_DIR")).absoluteFilePath(path);
+    // Into the folder PENWICK_SCREENSHOTS names, else into HOME, which goes with the run.
+    const QString folder = qEnvironmentVariable("PENWICK_SCREENSHOTS", QDir::homePath());
+    const QString file = QDir(folder).absoluteFilePath(QFileInfo(path).fileName());
     if (window->grab().save(file)) return Result::Done;
     found = "cannot write " + file.toStdString();
     return Result::Fail;

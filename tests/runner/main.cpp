@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "ScenarioRunner.h"
@@ -38,12 +42,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QTemporaryDir home;
+  // Run as a user would: an ordinary account, for which a folder without write
+  // permission is really unwritable.
+  if (::geteuid() == 0) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+        ::setuid(nobody->pw_uid) != 0) {
+      std::printf("scenario failed at line 0: cannot leave the root account\n");
+      return 1;
+    }
+  }
+
+  QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
   if (!home.isValid()) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
-  qputenv("PENWICK_SCENARIO_START_DIR", QDir::currentPath().toLocal8Bit());
   qputenv("PENWICK_SCENARIO_DIR", QFileInfo(file).absolutePath().toLocal8Bit());
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
