@@ -1,0 +1,102 @@
+// Edit Check (command 205): the list of checks; a double click edits
+// the check in place through the entry dialog on CheckEditBuffer.
+#include <memory>
+
+#include "EntryDialog.h"
+#include "ListDialogs.h"
+#include "RecomputeOrUndo.h"
+#include "TransactionCommands.h"
+#include "app/MainWindow.h"
+#include "core/FixedText.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Styles.h"
+
+namespace penwick {
+namespace {
+
+constexpr std::string_view kNumberAmountSeparator = "  $";
+constexpr std::size_t kMaxNumberPart = 5;
+
+}  // namespace
+
+EditCheckDialog::EditCheckDialog(MainWindow& window)
+    : fw::Dialog(&window, "edit_check"), window_(window) {}
+
+std::string EditCheckDialog::EntryText(std::string_view number, std::string_view amount) {
+  return std::string(number) + std::string(kNumberAmountSeparator) + std::string(amount);
+}
+
+void EditCheckDialog::Setup() {
+  fw::Dialog::Setup();
+  fw::ListBox* list = ListBoxById(kEditCheckListId);
+  if (!list) return;
+  const Register& reg = window_.Reg();
+  // The opening row and every deposit are left out.
+  for (int i = 1; i <= kRowSlots; ++i) {
+    const RegisterRow& row = reg.Row(i);
+    if (row.InUse && i != 1 && !row.IsDeposit) list->Add(EntryText(row.Number, row.CheckAmount));
+  }
+}
+
+void EditCheckDialog::Notify(int controlId, int code) {
+  if (controlId == kEditCheckListId) {
+    if (code == fw::LbnDblClk) editEntry();
+    return;
+  }
+  fw::Dialog::Notify(controlId, code);
+}
+
+void EditCheckDialog::editEntry() {
+  fw::ListBox* list = ListBoxById(kEditCheckListId);
+  const int selected = list ? list->Selected() : -1;
+  if (selected < 0) return;
+  const std::string text = list->ItemText(selected);
+
+  // The number is what stands before the first blank (at most 5 characters);
+  // the amount is all that follows the two blanks and the dollar sign after it.
+  const std::string beforeBlank = text.substr(0, text.find(' '));
+  const std::string number = beforeBlank.substr(0, Utf8PrefixBytes(beforeBlank, kMaxNumberPart));
+  const std::size_t amountStart = number.size() + kNumberAmountSeparator.size();
+  const std::string amount = amountStart < text.size() ? text.substr(amountStart) : std::string();
+
+  Register& reg = window_.Reg();
+  int r = 0;
+  for (int i = 1; i <= kRowSlots && r == 0; ++i)
+    if (reg.Row(i).Number == number && reg.Row(i).CheckAmount == amount) r = i;
+  // An entry whose check was edited in this dialog matches no row any more:
+  // its double click does nothing.
+  if (r == 0) return;
+
+  EntryBuffer& buffer = window_.Buffers.CheckEditBuffer;
+  for (;;) {
+    // Filled from the row each time: a refused amount loses what was typed.
+    const RegisterRow& stored = reg.Row(r);
+    buffer.Number = stored.Number.Str();
+    buffer.Date = stored.Date.Str();
+    buffer.Description = stored.Description.Str();
+    buffer.Amount = stored.CheckAmount.Str();
+    if (RunEntryDialog(this, buffer) != fw::IdOk) return;
+    if (!AmountAccepted(window_, buffer.Amount)) continue;
+
+    const RegisterSnapshot snapshot = TakeSnapshot(window_);
+    window_.Changed = true;
+    RegisterRow& row = reg.Row(r);
+    row.Number = buffer.Number;
+    row.Date = StoredDate(buffer.Date);
+    row.Description = buffer.Description;
+    row.CheckAmount = buffer.Amount;
+    row.InUse = true;
+    if (RecomputeOrUndo(window_, snapshot)) window_.RedrawRows();
+    // The list keeps the entry as it was when the dialog opened.
+    return;
+  }
+}
+
+void EditCheck(MainWindow& window) {
+  fw::Application::Instance()->ExecDialog(std::make_unique<EditCheckDialog>(window));
+  // Whatever the dialog's result, also when nothing was edited.
+  window.Changed = true;
+}
+
+}  // namespace penwick

@@ -1,9 +1,0 @@
-// PLACEHOLDER: replaced by the transaction commands.
-#include "TransactionCommands.h"
-namespace penwick {
-void AddCheck(MainWindow&) {}
-void DeleteCheck(MainWindow&) {}
-void AddDeposit(MainWindow&) {}
-void DeleteDeposit(MainWindow&) {}
-void EditCheck(MainWindow&) {}
-}
