@@ -284,11 +284,12 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
   }
   if (verb == "fixture") {
     // A file from the fixtures folder beside the scenario, copied into HOME.
-    const QString source =
-        QDir(qEnvironmentVariable("PENWICK_SCENARIO_DIR")).absoluteFilePath("fixtures/" + path);
-    QFile::remove(path);
-    if (QFile::copy(source, path)) return Result::Done;
-    found = "cannot copy " + source.toStdString();
+    const auto it = fixtures_.find(path);
+    QFile file(path);
+    if (it != fixtures_.end() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(it->second) == it->second.size())
+      return Result::Done;
+    found = it == fixtures_.end() ? "no fixture of that name" : file.errorString().toStdString();
     return Result::Fail;
   }
   if (verb == "screenshot") {

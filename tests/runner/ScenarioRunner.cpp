@@ -10,8 +10,8 @@
 
 namespace scenario {
 
-Runner::Runner(Script script, penwick::PenwickApplication& app)
-    : script_(std::move(script)), app_(app) {
+Runner::Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& app)
+    : script_(std::move(script)), fixtures_(std::move(fixtures)), app_(app) {
   timer_.setInterval(2);
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
   app_.SetWindowMadeHook([this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QByteArray>
+#include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,9 +23,13 @@ class PenwickApplication;
 
 namespace scenario {
 
+// The files of the fixtures folder beside the scenario, read before the runner
+// leaves the root account (the checkout may not be readable for others).
+using Fixtures = std::map<QString, QByteArray>;
+
 class Runner {
  public:
-  Runner(Script script, penwick::PenwickApplication& app);
+  Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& app);
   void Begin();
   // After the message loop ended with `exitCode`: the steps that remain.
   [[noreturn]] void AfterEnd(int exitCode);
@@ -49,6 +56,7 @@ class Runner {
   Result fileSteps(const Step& step, std::string& found, bool& handled);
 
   Script script_;
+  Fixtures fixtures_;
   penwick::PenwickApplication& app_;
   QTimer timer_;
   std::size_t next_ = 0;

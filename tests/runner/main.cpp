@@ -42,6 +42,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  scenario::Fixtures fixtures;
+  const QDir fixtureDir(QFileInfo(file).absolutePath() + "/fixtures");
+  for (const QFileInfo& info : fixtureDir.entryInfoList(QDir::Files)) {
+    QFile fixture(info.absoluteFilePath());
+    if (fixture.open(QIODevice::ReadOnly)) fixtures[info.fileName()] = fixture.readAll();
+  }
+
   // Run as a user would: an ordinary account, for which a folder without write
   // permission is really unwritable.
   if (::geteuid() == 0) {
@@ -58,7 +65,6 @@ int main(int argc, char** argv) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
-  qputenv("PENWICK_SCENARIO_DIR", QFileInfo(file).absolutePath().toLocal8Bit());
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
   gStandardHandler = qInstallMessageHandler(quietMessages);
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
-  scenario::Runner runner(steps, app);
+  scenario::Runner runner(steps, std::move(fixtures), app);
   runner.Begin();
   runner.AfterEnd(QApplication::exec());
 }
