@@ -23,7 +23,8 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters({QString("Registers (%1)").arg(pattern.toLower()), "All files (*)"});
+  dialog.setNameFilters({QString("Registers (%1 %2)").arg(pattern.toLower(), pattern.toUpper()),
+                         "All files (*)"});
   if (!suffix.isEmpty() && !suffix.contains('*')) dialog.setDefaultSuffix(suffix);
 
   if (isPattern(start)) {

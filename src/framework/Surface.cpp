@@ -46,8 +46,11 @@ void Surface::releasePainter() {
 }
 
 void Surface::ensurePainted() {
-  if (image_.size() != size()) {
-    image_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
+  // Kept at the screen's pixel density, so that text stays sharp on a high-density desktop.
+  const qreal ratio = devicePixelRatioF();
+  if (image_.deviceIndependentSize() != QSizeF(size()) || image_.devicePixelRatio() != ratio) {
+    image_ = QImage(size().expandedTo({1, 1}) * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     painted_ = false;
   }
   if (painted_) return;
@@ -63,7 +66,8 @@ void Surface::ensurePainted() {
 void Surface::paintEvent(QPaintEvent* event) {
   ensurePainted();
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  painter.setClipRect(event->rect());
+  painter.drawImage(QPointF(0, 0), image_);
 }
 
 void Surface::resizeEvent(QResizeEvent*) { Invalidate(); }
