@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "Controls.h"
 #include "DialogUnits.h"
@@ -134,6 +136,23 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
 void Dialog::Setup() {
   CreateChildren();
   transferToControls();
+  focusFirstField();
+}
+
+void Dialog::focusFirstField() {
+  // The first edit field that takes the tab key, its text selected so that
+  // typing replaces what is offered; else the first control that takes it.
+  Control* first = nullptr;
+  for (const auto& child : Children()) {
+    if (!(child->Style() & WsTabStop) || !child->Widget()) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(child->Widget())) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+      return;
+    }
+    if (!first) first = child.get();
+  }
+  if (first) first->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void Dialog::transferToControls() {
@@ -152,6 +171,11 @@ void Dialog::transferFromControls() {
 
 int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
+  // A window manager may not give the keyboard to a dialog without a caption by itself.
+  QTimer::singleShot(0, dialog_, [dialog = dialog_] {
+    dialog->raise();
+    dialog->activateWindow();
+  });
   dialog_->exec();
   return ended_ ? result_ : IdCancel;
 }

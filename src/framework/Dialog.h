@@ -62,6 +62,7 @@ class Dialog : public Window {
   void transferToControls();
   void transferFromControls();
   void keyEnter();
+  void focusFirstField();
 
   std::string templateName_;
   const DialogTemplate* template_ = nullptr;

@@ -139,7 +139,9 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
 
-  static const char* const kWindowActions[] = {"set", "type", "press", "key", "select", "dblclick"};
+  static const char* const kWindowActions[] = {"set",    "type",   "keys",
+                                               "press",  "key",    "select",
+                                               "dblclick"};
   if (std::find(std::begin(kWindowActions), std::end(kWindowActions), verb) ==
       std::end(kWindowActions)) {
     handled = false;
@@ -197,6 +199,20 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
       return Result::Fail;
     }
     post([button] { button->click(); });
+    return Result::Done;
+  }
+  if (verb == "keys") {
+    // Typed key by key into the control that has the focus, as a user types.
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    QPointer<QWidget> receiver = window->focusWidget();
+    if (!receiver) {
+      found = "no control has the focus in " + Describe(window).toStdString();
+      return Result::Fail;
+    }
+    const QString text = Arg(step, 0);
+    post([receiver, text] {
+      if (receiver) QTest::keyClicks(receiver, text);
+    });
     return Result::Done;
   }
   if (verb == "key") {
