@@ -50,7 +50,9 @@ MainWindow::MainWindow(const Clock& clock) : fw::Window(nullptr, kStartCaption),
                                                         fw::WsChild | fw::WsVisible));
 }
 
-void MainWindow::GetWindowClass(fw::WindowClass& windowClass) { windowClass.iconName = kIconName; }
+void MainWindow::GetWindowClass(fw::WindowClass& windowClass) {
+  windowClass.iconName = kIconName;
+}
 
 void MainWindow::Setup() {
   Changed = false;
@@ -84,7 +86,9 @@ void MainWindow::UpdateCaption() {
   SetCaption(std::string(kStartCaption) + " - " + FileName);
 }
 
-bool MainWindow::CanClose() { return CloseQuery(*this); }
+bool MainWindow::CanClose() {
+  return CloseQuery(*this);
+}
 
 void MainWindow::Command(int id) {
   for (const CommandEntry& entry : kCommands)

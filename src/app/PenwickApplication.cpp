@@ -11,7 +11,9 @@ CivilDate FrameworkClock::Today() const {
   return {today.year(), today.month(), today.day()};
 }
 
-PenwickApplication::PenwickApplication() : fw::Application("penwick") { InstallResources(); }
+PenwickApplication::PenwickApplication() : fw::Application("penwick") {
+  InstallResources();
+}
 
 penwick::MainWindow* PenwickApplication::Main() const {
   return static_cast<penwick::MainWindow*>(MainWindow());

@@ -15,7 +15,9 @@ constexpr int kGridRight = 610;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+std::string blanks(int count) {
+  return std::string(static_cast<std::size_t>(count), ' ');
+}
 
 void drawBalance(fw::DeviceContext& dc, int y, const RegisterRow& row) {
   if (row.Balance.First() == '-') dc.SetTextColor(kRed);

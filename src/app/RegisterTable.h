@@ -12,7 +12,9 @@ namespace penwick::table {
 inline constexpr int kLines = 6;
 inline constexpr int kHeadingY = 2;
 // The top of the texts of table line `line` (0..5).
-inline constexpr int LineY(int line) { return 25 + 30 * line; }
+inline constexpr int LineY(int line) {
+  return 25 + 30 * line;
+}
 
 // Cell x positions.
 inline constexpr int kNumberX = 13;

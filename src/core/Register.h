@@ -33,7 +33,9 @@ struct RegisterRow {
 };
 
 // The blank row: flags false, each text all blanks at its capacity, Balance 7 blanks.
-inline RegisterRow BlankRow() { return RegisterRow{}; }
+inline RegisterRow BlankRow() {
+  return RegisterRow{};
+}
 
 class Register {
  public:

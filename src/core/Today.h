@@ -35,7 +35,7 @@ class FixedClock final : public Clock {
 };
 
 struct TodayTexts {
-  int Month = 0, Day = 0, Year = 0;  // Year is the full year
+  int Month = 0, Day = 0, Year = 0;          // Year is the full year
   std::string MonthText, DayText, YearText;  // two digits each; YearText is the year modulo 100
   // MonthText/DayText/YearText, the 8-character MM/DD/YY of a new row.
   std::string DateText() const { return MonthText + "/" + DayText + "/" + YearText; }

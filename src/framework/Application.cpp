@@ -27,7 +27,9 @@ Application::~Application() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-Application* Application::Instance() { return gInstance; }
+Application* Application::Instance() {
+  return gInstance;
+}
 
 bool Application::Start() {
   main_ = InitMainWindow();

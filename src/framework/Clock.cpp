@@ -5,7 +5,11 @@ namespace {
 std::optional<QDate> gToday;
 }
 
-QDate Today() { return gToday.value_or(QDate::currentDate()); }
-void SetToday(std::optional<QDate> date) { gToday = date; }
+QDate Today() {
+  return gToday.value_or(QDate::currentDate());
+}
+void SetToday(std::optional<QDate> date) {
+  gToday = date;
+}
 
 }  // namespace fw::clock

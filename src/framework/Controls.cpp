@@ -15,7 +15,9 @@
 namespace fw {
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // The classic desktop breaks lines at CR LF; Qt at LF.
 QString shownText(const std::string& text) {
@@ -26,7 +28,9 @@ QString shownText(const std::string& text) {
 
 }  // namespace
 
-Control::~Control() { delete widget_.data(); }
+Control::~Control() {
+  delete widget_.data();
+}
 
 void Control::Create(Window& parent) {
   if (widget_) return;
@@ -43,7 +47,9 @@ void Control::Create(Window& parent) {
   widget_ = widget;
 }
 
-std::string Control::Text() const { return {}; }
+std::string Control::Text() const {
+  return {};
+}
 void Control::SetText(const std::string&) {}
 
 void Control::notify(int code) {
@@ -57,9 +63,9 @@ QWidget* StaticText::MakeWidget(QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   const unsigned align = Style() & 0x3u;
-  label->setAlignment(Qt::AlignTop |
-                      (align == SsCenter ? Qt::AlignHCenter
-                                         : align == SsRight ? Qt::AlignRight : Qt::AlignLeft));
+  label->setAlignment(Qt::AlignTop | (align == SsCenter  ? Qt::AlignHCenter
+                                      : align == SsRight ? Qt::AlignRight
+                                                         : Qt::AlignLeft));
   if (Style() & WsBorder) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
@@ -98,7 +104,9 @@ QWidget* PushButton::MakeWidget(QWidget* parent) {
   return button;
 }
 
-bool PushButton::IsDefault() const { return (Style() & 0xFu) == BsDefPushButton; }
+bool PushButton::IsDefault() const {
+  return (Style() & 0xFu) == BsDefPushButton;
+}
 
 void PushButton::SetText(const std::string& text) {
   caption_ = text;
@@ -107,7 +115,9 @@ void PushButton::SetText(const std::string& text) {
 
 // Edit field.
 
-QLineEdit* Edit::edit() const { return qobject_cast<QLineEdit*>(Widget()); }
+QLineEdit* Edit::edit() const {
+  return qobject_cast<QLineEdit*>(Widget());
+}
 
 QWidget* Edit::MakeWidget(QWidget* parent) {
   auto* line = new QLineEdit(parent);
@@ -135,7 +145,9 @@ void Edit::SetText(const std::string& text) {
 
 // List box.
 
-QListWidget* ListBox::list() const { return qobject_cast<QListWidget*>(Widget()); }
+QListWidget* ListBox::list() const {
+  return qobject_cast<QListWidget*>(Widget());
+}
 
 QWidget* ListBox::MakeWidget(QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -157,7 +169,9 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
   return list;
 }
 
-bool ListBox::Sorted() const { return Style() & LbsSort; }
+bool ListBox::Sorted() const {
+  return Style() & LbsSort;
+}
 
 int ListBox::Add(const std::string& text) {
   QListWidget* widget = list();
@@ -186,7 +200,9 @@ bool ListBox::Delete(int index) {
   return true;
 }
 
-int ListBox::Count() const { return list() ? list()->count() : 0; }
+int ListBox::Count() const {
+  return list() ? list()->count() : 0;
+}
 
 int ListBox::Selected() const {
   QListWidget* widget = list();
@@ -211,7 +227,9 @@ std::string ListBox::ItemText(int index) const {
 
 // Combo box.
 
-QComboBox* ComboBox::combo() const { return qobject_cast<QComboBox*>(Widget()); }
+QComboBox* ComboBox::combo() const {
+  return qobject_cast<QComboBox*>(Widget());
+}
 
 QWidget* ComboBox::MakeWidget(QWidget* parent) {
   auto* combo = new QComboBox(parent);
@@ -247,7 +265,9 @@ bool ComboBox::Delete(int index) {
   return true;
 }
 
-int ComboBox::Count() const { return combo() ? combo()->count() : 0; }
+int ComboBox::Count() const {
+  return combo() ? combo()->count() : 0;
+}
 
 int ComboBox::SelectString(const std::string& prefix) {
   QComboBox* widget = combo();
@@ -263,7 +283,9 @@ int ComboBox::SelectString(const std::string& prefix) {
   return -1;
 }
 
-int ComboBox::Selected() const { return combo() ? combo()->currentIndex() : -1; }
+int ComboBox::Selected() const {
+  return combo() ? combo()->currentIndex() : -1;
+}
 
 std::string ComboBox::ItemText(int index) const {
   QComboBox* widget = combo();
@@ -273,7 +295,9 @@ std::string ComboBox::ItemText(int index) const {
 
 // Scroll bar.
 
-QScrollBar* ScrollBar::bar() const { return qobject_cast<QScrollBar*>(Widget()); }
+QScrollBar* ScrollBar::bar() const {
+  return qobject_cast<QScrollBar*>(Widget());
+}
 
 QWidget* ScrollBar::MakeWidget(QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Vertical, parent);

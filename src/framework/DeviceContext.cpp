@@ -7,7 +7,9 @@
 
 namespace fw {
 
-DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) { surface_->acquirePainter(); }
+DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) {
+  surface_->acquirePainter();
+}
 
 DeviceContext::DeviceContext(DeviceContext&& other) noexcept
     : surface_(other.surface_),
@@ -21,7 +23,9 @@ DeviceContext::~DeviceContext() {
   if (surface_) surface_->releasePainter();
 }
 
-QPainter& DeviceContext::painter() { return surface_->painter_; }
+QPainter& DeviceContext::painter() {
+  return surface_->painter_;
+}
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
   TextOut(x, y, QString::fromUtf8(text.data(), qsizetype(text.size())));
@@ -36,7 +40,9 @@ void DeviceContext::TextOut(int x, int y, const QString& text) {
   surface_->recordText(x, y, text, textColor_);
 }
 
-void DeviceContext::MoveTo(int x, int y) { position_ = {x, y}; }
+void DeviceContext::MoveTo(int x, int y) {
+  position_ = {x, y};
+}
 
 void DeviceContext::LineTo(int x, int y) {
   const QPoint to(x, y);

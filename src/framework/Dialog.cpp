@@ -49,10 +49,18 @@ class DialogWidget : public QDialog {
 Dialog::Dialog(Window* parent, std::string templateName)
     : Window(parent, std::string()), templateName_(std::move(templateName)) {}
 
-ListBox* Dialog::ListBoxById(int id) const { return Child<ListBox>(id); }
-ComboBox* Dialog::ComboBoxById(int id) const { return Child<ComboBox>(id); }
-Edit* Dialog::EditById(int id) const { return Child<Edit>(id); }
-StaticText* Dialog::StaticById(int id) const { return Child<StaticText>(id); }
+ListBox* Dialog::ListBoxById(int id) const {
+  return Child<ListBox>(id);
+}
+ComboBox* Dialog::ComboBoxById(int id) const {
+  return Child<ComboBox>(id);
+}
+Edit* Dialog::EditById(int id) const {
+  return Child<Edit>(id);
+}
+StaticText* Dialog::StaticById(int id) const {
+  return Child<StaticText>(id);
+}
 
 void Dialog::BindText(int id, std::string& field, int size) {
   bindings_.push_back({id, &field, size});
@@ -201,7 +209,9 @@ void Dialog::Ok() {
   EndDialog(IdOk);
 }
 
-void Dialog::Cancel() { EndDialog(IdCancel); }
+void Dialog::Cancel() {
+  EndDialog(IdCancel);
+}
 
 void Dialog::keyEnter() {
   // A focused button is pressed; otherwise the default button, or OK when there is none.

@@ -17,7 +17,8 @@ int mulDiv(int value, int numerator, int denominator) {
 BaseUnits BaseUnitsOf(const QFont& font) {
   const QFontMetrics metrics(font);
   // The average width of the Latin letters, rounded, as the classic desktop measures it.
-  const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int letters =
+      metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   return {(letters / 26 + 1) / 2, metrics.height()};
 }
 

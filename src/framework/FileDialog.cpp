@@ -9,7 +9,9 @@
 namespace fw {
 namespace {
 
-bool isPattern(const QString& path) { return path.contains('*') || path.contains('?'); }
+bool isPattern(const QString& path) {
+  return path.contains('*') || path.contains('?');
+}
 
 int runFileDialog(Window* parent, std::string& path, bool save) {
   const QString start = QString::fromStdString(path);
@@ -23,8 +25,8 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters({QString("Registers (%1 %2)").arg(pattern.toLower(), pattern.toUpper()),
-                         "All files (*)"});
+  dialog.setNameFilters(
+      {QString("Registers (%1 %2)").arg(pattern.toLower(), pattern.toUpper()), "All files (*)"});
   if (!suffix.isEmpty() && !suffix.contains('*')) dialog.setDefaultSuffix(suffix);
 
   if (isPattern(start)) {
@@ -43,7 +45,11 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
 
 }  // namespace
 
-int FileOpenDialog(Window* parent, std::string& path) { return runFileDialog(parent, path, false); }
-int FileSaveDialog(Window* parent, std::string& path) { return runFileDialog(parent, path, true); }
+int FileOpenDialog(Window* parent, std::string& path) {
+  return runFileDialog(parent, path, false);
+}
+int FileSaveDialog(Window* parent, std::string& path) {
+  return runFileDialog(parent, path, true);
+}
 
 }  // namespace fw

@@ -39,9 +39,13 @@ void LoadFonts() {
 
 // Bold and 12 pixels high: like the classic system font, and small enough that
 // a full balance and its blanks stay between the table's rules.
-QFont SystemFont() { return makeFont(gBold, 12, true); }
+QFont SystemFont() {
+  return makeFont(gBold, 12, true);
+}
 
-QFont DesktopFont() { return makeFont(gRegular, 12, false); }
+QFont DesktopFont() {
+  return makeFont(gRegular, 12, false);
+}
 
 QFont DialogFont(const char* name, int points) {
   if (!name) return SystemFont();

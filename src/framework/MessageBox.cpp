@@ -8,8 +8,7 @@
 
 namespace fw {
 
-int MessageBox(Window* owner, const std::string& text, const std::string& caption,
-               unsigned flags) {
+int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned flags) {
   QString shown = QString::fromStdString(text);
   shown.replace("\r\n", "\n");
   QMessageBox box(owner ? owner->Widget() : nullptr);
@@ -31,7 +30,8 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
   std::vector<Choice> choices;
   switch (flags & 0xFu) {
     case MbYesNoCancel:
-      choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+      choices = {
+          {QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
       break;
     case MbYesNo:
       choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
@@ -47,8 +47,9 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     QPushButton* button = box.addButton(choice.button);
     button->setProperty("fwControlId", choice.answer);
   }
-  box.setDefaultButton(box.buttons().isEmpty() ? nullptr
-                                               : qobject_cast<QPushButton*>(box.button(choices.front().button)));
+  box.setDefaultButton(box.buttons().isEmpty()
+                           ? nullptr
+                           : qobject_cast<QPushButton*>(box.button(choices.front().button)));
   // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
     box.setEscapeButton(cancel);

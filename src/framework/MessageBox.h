@@ -10,7 +10,6 @@ namespace fw {
 
 class Window;
 
-int MessageBox(Window* owner, const std::string& text, const std::string& caption,
-               unsigned flags);
+int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned flags);
 
 }  // namespace fw

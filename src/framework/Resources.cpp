@@ -33,9 +33,15 @@ const IconResource* findIcon(std::string_view name) {
 
 }  // namespace
 
-void AddDialog(const DialogTemplate& dialog) { registry().dialogs.push_back(&dialog); }
-void AddMenu(const MenuResource& menu) { registry().menus.push_back(&menu); }
-void AddIcon(const IconResource& icon) { registry().icons.push_back(&icon); }
+void AddDialog(const DialogTemplate& dialog) {
+  registry().dialogs.push_back(&dialog);
+}
+void AddMenu(const MenuResource& menu) {
+  registry().menus.push_back(&menu);
+}
+void AddIcon(const IconResource& icon) {
+  registry().icons.push_back(&icon);
+}
 
 const DialogTemplate* FindDialog(std::string_view name) {
   for (const DialogTemplate* dialog : registry().dialogs)
@@ -67,8 +73,9 @@ QIcon LoadIcon(std::string_view name) {
 QPixmap LoadIconPixmap(std::string_view name, int size) {
   if (const IconResource* icon = findIcon(name); icon && !icon->xpmImages.empty()) {
     QPixmap image(icon->xpmImages.front());
-    return image.width() == size ? image
-                                 : image.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    return image.width() == size
+               ? image
+               : image.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation);
   }
   return {};
 }

@@ -25,7 +25,7 @@ struct ControlTemplate {
 
 struct DialogTemplate {
   const char* name;
-  unsigned style;  // Ws*, Ds* bits
+  unsigned style;    // Ws*, Ds* bits
   int x, y, cx, cy;  // dialog units, relative to the parent's client area
   const char* caption;
   const char* fontName;  // nullptr: the system font

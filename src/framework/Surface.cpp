@@ -70,6 +70,8 @@ void Surface::paintEvent(QPaintEvent* event) {
   painter.drawImage(QPointF(0, 0), image_);
 }
 
-void Surface::resizeEvent(QResizeEvent*) { Invalidate(); }
+void Surface::resizeEvent(QResizeEvent*) {
+  Invalidate();
+}
 
 }  // namespace fw

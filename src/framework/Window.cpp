@@ -39,7 +39,8 @@ class WindowWidget : public QWidget {
   Window* owner_;
 };
 
-Window::Window(Window* parent, std::string caption) : parent_(parent), caption_(std::move(caption)) {}
+Window::Window(Window* parent, std::string caption)
+    : parent_(parent), caption_(std::move(caption)) {}
 
 Window::~Window() {
   destroying_ = true;
@@ -128,7 +129,8 @@ void Window::buildMenu(QWidget* widget) {
         QAction* action = popup ? popup->addAction(text) : target->addAction(text);
         action->setData(entry.command);
         const int command = entry.command;
-        QObject::connect(action, &QAction::triggered, widget, [this, command] { Command(command); });
+        QObject::connect(action, &QAction::triggered, widget,
+                         [this, command] { Command(command); });
         break;
       }
     }
@@ -141,7 +143,9 @@ void Window::CreateChildren() {
   for (auto& child : children_) child->Create(*this);
 }
 
-void Window::Setup() { CreateChildren(); }
+void Window::Setup() {
+  CreateChildren();
+}
 
 void Window::Show() {
   if (widget_) widget_->show();
@@ -175,7 +179,9 @@ void Window::SetCaption(const std::string& caption) {
   if (widget_) widget_->setWindowTitle(QString::fromStdString(caption));
 }
 
-QWidget* Window::Client() const { return client_ ? client_ : widget_.data(); }
+QWidget* Window::Client() const {
+  return client_ ? client_ : widget_.data();
+}
 
 Control* Window::ChildById(int id) const {
   for (const auto& child : children_)
@@ -183,7 +189,9 @@ Control* Window::ChildById(int id) const {
   return nullptr;
 }
 
-DeviceContext Window::GetDC() { return surface_->Context(); }
+DeviceContext Window::GetDC() {
+  return surface_->Context();
+}
 
 void Window::Invalidate() {
   if (surface_) surface_->Invalidate();

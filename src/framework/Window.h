@@ -37,7 +37,10 @@ class Window {
   void SetStyle(unsigned style) { style_ = style; }
   unsigned Style() const { return style_; }
   // Screen position of a top-level window; none: the system chooses.
-  void SetPosition(int x, int y) { position_ = QPoint(x, y); hasPosition_ = true; }
+  void SetPosition(int x, int y) {
+    position_ = QPoint(x, y);
+    hasPosition_ = true;
+  }
   // The whole window, frame included.
   void SetSize(int width, int height) { size_ = QSize(width, height); }
   void SetMenu(const MenuResource* menu) { menu_ = menu; }

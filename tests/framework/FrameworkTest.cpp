@@ -1,6 +1,7 @@
 // The framework pieces that scenarios reach only indirectly: dialog units,
 // transfer buffers, the sorted list box, the scroll bar's notifications,
 // message box answers and the kept drawing surface.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -32,8 +32,8 @@ constexpr ControlTemplate kFormControls[] = {
     {ControlKind::PushButton, 1, "OK", 4, 100, 40, 14, BsDefPushButton},
     {ControlKind::PushButton, 2, "Cancel", 50, 100, 40, 14, BsPushButton},
 };
-constexpr DialogTemplate kForm{"FORM", WsPopup | WsCaption | DsModalFrame, 0, 0, 180, 120,
-                               "Form", nullptr, 0, kFormControls};
+constexpr DialogTemplate kForm{
+    "FORM", WsPopup | WsCaption | DsModalFrame, 0, 0, 180, 120, "Form", nullptr, 0, kFormControls};
 
 class TestApplication : public Application {
  public:
@@ -257,7 +257,8 @@ TEST_F(FrameworkTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
   bool red = false;
   const QImage& image = window.DrawingSurface()->Image();
   for (int y = 30; y < 45 && !red; ++y)
-    for (int x = 40; x < 90 && !red; ++x) red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100;
+    for (int x = 40; x < 90 && !red; ++x)
+      red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100;
   EXPECT_TRUE(red);
 }
 

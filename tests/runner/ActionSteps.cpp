@@ -30,11 +30,16 @@ QAbstractButton* messageButton(QWidget* box, int id) {
   auto* message = qobject_cast<QMessageBox*>(box);
   if (!message) return nullptr;
   switch (id) {
-    case 1: return message->button(QMessageBox::Ok);
-    case 2: return message->button(QMessageBox::Cancel);
-    case 6: return message->button(QMessageBox::Yes);
-    case 7: return message->button(QMessageBox::No);
-    default: return nullptr;
+    case 1:
+      return message->button(QMessageBox::Ok);
+    case 2:
+      return message->button(QMessageBox::Cancel);
+    case 6:
+      return message->button(QMessageBox::Yes);
+    case 7:
+      return message->button(QMessageBox::No);
+    default:
+      return nullptr;
   }
 }
 
@@ -139,9 +144,8 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
 
-  static const char* const kWindowActions[] = {"set",    "type",   "keys",
-                                               "press",  "key",    "select",
-                                               "dblclick"};
+  static const char* const kWindowActions[] = {"set", "type",   "keys",    "press",
+                                               "key", "select", "dblclick"};
   if (std::find(std::begin(kWindowActions), std::end(kWindowActions), verb) ==
       std::end(kWindowActions)) {
     handled = false;

@@ -225,9 +225,9 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
     return Result::Fail;
   }
   if (!ArgCount(step, 8, found)) return Result::Fail;
-  constexpr int kCells[] = {penwick::table::kNumberX,  penwick::table::kDateX,
+  constexpr int kCells[] = {penwick::table::kNumberX,      penwick::table::kDateX,
                             penwick::table::kDescriptionX, penwick::table::kDepositX,
-                            penwick::table::kMarkX,    penwick::table::kWithdrawX,
+                            penwick::table::kMarkX,        penwick::table::kWithdrawX,
                             penwick::table::kBalanceX};
   std::string shown;
   bool same = true;
@@ -245,9 +245,9 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
 
 Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& handled) {
   const std::string& verb = step.verb;
-  handled = verb == "fileline" || verb == "filelines" || verb == "nofile" ||
-            verb == "writefile" || verb == "fixture" || verb == "screenshot" ||
-            verb == "mkdir" || verb == "remove" || verb == "chmod";
+  handled = verb == "fileline" || verb == "filelines" || verb == "nofile" || verb == "writefile" ||
+            verb == "fixture" || verb == "screenshot" || verb == "mkdir" || verb == "remove" ||
+            verb == "chmod";
   if (!handled || step.args.empty()) {
     if (handled) found = "which file?";
     return Result::Fail;

@@ -14,10 +14,13 @@ Runner::Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& ap
     : script_(std::move(script)), fixtures_(std::move(fixtures)), app_(app) {
   timer_.setInterval(2);
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-  app_.SetWindowMadeHook([this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });
+  app_.SetWindowMadeHook(
+      [this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });
 }
 
-void Runner::Begin() { timer_.start(); }
+void Runner::Begin() {
+  timer_.start();
+}
 
 QWidget* Runner::mainWidget() const {
   fw::Window* main = app_.MainWindow();
@@ -80,7 +83,8 @@ Runner::Result Runner::run(const Step& step, std::string& found) {
 }
 
 void Runner::fail(const Step& step, const std::string& found) {
-  std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(), found.c_str());
+  std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(),
+              found.c_str());
   std::fflush(stdout);
   std::_Exit(1);
 }
@@ -96,7 +100,8 @@ void Runner::AfterEnd(int exitCode) {
   while (next_ < script_.steps.size()) {
     const Step& step = script_.steps[next_];
     if (step.verb == "expect" && !step.args.empty() && step.args[0].text == "ended") {
-      if (exitCode != 0) fail(step, "the application ended with exit code " + std::to_string(exitCode));
+      if (exitCode != 0)
+        fail(step, "the application ended with exit code " + std::to_string(exitCode));
       ++next_;
       continue;
     }

@@ -4,12 +4,12 @@
 // may open a modal window are posted, so that the runner keeps going inside
 // the nested loop of that window. An `expect` waits up to 10 seconds.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <QByteArray>
-#include <QString>
 #include <functional>
 #include <map>
 #include <string>

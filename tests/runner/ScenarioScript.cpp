@@ -31,11 +31,21 @@ bool parseLine(const std::string& line, Step& step, std::string& error) {
         if (i >= line.size()) break;
         const char e = line[i++];
         switch (e) {
-          case '"': arg.text += '"'; break;
-          case '\\': arg.text += '\\'; break;
-          case 'r': arg.text += '\r'; break;
-          case 'n': arg.text += '\n'; break;
-          case 't': arg.text += '\t'; break;
+          case '"':
+            arg.text += '"';
+            break;
+          case '\\':
+            arg.text += '\\';
+            break;
+          case 'r':
+            arg.text += '\r';
+            break;
+          case 'n':
+            arg.text += '\n';
+            break;
+          case 't':
+            arg.text += '\t';
+            break;
           default:
             error = std::string("unknown escape \\") + e;
             return false;

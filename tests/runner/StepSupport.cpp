@@ -5,12 +5,18 @@ namespace scenario {
 std::string Quoted(const QString& text) {
   QString out = "\"";
   for (QChar c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '"') out += "\\\"";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '"')
+      out += "\\\"";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return (out + "\"").toStdString();
 }
@@ -28,8 +34,8 @@ bool IntArg(const Step& step, std::size_t i, int& value, std::string& found) {
 
 bool ArgCount(const Step& step, std::size_t count, std::string& found) {
   if (step.args.size() == count) return true;
-  found = "expected " + std::to_string(count) + " arguments, found " +
-          std::to_string(step.args.size());
+  found =
+      "expected " + std::to_string(count) + " arguments, found " + std::to_string(step.args.size());
   return false;
 }
 

@@ -11,7 +11,9 @@ namespace scenario {
 
 // The text with its control characters written as escapes, in quotes.
 std::string Quoted(const QString& text);
-inline std::string Quoted(const std::string& text) { return Quoted(QString::fromStdString(text)); }
+inline std::string Quoted(const std::string& text) {
+  return Quoted(QString::fromStdString(text));
+}
 
 // Argument `i` as a number; false (and `found` says why) when it is none.
 bool IntArg(const Step& step, std::size_t i, int& value, std::string& found);

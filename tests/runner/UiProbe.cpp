@@ -22,9 +22,15 @@ QString TemplateOf(QWidget* window) {
   return window ? window->property("fwTemplate").toString() : QString();
 }
 
-bool IsMessageBox(QWidget* window) { return qobject_cast<QMessageBox*>(window) != nullptr; }
-bool IsFileDialog(QWidget* window) { return qobject_cast<QFileDialog*>(window) != nullptr; }
-bool IsInputDialog(QWidget* window) { return TemplateOf(window) == fw::kInputDialogTemplate; }
+bool IsMessageBox(QWidget* window) {
+  return qobject_cast<QMessageBox*>(window) != nullptr;
+}
+bool IsFileDialog(QWidget* window) {
+  return qobject_cast<QFileDialog*>(window) != nullptr;
+}
+bool IsInputDialog(QWidget* window) {
+  return TemplateOf(window) == fw::kInputDialogTemplate;
+}
 
 QWidget* FindControl(QWidget* window, int id) {
   if (!window) return nullptr;
@@ -76,7 +82,9 @@ QString MessageText(QWidget* box) {
   return message ? message->text() : QString();
 }
 
-QString MessageCaption(QWidget* box) { return box->windowTitle(); }
+QString MessageCaption(QWidget* box) {
+  return box->windowTitle();
+}
 
 QWidget* NameField(QWidget* window) {
   if (IsInputDialog(window)) return FindControl(window, fw::kInputEditId);

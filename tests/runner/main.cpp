@@ -1,13 +1,13 @@
 // penwick-scenario FILE: runs the application on Qt's offscreen platform with
 // a fresh empty HOME (also its working folder) and follows the scenario.
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <grp.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cstdio>
 
