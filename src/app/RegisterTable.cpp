@@ -15,24 +15,32 @@ constexpr int kGridRight = 610;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-std::string blanks(int count) {
-  return std::string(static_cast<std::size_t>(count), ' ');
+std::string_view cellText(const RegisterRow& row, Cell cell) {
+  switch (cell) {
+    case Cell::Number:
+      return row.Number.View();
+    case Cell::Date:
+      return row.Date.View();
+    case Cell::Description:
+      return row.Description.View();
+    case Cell::Deposit:
+      return row.DepositAmount.View();
+    case Cell::Mark:
+      return row.Cleared ? "X" : "   ";
+    case Cell::Withdraw:
+      return row.CheckAmount.View();
+    case Cell::Balance:
+      return row.Balance.View();
+  }
+  return {};
 }
 
-void drawBalance(fw::DeviceContext& dc, int y, const RegisterRow& row) {
-  if (row.Balance.First() == '-') dc.SetTextColor(kRed);
-  dc.TextOut(kBalanceX, y, row.Balance.View());
-  dc.SetTextColor(kBlack);
-}
-
-void drawRow(fw::DeviceContext& dc, int y, const RegisterRow& row) {
-  dc.TextOut(kNumberX, y, row.Number.View());
-  dc.TextOut(kDateX, y, row.Date.View());
-  dc.TextOut(kDescriptionX, y, row.Description.View());
-  dc.TextOut(kDepositX, y, row.DepositAmount.View());
-  dc.TextOut(kMarkX, y, row.Cleared ? "X" : "   ");
-  dc.TextOut(kWithdrawX, y, row.CheckAmount.View());
-  drawBalance(dc, y, row);
+// A balance that begins with '-' is red; the colour is black again after it.
+void drawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
+  const bool balance = place.cell == Cell::Balance;
+  if (balance && row.Balance.First() == '-') dc.SetTextColor(kRed);
+  dc.TextOut(place.x, y, cellText(row, place.cell));
+  if (balance) dc.SetTextColor(kBlack);
 }
 
 }  // namespace
@@ -60,7 +68,8 @@ void DrawHeadings(fw::DeviceContext& dc) {
 void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
   for (int line = 0; line < kLines; ++line) {
     const RegisterRow& row = reg.Row(topRow + line);
-    if (row.InUse) drawRow(dc, LineY(line), row);
+    if (!row.InUse) continue;
+    for (const CellPlace& place : kCells) drawCell(dc, place, LineY(line), row);
   }
 }
 
@@ -68,20 +77,11 @@ void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
   for (int line = 0; line < kLines; ++line) {
     const int y = LineY(line);
     const RegisterRow& row = reg.Row(topRow + line);
-    const bool inUse = row.InUse;
-    dc.TextOut(kNumberX, y, blanks(8));
-    if (inUse) dc.TextOut(kNumberX, y, row.Number.View());
-    dc.TextOut(kDateX, y, blanks(15));
-    if (inUse) dc.TextOut(kDateX, y, row.Date.View());
-    dc.TextOut(kDescriptionX, y, blanks(47));
-    if (inUse) dc.TextOut(kDescriptionX, y, row.Description.View());
-    dc.TextOut(kDepositX, y, blanks(14));
-    if (inUse) dc.TextOut(kDepositX, y, row.DepositAmount.View());
-    dc.TextOut(kMarkX, y, inUse && row.Cleared ? "X" : "   ");
-    dc.TextOut(kWithdrawX, y, blanks(14));
-    if (inUse) dc.TextOut(kWithdrawX, y, row.CheckAmount.View());
-    dc.TextOut(kBalanceX, y, blanks(16));
-    if (inUse) drawBalance(dc, y, row);
+    for (const CellPlace& place : kCells) {
+      if (place.cell == Cell::Mark && !row.InUse) dc.TextOut(place.x, y, "   ");
+      if (place.blanks > 0) dc.TextOut(place.x, y, std::string(std::size_t(place.blanks), ' '));
+      if (row.InUse) drawCell(dc, place, y, row);
+    }
   }
 }
 

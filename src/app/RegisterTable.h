@@ -16,13 +16,19 @@ inline constexpr int LineY(int line) {
   return 25 + 30 * line;
 }
 
-// Cell x positions.
-inline constexpr int kNumberX = 13;
-inline constexpr int kDateX = 63;
-inline constexpr int kDescriptionX = 130;
-inline constexpr int kDepositX = 365;
-inline constexpr int kMarkX = 445;
-inline constexpr int kWithdrawX = 465;
+// The cells of a line, left to right in drawing order: where each is drawn
+// and how many blanks RedrawRows puts there first.
+enum class Cell { Number, Date, Description, Deposit, Mark, Withdraw, Balance };
+struct CellPlace {
+  Cell cell;
+  int x;
+  int blanks;  // the mark has no blank run of its own: it draws "X" or three blanks
+};
+inline constexpr CellPlace kCells[] = {
+    {Cell::Number, 13, 8},    {Cell::Date, 63, 15}, {Cell::Description, 130, 47},
+    {Cell::Deposit, 365, 14}, {Cell::Mark, 445, 0}, {Cell::Withdraw, 465, 14},
+    {Cell::Balance, 540, 16},
+};
 inline constexpr int kBalanceX = 540;
 
 // The grid and the headings.

@@ -37,14 +37,16 @@ void Control::Create(Window& parent) {
   parent_ = &parent;
   QWidget* widget = MakeWidget(parent.Client());
   widget->setProperty("fwControlId", id_);
-  QRect geometry = geometry_;
-  const QSize natural = widget->sizeHint();
-  if (geometry.width() <= 0) geometry.setWidth(natural.width());
-  if (geometry.height() <= 0) geometry.setHeight(natural.height());
-  widget->setGeometry(geometry);
+  widget->setGeometry(Placement(geometry_, widget->sizeHint()));
   if (style_ & WsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
   widget->show();
   widget_ = widget;
+}
+
+QRect Control::Placement(QRect requested, QSize natural) const {
+  if (requested.width() <= 0) requested.setWidth(natural.width());
+  if (requested.height() <= 0) requested.setHeight(natural.height());
+  return requested;
 }
 
 std::string Control::Text() const {
@@ -236,8 +238,13 @@ QWidget* ComboBox::MakeWidget(QWidget* parent) {
   combo->setEditable(false);
   combo->setMaxVisibleItems(8);
   QObject::connect(combo, &QComboBox::activated, combo, [this](int) { notify(CbnSelChange); });
-  // The classic height includes the dropped-down list; Qt's closed box is its own height.
   return combo;
+}
+
+QRect ComboBox::Placement(QRect requested, QSize natural) const {
+  requested.setHeight(natural.height());
+  if (requested.width() <= 0) requested.setWidth(natural.width());
+  return requested;
 }
 
 int ComboBox::Add(const std::string& text) {

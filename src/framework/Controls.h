@@ -42,6 +42,9 @@ class Control {
 
  protected:
   virtual QWidget* MakeWidget(QWidget* parent) = 0;
+  // The geometry the widget takes from the one asked for: a width or height
+  // of 0 takes the natural size.
+  virtual QRect Placement(QRect requested, QSize natural) const;
   void notify(int code);
 
   Window* parent_ = nullptr;
@@ -142,13 +145,15 @@ class ComboBox : public Control {
   bool Delete(int index);
   int Count() const;
   // Selects the first item that begins with `prefix` (case-insensitive);
-  // returns its index, or -1 (and nothing is selected) when none does.
+  // returns its index, or -1 (and the selection stays) when none does.
   int SelectString(const std::string& prefix);
   int Selected() const;
   std::string ItemText(int index) const;
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
+  // The classic height includes the dropped-down list; the closed box takes its natural height.
+  QRect Placement(QRect requested, QSize natural) const override;
 
  private:
   QComboBox* combo() const;

@@ -47,9 +47,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     QPushButton* button = box.addButton(choice.button);
     button->setProperty("fwControlId", choice.answer);
   }
-  box.setDefaultButton(box.buttons().isEmpty()
-                           ? nullptr
-                           : qobject_cast<QPushButton*>(box.button(choices.front().button)));
+  box.setDefaultButton(choices.front().button);
   // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
     box.setEscapeButton(cancel);

@@ -201,6 +201,31 @@ TEST_F(FrameworkTest, ScrollBarNotifiesAfterEveryActionAndSetPositionDoesNot) {
   EXPECT_EQ(window.positions, (std::vector<int>{1, 11, 12, 195, 195}));
 }
 
+// A window with a drop-down list made in code, as the classic height with its list.
+class ComboWindow : public Window {
+ public:
+  ComboWindow() : Window(nullptr, "combo") {
+    SetSize(200, 200);
+    combo = AddChild(std::make_unique<ComboBox>(4, QRect(10, 10, 50, 100),
+                                                WsChild | WsVisible | CbsDropDownList | CbsSort));
+  }
+  ComboBox* combo;
+};
+
+TEST_F(FrameworkTest, ComboBoxSelectsByPrefixAndTakesItsClosedHeight) {
+  ComboWindow window;
+  ASSERT_TRUE(window.Create());
+  for (const char* day : {"02", "31", "00", "01"}) window.combo->Add(day);
+  EXPECT_EQ(window.combo->Selected(), -1);
+  EXPECT_TRUE(window.combo->Delete(0));  // "00", sorted first
+  EXPECT_EQ(window.combo->ItemText(0), "01");
+  EXPECT_EQ(window.combo->SelectString("3"), 2);
+  EXPECT_EQ(window.combo->ItemText(window.combo->Selected()), "31");
+  EXPECT_EQ(window.combo->SelectString("9"), -1);
+  EXPECT_LT(window.combo->Widget()->height(), 100);
+  EXPECT_EQ(window.combo->Widget()->width(), 50);
+}
+
 TEST_F(FrameworkTest, MessageBoxAnswersWithTheClassicCodes) {
   struct Case {
     unsigned flags;

@@ -225,14 +225,10 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
     return Result::Fail;
   }
   if (!ArgCount(step, 8, found)) return Result::Fail;
-  constexpr int kCells[] = {penwick::table::kNumberX,      penwick::table::kDateX,
-                            penwick::table::kDescriptionX, penwick::table::kDepositX,
-                            penwick::table::kMarkX,        penwick::table::kWithdrawX,
-                            penwick::table::kBalanceX};
   std::string shown;
   bool same = true;
-  for (std::size_t i = 0; i < 7; ++i) {
-    const fw::DrawnText* drawn = surface->TextAt(kCells[i], y);
+  for (std::size_t i = 0; i < std::size(penwick::table::kCells); ++i) {
+    const fw::DrawnText* drawn = surface->TextAt(penwick::table::kCells[i].x, y);
     const QString text = drawn ? withoutTrailingBlanks(drawn->text) : QString();
     same = same && text == Arg(step, i + 1);
     if (i) shown += ' ';
