@@ -9,6 +9,7 @@
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
+#include "reconcile/ReconcileCommands.h"
 #include "resources/PenwickResources.h"
 #include "transactions/TransactionCommands.h"
 
@@ -28,7 +29,7 @@ constexpr CommandEntry kCommands[] = {
     {203, &AddDeposit},
     {204, &DeleteDeposit},
     {205, &EditCheck},
-    {250, nullptr},  // Reconcile
+    {250, &Reconcile},
     {301, [](MainWindow& window) { SaveAs(window); }},
     {302, &Open},
     {303, &New},

@@ -176,6 +176,10 @@ bool ListBox::Sorted() const {
 }
 
 int ListBox::Add(const std::string& text) {
+  return Add(text, 0);
+}
+
+int ListBox::Add(const std::string& text, int data) {
   QListWidget* widget = list();
   if (!widget) return -1;
   const QString item = fromUtf8(text);
@@ -187,10 +191,18 @@ int ListBox::Add(const std::string& text) {
            QString::compare(widget->item(index)->text(), item, Qt::CaseInsensitive) <= 0)
       ++index;
   }
+  auto* entry = new QListWidgetItem(item);
+  entry->setData(Qt::UserRole, data);
   changing_ = true;
-  widget->insertItem(index, item);
+  widget->insertItem(index, entry);
   changing_ = false;
   return index;
+}
+
+int ListBox::ItemData(int index) const {
+  QListWidget* widget = list();
+  if (!widget || index < 0 || index >= widget->count()) return -1;
+  return widget->item(index)->data(Qt::UserRole).toInt();
 }
 
 bool ListBox::Delete(int index) {

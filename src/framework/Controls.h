@@ -122,6 +122,11 @@ class ListBox : public Control {
   bool Sorted() const;
   // Adds an item, sorted into place when the list is sorted; returns its index.
   int Add(const std::string& text);
+  // The same, with a number the item carries (a row index, say) wherever the
+  // sorted list later moves it, so that equal texts stay told apart.
+  int Add(const std::string& text, int data);
+  // 0 for an item added without data, -1 when there is no such item.
+  int ItemData(int index) const;
   bool Delete(int index);
   int Count() const;
   // -1 when no item is selected.

@@ -7,7 +7,6 @@
 #include "RecomputeOrUndo.h"
 #include "TransactionCommands.h"
 #include "app/MainWindow.h"
-#include "core/FixedText.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
@@ -16,7 +15,6 @@ namespace penwick {
 namespace {
 
 constexpr std::string_view kNumberAmountSeparator = "  $";
-constexpr std::size_t kMaxNumberPart = 5;
 
 }  // namespace
 
@@ -32,10 +30,12 @@ void EditCheckDialog::Setup() {
   fw::ListBox* list = ListBoxById(kEditCheckListId);
   if (!list) return;
   const Register& reg = window_.Reg();
-  // The opening row and every deposit are left out.
+  // The opening row and every deposit are left out. Each entry carries its
+  // row: equal checks, and numbers with a blank in them, cannot be told
+  // apart by the text.
   for (int i = 1; i <= kRowSlots; ++i) {
     const RegisterRow& row = reg.Row(i);
-    if (row.InUse && i != 1 && !row.IsDeposit) list->Add(EntryText(row.Number, row.CheckAmount));
+    if (row.InUse && i != 1 && !row.IsDeposit) list->Add(EntryText(row.Number, row.CheckAmount), i);
   }
 }
 
@@ -53,20 +53,14 @@ void EditCheckDialog::editEntry() {
   if (selected < 0) return;
   const std::string text = list->ItemText(selected);
 
-  // The number is what stands before the first blank (at most 5 characters);
-  // the amount is all that follows the two blanks and the dollar sign after it.
-  const std::string beforeBlank = text.substr(0, text.find(' '));
-  const std::string number = beforeBlank.substr(0, Utf8PrefixBytes(beforeBlank, kMaxNumberPart));
-  const std::size_t amountStart = number.size() + kNumberAmountSeparator.size();
-  const std::string amount = amountStart < text.size() ? text.substr(amountStart) : std::string();
-
   Register& reg = window_.Reg();
-  int r = 0;
-  for (int i = 1; i <= kRowSlots && r == 0; ++i)
-    if (reg.Row(i).Number == number && reg.Row(i).CheckAmount == amount) r = i;
-  // An entry whose check was edited in this dialog matches no row any more:
+  const int r = list->ItemData(selected);
+  // An entry whose check was edited in this dialog no longer shows its row:
   // its double click does nothing.
-  if (r == 0) return;
+  if (!Register::ValidIndex(r)) return;
+  const RegisterRow& listed = reg.Row(r);
+  if (!listed.InUse || listed.IsDeposit || EntryText(listed.Number, listed.CheckAmount) != text)
+    return;
 
   EntryBuffer& buffer = window_.Buffers.CheckEditBuffer;
   for (;;) {

@@ -18,8 +18,9 @@ inline constexpr int kDeleteCheckListId = 156;
 inline constexpr int kDeleteDepositListId = 157;
 
 // "EDIT_CHECK": the checks as number, two blanks, '$' and amount. A double
-// click opens the entry dialog on CheckEditBuffer with the matching row's
-// texts and replaces them on OK with a valid amount.
+// click opens the entry dialog on CheckEditBuffer with the texts of the row
+// the entry was made from (while that row still shows as the entry) and
+// replaces them on OK with a valid amount.
 class EditCheckDialog : public fw::Dialog {
  public:
   explicit EditCheckDialog(MainWindow& window);

@@ -169,6 +169,28 @@ TEST_F(FrameworkTest, SortedListBoxInsertsInPlaceIgnoringCaseAndUnsortedKeepsOrd
   EXPECT_EQ(indices, (std::vector<int>{0, 0, 2, 2, 0, 2}));
 }
 
+// Each item keeps its number while later items are sorted in before it and
+// earlier ones are deleted, so two equal texts stay told apart.
+TEST_F(FrameworkTest, ListBoxItemDataStaysWithItsItem) {
+  std::vector<std::pair<std::string, int>> items;
+  auto dialog = std::make_unique<ScriptedDialog>(main(), [&](ScriptedDialog& d) {
+    ListBox& list = *d.ListBoxById(12);
+    list.Add("110  $7.00", 5);
+    list.Add("99  $1.00", 2);
+    list.Add("110  $7.00", 6);
+    list.Add("100  $2.00", 3);
+    list.Add("plain");
+    EXPECT_TRUE(list.Delete(0));  // "100  $2.00"
+    for (int i = 0; i < list.Count(); ++i) items.emplace_back(list.ItemText(i), list.ItemData(i));
+    EXPECT_EQ(list.ItemData(-1), -1);
+    EXPECT_EQ(list.ItemData(list.Count()), -1);
+    d.EndDialog(IdOk);
+  });
+  app_->ExecDialog(std::move(dialog));
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
+                       {"110  $7.00", 5}, {"110  $7.00", 6}, {"99  $1.00", 2}, {"plain", 0}}));
+}
+
 // A window that counts its scroll bar's notifications.
 class ScrollWindow : public Window {
  public:

@@ -43,9 +43,11 @@ QAbstractButton* messageButton(QWidget* box, int id) {
   }
 }
 
-QListWidgetItem* findItem(QListWidget* list, const QString& text) {
+// The `occurrence`th item (from 1) that shows `text`: equal lines are told
+// apart by their place.
+QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence = 1) {
   for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->text() == text) return list->item(i);
+    if (list->item(i)->text() == text && --occurrence == 0) return list->item(i);
   return nullptr;
 }
 
@@ -234,14 +236,18 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
   if (verb == "select" || verb == "dblclick") {
-    int id = 0;
-    if (!ArgCount(step, 2, found) || !IntArg(step, 0, id, found)) return Result::Fail;
+    // select|dblclick ID "TEXT" [N]: the Nth of the list's items with that text.
+    int id = 0, occurrence = 1;
+    if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return Result::Fail;
+    if ((step.args.size() != 3 && !ArgCount(step, 2, found)) || !IntArg(step, 0, id, found))
+      return Result::Fail;
     QWidget* control = FindControl(window, id);
     const QString text = Arg(step, 1);
     if (auto* list = qobject_cast<QListWidget*>(control)) {
-      QListWidgetItem* item = findItem(list, text);
+      QListWidgetItem* item = findItem(list, text, occurrence);
       if (!item) {
-        found = "no item " + Quoted(text) + " in list " + std::to_string(id);
+        found = "no item " + Quoted(text) + " number " + std::to_string(occurrence) + " in list " +
+                std::to_string(id);
         return Result::Fail;
       }
       list->scrollToItem(item);

@@ -1,0 +1,94 @@
+#include "Reconciliation.h"
+
+#include "DigitStack.h"
+
+namespace penwick {
+namespace {
+
+// An amount field's cents. Its at most seven digits fit one stack, and the
+// totals are summed from these exactly, never on seven-digit text.
+std::int64_t AmountCents(std::string_view text) {
+  DigitStack stack;
+  ClearStack(stack);
+  LoadAmount(text, stack);
+  return StackValue(stack);
+}
+
+// The tenths and hundredths of a non-negative count of cents.
+std::string TwoDecimals(std::int64_t cents) {
+  const int decimals = static_cast<int>(cents % 100);
+  return {static_cast<char>('0' + decimals / 10), static_cast<char>('0' + decimals % 10)};
+}
+
+}  // namespace
+
+AmountVerdict ValidateBankBalance(std::string_view text) {
+  const std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
+  AmountVerdict verdict = ValidateAmount(magnitude);
+  if (!verdict.Accepted) return verdict;
+  // Accepted means the point stands third from the end.
+  if (magnitude.size() - 3 > static_cast<std::size_t>(kBankBalanceMaxIntegerDigits))
+    return AmountVerdict{false, std::string(kFormatMessage), std::string(kFormatCaption)};
+  return verdict;
+}
+
+std::int64_t BankBalanceCents(std::string_view text) {
+  const std::int64_t magnitude = AmountCents(text);  // LoadAmount skips the sign
+  return text.starts_with('-') ? -magnitude : magnitude;
+}
+
+ClearedBalance SumClearedBalance(const Register& reg) {
+  ClearedBalance balance;
+  for (int i = 1; i <= kRowSlots; ++i) {
+    const RegisterRow& row = reg.Row(i);
+    if (!row.InUse) continue;
+    if (row.IsDeposit)
+      balance.DepositsCents += AmountCents(row.DepositAmount);
+    else if (row.Cleared)
+      balance.ClearedChecksCents += AmountCents(row.CheckAmount);
+  }
+  return balance;
+}
+
+Comparison CompareBalances(std::int64_t registerCents, std::int64_t bankCents) {
+  const std::int64_t difference = registerCents - bankCents;
+  return Comparison{difference < 0 ? -difference : difference, difference < 0};
+}
+
+std::string DifferenceText(std::int64_t cents) {
+  const std::string dollars = std::to_string(cents / 100);
+  const std::size_t zeros = dollars.size() < 4 ? 4 - dollars.size() : 0;
+  std::string text(zeros, '0');
+  text += dollars;
+  text += '.';
+  text += TwoDecimals(cents);
+  return text;
+}
+
+std::string AdjustmentAmountText(std::int64_t cents) {
+  std::string text = cents < 100 ? std::string() : std::to_string(cents / 100);
+  text += '.';
+  text += TwoDecimals(cents);
+  return text;
+}
+
+RegisterRow AdjustmentRow(const Comparison& comparison, std::string_view date) {
+  RegisterRow row = BlankRow();
+  row.InUse = true;
+  row.IsDeposit = comparison.AdjustmentIsDeposit;
+  row.Cleared = true;
+  row.Number = kNotACheckNumber;
+  row.Date = date;
+  row.Description = kAdjustmentDescription;
+  // Written over the blank field from its first character: the text, then
+  // the blanks up to seven characters.
+  std::string amount = AdjustmentAmountText(comparison.DifferenceCents);
+  if (amount.size() < 7) amount.append(7 - amount.size(), ' ');
+  if (comparison.AdjustmentIsDeposit)
+    row.DepositAmount = amount;
+  else
+    row.CheckAmount = amount;
+  return row;
+}
+
+}  // namespace penwick

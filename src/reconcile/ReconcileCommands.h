@@ -1,0 +1,12 @@
+#pragma once
+// The Reconcile command: marks the checks the bank has paid, compares the
+// register's cleared balance with the bank's and, on request, books the
+// difference as a balance adjustment.
+
+namespace penwick {
+
+class MainWindow;
+
+void Reconcile(MainWindow& window);  // 250
+
+}  // namespace penwick
