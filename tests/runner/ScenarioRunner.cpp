@@ -1,6 +1,7 @@
 #include "ScenarioRunner.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -86,13 +87,18 @@ void Runner::fail(const Step& step, const std::string& found) {
   std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(),
               found.c_str());
   std::fflush(stdout);
-  std::_Exit(1);
+  exit(1);
 }
 
 void Runner::pass() {
   std::printf("scenario passed: %zu steps\n", script_.steps.size());
   std::fflush(stdout);
-  std::_Exit(0);
+  exit(0);
+}
+
+void Runner::exit(int code) {
+  if (!home_.isEmpty()) QDir(home_).removeRecursively();
+  std::_Exit(code);
 }
 
 void Runner::AfterEnd(int exitCode) {
