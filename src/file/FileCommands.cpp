@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
+#include "framework/Controls.h"
 #include "framework/FileDialog.h"
 #include "framework/InputDialog.h"
 #include "framework/MessageBox.h"
@@ -82,6 +83,8 @@ void Open(MainWindow& window) {
   loaded.SetRegisterOpen(true);
   window.Reg() = loaded;
   window.FileName = path;
+  window.ScrollBar().SetPosition(
+      1);  // the opening row at the top, not where the last register stood
   window.RedrawRows();
   window.NoFileName = false;
   window.UpdateCaption();
@@ -106,6 +109,7 @@ void New(MainWindow& window) {
 
   Register& reg = window.Reg();
   reg.ClearRows();
+  window.ScrollBar().SetPosition(1);  // where the opening row will stand
   window.RedrawRows();
   reg.SetRowCount(0);
   window.Changed = false;
