@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -165,6 +166,10 @@ class ComboBox : public Control {
 class ScrollBar : public Control {
  public:
   using Control::Control;
+  enum class Action { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
+  // One of the user's scroll actions, taken for the user from elsewhere (the
+  // wheel over the parent, its keys): it moves the bar and notifies.
+  void Scroll(Action action);
   void SetRange(int minimum, int maximum);
   int Minimum() const { return minimum_; }
   int Maximum() const { return maximum_; }
@@ -177,8 +182,12 @@ class ScrollBar : public Control {
 
  private:
   QScrollBar* bar() const;
+  void userMoved();
   int minimum_ = 0, maximum_ = 100;
   int position_ = 0;
+  // The position last told to the parent, so that a move the bar makes on
+  // its own (its menu's "Scroll here") is told once, and an action's once.
+  std::optional<int> told_;
 };
 
 }  // namespace fw

@@ -1,8 +1,11 @@
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "Application.h"
 #include "Controls.h"
@@ -34,9 +37,25 @@ class WindowWidget : public QWidget {
     else
       event->ignore();
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && owner_->KeyDown(event->key()))
+      event->accept();
+    else
+      QWidget::keyPressEvent(event);
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    // Fine-grained wheels send parts of a notch (120); whole notches count.
+    wheelRest_ += event->angleDelta().y();
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    if (notches != 0) owner_->MouseWheel(-notches * QApplication::wheelScrollLines());
+    event->accept();
+  }
 
  private:
   Window* owner_;
+  int wheelRest_ = 0;
 };
 
 Window::Window(Window* parent, std::string caption)
@@ -201,5 +220,9 @@ void Window::Command(int) {}
 void Window::Notify(int, int) {}
 void Window::GetWindowClass(WindowClass&) {}
 void Window::Paint(DeviceContext&) {}
+bool Window::KeyDown(int) {
+  return false;
+}
+void Window::MouseWheel(int) {}
 
 }  // namespace fw

@@ -91,6 +91,11 @@ class Window {
   virtual void Setup();
   virtual void Paint(DeviceContext& dc);
   virtual bool CanClose() { return true; }
+  // A key (a Qt::Key) that no control of the window took; true when handled.
+  virtual bool KeyDown(int key);
+  // The mouse wheel turned over the client area, in lines as the desktop sets
+  // them per notch: negative away from the user.
+  virtual void MouseWheel(int lines);
   // Called once the window has been destroyed by Close.
   virtual void Destroyed() {}
 

@@ -3,8 +3,11 @@
 // message box answers and the kept drawing surface.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -199,6 +202,53 @@ TEST_F(FrameworkTest, ScrollBarNotifiesAfterEveryActionAndSetPositionDoesNot) {
   bar->triggerAction(QAbstractSlider::SliderToMaximum);
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // already at the bottom
   EXPECT_EQ(window.positions, (std::vector<int>{1, 11, 12, 195, 195}));
+}
+
+// The bar's own context menu, its first item "Scroll here" chosen at `y`.
+void scrollHere(QScrollBar* bar, int y) {
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    // As the user picks it: the item highlighted, then Enter.
+    menu->setActiveAction(menu->actions().front());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  const QPoint at(bar->width() / 2, y);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+  QApplication::sendEvent(bar, &event);
+}
+
+TEST_F(FrameworkTest, ScrollHereAndScrollActionsNotifyOnceEachAndSetPositionStaysSilent) {
+  ScrollWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  window.bar->SetRange(1, 195);
+  window.bar->SetPosition(1);
+  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+
+  scrollHere(bar, bar->height() / 2);
+  ASSERT_EQ(window.positions.size(), 1u);
+  const int middle = window.positions.back();
+  EXPECT_GT(middle, 50);
+  EXPECT_LT(middle, 150);
+  EXPECT_EQ(window.bar->Position(), middle);
+
+  // Moved back by the program, then to the same place by the user: told again.
+  window.bar->SetPosition(1);
+  scrollHere(bar, bar->height() / 2);
+  EXPECT_EQ(window.positions, (std::vector<int>{middle, middle}));
+
+  window.bar->Scroll(ScrollBar::Action::LineDown);
+  window.bar->Scroll(ScrollBar::Action::Top);
+  window.bar->Scroll(ScrollBar::Action::Top);
+  window.bar->Scroll(ScrollBar::Action::PageDown);
+  window.bar->Scroll(ScrollBar::Action::Bottom);
+  window.bar->Scroll(ScrollBar::Action::PageUp);
+  window.bar->Scroll(ScrollBar::Action::LineUp);
+  EXPECT_EQ(window.positions,
+            (std::vector<int>{middle, middle, middle + 1, 1, 1, 11, 195, 185, 184}));
 }
 
 // A window with a drop-down list made in code, as the classic height with its list.
