@@ -80,7 +80,9 @@ void Open(MainWindow& window) {
     tellFileError(window, "The register could not be read from", path, result.Error);
     return;
   }
-  loaded.SetRegisterOpen(true);
+  // A count of 0 is what Save writes before any register was started: no
+  // opening row, so the next check or deposit asks for one first.
+  loaded.SetRegisterOpen(loaded.RowCount() > 0);
   window.Reg() = loaded;
   window.FileName = path;
   window.ScrollBar().SetPosition(

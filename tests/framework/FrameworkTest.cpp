@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/Dialog.h"
 #include "framework/DialogUnits.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
@@ -300,6 +303,36 @@ TEST_F(FrameworkTest, MessageBoxAnswersWithTheClassicCodes) {
     EXPECT_EQ(MessageBox(main(), "Two\r\nlines", " ", c.flags), c.answer);
     EXPECT_EQ(seenText, "Two\r\nlines");
     EXPECT_EQ(seenCaption, " ");
+  }
+}
+
+TEST_F(FrameworkTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
+  const QString folder = QDir::tempPath();
+  struct Case {
+    QString start;
+    QString field;
+  };
+  const Case cases[] = {
+      {"*.pwk", ""},
+      {"*.PWK", ""},
+      {folder + "/odd*name.pwk", "odd*name.pwk"},
+      {folder + "/what?.pwk", "what?.pwk"},
+      {folder + "/plain.pwk", "plain.pwk"},
+  };
+  for (const Case& c : cases) {
+    QString field = "(no dialog)";
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      field = name->text();
+      dialog->reject();
+    });
+    std::string path = c.start.toStdString();
+    EXPECT_EQ(FileSaveDialog(main(), path), IdCancel);
+    EXPECT_EQ(field.toStdString(), c.field.toStdString()) << c.start.toStdString();
+    EXPECT_EQ(path, c.start.toStdString());
   }
 }
 
