@@ -67,14 +67,19 @@ Window::~Window() {
   delete widget_.data();
 }
 
+Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type) {
+  // Without the customize hint the window manager adds every button it has.
+  Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
+  if ((style & WsCaption) != WsCaption) return flags | Qt::FramelessWindowHint;
+  flags |= Qt::WindowTitleHint;
+  if (style & WsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!(style & WsChild) && (style & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!(style & WsChild) && (style & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
 QWidget* Window::MakeWidget(QWidget* parentWidget) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  if ((style_ & WsCaption) == WsCaption) flags |= Qt::WindowTitleHint;
-  if (style_ & WsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (!(style_ & WsChild) && (style_ & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
-  if (!(style_ & WsChild) && (style_ & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
-  if ((style_ & WsCaption) != WsCaption) flags |= Qt::FramelessWindowHint;
-  return new WindowWidget(this, parentWidget, flags);
+  return new WindowWidget(this, parentWidget, FrameHints(style_, Qt::Window));
 }
 
 bool Window::Create() {

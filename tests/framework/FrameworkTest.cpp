@@ -6,12 +6,14 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -333,6 +335,105 @@ TEST_F(FrameworkTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
     EXPECT_EQ(FileSaveDialog(main(), path), IdCancel);
     EXPECT_EQ(field.toStdString(), c.field.toStdString()) << c.start.toStdString();
     EXPECT_EQ(path, c.start.toStdString());
+  }
+}
+
+// The buttons a window asks for, as the window manager reads them.
+struct Buttons {
+  bool frame, close, minimize, maximize;
+  bool operator==(const Buttons&) const = default;
+};
+Buttons buttonsOf(const QWidget* widget) {
+  const Qt::WindowFlags flags = widget->windowFlags();
+  // Without the customize hint the window manager adds every button.
+  const bool all = !(flags & Qt::CustomizeWindowHint);
+  return {!(flags & Qt::FramelessWindowHint), all || bool(flags & Qt::WindowCloseButtonHint),
+          all || bool(flags & Qt::WindowMinimizeButtonHint),
+          all || bool(flags & Qt::WindowMaximizeButtonHint)};
+}
+std::ostream& operator<<(std::ostream& out, const Buttons& b) {
+  return out << "frame " << b.frame << " close " << b.close << " minimize " << b.minimize
+             << " maximize " << b.maximize;
+}
+
+constexpr DialogTemplate kNoSystemMenu{
+    "NOSYSMENU", WsPopup | WsCaption | DsModalFrame, 0, 0, 100, 60, "Plain", nullptr, 0, {}};
+constexpr DialogTemplate kWithSystemMenu{
+    "SYSMENU", WsPopup | WsCaption | DsModalFrame | WsSysMenu, 0, 0, 100, 60, "Menu", nullptr, 0,
+    {}};
+
+TEST_F(FrameworkTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
+  struct Case {
+    unsigned style;
+    Buttons buttons;
+  };
+  const Case windows[] = {
+      {WsCaption | WsSysMenu | WsMinimizeBox, {true, true, true, false}},
+      {WsPopup | WsCaption | WsSysMenu, {true, true, false, false}},
+      {WsCaption, {true, false, false, false}},
+      {WsCaption | WsSysMenu | WsMinimizeBox | WsMaximizeBox, {true, true, true, true}},
+      {WsPopup | WsDlgFrame, {false, false, false, false}},
+  };
+  for (const Case& c : windows) {
+    Window window(nullptr, "styled");
+    window.SetStyle(c.style);
+    window.SetSize(120, 80);
+    ASSERT_TRUE(window.Create());
+    EXPECT_EQ(buttonsOf(window.Widget()), c.buttons) << std::hex << c.style;
+  }
+
+  static bool added = false;
+  if (!added) {
+    resources::AddDialog(kNoSystemMenu);
+    resources::AddDialog(kWithSystemMenu);
+    added = true;
+  }
+  for (const auto& [name, buttons] : {std::pair{"nosysmenu", Buttons{true, false, false, false}},
+                                      std::pair{"sysmenu", Buttons{true, true, false, false}}}) {
+    Buttons seen{};
+    auto dialog = std::make_unique<Dialog>(main(), name);
+    Dialog* raw = dialog.get();
+    QTimer::singleShot(0, [&] {
+      seen = buttonsOf(raw->Widget());
+      raw->EndDialog(IdCancel);
+    });
+    app_->ExecDialog(std::move(dialog));
+    EXPECT_EQ(seen, buttons) << name;
+  }
+
+  Buttons box{};
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr);
+    box = buttonsOf(shown);
+    qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Ok)->click();
+  });
+  MessageBox(main(), "text", " ", MbOk);
+  EXPECT_EQ(box, (Buttons{true, true, false, false}));
+}
+
+TEST_F(FrameworkTest, DialogOfAHiddenParentIsCentredAndOfAShownOneAtItsTemplatePlace) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (bool shown : {false, true}) {
+    Window parent(nullptr, "parent");
+    parent.SetSize(300, 200);
+    parent.SetPosition(40, 30);
+    ASSERT_TRUE(parent.Create());
+    if (shown) parent.Show();
+    QRect placed;
+    auto dialog = std::make_unique<ScriptedDialog>(&parent, [&](ScriptedDialog& d) {
+      placed = d.Widget()->frameGeometry();
+      d.EndDialog(IdCancel);
+    });
+    app_->ExecDialog(std::move(dialog));
+    if (shown) {
+      // The form template stands at (0, 0) of the parent's client area.
+      EXPECT_EQ(placed.topLeft(), parent.Client()->mapToGlobal(QPoint(0, 0)));
+    } else {
+      // Give or take the frame the platform draws around it.
+      EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 3) << placed.x();
+      EXPECT_LE(std::abs(placed.center().y() - area.center().y()), 3) << placed.y();
+    }
   }
 }
 
