@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -22,6 +23,19 @@ namespace {
 constexpr int kBorder = 1;
 constexpr int kCaptionHeight = 19;
 
+// The menu bar's style: a separator in the bar puts what follows at its right
+// end, and a lone Alt opens the bar for the keyboard, as on the desktops that
+// do so.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  explicit MenuBarStyle(QObject* owner) { setParent(owner); }
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DrawMenuBarSeparator || hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 }  // namespace
 
 // The Qt widget of a Window: hands its events to the Window.
@@ -39,6 +53,10 @@ class WindowWidget : public QWidget {
   }
   void keyPressEvent(QKeyEvent* event) override {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && event->key() == Qt::Key_F10 && openMenuBar()) {
+      event->accept();
+      return;
+    }
     if (mods == Qt::NoModifier && owner_->KeyDown(event->key()))
       event->accept();
     else
@@ -54,6 +72,18 @@ class WindowWidget : public QWidget {
   }
 
  private:
+  // F10 opens the first menu of the bar, from where the arrow keys go on.
+  bool openMenuBar() {
+    auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar) return false;
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      bar->setActiveAction(action);
+      return true;
+    }
+    return false;
+  }
+
   Window* owner_;
   int wheelRest_ = 0;
 };
@@ -122,8 +152,9 @@ QWidget* Window::BuildContents(QWidget* widget) {
 void Window::buildMenu(QWidget* widget) {
   if (!menu_) return;
   auto* bar = new QMenuBar(widget);
+  bar->setStyle(new MenuBarStyle(bar));
   bar->setFont(SystemFont());
-  QMenuBar* rightBar = nullptr;
+  bool right = false;
   QMenu* popup = nullptr;
   for (const MenuEntry& entry : menu_->entries) {
     switch (entry.kind) {
@@ -139,18 +170,14 @@ void Window::buildMenu(QWidget* widget) {
         break;
       case MenuEntry::Item: {
         QString text = QString::fromUtf8(entry.text);
-        QMenuBar* target = bar;
-        if (text.startsWith('\b')) {
-          // A leading backspace puts the item at the right end of the menu bar.
-          if (!rightBar) {
-            rightBar = new QMenuBar(bar);
-            rightBar->setFont(SystemFont());
-            bar->setCornerWidget(rightBar, Qt::TopRightCorner);
-          }
-          target = rightBar;
+        if (!popup && text.startsWith('\b')) {
+          // A leading backspace puts the item at the right end of the menu bar;
+          // it stays in the same bar, so that the keyboard reaches it.
+          if (!right) bar->addSeparator();
+          right = true;
           text = text.mid(1).trimmed();
         }
-        QAction* action = popup ? popup->addAction(text) : target->addAction(text);
+        QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
         action->setData(entry.command);
         const int command = entry.command;
         QObject::connect(action, &QAction::triggered, widget,

@@ -75,13 +75,27 @@ Runner::Result Runner::checks(const Step& step, std::string& found, bool& handle
     for (QAction* action : main ? main->findChildren<QAction*>() : QList<QAction*>{}) {
       if (!action->data().isValid() || action->data().toInt() != command) continue;
       auto* bar = main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-      const bool atRight = bar && bar->cornerWidget(Qt::TopRightCorner) &&
-                           bar->cornerWidget(Qt::TopRightCorner)->actions().contains(action);
+      // Drawn at the right end of the bar: nearer to it than to the last item on the left.
+      bool atRight = false;
+      if (bar && bar->actions().contains(action)) {
+        const QRect place = bar->actionGeometry(action);
+        atRight = place.isValid() && bar->width() - place.right() < place.left() / 2;
+      }
       if (action->text() == Arg(step, 1) && atRight == right) return Result::Done;
       found = Quoted(action->text()) + (atRight ? " at the right end" : "");
       return Result::Fail;
     }
     found = "no menu item with this command";
+    return Result::Fail;
+  }
+  if (verb == "menuactive") {
+    // The item of the menu bar that the keyboard or the mouse has highlighted.
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    QWidget* main = mainWidget();
+    auto* bar = main ? main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QAction* active = bar ? bar->activeAction() : nullptr;
+    if (active && active->text() == Arg(step, 0)) return Result::Done;
+    found = active ? Quoted(active->text()) : "no item is highlighted";
     return Result::Fail;
   }
   if (verb == "shown") {
