@@ -162,7 +162,9 @@ class ComboBox : public Control {
 
 // A vertical scroll bar. The user's actions move it by 1 a line and 10 a page,
 // to the thumb or to the ends, within the range; after every action, also one
-// that did not move it, the parent is notified with SbNotify.
+// that did not move it, and after every other move the user makes (the bar's
+// own "Scroll here"), the parent is notified with SbNotify. A position set by
+// the program is not told.
 class ScrollBar : public Control {
  public:
   using Control::Control;
