@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb x11vnc xauth openbox
+  xvfb x11vnc xauth openbox x11-utils
 )
 
 missing=()

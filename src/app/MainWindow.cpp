@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "RegisterTable.h"
 #include "file/FileCommands.h"
@@ -94,6 +96,27 @@ bool MainWindow::CanClose() {
 void MainWindow::Command(int id) {
   for (const CommandEntry& entry : kCommands)
     if (entry.command == id && entry.handler) entry.handler(*this);
+}
+
+bool MainWindow::KeyDown(int key) {
+  using Action = fw::ScrollBar::Action;
+  static constexpr std::pair<int, Action> kKeys[] = {
+      {Qt::Key_Up, Action::LineUp},     {Qt::Key_Down, Action::LineDown},
+      {Qt::Key_PageUp, Action::PageUp}, {Qt::Key_PageDown, Action::PageDown},
+      {Qt::Key_Home, Action::Top},      {Qt::Key_End, Action::Bottom},
+  };
+  for (const auto& [code, action] : kKeys) {
+    if (code == key) {
+      scrollBar_->Scroll(action);
+      return true;
+    }
+  }
+  return false;
+}
+
+void MainWindow::MouseWheel(int lines) {
+  const auto action = lines < 0 ? fw::ScrollBar::Action::LineUp : fw::ScrollBar::Action::LineDown;
+  for (int i = 0; i < std::abs(lines); ++i) scrollBar_->Scroll(action);
 }
 
 void MainWindow::Notify(int controlId, int) {

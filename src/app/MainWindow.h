@@ -50,6 +50,9 @@ class MainWindow : public fw::Window {
   void Setup() override;
   void Paint(fw::DeviceContext& dc) override;
   bool CanClose() override;
+  // The table scrolls with the keys and the wheel as with its scroll bar.
+  bool KeyDown(int key) override;
+  void MouseWheel(int lines) override;
 
  private:
   const Clock& clock_;

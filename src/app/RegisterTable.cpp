@@ -1,16 +1,17 @@
 #include "RegisterTable.h"
 
 #include <QColor>
+#include <algorithm>
 #include <string>
 
 namespace penwick::table {
 namespace {
 
-constexpr int kVerticalRules[] = {10, 60, 125, 350, 440, 460, 530, 610};
-constexpr int kGridTop = 20;
-constexpr int kGridBottom = 200;
+constexpr int kGridBottom = RuleY(kLines);
 constexpr int kGridLeft = 10;
 constexpr int kGridRight = 610;
+// A text that runs past the last rule can reach the window's right edge.
+constexpr int kOverflowRight = 640;
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -35,12 +36,30 @@ std::string_view cellText(const RegisterRow& row, Cell cell) {
   return {};
 }
 
+// As many blanks as fit between the cell's x and its rule in the context's
+// font: they cover what the cell to the left ran on into this one, and leave
+// the rule alone.
+std::string blankRun(fw::DeviceContext& dc, const CellPlace& place) {
+  const int blank = std::max(1, dc.TextWidth(" "));
+  return std::string(std::size_t(std::max(0, (place.rule - place.x) / blank)), ' ');
+}
+
 // A balance that begins with '-' is red; the colour is black again after it.
 void drawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
   const bool balance = place.cell == Cell::Balance;
   if (balance && row.Balance.First() == '-') dc.SetTextColor(kRed);
   dc.TextOut(place.x, y, cellText(row, place.cell));
   if (balance) dc.SetTextColor(kBlack);
+}
+
+// One line's cells, left to right, each after its blank run. Rows not in use
+// get the blank runs only, which leaves a cleared line as it is.
+void drawLine(fw::DeviceContext& dc, int line, const RegisterRow& row) {
+  const int y = LineY(line);
+  for (const CellPlace& place : kCells) {
+    dc.TextOut(place.x, y, blankRun(dc, place));
+    if (row.InUse) drawCell(dc, place, y, row);
+  }
 }
 
 }  // namespace
@@ -50,7 +69,7 @@ void DrawGrid(fw::DeviceContext& dc) {
     dc.MoveTo(x, kGridTop);
     dc.LineTo(x, kGridBottom);
   }
-  for (int y = kGridTop; y <= kGridBottom; y += 30) {
+  for (int y = kGridTop; y <= kGridBottom; y += kLineHeight) {
     dc.MoveTo(kGridLeft, y);
     dc.LineTo(kGridRight, y);
   }
@@ -68,20 +87,23 @@ void DrawHeadings(fw::DeviceContext& dc) {
 void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
   for (int line = 0; line < kLines; ++line) {
     const RegisterRow& row = reg.Row(topRow + line);
-    if (!row.InUse) continue;
-    for (const CellPlace& place : kCells) drawCell(dc, place, LineY(line), row);
+    if (row.InUse) drawLine(dc, line, row);
   }
 }
 
 void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
   for (int line = 0; line < kLines; ++line) {
-    const int y = LineY(line);
-    const RegisterRow& row = reg.Row(topRow + line);
-    for (const CellPlace& place : kCells) {
-      if (place.cell == Cell::Mark && !row.InUse) dc.TextOut(place.x, y, "   ");
-      if (place.blanks > 0) dc.TextOut(place.x, y, std::string(std::size_t(place.blanks), ' '));
-      if (row.InUse) drawCell(dc, place, y, row);
+    // Everything between the line's horizontal rules, also where a long text
+    // ran past the last rule, and then the rules across it again.
+    const int top = RuleY(line) + 1;
+    const int bottom = RuleY(line + 1);
+    dc.ClearRect(kGridLeft + 1, top, kOverflowRight, bottom);
+    for (int x : kVerticalRules) {
+      if (x == kGridLeft) continue;
+      dc.MoveTo(x, top);
+      dc.LineTo(x, bottom);
     }
+    drawLine(dc, line, reg.Row(topRow + line));
   }
 }
 

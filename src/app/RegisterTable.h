@@ -1,8 +1,9 @@
 #pragma once
 // The register table of the main window: a heading line, a grid of six lines
 // and eight rules at fixed pixel positions, and six rows of the register from
-// a top row. Nothing is measured or clipped; cells are drawn left to right on
-// an opaque background, so a long text runs on under the next cell.
+// a top row. Cell texts are not clipped: cells are drawn left to right on an
+// opaque background, each after a run of blanks that reaches the next rule,
+// so a long text runs on past its rule and is covered by the next cell.
 
 #include "core/Register.h"
 #include "framework/DeviceContext.h"
@@ -11,33 +12,47 @@ namespace penwick::table {
 
 inline constexpr int kLines = 6;
 inline constexpr int kHeadingY = 2;
+inline constexpr int kGridTop = 20;
+inline constexpr int kLineHeight = 30;
 // The top of the texts of table line `line` (0..5).
 inline constexpr int LineY(int line) {
-  return 25 + 30 * line;
+  return 25 + kLineHeight * line;
+}
+// The horizontal rule above table line `line` (0..6; 6 is the bottom rule).
+inline constexpr int RuleY(int line) {
+  return kGridTop + kLineHeight * line;
 }
 
+inline constexpr int kVerticalRules[] = {10, 60, 125, 350, 440, 460, 530, 610};
+
 // The cells of a line, left to right in drawing order: where each is drawn
-// and how many blanks RedrawRows puts there first.
+// and the rule that closes it on the right.
 enum class Cell { Number, Date, Description, Deposit, Mark, Withdraw, Balance };
 struct CellPlace {
   Cell cell;
   int x;
-  int blanks;  // the mark has no blank run of its own: it draws "X" or three blanks
+  int rule;
+  const char* name;
 };
 inline constexpr CellPlace kCells[] = {
-    {Cell::Number, 13, 8},    {Cell::Date, 63, 15}, {Cell::Description, 130, 47},
-    {Cell::Deposit, 365, 14}, {Cell::Mark, 445, 0}, {Cell::Withdraw, 465, 14},
-    {Cell::Balance, 540, 16},
+    {Cell::Number, 13, 60, "number"},
+    {Cell::Date, 63, 125, "date"},
+    {Cell::Description, 130, 350, "description"},
+    {Cell::Deposit, 365, 440, "deposit"},
+    {Cell::Mark, 445, 460, "mark"},
+    {Cell::Withdraw, 465, 530, "withdraw"},
+    {Cell::Balance, 540, 610, "balance"},
 };
 inline constexpr int kBalanceX = 540;
 
 // The grid and the headings.
 void DrawGrid(fw::DeviceContext& dc);
 void DrawHeadings(fw::DeviceContext& dc);
-// The six lines from `topRow`: rows not in use are left undrawn.
+// The six lines from `topRow` on a freshly cleared table: rows not in use are
+// left undrawn.
 void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
-// The six lines from `topRow` again in place: each cell first gets its run of
-// blanks, then the row's text when the row is in use.
+// The six lines from `topRow` again in place: each line is cleared and its
+// rules drawn again, so that it shows exactly what DrawGrid and DrawRows show.
 void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 
 }  // namespace penwick::table

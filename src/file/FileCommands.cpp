@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
+#include "framework/Controls.h"
 #include "framework/FileDialog.h"
 #include "framework/InputDialog.h"
 #include "framework/MessageBox.h"
@@ -79,9 +80,13 @@ void Open(MainWindow& window) {
     tellFileError(window, "The register could not be read from", path, result.Error);
     return;
   }
-  loaded.SetRegisterOpen(true);
+  // A count of 0 is what Save writes before any register was started: no
+  // opening row, so the next check or deposit asks for one first.
+  loaded.SetRegisterOpen(loaded.RowCount() > 0);
   window.Reg() = loaded;
   window.FileName = path;
+  window.ScrollBar().SetPosition(
+      1);  // the opening row at the top, not where the last register stood
   window.RedrawRows();
   window.NoFileName = false;
   window.UpdateCaption();
@@ -106,6 +111,7 @@ void New(MainWindow& window) {
 
   Register& reg = window.Reg();
   reg.ClearRows();
+  window.ScrollBar().SetPosition(1);  // where the opening row will stand
   window.RedrawRows();
   reg.SetRowCount(0);
   window.Changed = false;

@@ -326,16 +326,36 @@ QWidget* ScrollBar::MakeWidget(QWidget* parent) {
   bar->setValue(position_);
   bar->setTracking(true);
   // The position is read while the action is under way, before Qt commits it.
-  QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int) { notify(SbNotify); });
-  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { notify(SbNotify); });
+  QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int) { userMoved(); });
+  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { userMoved(); });
+  // Moves that are no action, such as the bar's own "Scroll here"; the
+  // program's SetPosition blocks this signal.
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
+    if (told_ != value) userMoved();
+  });
   if (Style() & WsVisible) bar->show();
   return bar;
+}
+
+void ScrollBar::userMoved() {
+  told_ = Position();
+  notify(SbNotify);
+}
+
+void ScrollBar::Scroll(Action action) {
+  static constexpr QAbstractSlider::SliderAction kActions[] = {
+      QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
+      QAbstractSlider::SliderPageStepSub,   QAbstractSlider::SliderPageStepAdd,
+      QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum,
+  };
+  if (QScrollBar* widget = bar()) widget->triggerAction(kActions[int(action)]);
 }
 
 void ScrollBar::SetRange(int minimum, int maximum) {
   minimum_ = minimum;
   maximum_ = maximum;
   position_ = std::clamp(position_, minimum_, maximum_);
+  told_.reset();
   if (QScrollBar* widget = bar()) {
     const QSignalBlocker block(widget);
     widget->setRange(minimum, maximum);
@@ -344,6 +364,7 @@ void ScrollBar::SetRange(int minimum, int maximum) {
 
 void ScrollBar::SetPosition(int position) {
   position_ = std::clamp(position, minimum_, maximum_);
+  told_.reset();
   if (QScrollBar* widget = bar()) {
     const QSignalBlocker block(widget);
     widget->setValue(position_);

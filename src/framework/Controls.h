@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -166,10 +167,16 @@ class ComboBox : public Control {
 
 // A vertical scroll bar. The user's actions move it by 1 a line and 10 a page,
 // to the thumb or to the ends, within the range; after every action, also one
-// that did not move it, the parent is notified with SbNotify.
+// that did not move it, and after every other move the user makes (the bar's
+// own "Scroll here"), the parent is notified with SbNotify. A position set by
+// the program is not told.
 class ScrollBar : public Control {
  public:
   using Control::Control;
+  enum class Action { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
+  // One of the user's scroll actions, taken for the user from elsewhere (the
+  // wheel over the parent, its keys): it moves the bar and notifies.
+  void Scroll(Action action);
   void SetRange(int minimum, int maximum);
   int Minimum() const { return minimum_; }
   int Maximum() const { return maximum_; }
@@ -182,8 +189,12 @@ class ScrollBar : public Control {
 
  private:
   QScrollBar* bar() const;
+  void userMoved();
   int minimum_ = 0, maximum_ = 100;
   int position_ = 0;
+  // The position last told to the parent, so that a move the bar makes on
+  // its own (its menu's "Scroll here") is told once, and an action's once.
+  std::optional<int> told_;
 };
 
 }  // namespace fw

@@ -40,6 +40,17 @@ void DeviceContext::TextOut(int x, int y, const QString& text) {
   surface_->recordText(x, y, text, textColor_);
 }
 
+int DeviceContext::TextWidth(std::string_view text) {
+  return QFontMetrics(painter().font())
+      .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top) return;
+  painter().fillRect(QRect(left, top, right - left, bottom - top), background_);
+  surface_->update();
+}
+
 void DeviceContext::MoveTo(int x, int y) {
   position_ = {x, y};
 }

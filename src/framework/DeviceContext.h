@@ -26,6 +26,10 @@ class DeviceContext {
   void TextOut(int x, int y, std::string_view text);
   void TextOut(int x, int y, const QString& text);
   void TextOut(int x, int y, const char* text) { TextOut(x, y, std::string_view(text)); }
+  // The width of `text` in the context's font.
+  int TextWidth(std::string_view text);
+  // Fills the rectangle with the background colour; right and bottom excluded.
+  void ClearRect(int left, int top, int right, int bottom);
   void SetTextColor(QColor color) { textColor_ = color; }
   QColor TextColor() const { return textColor_; }
   void MoveTo(int x, int y);

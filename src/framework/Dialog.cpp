@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 
 #include "Controls.h"
@@ -75,11 +77,7 @@ bool Dialog::Create() {
 }
 
 QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-  if ((Style() & WsCaption) == WsCaption)
-    flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  else
-    flags |= Qt::FramelessWindowHint;
+  const Qt::WindowFlags flags = FrameHints(Style(), Qt::Dialog);
   // A window manager may keep a dialog of a hidden owner hidden too (the About
   // box runs before the main window is shown): such a dialog stands alone.
   if (parentWidget && !parentWidget->isVisible()) parentWidget = nullptr;
@@ -96,9 +94,16 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
   const QRect frame =
       DialogUnitsToPixels(template_->x, template_->y, template_->cx, template_->cy, units);
   widget->setFixedSize(frame.size());
-  // Placed relative to the parent's client area, as templates are.
-  if (Parent() && Parent()->Client())
-    widget->move(Parent()->Client()->mapToGlobal(frame.topLeft()));
+  // Placed relative to the parent's client area, as templates are; with no
+  // parent on the screen (the About box before the main window) in the middle
+  // of the screen, where the main window will open.
+  const Window* parent = Parent();
+  if (parent && parent->Client() && parent->Widget()->isVisible()) {
+    widget->move(parent->Client()->mapToGlobal(frame.topLeft()));
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    widget->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+  }
 
   if ((Style() & WsCaption) != WsCaption) {
     // Without a caption the dialog frame is all there is to tell it from its parent.

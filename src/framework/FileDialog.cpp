@@ -3,14 +3,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "Window.h"
 
 namespace fw {
 namespace {
 
+// A pattern as programs pass them, "*.pwk": a bare "*." and an extension.
+// A chosen path is never one, though the file's name may hold '*' or '?'.
 bool isPattern(const QString& path) {
-  return path.contains('*') || path.contains('?');
+  if (!path.startsWith("*.")) return false;
+  const QString extension = path.mid(2);
+  return !extension.isEmpty() && !extension.contains(QRegularExpression("[*?/\\[]"));
 }
 
 int runFileDialog(Window* parent, std::string& path, bool save) {

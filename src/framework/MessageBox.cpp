@@ -12,6 +12,8 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
   QString shown = QString::fromStdString(text);
   shown.replace("\r\n", "\n");
   QMessageBox box(owner ? owner->Widget() : nullptr);
+  // A caption and a system menu, whose close box answers as Escape does.
+  box.setWindowFlags(FrameHints(WsPopup | WsCaption | WsSysMenu, Qt::Dialog));
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(shown);
   box.setTextFormat(Qt::PlainText);

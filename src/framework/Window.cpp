@@ -1,8 +1,12 @@
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "Application.h"
 #include "Controls.h"
@@ -19,6 +23,19 @@ namespace {
 constexpr int kBorder = 1;
 constexpr int kCaptionHeight = 19;
 
+// The menu bar's style: a separator in the bar puts what follows at its right
+// end, and a lone Alt opens the bar for the keyboard, as on the desktops that
+// do so.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  explicit MenuBarStyle(QObject* owner) { setParent(owner); }
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DrawMenuBarSeparator || hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 }  // namespace
 
 // The Qt widget of a Window: hands its events to the Window.
@@ -34,9 +51,41 @@ class WindowWidget : public QWidget {
     else
       event->ignore();
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && event->key() == Qt::Key_F10 && openMenuBar()) {
+      event->accept();
+      return;
+    }
+    if (mods == Qt::NoModifier && owner_->KeyDown(event->key()))
+      event->accept();
+    else
+      QWidget::keyPressEvent(event);
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    // Fine-grained wheels send parts of a notch (120); whole notches count.
+    wheelRest_ += event->angleDelta().y();
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    if (notches != 0) owner_->MouseWheel(-notches * QApplication::wheelScrollLines());
+    event->accept();
+  }
 
  private:
+  // F10 opens the first menu of the bar, from where the arrow keys go on.
+  bool openMenuBar() {
+    auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar) return false;
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      bar->setActiveAction(action);
+      return true;
+    }
+    return false;
+  }
+
   Window* owner_;
+  int wheelRest_ = 0;
 };
 
 Window::Window(Window* parent, std::string caption)
@@ -48,14 +97,19 @@ Window::~Window() {
   delete widget_.data();
 }
 
+Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type) {
+  // Without the customize hint the window manager adds every button it has.
+  Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
+  if ((style & WsCaption) != WsCaption) return flags | Qt::FramelessWindowHint;
+  flags |= Qt::WindowTitleHint;
+  if (style & WsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!(style & WsChild) && (style & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!(style & WsChild) && (style & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
 QWidget* Window::MakeWidget(QWidget* parentWidget) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  if ((style_ & WsCaption) == WsCaption) flags |= Qt::WindowTitleHint;
-  if (style_ & WsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (!(style_ & WsChild) && (style_ & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
-  if (!(style_ & WsChild) && (style_ & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
-  if ((style_ & WsCaption) != WsCaption) flags |= Qt::FramelessWindowHint;
-  return new WindowWidget(this, parentWidget, flags);
+  return new WindowWidget(this, parentWidget, FrameHints(style_, Qt::Window));
 }
 
 bool Window::Create() {
@@ -98,8 +152,9 @@ QWidget* Window::BuildContents(QWidget* widget) {
 void Window::buildMenu(QWidget* widget) {
   if (!menu_) return;
   auto* bar = new QMenuBar(widget);
+  bar->setStyle(new MenuBarStyle(bar));
   bar->setFont(SystemFont());
-  QMenuBar* rightBar = nullptr;
+  bool right = false;
   QMenu* popup = nullptr;
   for (const MenuEntry& entry : menu_->entries) {
     switch (entry.kind) {
@@ -115,18 +170,14 @@ void Window::buildMenu(QWidget* widget) {
         break;
       case MenuEntry::Item: {
         QString text = QString::fromUtf8(entry.text);
-        QMenuBar* target = bar;
-        if (text.startsWith('\b')) {
-          // A leading backspace puts the item at the right end of the menu bar.
-          if (!rightBar) {
-            rightBar = new QMenuBar(bar);
-            rightBar->setFont(SystemFont());
-            bar->setCornerWidget(rightBar, Qt::TopRightCorner);
-          }
-          target = rightBar;
+        if (!popup && text.startsWith('\b')) {
+          // A leading backspace puts the item at the right end of the menu bar;
+          // it stays in the same bar, so that the keyboard reaches it.
+          if (!right) bar->addSeparator();
+          right = true;
           text = text.mid(1).trimmed();
         }
-        QAction* action = popup ? popup->addAction(text) : target->addAction(text);
+        QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
         action->setData(entry.command);
         const int command = entry.command;
         QObject::connect(action, &QAction::triggered, widget,
@@ -201,5 +252,9 @@ void Window::Command(int) {}
 void Window::Notify(int, int) {}
 void Window::GetWindowClass(WindowClass&) {}
 void Window::Paint(DeviceContext&) {}
+bool Window::KeyDown(int) {
+  return false;
+}
+void Window::MouseWheel(int) {}
 
 }  // namespace fw

@@ -21,6 +21,12 @@ class DeviceContext;
 class Surface;
 struct MenuResource;
 
+// What the window manager is asked to put on a top-level window of `style`
+// (`type` is Qt::Window or Qt::Dialog): a title bar with the caption style, a
+// close box only with the system menu, minimise and maximise buttons only with
+// their styles, and no frame at all without a caption.
+Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type);
+
 // What a window class contributes: the icon shown in the caption and on the desktop.
 struct WindowClass {
   std::string iconName;
@@ -91,6 +97,11 @@ class Window {
   virtual void Setup();
   virtual void Paint(DeviceContext& dc);
   virtual bool CanClose() { return true; }
+  // A key (a Qt::Key) that no control of the window took; true when handled.
+  virtual bool KeyDown(int key);
+  // The mouse wheel turned over the client area, in lines as the desktop sets
+  // them per notch: negative away from the user.
+  virtual void MouseWheel(int lines);
   // Called once the window has been destroyed by Close.
   virtual void Destroyed() {}
 

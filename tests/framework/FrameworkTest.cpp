@@ -3,10 +3,17 @@
 // message box answers and the kept drawing surface.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -15,6 +22,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/Dialog.h"
 #include "framework/DialogUnits.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
@@ -223,6 +231,53 @@ TEST_F(FrameworkTest, ScrollBarNotifiesAfterEveryActionAndSetPositionDoesNot) {
   EXPECT_EQ(window.positions, (std::vector<int>{1, 11, 12, 195, 195}));
 }
 
+// The bar's own context menu, its first item "Scroll here" chosen at `y`.
+void scrollHere(QScrollBar* bar, int y) {
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    // As the user picks it: the item highlighted, then Enter.
+    menu->setActiveAction(menu->actions().front());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  const QPoint at(bar->width() / 2, y);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+  QApplication::sendEvent(bar, &event);
+}
+
+TEST_F(FrameworkTest, ScrollHereAndScrollActionsNotifyOnceEachAndSetPositionStaysSilent) {
+  ScrollWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  window.bar->SetRange(1, 195);
+  window.bar->SetPosition(1);
+  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+
+  scrollHere(bar, bar->height() / 2);
+  ASSERT_EQ(window.positions.size(), 1u);
+  const int middle = window.positions.back();
+  EXPECT_GT(middle, 50);
+  EXPECT_LT(middle, 150);
+  EXPECT_EQ(window.bar->Position(), middle);
+
+  // Moved back by the program, then to the same place by the user: told again.
+  window.bar->SetPosition(1);
+  scrollHere(bar, bar->height() / 2);
+  EXPECT_EQ(window.positions, (std::vector<int>{middle, middle}));
+
+  window.bar->Scroll(ScrollBar::Action::LineDown);
+  window.bar->Scroll(ScrollBar::Action::Top);
+  window.bar->Scroll(ScrollBar::Action::Top);
+  window.bar->Scroll(ScrollBar::Action::PageDown);
+  window.bar->Scroll(ScrollBar::Action::Bottom);
+  window.bar->Scroll(ScrollBar::Action::PageUp);
+  window.bar->Scroll(ScrollBar::Action::LineUp);
+  EXPECT_EQ(window.positions,
+            (std::vector<int>{middle, middle, middle + 1, 1, 1, 11, 195, 185, 184}));
+}
+
 // A window with a drop-down list made in code, as the classic height with its list.
 class ComboWindow : public Window {
  public:
@@ -272,6 +327,135 @@ TEST_F(FrameworkTest, MessageBoxAnswersWithTheClassicCodes) {
     EXPECT_EQ(MessageBox(main(), "Two\r\nlines", " ", c.flags), c.answer);
     EXPECT_EQ(seenText, "Two\r\nlines");
     EXPECT_EQ(seenCaption, " ");
+  }
+}
+
+TEST_F(FrameworkTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
+  const QString folder = QDir::tempPath();
+  struct Case {
+    QString start;
+    QString field;
+  };
+  const Case cases[] = {
+      {"*.pwk", ""},
+      {"*.PWK", ""},
+      {folder + "/odd*name.pwk", "odd*name.pwk"},
+      {folder + "/what?.pwk", "what?.pwk"},
+      {folder + "/plain.pwk", "plain.pwk"},
+  };
+  for (const Case& c : cases) {
+    QString field = "(no dialog)";
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      field = name->text();
+      dialog->reject();
+    });
+    std::string path = c.start.toStdString();
+    EXPECT_EQ(FileSaveDialog(main(), path), IdCancel);
+    EXPECT_EQ(field.toStdString(), c.field.toStdString()) << c.start.toStdString();
+    EXPECT_EQ(path, c.start.toStdString());
+  }
+}
+
+// The buttons a window asks for, as the window manager reads them.
+struct Buttons {
+  bool frame, close, minimize, maximize;
+  bool operator==(const Buttons&) const = default;
+};
+Buttons buttonsOf(const QWidget* widget) {
+  const Qt::WindowFlags flags = widget->windowFlags();
+  // Without the customize hint the window manager adds every button.
+  const bool all = !(flags & Qt::CustomizeWindowHint);
+  return {!(flags & Qt::FramelessWindowHint), all || bool(flags & Qt::WindowCloseButtonHint),
+          all || bool(flags & Qt::WindowMinimizeButtonHint),
+          all || bool(flags & Qt::WindowMaximizeButtonHint)};
+}
+std::ostream& operator<<(std::ostream& out, const Buttons& b) {
+  return out << "frame " << b.frame << " close " << b.close << " minimize " << b.minimize
+             << " maximize " << b.maximize;
+}
+
+constexpr DialogTemplate kNoSystemMenu{
+    "NOSYSMENU", WsPopup | WsCaption | DsModalFrame, 0, 0, 100, 60, "Plain", nullptr, 0, {}};
+constexpr DialogTemplate kWithSystemMenu{
+    "SYSMENU", WsPopup | WsCaption | DsModalFrame | WsSysMenu, 0, 0, 100, 60, "Menu", nullptr, 0,
+    {}};
+
+TEST_F(FrameworkTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
+  struct Case {
+    unsigned style;
+    Buttons buttons;
+  };
+  const Case windows[] = {
+      {WsCaption | WsSysMenu | WsMinimizeBox, {true, true, true, false}},
+      {WsPopup | WsCaption | WsSysMenu, {true, true, false, false}},
+      {WsCaption, {true, false, false, false}},
+      {WsCaption | WsSysMenu | WsMinimizeBox | WsMaximizeBox, {true, true, true, true}},
+      {WsPopup | WsDlgFrame, {false, false, false, false}},
+  };
+  for (const Case& c : windows) {
+    Window window(nullptr, "styled");
+    window.SetStyle(c.style);
+    window.SetSize(120, 80);
+    ASSERT_TRUE(window.Create());
+    EXPECT_EQ(buttonsOf(window.Widget()), c.buttons) << std::hex << c.style;
+  }
+
+  static bool added = false;
+  if (!added) {
+    resources::AddDialog(kNoSystemMenu);
+    resources::AddDialog(kWithSystemMenu);
+    added = true;
+  }
+  for (const auto& [name, buttons] : {std::pair{"nosysmenu", Buttons{true, false, false, false}},
+                                      std::pair{"sysmenu", Buttons{true, true, false, false}}}) {
+    Buttons seen{};
+    auto dialog = std::make_unique<Dialog>(main(), name);
+    Dialog* raw = dialog.get();
+    QTimer::singleShot(0, [&] {
+      seen = buttonsOf(raw->Widget());
+      raw->EndDialog(IdCancel);
+    });
+    app_->ExecDialog(std::move(dialog));
+    EXPECT_EQ(seen, buttons) << name;
+  }
+
+  Buttons box{};
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr);
+    box = buttonsOf(shown);
+    qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Ok)->click();
+  });
+  MessageBox(main(), "text", " ", MbOk);
+  EXPECT_EQ(box, (Buttons{true, true, false, false}));
+}
+
+TEST_F(FrameworkTest, DialogOfAHiddenParentIsCentredAndOfAShownOneAtItsTemplatePlace) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (bool shown : {false, true}) {
+    Window parent(nullptr, "parent");
+    parent.SetSize(300, 200);
+    parent.SetPosition(40, 30);
+    ASSERT_TRUE(parent.Create());
+    if (shown) parent.Show();
+    QRect placed;
+    auto dialog = std::make_unique<ScriptedDialog>(&parent, [&](ScriptedDialog& d) {
+      placed = d.Widget()->frameGeometry();
+      d.EndDialog(IdCancel);
+    });
+    app_->ExecDialog(std::move(dialog));
+    if (shown) {
+      // The form template stands at (0, 0) of the parent's client area.
+      EXPECT_EQ(placed.topLeft(), parent.Client()->mapToGlobal(QPoint(0, 0)));
+    } else {
+      // Give or take the frame the platform draws around it.
+      EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 3) << placed.x();
+      EXPECT_LE(std::abs(placed.center().y() - area.center().y()), 3) << placed.y();
+    }
   }
 }
 

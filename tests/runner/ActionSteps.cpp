@@ -6,18 +6,23 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
 #include "UiProbe.h"
+#include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
 #include "framework/Clock.h"
+#include "framework/Surface.h"
 
 namespace scenario {
 namespace {
@@ -41,6 +46,17 @@ QAbstractButton* messageButton(QWidget* box, int id) {
     default:
       return nullptr;
   }
+}
+
+// Alt pressed and released with no other key, as the desktop delivers it:
+// the press first offered as a possible shortcut.
+void PressLoneAlt(QWidget* receiver) {
+  QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(receiver, &override);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(receiver, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &release);
 }
 
 // The `occurrence`th item (from 1) that shows `text`: equal lines are told
@@ -146,8 +162,8 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
 
-  static const char* const kWindowActions[] = {"set", "type",   "keys",    "press",
-                                               "key", "select", "dblclick"};
+  static const char* const kWindowActions[] = {"set", "type",   "keys",     "press",
+                                               "key", "select", "dblclick", "wheel"};
   if (std::find(std::begin(kWindowActions), std::end(kWindowActions), verb) ==
       std::end(kWindowActions)) {
     handled = false;
@@ -222,17 +238,53 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
   if (verb == "key") {
+    // To an open pop-up menu, else to the control with the focus, else to the window.
     if (!ArgCount(step, 1, found)) return Result::Fail;
     const std::string name = step.args[0].text;
-    if (name != "enter" && name != "escape") {
-      found = "key enter or key escape";
+    static const std::pair<const char*, Qt::Key> kKeys[] = {
+        {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},     {"up", Qt::Key_Up},
+        {"down", Qt::Key_Down},     {"left", Qt::Key_Left},         {"right", Qt::Key_Right},
+        {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown}, {"home", Qt::Key_Home},
+        {"end", Qt::Key_End},       {"f10", Qt::Key_F10},           {"alt", Qt::Key_Alt},
+    };
+    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& entry) { return name == entry.first; });
+    if (known == std::end(kKeys)) {
+      found = "no such key";
       return Result::Fail;
     }
-    const Qt::Key key = name == "enter" ? Qt::Key_Return : Qt::Key_Escape;
-    QPointer<QWidget> receiver = window->focusWidget() ? window->focusWidget() : window;
+    const Qt::Key key = known->second;
+    QWidget* popup = QApplication::activePopupWidget();
+    QPointer<QWidget> receiver = popup                   ? popup
+                                 : window->focusWidget() ? window->focusWidget()
+                                                         : window;
     post([receiver, key] {
-      if (receiver) QTest::keyClick(receiver, key);
+      if (!receiver) return;
+      if (key == Qt::Key_Alt)
+        PressLoneAlt(receiver);
+      else
+        QTest::keyClick(receiver, key);
     });
+    return Result::Done;
+  }
+  if (verb == "wheel") {
+    // wheel up N or wheel down N: notches of the mouse wheel over the table.
+    int notches = 0;
+    if (!ArgCount(step, 2, found) || !IntArg(step, 1, notches, found)) return Result::Fail;
+    const std::string way = step.args[0].text;
+    penwick::MainWindow* main = app_.Main();
+    QWidget* surface = main ? main->DrawingSurface() : nullptr;
+    if ((way != "up" && way != "down") || !surface) {
+      found = surface ? "wheel up N or wheel down N" : "the main window is not open";
+      return Result::Fail;
+    }
+    const QPoint at(300, 100);  // in the table
+    const QPoint delta(0, (way == "up" ? 120 : -120) * notches);
+    QWheelEvent event(at, surface->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // As from the desktop, so that it goes on to the window when the table leaves it.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(surface, &event);  // sendEvent would take the spontaneity away
     return Result::Done;
   }
   if (verb == "select" || verb == "dblclick") {

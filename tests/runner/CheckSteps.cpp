@@ -15,6 +15,7 @@
 #include "app/PenwickApplication.h"
 #include "app/RegisterTable.h"
 #include "framework/Controls.h"
+#include "framework/DeviceContext.h"
 #include "framework/InputDialog.h"
 #include "framework/Surface.h"
 
@@ -74,13 +75,27 @@ Runner::Result Runner::checks(const Step& step, std::string& found, bool& handle
     for (QAction* action : main ? main->findChildren<QAction*>() : QList<QAction*>{}) {
       if (!action->data().isValid() || action->data().toInt() != command) continue;
       auto* bar = main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-      const bool atRight = bar && bar->cornerWidget(Qt::TopRightCorner) &&
-                           bar->cornerWidget(Qt::TopRightCorner)->actions().contains(action);
+      // Drawn at the right end of the bar: nearer to it than to the last item on the left.
+      bool atRight = false;
+      if (bar && bar->actions().contains(action)) {
+        const QRect place = bar->actionGeometry(action);
+        atRight = place.isValid() && bar->width() - place.right() < place.left() / 2;
+      }
       if (action->text() == Arg(step, 1) && atRight == right) return Result::Done;
       found = Quoted(action->text()) + (atRight ? " at the right end" : "");
       return Result::Fail;
     }
     found = "no menu item with this command";
+    return Result::Fail;
+  }
+  if (verb == "menuactive") {
+    // The item of the menu bar that the keyboard or the mouse has highlighted.
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    QWidget* main = mainWidget();
+    auto* bar = main ? main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QAction* active = bar ? bar->activeAction() : nullptr;
+    if (active && active->text() == Arg(step, 0)) return Result::Done;
+    found = active ? Quoted(active->text()) : "no item is highlighted";
     return Result::Fail;
   }
   if (verb == "shown") {
@@ -200,9 +215,59 @@ Runner::Result Runner::expects(const Step& step, std::string& found, bool& handl
   return Result::Fail;
 }
 
+namespace {
+
+// Where `drawn` and `fresh` differ, cell by cell and then anywhere else: ""
+// when they are the same.
+std::string pixelDifference(const QImage& drawn, const QImage& fresh) {
+  if (drawn.size() != fresh.size()) return "the surface changed its size";
+  const qreal ratio = drawn.devicePixelRatio();
+  auto differing = [&](const QRect& logical) {
+    const QRect area = QRect(logical.topLeft() * ratio, logical.size() * ratio) & drawn.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        count += drawn.pixel(x, y) != fresh.pixel(x, y);
+    return count;
+  };
+  using namespace penwick::table;
+  for (int line = 0; line < kLines; ++line) {
+    int left = kVerticalRules[0];
+    for (const CellPlace& place : kCells) {
+      const QRect cell(QPoint(left + 1, RuleY(line) + 1),
+                       QPoint(place.rule - 1, RuleY(line + 1) - 1));
+      if (const int n = differing(cell))
+        return "line " + std::to_string(line) + " " + place.name + ": " + std::to_string(n) +
+               " pixels differ from a fresh paint";
+      left = place.rule;
+    }
+  }
+  if (const int n = differing(QRect(QPoint(0, 0), drawn.deviceIndependentSize().toSize())))
+    return std::to_string(n) + " pixels outside the cells differ from a fresh paint";
+  return {};
+}
+
+}  // namespace
+
 Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& handled) {
-  handled = step.verb == "row" || step.verb == "red";
+  handled = step.verb == "row" || step.verb == "red" || step.verb == "pixels";
   if (!handled) return Result::Fail;
+  if (step.verb == "pixels") {
+    // The table as drawn so far against a fresh paint of the same register at
+    // the same scroll position; the fresh paint then stays on the window.
+    penwick::MainWindow* main = app_.Main();
+    fw::Surface* surface = main ? main->DrawingSurface() : nullptr;
+    if (!surface) {
+      found = "the main window is not open";
+      return Result::Fail;
+    }
+    { fw::DeviceContext flush = surface->Context(); }
+    const QImage drawn = surface->Image().copy();
+    surface->Invalidate();
+    { fw::DeviceContext paint = surface->Context(); }
+    found = pixelDifference(drawn, surface->Image());
+    return found.empty() ? Result::Done : Result::Fail;
+  }
   int line = 0;
   if (!IntArg(step, 0, line, found)) return Result::Fail;
   if (line < 0 || line >= penwick::table::kLines) {

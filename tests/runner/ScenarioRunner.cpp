@@ -1,7 +1,6 @@
 #include "ScenarioRunner.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -87,18 +86,13 @@ void Runner::fail(const Step& step, const std::string& found) {
   std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(),
               found.c_str());
   std::fflush(stdout);
-  exit(1);
+  std::_Exit(1);
 }
 
 void Runner::pass() {
   std::printf("scenario passed: %zu steps\n", script_.steps.size());
   std::fflush(stdout);
-  exit(0);
-}
-
-void Runner::exit(int code) {
-  if (!home_.isEmpty()) QDir(home_).removeRecursively();
-  std::_Exit(code);
+  std::_Exit(0);
 }
 
 void Runner::AfterEnd(int exitCode) {

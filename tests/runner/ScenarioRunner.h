@@ -31,9 +31,6 @@ class Runner {
  public:
   Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& app);
   void Begin();
-  // The scenario's fresh HOME, removed when the scenario ends: the runner
-  // leaves through _Exit, which runs no destructor that would remove it.
-  void SetHome(QString path) { home_ = std::move(path); }
   // After the message loop ended with `exitCode`: the steps that remain.
   [[noreturn]] void AfterEnd(int exitCode);
 
@@ -44,7 +41,6 @@ class Runner {
   Result run(const Step& step, std::string& found);
   [[noreturn]] void fail(const Step& step, const std::string& found);
   [[noreturn]] void pass();
-  [[noreturn]] void exit(int code);
   void post(std::function<void()> action);
   bool idle() const { return depth_ == 0 && pending_ == 0; }
 
@@ -61,7 +57,6 @@ class Runner {
 
   Script script_;
   Fixtures fixtures_;
-  QString home_;
   penwick::PenwickApplication& app_;
   QTimer timer_;
   std::size_t next_ = 0;

@@ -1,7 +1,12 @@
-// penwick-scenario FILE: runs the application on Qt's offscreen platform with
-// a fresh empty HOME (also its working folder) and follows the scenario.
+// penwick-scenario [--timeout SECONDS] FILE: runs the application on Qt's
+// offscreen platform with a fresh empty HOME (also its working folder) and
+// follows the scenario. The application runs in a child process, so that the
+// HOME goes however the run ends: passed, failed, crashed, timed out (90
+// seconds unless told otherwise) or stopped by a signal.
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -9,7 +14,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "ScenarioRunner.h"
 #include "app/PenwickApplication.h"
@@ -24,11 +33,59 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (gStandardHandler) gStandardHandler(type, context, message);
 }
 
+volatile sig_atomic_t gChild = 0;
+volatile sig_atomic_t gTimedOut = 0;
+volatile sig_atomic_t gStoppedBy = 0;
+
+// In the parent: a time-out or a stop ends the child; the parent then cleans up.
+void endChild(int signal) {
+  if (signal == SIGALRM)
+    gTimedOut = 1;
+  else
+    gStoppedBy = signal;
+  if (gChild > 0) ::kill(gChild, SIGKILL);
+}
+
+// Waits for the child and tells how it ended when it could not say so itself.
+int superviseChild(pid_t child, unsigned timeout) {
+  gChild = child;
+  struct sigaction action {};
+  action.sa_handler = endChild;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGALRM, SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+  ::alarm(timeout);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ::alarm(0);
+  if (gTimedOut) {
+    std::printf("scenario failed: timed out after %u seconds\n", timeout);
+    return 1;
+  }
+  if (gStoppedBy) {
+    std::printf("scenario failed: stopped by signal %d\n", int(gStoppedBy));
+    return 1;
+  }
+  if (WIFSIGNALED(status)) {
+    std::printf("scenario failed: the application ended by signal %d (%s)\n", WTERMSIG(status),
+                strsignal(WTERMSIG(status)));
+    return 1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: penwick-scenario FILE\n");
+  unsigned timeout = 90;
+  if (argc == 4 && std::strcmp(argv[1], "--timeout") == 0) {
+    timeout = unsigned(std::strtoul(argv[2], nullptr, 10));
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
+  if (argc != 2 || timeout == 0) {
+    std::fprintf(stderr, "usage: penwick-scenario [--timeout SECONDS] FILE\n");
     return 2;
   }
   QFile file(QString::fromLocal8Bit(argv[1]));
@@ -65,6 +122,22 @@ int main(int argc, char** argv) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    std::printf("scenario failed at line 0: cannot start the application: %s\n",
+                std::strerror(errno));
+    return 1;
+  }
+  if (child > 0) {
+    const int result = superviseChild(child, timeout);
+    home.remove();
+    return result;
+  }
+  // The child: the application and the runner. It ends with the parent.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() == 1) std::_Exit(1);
+
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
@@ -83,7 +156,6 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
   scenario::Runner runner(steps, std::move(fixtures), app);
-  runner.SetHome(home.path());
   runner.Begin();
   runner.AfterEnd(QApplication::exec());
 }
