@@ -56,7 +56,9 @@ makeDefault=yes
 command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
 command -v cupsd >/dev/null || { echo "cupsd is not installed (package cups)" >&2; exit 1; }
 stop
-rm -rf "$dir/etc" "$dir/state" "$dir/cache" "$dir/spool" "$dir/lib" "$dir/client" "$sock"
+# Job numbers start again at 1: captures of an earlier run go too.
+rm -rf "$dir/etc" "$dir/state" "$dir/cache" "$dir/spool" "$dir/lib" "$dir/client" "$dir/capture" \
+  "$sock"
 mkdir -p "$dir"/{etc,state,cache,spool/tmp,log,lib/backend,capture,client}
 chmod 755 "$dir" "$dir/client" "$dir/log"
 # The backend may run as another account than the caller's.
@@ -71,15 +73,13 @@ for backend in "$system_lib"/backend/*; do
 done
 
 # The capture backend: called without arguments it lists its device; for a
-# job it keeps the document and the title. The queue "fail" (by its URI) ends
-# every job with a backend failure.
+# job it keeps the document and the title.
 cat >"$dir/lib/backend/penwick-capture" <<EOF
 #!/bin/sh
 if [ \$# -eq 0 ]; then
   echo 'direct penwick-capture "Penwick capture" "Penwick capture"'
   exit 0
 fi
-case "\$DEVICE_URI" in *fail*) echo "ERROR: capture refused" >&2; exit 1 ;; esac
 out="$dir/capture/\$1"
 if [ \$# -ge 6 ]; then cat "\$6" >"\$out.part"; else cat >"\$out.part"; fi
 printf '%s\n' "\$3" >"\$out.title"
@@ -157,7 +157,6 @@ lpstat -r >/dev/null 2>&1 || { echo "cupsd does not answer on $sock" >&2; stop; 
 lpadmin -p capture -E -v penwick-capture:/capture -D "Penwick capture" 2>/dev/null
 lpadmin -p rejecting -E -v penwick-capture:/rejecting 2>/dev/null
 cupsreject rejecting
-lpadmin -p failing -E -v penwick-capture:/fail 2>/dev/null
 [[ $makeDefault == yes ]] && lpadmin -d capture
 
 echo "export CUPS_SERVER=$sock"
