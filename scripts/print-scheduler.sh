@@ -2,7 +2,7 @@
 # A private CUPS scheduler for tests and for trying printing by hand, that
 # never touches the machine's own CUPS setup.
 #
-#   scripts/print-scheduler.sh start DIR [nodefault]
+#   scripts/print-scheduler.sh start DIR [nodefault] [maxrequest=BYTES]
 #   scripts/print-scheduler.sh stop DIR
 #
 # start: runs cupsd with its own configuration, state, spool, logs and
@@ -10,6 +10,8 @@
 # raw queue "capture" (the default, unless "nodefault" is given) whose backend
 # keeps each job's document as DIR/capture/JOB.pdf and its title as
 # DIR/capture/JOB.title, and a queue "rejecting" that refuses every job.
+# maxrequest=BYTES makes the scheduler refuse larger requests, as when its
+# spool has no room.
 # Then it prints the lines to eval: CUPS_SERVER, and CUPS_SERVERROOT (an empty
 # client folder, so that no lpoptions or client.conf of the machine count).
 # stop: ends that cupsd by its process id; the captures and logs stay.
@@ -17,7 +19,7 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 start DIR [nodefault] | stop DIR" >&2
+  echo "usage: $0 start DIR [nodefault] [maxrequest=BYTES] | stop DIR" >&2
   exit 2
 }
 (($# >= 2)) || usage
@@ -51,7 +53,14 @@ case $action in
   *) usage ;;
 esac
 makeDefault=yes
-[[ ${3:-} == nodefault ]] && makeDefault=no
+maxRequest=0
+for option in "${@:3}"; do
+  case $option in
+    nodefault) makeDefault=no ;;
+    maxrequest=*) maxRequest=${option#maxrequest=} ;;
+    *) usage ;;
+  esac
+done
 
 command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
 command -v cupsd >/dev/null || { echo "cupsd is not installed (package cups)" >&2; exit 1; }
@@ -119,6 +128,7 @@ MaxLogSize 0
 PreserveJobHistory Yes
 PreserveJobFiles No
 MaxJobs 0
+MaxRequestSize $maxRequest
 DefaultAuthType None
 <Location />
   Order allow,deny
