@@ -221,6 +221,9 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
   ASSERT_NE(cancel, nullptr);
   EXPECT_TRUE(cancel->isEnabled());
   EXPECT_FALSE(UserAbort);
+  // Its window cannot be closed under the job.
+  EXPECT_FALSE(owner_->Widget()->close());
+  EXPECT_TRUE(owner_->Exists());
   // The click of a disabled button would do nothing.
   cancel->click();
   EXPECT_TRUE(UserAbort);
@@ -235,6 +238,7 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
   EXPECT_EQ(record.drawn.size(), 12u) << "only the first page was drawn";
   EXPECT_TRUE(owner_->Widget()->isEnabled());
   EXPECT_EQ(ActiveAbortDialog, nullptr);
+  EXPECT_TRUE(owner_->Widget()->close());
   // A new printer starts with no cancel.
   StandInPrinter next(owner_.get(), 600, record);
   EXPECT_FALSE(UserAbort);
