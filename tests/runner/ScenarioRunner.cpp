@@ -1,6 +1,9 @@
 #include "ScenarioRunner.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -88,13 +91,26 @@ void Runner::fail(const Step& step, const std::string& found) {
   std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(),
               found.c_str());
   std::fflush(stdout);
+  removeHome();
   std::_Exit(1);
 }
 
 void Runner::pass() {
   std::printf("scenario passed: %zu steps\n", script_.steps.size());
   std::fflush(stdout);
+  removeHome();
   std::_Exit(0);
+}
+
+void Runner::removeHome() {
+  if (home_.isEmpty()) return;
+  // A scenario may have taken the write permission from a folder in it.
+  QDirIterator folders(home_, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+  while (folders.hasNext())
+    QFile::setPermissions(folders.next(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QDir(home_).removeRecursively();
 }
 
 void Runner::AfterEnd(int exitCode) {

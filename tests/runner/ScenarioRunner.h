@@ -32,6 +32,8 @@ class Runner {
  public:
   Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& app);
   void Begin();
+  // The fresh HOME, removed when the run ends (it ends by _Exit, which runs no destructors).
+  void SetHome(QString path) { home_ = std::move(path); }
   // After the message loop ended with `exitCode`: the steps that remain.
   [[noreturn]] void AfterEnd(int exitCode);
 
@@ -42,6 +44,7 @@ class Runner {
   Result run(const Step& step, std::string& found);
   [[noreturn]] void fail(const Step& step, const std::string& found);
   [[noreturn]] void pass();
+  void removeHome();
   void post(std::function<void()> action);
   bool idle() const { return depth_ == 0 && pending_ == 0; }
 
@@ -76,6 +79,7 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
+  QString home_;
 };
 
 }  // namespace scenario

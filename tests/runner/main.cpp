@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
   scenario::Runner runner(steps, std::move(fixtures), app);
+  runner.SetHome(home.path());
   runner.Begin();
   runner.AfterEnd(QApplication::exec());
 }
