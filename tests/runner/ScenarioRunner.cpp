@@ -1,6 +1,9 @@
 #include "ScenarioRunner.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +19,7 @@ Runner::Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& ap
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
   app_.SetWindowMadeHook(
       [this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });
+  setUpPrinting();
 }
 
 void Runner::Begin() {
@@ -33,6 +37,7 @@ QWidget* Runner::target() const {
     return index < helpWindows_.size() ? helpWindows_[index].data() : nullptr;
   }
   if (QWidget* modal = ActiveModal()) return modal;
+  if (QWidget* dialog = abortDialog()) return dialog;
   return mainWidget();
 }
 
@@ -73,8 +78,8 @@ void Runner::tick() {
 
 Runner::Result Runner::run(const Step& step, std::string& found) {
   bool handled = false;
-  for (auto group : {&Runner::actions, &Runner::checks, &Runner::expects, &Runner::tableChecks,
-                     &Runner::fileSteps}) {
+  for (auto group : {&Runner::actions, &Runner::printSteps, &Runner::checks, &Runner::expects,
+                     &Runner::tableChecks, &Runner::fileSteps}) {
     const Result result = (this->*group)(step, found, handled);
     if (handled) return result;
   }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -74,6 +75,16 @@ int superviseChild(pid_t child, unsigned timeout) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+// A scenario may have taken the write permission from a folder in its HOME.
+void removeHome(const QString& home) {
+  QDirIterator folders(home, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+  while (folders.hasNext())
+    QFile::setPermissions(folders.next(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QDir(home).removeRecursively();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,7 +142,7 @@ int main(int argc, char** argv) {
   }
   if (child > 0) {
     const int result = superviseChild(child, timeout);
-    home.remove();
+    removeHome(home.path());
     return result;
   }
   // The child: the application and the runner. It ends with the parent.
@@ -144,12 +155,19 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir::setCurrent(home.path());
 
-  // "$HOME" in a text stands for the fresh HOME, so that paths can be compared.
+  // "$HOME" in a text stands for the fresh HOME, so that paths can be
+  // compared; "$SCHEDULERS" for the folder of the private print schedulers.
+  const std::string schedulers =
+      QFileInfo(QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath())
+          .absolutePath()
+          .toStdString();
   scenario::Script steps = script;
   for (scenario::Step& step : steps.steps)
     for (scenario::Argument& arg : step.args) {
       for (std::size_t at; (at = arg.text.find("$HOME")) != std::string::npos;)
         arg.text.replace(at, 5, home.path().toStdString());
+      for (std::size_t at; (at = arg.text.find("$SCHEDULERS")) != std::string::npos;)
+        arg.text.replace(at, 11, schedulers);
     }
 
   gStandardHandler = qInstallMessageHandler(quietMessages);
