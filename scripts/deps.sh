@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  cups cups-client cups-daemon libcups2-dev poppler-utils
   xvfb x11vnc xauth openbox
 )
 

@@ -9,6 +9,7 @@
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
+#include "print/PrintCommands.h"
 #include "resources/PenwickResources.h"
 #include "transactions/TransactionCommands.h"
 
@@ -35,7 +36,7 @@ constexpr CommandEntry kCommands[] = {
     {304, [](MainWindow& window) { Save(window); }},
     {400, nullptr},  // Printer Setup
     {401, nullptr},  // Print Report
-    {402, nullptr},  // Print Register
+    {402, &PrintRegister},
     {666, &ShowHelp},
     {900, &About},
 };

@@ -1,0 +1,15 @@
+#include "AbortDialog.h"
+
+#include "LinePrinter.h"
+#include "Styles.h"
+
+namespace fw {
+
+AbortDialog::AbortDialog(Window* parent) : Dialog(parent, kAbortDialogTemplate) {}
+
+void AbortDialog::Notify(int controlId, int code) {
+  // The job ends the dialog, not the button.
+  if (controlId == IdCancel && code == BnClicked) UserAbort = true;
+}
+
+}  // namespace fw

@@ -1,0 +1,164 @@
+#include "PrinterDevice.h"
+
+#include "CupsDestination.h"
+#include "CupsPrinterContext.h"
+#include "MessageBox.h"
+#include "Styles.h"
+
+namespace fw {
+namespace {
+
+struct ErrorMessage {
+  const char* text;
+  const char* caption;
+};
+
+// By error code 0 to 7.
+constexpr ErrorMessage kErrors[] = {
+    {"The application has terminated the print job", "Application Termination"},
+    {"An unidentified printer error has occured", "General Error"},
+    {"There is not enough disk space for spooling", "Out of disk space"},
+    {"There is not enough memory for spooling", "Out of memory"},
+    {"The user terminated the print job from the spooler", "User Termination"},
+    {"Cannot start the printer", "Printer Error"},
+    {"Cannot create the print dialog", "Printer Error"},
+    {"Error setting Abort Procedure", "Abort Proc Error"},
+};
+
+// The error code of a spooler result from -1 to -5; -1 for any other.
+int errorCodeOf(int result) {
+  switch (result) {
+    case SpAppAbort:
+      return 0;
+    case SpError:
+      return 1;
+    case SpOutOfDisk:
+      return 2;
+    case SpOutOfMemory:
+      return 3;
+    case SpUserAbort:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+PrinterDevice::PrinterDevice() = default;
+PrinterDevice::~PrinterDevice() = default;
+
+void PrinterDevice::DeleteDeviceContext() {
+  DC.reset();
+}
+
+bool PrinterDevice::GetDevice() {
+  auto destination = std::make_unique<PrinterDestination>();
+  std::string why;
+  switch (FindDefaultDestination(*destination, why)) {
+    case DestinationLookup::Found:
+      break;
+    case DestinationLookup::NoDefault:
+      problem_ = DeviceProblem::NoDefault;
+      problemText_.clear();
+      return false;
+    case DestinationLookup::Unreachable:
+      problem_ = DeviceProblem::Unreachable;
+      problemText_ = why;
+      return false;
+  }
+  problem_ = DeviceProblem::None;
+  DeviceName = destination->name;
+  DriverName = kCupsDriverName;
+  PortName = destination->deviceUri;
+  // CUPS always spools.
+  SpoolerOff = false;
+  destination_ = std::move(destination);
+  return true;
+}
+
+void PrinterDevice::ReportDeviceProblem(Window* owner) const {
+  switch (problem_) {
+    case DeviceProblem::None:
+      return;
+    case DeviceProblem::NoDefault:
+      MessageBox(owner,
+                 "There is no default printer\r\nChoose one in the printer settings, or with: "
+                 "lpoptions -d PRINTER",
+                 "Printer Error", MbOk | MbIconExclamation);
+      return;
+    case DeviceProblem::Unreachable:
+      MessageBox(owner, "The print scheduler cannot be reached\r\n" + problemText_, "Printer Error",
+                 MbOk | MbIconExclamation);
+      return;
+  }
+}
+
+bool PrinterDevice::CreateDeviceContext() {
+  if (!destination_) return false;
+  DC = std::make_unique<CupsPrinterContext>(*destination_);
+  return DC != nullptr;
+}
+
+bool PrinterDevice::StartDocument() {
+  EscapeInput input;
+  input.text = Title;
+  return DoEscape(Escape::StartDoc, input) > 0;
+}
+
+bool PrinterDevice::EndDocument() {
+  return DoEscape(Escape::EndDoc) > 0;
+}
+
+bool PrinterDevice::NewFrame() {
+  return DoEscape(Escape::NewFrame) > 0;
+}
+
+void PrinterDevice::EndJob() {
+  if (NewFrame()) EndDocument();
+  DeleteDeviceContext();
+}
+
+int PrinterDevice::DoEscape(Escape escape, const EscapeInput& input) {
+  // Without a context there is no job to report on.
+  if (!DC) return SpJobGone;
+  const int result = DC->DoEscape(escape, input);
+  if (result < 0 && result >= SpOutOfMemory) ReportError(errorCodeOf(result));
+  return result;
+}
+
+void PrinterDevice::ReportError(int code) {
+  if (code < 0 || code >= static_cast<int>(std::size(kErrors))) return;
+  MessageBox(OwnerWindow, kErrors[code].text, kErrors[code].caption, MbOk | MbIconExclamation);
+}
+
+void PrinterDevice::AbortDocument() {
+  DoEscape(Escape::AbortDoc);
+}
+
+void PrinterDevice::AbortJob() {
+  AbortDocument();
+  DeleteDeviceContext();
+}
+
+bool PrinterDevice::FlushOutput() {
+  return DoEscape(Escape::FlushOutput) > 0;
+}
+
+bool PrinterDevice::SetAbortProc(AbortProcedure procedure) {
+  EscapeInput input;
+  input.procedure = std::move(procedure);
+  return DoEscape(Escape::SetAbortProc, input) > 0;
+}
+
+bool PrinterDevice::DraftModeOn() {
+  EscapeInput input;
+  input.flag = true;
+  return DoEscape(Escape::DraftMode, input) > 0;
+}
+
+bool PrinterDevice::DraftModeOff() {
+  return DoEscape(Escape::DraftMode) > 0;
+}
+
+}  // namespace fw

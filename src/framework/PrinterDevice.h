@@ -1,0 +1,81 @@
+#pragma once
+// The printer device: finds the default printer, makes and deletes its device
+// context, wraps the escapes and turns the spooler's failures into message
+// boxes (exclamation icon, OK, owned by the window that started the job).
+// Only LinePrinter, which adds the job, is ever made.
+
+#include <memory>
+#include <string>
+
+#include "PrinterContext.h"
+
+namespace fw {
+
+class Window;
+struct PrinterDestination;
+
+// Why the default printer could not be found.
+enum class DeviceProblem {
+  None,
+  NoDefault,    // the scheduler answers but names no default destination
+  Unreachable,  // the scheduler cannot be reached
+};
+
+class PrinterDevice {
+ public:
+  PrinterDevice();
+  virtual ~PrinterDevice();
+  PrinterDevice(const PrinterDevice&) = delete;
+  PrinterDevice& operator=(const PrinterDevice&) = delete;
+
+  virtual void DeleteDeviceContext();
+  // The default destination into DeviceName, DriverName and PortName; false
+  // when there is none (LastDeviceProblem says why).
+  virtual bool GetDevice();
+  virtual bool CreateDeviceContext();
+  virtual bool StartDocument();
+  virtual bool EndDocument();
+  virtual bool NewFrame();
+  const std::string& GetPortName() const { return PortName; }
+  bool HasDeviceContext() const { return DC != nullptr; }
+  const std::string& GetDeviceName() const { return DeviceName; }
+  const std::string& GetDriverName() const { return DriverName; }
+  virtual void EndJob();
+  // The escape's result unchanged; a spooler failure from -1 to -5 is reported first.
+  virtual int DoEscape(Escape escape, const EscapeInput& input = {});
+  // Shows the message box of error code 0 to 7; other codes do nothing.
+  virtual void ReportError(int code);
+  virtual void AbortDocument();
+  virtual void AbortJob();
+  virtual bool FlushOutput();
+  virtual bool SetAbortProc(AbortProcedure procedure);
+  virtual bool DraftModeOn();
+  virtual bool DraftModeOff();
+
+  DeviceProblem LastDeviceProblem() const { return problem_; }
+  // After a failed GetDevice: tells the user that there is no default printer
+  // or that the scheduler cannot be reached, in a "Printer Error" box owned by
+  // `owner`. Other failures stay quiet.
+  void ReportDeviceProblem(Window* owner) const;
+
+  // Our driver for every CUPS destination.
+  static constexpr const char* kCupsDriverName = "CUPS";
+
+ protected:
+  std::unique_ptr<PrinterContext> DC;
+  Window* OwnerWindow = nullptr;
+  std::string Title;
+  std::string DeviceName;
+  std::string DriverName;
+  bool SpoolerOff = false;
+  std::string PortName;
+  // What GetDevice found; nullptr before it succeeded.
+  const PrinterDestination* Destination() const { return destination_.get(); }
+
+ private:
+  std::unique_ptr<PrinterDestination> destination_;
+  DeviceProblem problem_ = DeviceProblem::None;
+  std::string problemText_;
+};
+
+}  // namespace fw

@@ -1,0 +1,21 @@
+#include "PrintCommands.h"
+#include "RegisterListing.h"
+#include "app/MainWindow.h"
+#include "framework/LinePrinter.h"
+
+namespace penwick {
+
+void PrintRegisterFrom(const Register& reg, fw::Window& window) {
+  fw::LinePrinter printer(&window);
+  if (!printer.Start(kRegisterDocumentTitle, &window)) return;
+  // Every line goes to the printer even after a failure: the printer object
+  // reports it, and what follows goes nowhere.
+  for (const std::string& line : RegisterListing(reg)) printer.WriteLn(line);
+  printer.Finish();
+}
+
+void PrintRegister(MainWindow& window) {
+  PrintRegisterFrom(window.Reg(), window);
+}
+
+}  // namespace penwick
