@@ -79,6 +79,10 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
       found = "the main window is not open";
       return Result::Fail;
     }
+    if (!main->isEnabled()) {
+      found = "the main window is disabled";
+      return Result::Fail;
+    }
     if (verb == "close") {
       post([main] { main->close(); });
       return Result::Done;

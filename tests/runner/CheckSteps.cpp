@@ -169,6 +169,8 @@ Runner::Result Runner::expects(const Step& step, std::string& found, bool& handl
   }
   const std::string what = step.args[0].text;
   QWidget* modal = ActiveModal();
+  // A running job's abort dialog counts as the window in front.
+  if (!modal) modal = abortDialog();
   found = idle() || modal ? Describe(modal).toStdString() : "a command still running";
   if (what == "ended") {
     found = "the application is still running (" + found + ")";

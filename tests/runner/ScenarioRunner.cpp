@@ -16,6 +16,7 @@ Runner::Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& ap
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
   app_.SetWindowMadeHook(
       [this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });
+  setUpPrinting();
 }
 
 void Runner::Begin() {
@@ -33,6 +34,7 @@ QWidget* Runner::target() const {
     return index < helpWindows_.size() ? helpWindows_[index].data() : nullptr;
   }
   if (QWidget* modal = ActiveModal()) return modal;
+  if (QWidget* dialog = abortDialog()) return dialog;
   return mainWidget();
 }
 
@@ -73,8 +75,8 @@ void Runner::tick() {
 
 Runner::Result Runner::run(const Step& step, std::string& found) {
   bool handled = false;
-  for (auto group : {&Runner::actions, &Runner::checks, &Runner::expects, &Runner::tableChecks,
-                     &Runner::fileSteps}) {
+  for (auto group : {&Runner::actions, &Runner::printSteps, &Runner::checks, &Runner::expects,
+                     &Runner::tableChecks, &Runner::fileSteps}) {
     const Result result = (this->*group)(step, found, handled);
     if (handled) return result;
   }

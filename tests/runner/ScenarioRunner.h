@@ -2,7 +2,8 @@
 // Follows a scenario's steps on the running application as a user would: it
 // acts through the widgets the user sees and checks what they show. Steps that
 // may open a modal window are posted, so that the runner keeps going inside
-// the nested loop of that window. An `expect` waits up to 10 seconds.
+// the nested loop of that window. An `expect` waits up to 10 seconds. While a
+// print job runs, its abort dialog is the window that steps act on.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -54,6 +55,12 @@ class Runner {
   Result expects(const Step& step, std::string& found, bool& handled);
   Result tableChecks(const Step& step, std::string& found, bool& handled);
   Result fileSteps(const Step& step, std::string& found, bool& handled);
+  Result printSteps(const Step& step, std::string& found, bool& handled);
+  void setUpPrinting();
+  // The abort dialog of a running job, when it is shown.
+  QWidget* abortDialog() const;
+  // Where the scheduler's capture queue kept the document of `job`.
+  QString captured(int job) const;
 
   Script script_;
   Fixtures fixtures_;
@@ -66,6 +73,9 @@ class Runner {
   int pending_ = 0;  // posted actions not yet started
   std::vector<QPointer<QWidget>> helpWindows_;
   int helpTarget_ = 0;  // 0: the active window
+  bool holdPrinting_ = false;
+  std::string jobUser_;
+  int currentJob_ = 0;
 };
 
 }  // namespace scenario

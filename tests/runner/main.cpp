@@ -71,12 +71,19 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir::setCurrent(home.path());
 
-  // "$HOME" in a text stands for the fresh HOME, so that paths can be compared.
+  // "$HOME" in a text stands for the fresh HOME, so that paths can be
+  // compared; "$SCHEDULERS" for the folder of the private print schedulers.
+  const std::string schedulers =
+      QFileInfo(QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath())
+          .absolutePath()
+          .toStdString();
   scenario::Script steps = script;
   for (scenario::Step& step : steps.steps)
     for (scenario::Argument& arg : step.args) {
       for (std::size_t at; (at = arg.text.find("$HOME")) != std::string::npos;)
         arg.text.replace(at, 5, home.path().toStdString());
+      for (std::size_t at; (at = arg.text.find("$SCHEDULERS")) != std::string::npos;)
+        arg.text.replace(at, 11, schedulers);
     }
 
   gStandardHandler = qInstallMessageHandler(quietMessages);

@@ -1,0 +1,269 @@
+// Printing through the private CUPS scheduler: each job is read back from the
+// capture queue's PDF and compared line by line, words at their columns.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "PrintedDocument.h"
+#include "core/Register.h"
+#include "framework/CupsPrinterContext.h"
+#include "framework/LinePrinter.h"
+#include "framework/Styles.h"
+#include "framework/Window.h"
+#include "print/PrintCommands.h"
+#include "print/RegisterListing.h"
+#include "resources/PenwickResources.h"
+
+namespace {
+
+using printtest::Paginate;
+using printtest::PrintedDocument;
+using printtest::ReadPrinted;
+
+QTemporaryDir* gHome = nullptr;
+QStringList gMessages;  // every message box shown, answered at once
+
+// Letter at quarter-inch margins: 3150 printable units high.
+constexpr int kLetterLines = (3150 - 1) / 50 + 1;
+
+struct Job {
+  int id = 0;
+  int state = 0;
+};
+
+// This process's newest job of that title, once it has left the queue.
+Job finishedJob(const std::string& title) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 20000) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 1, CUPS_WHICHJOBS_ALL);
+    Job found;
+    for (int i = 0; i < count; ++i)
+      if (title == jobs[i].title && jobs[i].id > found.id) found = {jobs[i].id, jobs[i].state};
+    cupsFreeJobs(count, jobs);
+    if (found.id && found.state >= IPP_JSTATE_CANCELED) return found;
+    QThread::msleep(20);
+  }
+  return {};
+}
+
+QString capturedPdf(int job) {
+  return QFileInfo(QString::fromLocal8Bit(cupsServer())).absolutePath() + "/capture/" +
+         QString::number(job) + ".pdf";
+}
+
+std::string jobAttribute(int job, const char* name) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  std::string value;
+  if (ipp_attribute_t* attr = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr) {
+    char text[256];
+    ippAttributeString(attr, text, sizeof text);
+    value = text;
+  }
+  ippDelete(response);
+  return value;
+}
+
+class CupsPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gMessages.clear();
+    owner_ = std::make_unique<fw::Window>(nullptr, "owner");
+    ASSERT_TRUE(owner_->Create());
+    owner_->Show();
+    QFile::remove(lpoptions());
+  }
+  void TearDown() override { QFile::remove(lpoptions()); }
+
+  static QString lpoptions() { return gHome->path() + "/.cups/lpoptions"; }
+
+  // Prints `lines` as a job titled `title` and reads the document back.
+  PrintedDocument print(const std::vector<std::string>& lines, const std::string& title, Job& job,
+                        double left = 18, double top = 18) {
+    fw::LinePrinter printer(owner_.get());
+    EXPECT_TRUE(printer.Start(title, owner_.get()));
+    EXPECT_FALSE(owner_->Widget()->isEnabled());
+    for (const std::string& line : lines) printer.WriteLn(line);
+    printer.Finish();
+    EXPECT_TRUE(owner_->Widget()->isEnabled());
+    EXPECT_EQ(fw::ActiveAbortDialog, nullptr);
+    job = finishedJob(title);
+    EXPECT_EQ(job.state, IPP_JSTATE_COMPLETED);
+    return ReadPrinted(capturedPdf(job.id), left, top);
+  }
+
+  std::unique_ptr<fw::Window> owner_;
+};
+
+std::vector<std::string> numberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
+  return lines;
+}
+
+penwick::Register fullRegister() {
+  penwick::Register reg;
+  for (int i = 1; i <= penwick::kMaxRows; ++i) {
+    penwick::RegisterRow row;
+    row.InUse = true;
+    row.IsDeposit = i == 1 || i % 10 == 0;
+    row.Cleared = row.IsDeposit || i % 3 == 0;
+    row.Number = row.IsDeposit ? "XXX" : std::to_string(1000 + i);
+    row.Date = "03/09/05";
+    row.Description = i == 1          ? "Opening Ballance"
+                      : row.IsDeposit ? "Deposit"
+                                      : "Payee number " + std::to_string(i);
+    if (row.IsDeposit)
+      row.DepositAmount = "1000.00";
+    else
+      row.CheckAmount = "12.34";
+    row.Balance = i % 7 == 0 ? "-1234.56" : "9876.54";
+    reg.AppendRow(row);
+  }
+  return reg;
+}
+
+TEST_F(CupsPrint, FullRegisterOnSeveralLetterPages) {
+  const penwick::Register reg = fullRegister();
+  penwick::PrintRegisterFrom(reg, *owner_);
+  const Job job = finishedJob(penwick::kRegisterDocumentTitle);
+  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
+  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
+  ASSERT_TRUE(doc.read) << doc.error;
+  EXPECT_EQ(doc.pageWidth, 612);
+  EXPECT_EQ(doc.pageHeight, 792);
+  // 6 heading lines and 199 rows on pages of 63 lines.
+  EXPECT_EQ(doc.pages, 4);
+  EXPECT_EQ(doc.lines, Paginate(penwick::RegisterListing(reg), kLetterLines));
+  EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+}
+
+TEST_F(CupsPrint, LongestRowLineIsNotCut) {
+  penwick::RegisterRow row;
+  row.Number = "1234";
+  row.Date = "12/31/99";
+  row.Description = std::string(40, 'W');
+  row.CheckAmount = "9999.99";
+  row.Balance = "-9999.99";
+  const std::string line = penwick::RegisterLine(row);
+  ASSERT_EQ(line.size(), 84u);
+  Job job;
+  const PrintedDocument doc = print({line}, "longest line", job);
+  ASSERT_TRUE(doc.read) << doc.error;
+  ASSERT_EQ(doc.lines.size(), 1u);
+  EXPECT_EQ(doc.lines[0], std::vector<std::string>{line});
+}
+
+TEST_F(CupsPrint, LinesThatFillAPageExactlyLeaveAnEmptyLastPage) {
+  Job job;
+  const std::vector<std::string> lines = numberedLines(2 * kLetterLines);
+  const PrintedDocument doc = print(lines, "two full pages", job);
+  ASSERT_TRUE(doc.read) << doc.error;
+  EXPECT_EQ(doc.pages, 3);
+  ASSERT_EQ(doc.lines.size(), 3u);
+  EXPECT_EQ(doc.lines[0].front(), "line 1");
+  EXPECT_EQ(doc.lines[0].back(), "line 63");
+  EXPECT_EQ(doc.lines[1].front(), "line 64");
+  EXPECT_EQ(doc.lines[1].back(), "line 126");
+  EXPECT_TRUE(doc.lines[2].empty());
+
+  const PrintedDocument one = print(numberedLines(kLetterLines - 1), "short page", job);
+  EXPECT_EQ(one.pages, 1);
+}
+
+TEST_F(CupsPrint, UsersChoicesReachTheJobAndShapeThePage) {
+  // The user's lpoptions: the scheduler does not read them, the job carries them.
+  QDir().mkpath(gHome->path() + "/.cups");
+  QFile options(lpoptions());
+  ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+  options.write("Default capture media=iso_a4_210x297mm orientation-requested=4\n");
+  options.close();
+
+  Job job;
+  const PrintedDocument doc = print(numberedLines(60), "landscape", job);
+  ASSERT_TRUE(doc.read) << doc.error;
+  // A4 turned: wider than tall; 2480 units high less the margins: 47 lines a page.
+  EXPECT_NEAR(doc.pageWidth, 841.9, 0.5);
+  EXPECT_NEAR(doc.pageHeight, 595.3, 0.5);
+  EXPECT_EQ(doc.pages, 2);
+  EXPECT_EQ(doc.lines, Paginate(numberedLines(60), (2480 - 150 - 1) / 50 + 1));
+  EXPECT_EQ(jobAttribute(job.id, "orientation-requested"), "landscape");
+  EXPECT_EQ(jobAttribute(job.id, "media"), "iso_a4_210x297mm");
+  EXPECT_EQ(jobAttribute(job.id, "job-name"), "landscape");
+}
+
+TEST_F(CupsPrint, DeviceNamesTheDestinationAndOurDriver) {
+  fw::LinePrinter printer(owner_.get());
+  ASSERT_TRUE(printer.GetDevice());
+  EXPECT_EQ(printer.GetDeviceName(), "capture");
+  EXPECT_EQ(printer.GetDriverName(), "CUPS");
+  EXPECT_EQ(printer.GetPortName(), "penwick-capture:/capture");
+}
+
+TEST(PrinterFont, EightyFourColumnsFitA4AndLetterAtFiftyUnitsALine) {
+  const fw::PrinterDestination letter = [] {
+    fw::PrinterDestination d;
+    fw::SetLetterPage(d);
+    return d;
+  }();
+  fw::CupsPrinterContext context(letter);
+  const fw::TextMetric metrics = context.GetTextMetrics();
+  EXPECT_EQ(metrics.tmHeight + metrics.tmExternalLeading, 50);
+  EXPECT_EQ(context.HorzRes(), 2400);
+  EXPECT_EQ(context.VertRes(), 3150);
+  // A4 at quarter-inch margins is the narrower: 2480 - 150 units.
+  EXPECT_LE(context.GetTextExtent(std::string(84, 'M')), 2480 - 150);
+  EXPECT_EQ(context.GetTextExtent("MMMM"), context.GetTextExtent("iiii"));
+}
+
+TEST(SpoolResults, SchedulerStatusesMapToSpoolerResults) {
+  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_OK, HTTP_STATUS_REQUEST_TOO_LARGE), fw::SpOutOfDisk);
+  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_ERROR_REQUEST_ENTITY, HTTP_STATUS_OK), fw::SpOutOfDisk);
+  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, HTTP_STATUS_OK), fw::SpError);
+  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, HTTP_STATUS_ERROR),
+            fw::SpError);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home(QDir::tempPath() + "/penwick-print-test-XXXXXX");
+  gHome = &home;
+  // A HOME of its own for the user's lpoptions, and none of the machine's client settings.
+  qputenv("HOME", home.path().toLocal8Bit());
+  const QString server = qEnvironmentVariable("CUPS_SERVER");
+  if (!qEnvironmentVariableIsSet("CUPS_SERVERROOT"))
+    qputenv("CUPS_SERVERROOT", (QFileInfo(server).absolutePath() + "/client").toLocal8Bit());
+  const std::string user = "print-test-" + std::to_string(::getpid());
+  cupsSetUser(user.c_str());
+
+  QApplication app(argc, argv);
+  penwick::InstallResources();
+  // A message box would wait for a user: note its text and answer it.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      gMessages << box->property("fwText").toString();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(20);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

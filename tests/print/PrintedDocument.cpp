@@ -1,0 +1,113 @@
+#include "PrintedDocument.h"
+
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/CupsDestination.h"
+#include "framework/CupsPrinterContext.h"
+
+namespace printtest {
+namespace {
+
+bool run(const QString& program, const QStringList& args, QByteArray& out, std::string& error) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    error = program.toStdString() + " failed: " + process.readAllStandardError().toStdString();
+    return false;
+  }
+  out = process.readAllStandardOutput();
+  return true;
+}
+
+std::string trimmed(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+void dropTrailingBlankLines(std::vector<std::string>& page) {
+  while (!page.empty() && page.back().empty()) page.pop_back();
+}
+
+}  // namespace
+
+PrintedDocument ReadPrinted(const QString& pdf, double left, double top) {
+  PrintedDocument doc;
+  QByteArray info;
+  if (!run("pdfinfo", {pdf}, info, doc.error)) return doc;
+  const QString infoText = QString::fromUtf8(info);
+  const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(infoText);
+  const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(infoText);
+  if (!pages.hasMatch()) {
+    doc.error = "pdfinfo gives no page count";
+    return doc;
+  }
+  doc.pages = pages.captured(1).toInt();
+  doc.pageWidth = size.captured(1).toDouble();
+  doc.pageHeight = size.captured(2).toDouble();
+
+  QByteArray boxes;
+  if (!run("pdftotext", {"-bbox", pdf, "-"}, boxes, doc.error)) return doc;
+  const double unitsToPoints = 72.0 / fw::kPrinterUnitsPerInch;
+  const double column = QFontMetricsF(fw::PrinterFont()).horizontalAdvance('M') * unitsToPoints;
+  const double pitch = fw::kPrinterLinePitch * unitsToPoints;
+
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+  const QString text = QString::fromUtf8(boxes);
+  const QStringList pageTexts = text.split("<page ");
+  for (qsizetype p = 1; p < pageTexts.size(); ++p) {
+    struct Placed {
+      long line;
+      long at;
+      std::string text;
+    };
+    std::vector<Placed> words;
+    for (const auto& m : word.globalMatch(pageTexts[p])) {
+      const auto at = static_cast<long>(std::lround((m.captured(1).toDouble() - left) / column));
+      const auto line = static_cast<long>(std::lround((m.captured(2).toDouble() - top) / pitch));
+      QString shown = m.captured(3);
+      shown.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+      if (at < 0 || line < 0) {
+        doc.error = "a word outside the printable area: " + shown.toStdString();
+        return doc;
+      }
+      words.push_back({line, at, shown.toStdString()});
+    }
+    // pdftotext gives the words in drawing order, not always left to right.
+    std::sort(words.begin(), words.end(), [](const Placed& a, const Placed& b) {
+      return a.line != b.line ? a.line < b.line : a.at < b.at;
+    });
+    std::vector<std::string> page;
+    for (const Placed& w : words) {
+      if (page.size() <= static_cast<std::size_t>(w.line)) page.resize(w.line + 1);
+      std::string& row = page[w.line];
+      if (row.size() > static_cast<std::size_t>(w.at)) {
+        doc.error = "words overlap on line " + std::to_string(w.line + 1) + ": " + w.text;
+        return doc;
+      }
+      row.resize(w.at, ' ');
+      row += w.text;
+    }
+    dropTrailingBlankLines(page);
+    doc.lines.push_back(std::move(page));
+  }
+  doc.read = true;
+  return doc;
+}
+
+std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines, int perPage) {
+  std::vector<std::vector<std::string>> pages;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i % static_cast<std::size_t>(perPage) == 0) pages.emplace_back();
+    pages.back().push_back(trimmed(lines[i]));
+  }
+  for (auto& page : pages) dropTrailingBlankLines(page);
+  return pages;
+}
+
+}  // namespace printtest

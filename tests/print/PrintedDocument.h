@@ -1,0 +1,33 @@
+#pragma once
+// Reads a printed PDF back as text lines: pdfinfo gives the page count,
+// pdftotext -bbox every word's box. In the fixed-pitch printer font a word's
+// left edge gives its column and its top its line, so each line is rebuilt
+// with its words at their columns (trailing blanks dropped).
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace printtest {
+
+struct PrintedDocument {
+  bool read = false;
+  std::string error;
+  int pages = 0;
+  double pageWidth = 0;   // points
+  double pageHeight = 0;  // points
+  // Lines of each page from the top of its printable area; blank lines are
+  // empty, and a page ends at its last line with text.
+  std::vector<std::vector<std::string>> lines;
+};
+
+// `left` and `top` are the printable area's corner in points; columns are
+// the printer font's advance apart and lines 50 device units (12 points).
+PrintedDocument ReadPrinted(const QString& pdf, double left = 18, double top = 18);
+
+// The document's lines laid out on pages of `perPage` lines, each without its
+// trailing blanks and each page without its trailing blank lines: what
+// ReadPrinted gives for it.
+std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines, int perPage);
+
+}  // namespace printtest

@@ -1,0 +1,207 @@
+// The steps for printing: holding a job at its first page break while the
+// scenario acts (the abort dialog, the queue), the jobs on the scheduler, and
+// what the captured document holds. Each run prints under a user name of its
+// own, so that scenarios sharing a scheduler see only their own jobs.
+#include <cups/cups.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include "../print/PrintedDocument.h"
+#include "ScenarioRunner.h"
+#include "StepSupport.h"
+#include "app/MainWindow.h"
+#include "app/PenwickApplication.h"
+#include "framework/AbortDialog.h"
+#include "framework/CupsDestination.h"
+#include "framework/CupsPrinterContext.h"
+#include "framework/LinePrinter.h"
+#include "print/RegisterListing.h"
+
+namespace scenario {
+namespace {
+
+struct JobStateName {
+  const char* name;
+  ipp_jstate_t state;
+};
+constexpr JobStateName kJobStates[] = {
+    {"pending", IPP_JSTATE_PENDING},       {"held", IPP_JSTATE_HELD},
+    {"processing", IPP_JSTATE_PROCESSING}, {"stopped", IPP_JSTATE_STOPPED},
+    {"canceled", IPP_JSTATE_CANCELED},     {"aborted", IPP_JSTATE_ABORTED},
+    {"completed", IPP_JSTATE_COMPLETED},
+};
+
+std::string stateName(int state) {
+  for (const auto& entry : kJobStates)
+    if (entry.state == state) return entry.name;
+  return "state " + std::to_string(state);
+}
+
+std::string text(const std::vector<std::string>& page) {
+  std::string out;
+  for (const std::string& line : page) out += "\n    " + Quoted(line);
+  return out;
+}
+
+}  // namespace
+
+void Runner::setUpPrinting() {
+  jobUser_ = "scenario-" + std::to_string(::getpid());
+  cupsSetUser(jobUser_.c_str());
+  // While a job is held, the scenario goes on inside the job's abort procedure.
+  fw::SetAbortProcHook([this] {
+    QElapsedTimer held;
+    held.start();
+    while (holdPrinting_) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(1);
+    }
+  });
+}
+
+QWidget* Runner::abortDialog() const {
+  QWidget* widget = fw::ActiveAbortDialog ? fw::ActiveAbortDialog->Widget() : nullptr;
+  return widget && widget->isVisible() ? widget : nullptr;
+}
+
+QString Runner::captured(int job) const {
+  return QFileInfo(QString::fromLocal8Bit(cupsServer())).absolutePath() + "/capture/" +
+         QString::number(job) + ".pdf";
+}
+
+Runner::Result Runner::printSteps(const Step& step, std::string& found, bool& handled) {
+  const std::string& verb = step.verb;
+  handled = true;
+  if (verb == "hold" || verb == "release") {
+    // hold printing: the next job waits at its first page break until release printing.
+    if (!ArgCount(step, 1, found) || step.args[0].text != "printing") {
+      found = verb + " printing";
+      return Result::Fail;
+    }
+    holdPrinting_ = verb == "hold";
+    return Result::Done;
+  }
+  if (verb == "enabled") {
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    const bool enabled = mainWidget() && mainWidget()->isEnabled();
+    if (enabled == (step.args[0].text == "yes")) return Result::Done;
+    found = enabled ? "the main window is enabled" : "the main window is disabled";
+    return Result::Fail;
+  }
+  if (verb == "scheduler") {
+    // The scheduler the application talks to from here on, by its socket.
+    if (!ArgCount(step, 1, found)) return Result::Fail;
+    cupsSetServer(step.args[0].text.c_str());
+    return Result::Done;
+  }
+  if (verb == "canceljob") {
+    // Cancels the job that the last "expect job" found, as from the queue.
+    if (currentJob_ <= 0) {
+      found = "no job found yet";
+      return Result::Fail;
+    }
+    if (cupsCancelJob2(CUPS_HTTP_DEFAULT, nullptr, currentJob_, 0) <= IPP_STATUS_OK_CONFLICTING)
+      return Result::Done;
+    found = cupsLastErrorString();
+    return Result::Fail;
+  }
+  if (verb == "expect" && !step.args.empty() && step.args[0].text == "job") {
+    // expect job "TITLE" STATE: this run's newest job of that title reaches STATE.
+    if (!ArgCount(step, 3, found)) return Result::Fail;
+    const JobStateName* wanted = nullptr;
+    for (const auto& entry : kJobStates)
+      if (step.args[2].text == entry.name) wanted = &entry;
+    if (!wanted) {
+      found = "no such job state";
+      return Result::Fail;
+    }
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    const cups_job_t* newest = nullptr;
+    for (int i = 0; i < count; ++i)
+      if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
+          step.args[1].text == jobs[i].title && (!newest || jobs[i].id > newest->id))
+        newest = &jobs[i];
+    found = newest ? "job " + std::to_string(newest->id) + " is " + stateName(newest->state)
+                   : "no such job of this run (" + std::to_string(count) + " jobs on " +
+                         cupsServer() + ")";
+    const bool done = newest && newest->state == wanted->state;
+    if (newest) currentJob_ = newest->id;
+    cupsFreeJobs(count, jobs);
+    return done ? Result::Done : Result::Wait;
+  }
+  if (verb != "printed") {
+    handled = false;
+    return Result::Fail;
+  }
+  // printed pages N | printed P L "LINE" | printed register: the captured
+  // document of the job that the last "expect job" found.
+  if (currentJob_ <= 0) {
+    found = "no job found yet";
+    return Result::Fail;
+  }
+  const QString pdf = captured(currentJob_);
+  if (step.args.size() == 2 && step.args[0].text == "pages" && !QFile::exists(pdf)) {
+    if (step.args[1].text == "0") return Result::Done;
+    found = "nothing was captured for job " + std::to_string(currentJob_);
+    return Result::Fail;
+  }
+  const printtest::PrintedDocument doc = printtest::ReadPrinted(pdf);
+  if (!doc.read) {
+    found = doc.error;
+    return Result::Fail;
+  }
+  if (step.args.size() == 2 && step.args[0].text == "pages") {
+    int n = 0;
+    if (!IntArg(step, 1, n, found)) return Result::Fail;
+    if (doc.pages == n) return Result::Done;
+    found = std::to_string(doc.pages) + " pages";
+    return Result::Fail;
+  }
+  if (step.args.size() == 1 && step.args[0].text == "register") {
+    // Every line of the register, words at their columns, on pages of the
+    // Letter printable area (3150 units: 63 lines a page).
+    penwick::MainWindow* main = app_.Main();
+    if (!main) {
+      found = "the main window is not open";
+      return Result::Fail;
+    }
+    const int perPage = (3150 - 1) / fw::kPrinterLinePitch + 1;
+    const std::vector<std::string> lines = penwick::RegisterListing(main->Reg());
+    const auto pages = printtest::Paginate(lines, perPage);
+    // A last page that the lines exactly fill is followed by an empty one.
+    const std::size_t wantedPages = lines.size() / perPage + 1;
+    if (static_cast<std::size_t>(doc.pages) != wantedPages || doc.lines.size() != wantedPages) {
+      found = std::to_string(doc.pages) + " pages, " + std::to_string(wantedPages) + " wanted";
+      return Result::Fail;
+    }
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      if (doc.lines[p] != pages[p]) {
+        found = "page " + std::to_string(p + 1) + " holds" + text(doc.lines[p]);
+        return Result::Fail;
+      }
+    }
+    return Result::Done;
+  }
+  int page = 0;
+  int line = 0;
+  if (!ArgCount(step, 3, found) || !IntArg(step, 0, page, found) || !IntArg(step, 1, line, found))
+    return Result::Fail;
+  if (page < 1 || page > static_cast<int>(doc.lines.size())) {
+    found = "the document has " + std::to_string(doc.lines.size()) + " pages";
+    return Result::Fail;
+  }
+  const auto& lines = doc.lines[page - 1];
+  const std::string shown =
+      line >= 1 && line <= static_cast<int>(lines.size()) ? lines[line - 1] : std::string();
+  std::string wanted = step.args[2].text;
+  while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
+  if (shown == wanted) return Result::Done;
+  found = Quoted(shown);
+  return Result::Fail;
+}
+
+}  // namespace scenario
