@@ -9,7 +9,8 @@
 # ServerBin under DIR, listening only on the socket DIR/cups.sock. It adds a
 # raw queue "capture" (the default, unless "nodefault" is given) whose backend
 # keeps each job's document as DIR/capture/JOB.pdf and its title as
-# DIR/capture/JOB.title, and a queue "rejecting" that refuses every job.
+# DIR/capture/JOB.title, a queue "rejecting" that refuses every job, and a
+# queue "setup" with a printer description (see below).
 # Then it prints the lines to eval: CUPS_SERVER, and CUPS_SERVERROOT (an empty
 # client folder, so that no lpoptions or client.conf of the machine count).
 # stop: ends that cupsd by its process id; the captures and logs stay.
@@ -158,6 +159,13 @@ lpadmin -p capture -E -v penwick-capture:/capture -D "Penwick capture" 2>/dev/nu
 lpadmin -p rejecting -E -v penwick-capture:/rejecting 2>/dev/null
 cupsreject rejecting
 lpadmin -p failing -E -v penwick-capture:/fail 2>/dev/null
+# "setup": a PostScript queue with a printer description from CUPS's sample
+# drivers, so that it reports media, orientation, two-sided printing (its
+# duplexer installed) and quality for the printer setup. Its backend keeps the
+# PostScript it receives, under the same .pdf name; tests read its jobs'
+# options on the scheduler, not their text.
+lpadmin -p setup -E -v penwick-capture:/setup -m drv:///sample.drv/generic.ppd \
+  -o Option1=True 2>/dev/null
 [[ $makeDefault == yes ]] && lpadmin -d capture
 
 echo "export CUPS_SERVER=$sock"

@@ -1,6 +1,7 @@
 #include "CupsDestOptions.h"
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <cstring>
 #include <memory>
@@ -20,19 +21,28 @@ struct InfoDeleter {
 // keep their own text.
 const char* OrientationLabel(int value) {
   switch (value) {
-    case 3: return "Portrait";
-    case 4: return "Landscape";
-    case 5: return "Reverse landscape";
-    case 6: return "Reverse portrait";
-    default: return nullptr;
+    case 3:
+      return "Portrait";
+    case 4:
+      return "Landscape";
+    case 5:
+      return "Reverse landscape";
+    case 6:
+      return "Reverse portrait";
+    default:
+      return nullptr;
   }
 }
 const char* QualityLabel(int value) {
   switch (value) {
-    case 3: return "Draft";
-    case 4: return "Normal";
-    case 5: return "High";
-    default: return nullptr;
+    case 3:
+      return "Draft";
+    case 4:
+      return "Normal";
+    case 5:
+      return "High";
+    default:
+      return nullptr;
   }
 }
 const char* SidesLabel(const std::string& value) {
@@ -40,6 +50,16 @@ const char* SidesLabel(const std::string& value) {
   if (value == "two-sided-long-edge") return "Long edge (book)";
   if (value == "two-sided-short-edge") return "Short edge (flip)";
   return nullptr;
+}
+
+// A media name the system has no words for: its common name ("A4",
+// "Letter") when it has one, else the name's own middle part.
+std::string MediaLabel(const std::string& name) {
+  if (pwg_media_t* media = pwgMediaForPWG(name.c_str()); media && media->ppd) return media->ppd;
+  const std::size_t first = name.find('_');
+  const std::size_t last = name.rfind('_');
+  if (first != std::string::npos && last > first) return name.substr(first + 1, last - first - 1);
+  return name;
 }
 
 class DestReader {
@@ -53,8 +73,16 @@ class DestReader {
       const char* value = ippGetString(supported, i, nullptr);
       if (!value) continue;
       const char* text = label ? label(value) : nullptr;
+      cups_size_t size{};
+      if (!text && choice.Option == "media" &&
+          cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info_, value, CUPS_MEDIA_FLAGS_DEFAULT,
+                                 &size))
+        text =
+            cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size);
       if (!text) text = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest_, info_, option, value);
-      choice.Values.emplace_back(value, text ? text : value);
+      std::string shown = text ? text : value;
+      if (choice.Option == "media" && shown == value) shown = MediaLabel(value);
+      choice.Values.emplace_back(value, shown);
     }
     preselect(choice);
     return choice;
@@ -73,8 +101,7 @@ class DestReader {
   }
 
   void Copies(DestChoices& choices) const {
-    ipp_attribute_t* supported =
-        cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, "copies");
+    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, "copies");
     if (!supported || ippGetValueTag(supported) != IPP_TAG_RANGE) return;
     int upper = 1;
     const int lower = ippGetRange(supported, 0, &upper);
@@ -97,7 +124,8 @@ class DestReader {
   // The user's own choice when they made one, else the destination's default.
   void preselect(DestChoice& choice) const {
     std::string current;
-    if (const char* mine = cupsGetOption(choice.Option.c_str(), dest_->num_options, dest_->options)) {
+    if (const char* mine =
+            cupsGetOption(choice.Option.c_str(), dest_->num_options, dest_->options)) {
       current = mine;
     } else if (ipp_attribute_t* standard =
                    cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest_, info_, choice.Option.c_str())) {
@@ -106,6 +134,8 @@ class DestReader {
       else if (const char* value = ippGetString(standard, 0, nullptr))
         current = value;
     }
+    // Without a default of its own a page is printed upright.
+    if (current.empty() && choice.Option == "orientation-requested") current = "3";
     for (std::size_t i = 0; i < choice.Values.size(); ++i)
       if (choice.Values[i].first == current) choice.Current = static_cast<int>(i);
   }

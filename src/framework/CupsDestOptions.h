@@ -16,7 +16,7 @@ namespace fw {
 struct DestChoice {
   std::string Option;  // "media", "orientation-requested", "sides", "print-quality"
   std::vector<std::pair<std::string, std::string>> Values;  // value, label; empty: not offered
-  int Current = -1;                                          // index into Values, -1: none
+  int Current = -1;                                         // index into Values, -1: none
 };
 
 struct DestChoices {

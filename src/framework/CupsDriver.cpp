@@ -23,8 +23,8 @@ DestOptions CurrentOptions(const DestChoices& choices) {
   return current;
 }
 
-int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& device, const std::string&,
-                  const DevModeRecord* input, unsigned mode) {
+int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& device,
+                  const std::string&, const DevModeRecord* input, unsigned mode) {
   std::optional<DestChoices> choices = ReadDestChoices(device);
   if (!choices) return -1;
   if ((mode & DmModify) && input) {

@@ -27,8 +27,15 @@ constexpr ControlTemplate kSetupControls[] = {
     {ControlKind::PushButton, 2, "Cancel", 112, 100, 44, 14, BsPushButton | WsTabStop},
 };
 
-constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate, WsPopup | WsCaption | DsModalFrame,
-                                        20, 20, 208, 122, "Printer Setup", nullptr, 0,
+constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate,
+                                        WsPopup | WsCaption | DsModalFrame,
+                                        20,
+                                        20,
+                                        208,
+                                        122,
+                                        "Printer Setup",
+                                        nullptr,
+                                        0,
                                         kSetupControls};
 
 // The framework's own template, there before its first use.

@@ -31,8 +31,8 @@ void UnregisterPrinterDriver(std::string_view name) {
 
 const PrinterDriver* FindPrinterDriver(std::string_view name) {
   const auto& all = drivers();
-  const auto found =
-      std::find_if(all.begin(), all.end(), [&](const PrinterDriver& d) { return sameName(d.Name, name); });
+  const auto found = std::find_if(all.begin(), all.end(),
+                                  [&](const PrinterDriver& d) { return sameName(d.Name, name); });
   return found == all.end() ? nullptr : &*found;
 }
 

@@ -36,8 +36,7 @@ struct PrinterDriver {
                     const std::string& port, const DevModeRecord* input, unsigned mode)>
       ExtDeviceMode;
   // (owner, device, port). Empty: not offered.
-  std::function<void(Window* owner, const std::string& device, const std::string& port)>
-      DeviceMode;
+  std::function<void(Window* owner, const std::string& device, const std::string& port)> DeviceMode;
 };
 
 // Adds a driver, or replaces the one of the same name (names match
