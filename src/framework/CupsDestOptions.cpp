@@ -3,6 +3,8 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -177,9 +179,11 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
     for (const auto& [option, value] : options)
       dest->num_options =
           cupsAddOption(option.c_str(), value.c_str(), dest->num_options, &dest->options);
+    errno = 0;
     stored = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0;
   }
-  if (!stored) error = cupsLastErrorString();
+  // libcups leaves the reason of a file it could not write in errno only.
+  if (!stored) error = errno ? std::strerror(errno) : cupsLastErrorString();
   cupsFreeDests(count, dests);
   return stored;
 }
