@@ -136,8 +136,8 @@ class DestReader {
       else if (const char* value = ippGetString(standard, 0, nullptr))
         current = value;
     }
-    // Without a default of its own a page is printed upright.
-    if (current.empty() && choice.Option == "orientation-requested") current = "3";
+    // Without a default of its own a page is printed upright (3, portrait).
+    if (current.empty() && choice.Option == "orientation-requested") current.push_back('3');
     for (std::size_t i = 0; i < choice.Values.size(); ++i)
       if (choice.Values[i].first == current) choice.Current = static_cast<int>(i);
   }
