@@ -2,7 +2,7 @@
 # A private CUPS scheduler for tests and for trying printing by hand, that
 # never touches the machine's own CUPS setup.
 #
-#   scripts/print-scheduler.sh start DIR [nodefault]
+#   scripts/print-scheduler.sh start DIR [nodefault] [maxrequest=BYTES]
 #   scripts/print-scheduler.sh stop DIR
 #
 # start: runs cupsd with its own configuration, state, spool, logs and
@@ -11,6 +11,8 @@
 # keeps each job's document as DIR/capture/JOB.pdf and its title as
 # DIR/capture/JOB.title, a queue "rejecting" that refuses every job, and a
 # queue "setup" with a printer description (see below).
+# maxrequest=BYTES makes the scheduler refuse larger requests, as when its
+# spool has no room.
 # Then it prints the lines to eval: CUPS_SERVER, and CUPS_SERVERROOT (an empty
 # client folder, so that no lpoptions or client.conf of the machine count).
 # stop: ends that cupsd by its process id; the captures and logs stay.
@@ -18,7 +20,7 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 start DIR [nodefault] | stop DIR" >&2
+  echo "usage: $0 start DIR [nodefault] [maxrequest=BYTES] | stop DIR" >&2
   exit 2
 }
 (($# >= 2)) || usage
@@ -52,12 +54,21 @@ case $action in
   *) usage ;;
 esac
 makeDefault=yes
-[[ ${3:-} == nodefault ]] && makeDefault=no
+maxRequest=0
+for option in "${@:3}"; do
+  case $option in
+    nodefault) makeDefault=no ;;
+    maxrequest=*) maxRequest=${option#maxrequest=} ;;
+    *) usage ;;
+  esac
+done
 
 command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
 command -v cupsd >/dev/null || { echo "cupsd is not installed (package cups)" >&2; exit 1; }
 stop
-rm -rf "$dir/etc" "$dir/state" "$dir/cache" "$dir/spool" "$dir/lib" "$dir/client" "$sock"
+# Job numbers start again at 1: captures of an earlier run go too.
+rm -rf "$dir/etc" "$dir/state" "$dir/cache" "$dir/spool" "$dir/lib" "$dir/client" "$dir/capture" \
+  "$sock"
 mkdir -p "$dir"/{etc,state,cache,spool/tmp,log,lib/backend,capture,client}
 chmod 755 "$dir" "$dir/client" "$dir/log"
 # The backend may run as another account than the caller's.
@@ -72,15 +83,13 @@ for backend in "$system_lib"/backend/*; do
 done
 
 # The capture backend: called without arguments it lists its device; for a
-# job it keeps the document and the title. The queue "fail" (by its URI) ends
-# every job with a backend failure.
+# job it keeps the document and the title.
 cat >"$dir/lib/backend/penwick-capture" <<EOF
 #!/bin/sh
 if [ \$# -eq 0 ]; then
   echo 'direct penwick-capture "Penwick capture" "Penwick capture"'
   exit 0
 fi
-case "\$DEVICE_URI" in *fail*) echo "ERROR: capture refused" >&2; exit 1 ;; esac
 out="$dir/capture/\$1"
 if [ \$# -ge 6 ]; then cat "\$6" >"\$out.part"; else cat >"\$out.part"; fi
 printf '%s\n' "\$3" >"\$out.title"
@@ -120,6 +129,7 @@ MaxLogSize 0
 PreserveJobHistory Yes
 PreserveJobFiles No
 MaxJobs 0
+MaxRequestSize $maxRequest
 DefaultAuthType None
 <Location />
   Order allow,deny
@@ -158,7 +168,6 @@ lpstat -r >/dev/null 2>&1 || { echo "cupsd does not answer on $sock" >&2; stop; 
 lpadmin -p capture -E -v penwick-capture:/capture -D "Penwick capture" 2>/dev/null
 lpadmin -p rejecting -E -v penwick-capture:/rejecting 2>/dev/null
 cupsreject rejecting
-lpadmin -p failing -E -v penwick-capture:/fail 2>/dev/null
 # "setup": a PostScript queue with a printer description from CUPS's sample
 # drivers, so that it reports media, orientation, two-sided printing (its
 # duplexer installed) and quality for the printer setup. Its backend keeps the

@@ -1,7 +1,6 @@
 #include "CupsDestination.h"
 
 #include <cups/cups.h>
-#include <cerrno>
 #include <cstring>
 
 namespace fw {
@@ -67,12 +66,10 @@ void SetLetterPage(PrinterDestination& destination) {
 }
 
 DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::string& why) {
-  errno = 0;
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               30000, nullptr);
   if (!http) {
-    const int error = errno;
-    why = error ? std::strerror(error) : cupsLastErrorString();
+    why = cupsLastErrorString();
     return DestinationLookup::Unreachable;
   }
   cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);

@@ -219,14 +219,14 @@ int CupsPrinterContext::endDoc() {
     }
   }
   if (status != HTTP_STATUS_CONTINUE) {
-    const int verdict = serverVerdict();
-    return failed(verdict == SpUserAbort ? SpUserAbort : SpoolResultFor(cupsLastError(), status));
+    const int result = SpoolResultFor(cupsLastError(), status);
+    return failed(serverVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   const ipp_status_t finished = cupsFinishDocument(http_, name);
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    const int verdict = serverVerdict();
-    return failed(verdict == SpUserAbort ? SpUserAbort
-                                         : SpoolResultFor(finished, httpGetStatus(http_)));
+    // Read before the job's state is asked for, which makes a new request.
+    const int result = SpoolResultFor(finished, httpGetStatus(http_));
+    return failed(serverVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
   return 1;

@@ -1,6 +1,7 @@
 #include "LinePrinter.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "AbortDialog.h"
@@ -15,12 +16,30 @@ namespace {
 
 std::function<void()> gAbortProcHook;
 
+// A disabled window takes no input, and its close box is input too: the
+// window that owns a running job must not go away under it.
+class CloseBlocker : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    return true;
+  }
+};
+CloseBlocker gCloseBlocker;
+
 // Disabling a Qt widget disables the windows it parents too; the abort
 // dialog, like an owned popup, stays usable while its owner is disabled.
 void enableWindow(Window* window, bool enable) {
   if (!window || !window->Widget()) return;
-  window->Widget()->setEnabled(enable);
-  if (!enable && ActiveAbortDialog && ActiveAbortDialog->Widget())
+  QWidget* widget = window->Widget();
+  widget->setEnabled(enable);
+  if (enable) {
+    widget->removeEventFilter(&gCloseBlocker);
+    return;
+  }
+  widget->installEventFilter(&gCloseBlocker);
+  if (ActiveAbortDialog && ActiveAbortDialog->Widget())
     ActiveAbortDialog->Widget()->setEnabled(true);
 }
 
@@ -41,7 +60,11 @@ LinePrinter::LinePrinter(Window* parentWindow) : ParentWindow(parentWindow) {
   UserAbort = false;
 }
 
-LinePrinter::~LinePrinter() = default;
+LinePrinter::~LinePrinter() {
+  // Commands always Finish a started job; should one not, its window must
+  // not stay disabled under a dialog that nothing closes.
+  if (Printing) EndPrinting();
+}
 
 bool LinePrinter::NewFrame() {
   return HasDeviceContext() && PrinterDevice::NewFrame();

@@ -207,6 +207,22 @@ TEST_F(CupsPrint, UsersChoicesReachTheJobAndShapeThePage) {
   EXPECT_EQ(jobAttribute(job.id, "job-name"), "landscape");
 }
 
+TEST_F(CupsPrint, DraftModeAndFlushReachTheRunningJob) {
+  fw::LinePrinter printer(owner_.get());
+  ASSERT_TRUE(printer.Start("draft", owner_.get()));
+  EXPECT_TRUE(printer.DraftModeOn());
+  printer.WriteLn("in draft");
+  EXPECT_TRUE(printer.FlushOutput());
+  printer.Finish();
+  const Job job = finishedJob("draft");
+  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(jobAttribute(job.id, "print-quality"), "draft");
+  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
+  ASSERT_TRUE(doc.read) << doc.error;
+  EXPECT_EQ(doc.lines, (std::vector<std::vector<std::string>>{{"in draft"}}));
+  EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+}
+
 TEST_F(CupsPrint, DeviceNamesTheDestinationAndOurDriver) {
   fw::LinePrinter printer(owner_.get());
   ASSERT_TRUE(printer.GetDevice());

@@ -119,9 +119,12 @@ TEST(RegisterListing, EveryRowInRegisterOrderUnfiltered) {
   }
   const std::vector<std::string> lines = RegisterListing(reg);
   ASSERT_EQ(lines.size(), 6u + kMaxRows);
-  for (int i = 2; i <= kMaxRows; ++i)
-    EXPECT_EQ(lines[5 + i].substr(0, std::to_string(i).size() + 2), " " + std::to_string(i) + " ")
-        << "row " << i;
+  for (int i = 2; i <= kMaxRows; ++i) {
+    std::string start = " ";
+    start += std::to_string(i);
+    start += ' ';
+    EXPECT_EQ(lines[5 + i].substr(0, start.size()), start) << "row " << i;
+  }
 }
 
 }  // namespace

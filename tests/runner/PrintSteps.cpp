@@ -55,8 +55,6 @@ void Runner::setUpPrinting() {
   cupsSetUser(jobUser_.c_str());
   // While a job is held, the scenario goes on inside the job's abort procedure.
   fw::SetAbortProcHook([this] {
-    QElapsedTimer held;
-    held.start();
     while (holdPrinting_) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       QThread::msleep(1);
