@@ -9,8 +9,8 @@
 # ServerBin under DIR, listening only on the socket DIR/cups.sock. It adds a
 # raw queue "capture" (the default, unless "nodefault" is given) whose backend
 # keeps each job's document as DIR/capture/JOB.pdf and its title as
-# DIR/capture/JOB.title, a queue "rejecting" that refuses every job, and a
-# queue "setup" with a printer description (see below).
+# DIR/capture/JOB.title, a queue "rejecting" that refuses every job, and
+# (without maxrequest) a queue "setup" with a printer description (see below).
 # maxrequest=BYTES makes the scheduler refuse larger requests, as when its
 # spool has no room.
 # Then it prints the lines to eval: CUPS_SERVER, and CUPS_SERVERROOT (an empty
@@ -172,9 +172,13 @@ cupsreject rejecting
 # drivers, so that it reports media, orientation, two-sided printing (its
 # duplexer installed) and quality for the printer setup. Its backend keeps the
 # PostScript it receives, under the same .pdf name; tests read its jobs'
-# options on the scheduler, not their text.
-lpadmin -p setup -E -v penwick-capture:/setup -m drv:///sample.drv/generic.ppd \
-  -o Option1=True 2>/dev/null
+# options on the scheduler, not their text. Setting its option sends the
+# description to the scheduler, which a request limit may refuse: a scheduler
+# with one has no such queue.
+if ((maxRequest == 0)); then
+  lpadmin -p setup -E -v penwick-capture:/setup -m drv:///sample.drv/generic.ppd \
+    -o Option1=True 2>/dev/null
+fi
 [[ $makeDefault == yes ]] && lpadmin -d capture
 
 echo "export CUPS_SERVER=$sock"
