@@ -24,18 +24,9 @@ DestOptions CurrentOptions(const DestChoices& choices) {
 }
 
 int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& device,
-                  const std::string&, const DevModeRecord* input, unsigned mode) {
+                  const std::string&, const DevModeRecord*, unsigned mode) {
   std::optional<DestChoices> choices = ReadDestChoices(device);
   if (!choices) return -1;
-  if ((mode & DmModify) && input) {
-    for (const auto& [option, value] : input->Options)
-      for (DestChoice* choice :
-           {&choices->Media, &choices->Orientation, &choices->Sides, &choices->Quality})
-        if (choice->Option == option)
-          for (std::size_t i = 0; i < choice->Values.size(); ++i)
-            if (choice->Values[i].first == value) choice->Current = static_cast<int>(i);
-  }
-
   DestOptions chosen = CurrentOptions(*choices);
   int answer = IdOk;
   if (mode & DmPrompt) {

@@ -3,7 +3,7 @@
 // orientation, two-sided printing and print quality that the destination
 // supports, each with its current choice selected, and the number of copies.
 // A choice the destination does not offer is shown disabled. OK fills
-// `chosen` with the option of every offered choice; Cancel leaves it empty.
+// `chosen` with the option of every offered choice; Cancel leaves it alone.
 
 #include "CupsDestOptions.h"
 #include "Dialog.h"

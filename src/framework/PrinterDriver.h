@@ -22,11 +22,9 @@ struct DevModeRecord {
   std::vector<std::pair<std::string, std::string>> Options;
 };
 
-// ExtDeviceMode's mode bits.
-inline constexpr unsigned DmUpdate = 1;  // write the result into the driver's settings
+// ExtDeviceMode's mode bits, as the setup uses them.
 inline constexpr unsigned DmCopy = 2;    // copy the result into the output record
 inline constexpr unsigned DmPrompt = 4;  // show the driver's dialog
-inline constexpr unsigned DmModify = 8;  // start from the input record's choices
 
 struct PrinterDriver {
   std::string Name;
