@@ -26,7 +26,11 @@ class CloseBlocker : public QObject {
     return true;
   }
 };
-CloseBlocker gCloseBlocker;
+// Made once the application exists, and kept for its whole run.
+CloseBlocker& closeBlocker() {
+  static auto* blocker = new CloseBlocker;
+  return *blocker;
+}
 
 // Disabling a Qt widget disables the windows it parents too; the abort
 // dialog, like an owned popup, stays usable while its owner is disabled.
@@ -35,10 +39,10 @@ void enableWindow(Window* window, bool enable) {
   QWidget* widget = window->Widget();
   widget->setEnabled(enable);
   if (enable) {
-    widget->removeEventFilter(&gCloseBlocker);
+    widget->removeEventFilter(&closeBlocker());
     return;
   }
-  widget->installEventFilter(&gCloseBlocker);
+  widget->installEventFilter(&closeBlocker());
   if (ActiveAbortDialog && ActiveAbortDialog->Widget())
     ActiveAbortDialog->Widget()->setEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -221,6 +222,31 @@ TEST_F(CupsPrint, DraftModeAndFlushReachTheRunningJob) {
   ASSERT_TRUE(doc.read) << doc.error;
   EXPECT_EQ(doc.lines, (std::vector<std::vector<std::string>>{{"in draft"}}));
   EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+}
+
+// A scheduler of this test's own, stopped while a job prints on it.
+TEST_F(CupsPrint, SchedulerGoneWhilePrintingIsReportedOnce) {
+  QTemporaryDir dir(QDir::tempPath() + "/penwick-gone-XXXXXX");
+  QFile::setPermissions(
+      dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
+  const QString script = QStringLiteral(PENWICK_SOURCE_DIR "/scripts/print-scheduler.sh");
+  const QString scheduler = dir.path() + "/scheduler";
+  ASSERT_EQ(QProcess::execute(script, {"start", scheduler}), 0);
+  const std::string socket = (scheduler + "/cups.sock").toStdString();
+  cupsSetServer(socket.c_str());
+
+  fw::LinePrinter printer(owner_.get());
+  const bool started = printer.Start("gone", owner_.get());
+  QProcess::execute(script, {"stop", scheduler});
+  if (started) {
+    for (const std::string& line : numberedLines(3 * kLetterLines)) printer.WriteLn(line);
+    printer.Finish();
+  }
+  cupsSetServer(nullptr);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(gMessages, QStringList{"An unidentified printer error has occured"});
+  EXPECT_TRUE(owner_->Widget()->isEnabled());
+  EXPECT_EQ(fw::ActiveAbortDialog, nullptr);
 }
 
 TEST_F(CupsPrint, DeviceNamesTheDestinationAndOurDriver) {
