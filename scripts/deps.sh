@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   cups cups-client cups-daemon libcups2-dev poppler-utils
+  cups-filters ghostscript
   xvfb x11vnc xauth openbox x11-utils
 )
 

@@ -9,7 +9,8 @@
 # ServerBin under DIR, listening only on the socket DIR/cups.sock. It adds a
 # raw queue "capture" (the default, unless "nodefault" is given) whose backend
 # keeps each job's document as DIR/capture/JOB.pdf and its title as
-# DIR/capture/JOB.title, and a queue "rejecting" that refuses every job.
+# DIR/capture/JOB.title, a queue "rejecting" that refuses every job, and
+# (without maxrequest) a queue "setup" with a printer description (see below).
 # maxrequest=BYTES makes the scheduler refuse larger requests, as when its
 # spool has no room.
 # Then it prints the lines to eval: CUPS_SERVER, and CUPS_SERVERROOT (an empty
@@ -167,6 +168,17 @@ lpstat -r >/dev/null 2>&1 || { echo "cupsd does not answer on $sock" >&2; stop; 
 lpadmin -p capture -E -v penwick-capture:/capture -D "Penwick capture" 2>/dev/null
 lpadmin -p rejecting -E -v penwick-capture:/rejecting 2>/dev/null
 cupsreject rejecting
+# "setup": a PostScript queue with a printer description from CUPS's sample
+# drivers, so that it reports media, orientation, two-sided printing (its
+# duplexer installed) and quality for the printer setup. Its backend keeps the
+# PostScript it receives, under the same .pdf name; tests read its jobs'
+# options on the scheduler, not their text. Setting its option sends the
+# description to the scheduler, which a request limit may refuse: a scheduler
+# with one has no such queue.
+if ((maxRequest == 0)); then
+  lpadmin -p setup -E -v penwick-capture:/setup -m drv:///sample.drv/generic.ppd \
+    -o Option1=True 2>/dev/null
+fi
 [[ $makeDefault == yes ]] && lpadmin -d capture
 
 echo "export CUPS_SERVER=$sock"

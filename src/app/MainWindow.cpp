@@ -12,6 +12,8 @@
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
 #include "print/PrintCommands.h"
+#include "print/PrintReport.h"
+#include "print/PrinterSetupCommand.h"
 #include "reconcile/ReconcileCommands.h"
 #include "resources/PenwickResources.h"
 #include "transactions/TransactionCommands.h"
@@ -37,8 +39,8 @@ constexpr CommandEntry kCommands[] = {
     {302, &Open},
     {303, &New},
     {304, [](MainWindow& window) { Save(window); }},
-    {400, nullptr},  // Printer Setup
-    {401, nullptr},  // Print Report
+    {400, &PrinterSetup},
+    {401, &PrintReport},
     {402, &PrintRegister},
     {666, &ShowHelp},
     {900, &About},

@@ -33,6 +33,9 @@ class MainWindow : public fw::Window {
   bool NoFileName = true;
   bool Changed = false;
   EntryBuffers Buffers;
+  // The printed report's range, MM/DD/YY each; kept from one report to the next.
+  std::string ReportFrom = "  /  /  ";
+  std::string ReportTo = "  /  /  ";
 
   fw::ScrollBar& ScrollBar() { return *scrollBar_; }
   int TopRow() const { return topRow_; }

@@ -302,6 +302,13 @@ int ComboBox::SelectString(const std::string& prefix) {
   return -1;
 }
 
+void ComboBox::Select(int index) {
+  QComboBox* widget = combo();
+  if (!widget || index < -1 || index >= widget->count()) return;
+  const QSignalBlocker block(widget);
+  widget->setCurrentIndex(index);
+}
+
 int ComboBox::Selected() const {
   return combo() ? combo()->currentIndex() : -1;
 }

@@ -153,6 +153,8 @@ class ComboBox : public Control {
   // Selects the first item that begins with `prefix` (case-insensitive);
   // returns its index, or -1 (and the selection stays) when none does.
   int SelectString(const std::string& prefix);
+  // Selects item `index`; -1 selects none. No notification.
+  void Select(int index);
   int Selected() const;
   std::string ItemText(int index) const;
 

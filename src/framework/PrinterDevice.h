@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PrinterContext.h"
+#include "PrinterDriver.h"
 
 namespace fw {
 
@@ -29,6 +30,10 @@ class PrinterDevice {
   PrinterDevice& operator=(const PrinterDevice&) = delete;
 
   virtual void DeleteDeviceContext();
+  // Opens the setup dialog of the default printer's driver, owned by `owner`:
+  // its "ExtDeviceMode" (prompting, the result copied into DevMode), else its
+  // "DEVICEMODE", else nothing.
+  virtual void Setup(Window* owner);
   // The default destination into DeviceName, DriverName and PortName; false
   // when there is none (LastDeviceProblem says why).
   virtual bool GetDevice();
@@ -69,6 +74,9 @@ class PrinterDevice {
   std::string DriverName;
   bool SpoolerOff = false;
   std::string PortName;
+  // What the driver's setup dialog chose last; printing reads the user's
+  // stored choices, not this.
+  DevModeRecord DevMode;
   // What GetDevice found; nullptr before it succeeded.
   const PrinterDestination* Destination() const { return destination_.get(); }
 

@@ -40,10 +40,10 @@ inline RegisterRow DepositRow(std::string_view amount) {
 }
 
 // An open register with `opening` as row 1.
-inline Register OpenRegister(std::string_view opening) {
+inline Register OpenRegister(std::string_view opening, std::string_view date = "07/04/91") {
   Register reg;
   reg.SetRegisterOpen(true);
-  reg.AppendRow(OpeningRow(opening));
+  reg.AppendRow(OpeningRow(opening, date));
   return reg;
 }
 

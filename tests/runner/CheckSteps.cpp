@@ -106,9 +106,11 @@ Runner::Result Runner::checks(const Step& step, std::string& found, bool& handle
     found = shown ? "the main window is shown" : "the main window is not shown";
     return Result::Fail;
   }
-  if (verb == "caption") {
+  if (verb == "caption" || verb == "dialogcaption") {
+    // The main window's caption, or that of the window steps act on.
     if (!ArgCount(step, 1, found)) return Result::Fail;
-    const QString caption = mainWidget() ? mainWidget()->windowTitle() : QString();
+    QWidget* window = verb == "caption" ? mainWidget() : target();
+    const QString caption = window ? window->windowTitle() : QString();
     if (caption == Arg(step, 0)) return Result::Done;
     found = Quoted(caption);
     return Result::Fail;

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
+#include <algorithm>
 
 #include "../print/PrintedDocument.h"
 #include "ScenarioRunner.h"
@@ -130,6 +132,76 @@ Runner::Result Runner::printSteps(const Step& step, std::string& found, bool& ha
     if (newest) currentJob_ = newest->id;
     cupsFreeJobs(count, jobs);
     return done ? Result::Done : Result::Wait;
+  }
+  if (verb == "jobcount") {
+    // jobcount "TITLE" N: this run has sent N jobs of that title.
+    int wanted = 0;
+    if (!ArgCount(step, 2, found) || !IntArg(step, 1, wanted, found)) return Result::Fail;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int mine = 0;
+    for (int i = 0; i < count; ++i)
+      if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
+          step.args[0].text == jobs[i].title)
+        ++mine;
+    cupsFreeJobs(count, jobs);
+    if (mine == wanted) return Result::Done;
+    found = std::to_string(mine) + " jobs";
+    return Result::Fail;
+  }
+  if (verb == "joboption") {
+    // joboption NAME "VALUE": the job that the last "expect job" found
+    // carries that attribute with that value, as the scheduler keeps it.
+    if (!ArgCount(step, 2, found)) return Result::Fail;
+    if (currentJob_ <= 0) {
+      found = "no job found yet";
+      return Result::Fail;
+    }
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/jobs/%d", currentJob_);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* attr =
+        response ? ippFindAttribute(response, step.args[0].text.c_str(), IPP_TAG_ZERO) : nullptr;
+    char value[1024] = "";
+    if (attr) ippAttributeString(attr, value, sizeof value);
+    ippDelete(response);
+    if (attr && step.args[1].text == value) return Result::Done;
+    found = attr ? Quoted(QString::fromUtf8(value)) : "no " + step.args[0].text + " on the job";
+    return Result::Fail;
+  }
+  if (verb == "lpoptions") {
+    // lpoptions NAME "OPTION=VALUE"... "!OPTION"...: `lpoptions -p NAME`, run
+    // as this user, lists each OPTION=VALUE and no value at all of each !OPTION.
+    if (step.args.size() < 2) {
+      found = "lpoptions NAME \"OPTION=VALUE\"...";
+      return Result::Fail;
+    }
+    QProcess tool;
+    tool.start("lpoptions", {"-p", Arg(step, 0)});
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) {
+      found = "lpoptions failed: " + tool.readAllStandardError().trimmed().toStdString();
+      return Result::Fail;
+    }
+    const QString listed = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    const QStringList options = listed.split(' ', Qt::SkipEmptyParts);
+    for (std::size_t i = 1; i < step.args.size(); ++i) {
+      const QString wanted = Arg(step, i);
+      const bool listedOrNot =
+          wanted.startsWith('!')
+              ? std::none_of(options.begin(), options.end(),
+                             [&](const QString& o) { return o.startsWith(wanted.mid(1) + "="); })
+              : options.contains(wanted);
+      if (!listedOrNot) {
+        found = Quoted(listed);
+        return Result::Fail;
+      }
+    }
+    return Result::Done;
   }
   if (verb != "printed") {
     handled = false;

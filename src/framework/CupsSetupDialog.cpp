@@ -1,0 +1,113 @@
+#include "CupsSetupDialog.h"
+
+#include <charconv>
+
+#include "Controls.h"
+#include "MessageBox.h"
+#include "Resources.h"
+#include "Styles.h"
+
+namespace fw {
+namespace {
+
+constexpr unsigned kListStyle = WsChild | WsVisible | WsVScroll | WsTabStop | CbsDropDownList;
+
+constexpr ControlTemplate kSetupControls[] = {
+    {ControlKind::Static, -1, "Paper size:", 6, 9, 60, 9, SsRight},
+    {ControlKind::ComboBox, kSetupMediaId, nullptr, 70, 7, 130, 80, kListStyle},
+    {ControlKind::Static, -1, "Orientation:", 6, 27, 60, 9, SsRight},
+    {ControlKind::ComboBox, kSetupOrientationId, nullptr, 70, 25, 130, 60, kListStyle},
+    {ControlKind::Static, -1, "Two-sided:", 6, 45, 60, 9, SsRight},
+    {ControlKind::ComboBox, kSetupSidesId, nullptr, 70, 43, 130, 60, kListStyle},
+    {ControlKind::Static, -1, "Print quality:", 6, 63, 60, 9, SsRight},
+    {ControlKind::ComboBox, kSetupQualityId, nullptr, 70, 61, 130, 60, kListStyle},
+    {ControlKind::Static, -1, "Copies:", 6, 81, 60, 9, SsRight},
+    {ControlKind::Edit, kSetupCopiesId, "", 70, 79, 30, 12, WsBorder | WsTabStop},
+    {ControlKind::PushButton, 1, "OK", 50, 100, 44, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, 2, "Cancel", 112, 100, 44, 14, BsPushButton | WsTabStop},
+};
+
+constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate,
+                                        WsPopup | WsCaption | DsModalFrame,
+                                        20,
+                                        20,
+                                        208,
+                                        122,
+                                        "Printer Setup",
+                                        nullptr,
+                                        0,
+                                        kSetupControls};
+
+// The framework's own template, there before its first use.
+const char* SetupTemplateName() {
+  static const bool added = [] {
+    resources::AddDialog(kSetupTemplate);
+    return true;
+  }();
+  (void)added;
+  return kCupsSetupTemplate;
+}
+
+struct ChoiceList {
+  int id;
+  DestChoice DestChoices::*choice;
+};
+
+constexpr ChoiceList kLists[] = {
+    {kSetupMediaId, &DestChoices::Media},
+    {kSetupOrientationId, &DestChoices::Orientation},
+    {kSetupSidesId, &DestChoices::Sides},
+    {kSetupQualityId, &DestChoices::Quality},
+};
+
+}  // namespace
+
+CupsSetupDialog::CupsSetupDialog(Window* owner, DestChoices choices, DestOptions& chosen)
+    : Dialog(owner, SetupTemplateName()), choices_(std::move(choices)), chosen_(chosen) {}
+
+void CupsSetupDialog::Setup() {
+  Dialog::Setup();
+  SetCaption("Printer Setup - " + choices_.Name);
+  for (const ChoiceList& list : kLists) {
+    ComboBox* combo = ComboBoxById(list.id);
+    if (!combo) continue;
+    const DestChoice& choice = choices_.*list.choice;
+    for (const auto& value : choice.Values) combo->Add(value.second);
+    combo->Select(choice.Current);
+    combo->Widget()->setEnabled(!choice.Values.empty());
+  }
+  if (Edit* copies = EditById(kSetupCopiesId)) {
+    copies->SetLimit(5);
+    copies->SetText(std::to_string(choices_.Copies));
+    copies->Widget()->setEnabled(choices_.CopiesOffered);
+  }
+}
+
+bool CupsSetupDialog::CanClose() {
+  DestOptions chosen;
+  for (const ChoiceList& list : kLists) {
+    const DestChoice& choice = choices_.*list.choice;
+    const ComboBox* combo = ComboBoxById(list.id);
+    const int selected = combo ? combo->Selected() : -1;
+    if (selected >= 0 && selected < static_cast<int>(choice.Values.size()))
+      chosen.emplace_back(choice.Option, choice.Values[static_cast<std::size_t>(selected)].first);
+  }
+  if (choices_.CopiesOffered) {
+    const std::string text = EditById(kSetupCopiesId) ? EditById(kSetupCopiesId)->Text() : "";
+    int copies = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), copies);
+    if (error != std::errc() || end != text.data() + text.size() || copies < choices_.CopiesMin ||
+        copies > choices_.CopiesMax) {
+      MessageBox(this,
+                 "Copies must be a number from " + std::to_string(choices_.CopiesMin) + " to " +
+                     std::to_string(choices_.CopiesMax),
+                 "Printer Setup", MbOk | MbIconExclamation);
+      return false;
+    }
+    chosen.emplace_back("copies", std::to_string(copies));
+  }
+  chosen_ = std::move(chosen);
+  return true;
+}
+
+}  // namespace fw

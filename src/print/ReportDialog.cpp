@@ -1,0 +1,110 @@
+#include "ReportDialog.h"
+
+#include <memory>
+
+#include "ReportRange.h"
+#include "app/MainWindow.h"
+#include "framework/Controls.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
+
+namespace penwick {
+namespace {
+
+constexpr unsigned kListStyle = fw::WsChild | fw::WsVisible | fw::WsVScroll | fw::WsGroup |
+                                fw::WsTabStop | fw::CbsAutoHScroll | fw::CbsSort |
+                                fw::CbsDropDownList;
+// The months stay in calendar order.
+constexpr unsigned kMonthListStyle = kListStyle & ~fw::CbsSort;
+
+fw::ComboBox* MakeList(fw::Dialog& dialog, int id, int x, int y, unsigned style) {
+  return dialog.AddChild(std::make_unique<fw::ComboBox>(id, QRect(x, y, 50, 100), style));
+}
+
+void Fill(fw::ComboBox* list, const std::vector<std::string>& items) {
+  for (const std::string& item : items) list->Add(item);
+}
+
+}  // namespace
+
+ReportDialog::ReportDialog(MainWindow& window)
+    : fw::Dialog(&window, "printreport"),
+      window_(window),
+      fromMonthList_(MakeList(*this, kFromMonthListId, 90, 40, kMonthListStyle)),
+      fromDayList_(MakeList(*this, kFromDayListId, 150, 40, kListStyle)),
+      fromYearList_(MakeList(*this, kFromYearListId, 210, 40, kListStyle)),
+      toMonthList_(MakeList(*this, kToMonthListId, 90, 90, kMonthListStyle)),
+      toDayList_(MakeList(*this, kToDayListId, 150, 90, kListStyle)),
+      toYearList_(MakeList(*this, kToYearListId, 210, 90, kListStyle)) {}
+
+void ReportDialog::Setup() {
+  fw::Dialog::Setup();
+  toMonthChosen_ = false;
+  fromMonthChosen_ = false;
+  const std::vector<std::string> months(kReportMonths.begin(), kReportMonths.end());
+  Fill(fromMonthList_, months);
+  Fill(toMonthList_, months);
+  const std::vector<std::string> days = ReportDayItems();
+  Fill(fromDayList_, days);
+  Fill(toDayList_, days);
+
+  const TodayTexts today = window_.GetToday();
+  const std::vector<std::string> years = ReportYearItems(window_.Reg(), today.YearText);
+  Fill(fromYearList_, years);
+  Fill(toYearList_, years);
+
+  fromDayList_->SelectString(today.DayText);
+  fromYearList_->SelectString(today.YearText);
+  toDayList_->SelectString(today.DayText);
+  toYearList_->SelectString(today.YearText);
+}
+
+void ReportDialog::Notify(int controlId, int code) {
+  if (controlId >= kFromMonthListId && controlId <= kToYearListId) {
+    if (code == fw::CbnSelChange) store(controlId);
+    return;
+  }
+  fw::Dialog::Notify(controlId, code);
+}
+
+void ReportDialog::store(int id) {
+  fw::ComboBox* list = ComboBoxById(id);
+  const int selected = list ? list->Selected() : -1;
+  if (selected < 0) return;
+  const std::string item = list->ItemText(selected);
+  const bool from = id <= kFromYearListId;
+  std::string& range = from ? window_.ReportFrom : window_.ReportTo;
+  range.resize(8, ' ');
+  switch (id) {
+    case kFromMonthListId:
+    case kToMonthListId: {
+      char tens = range[0];
+      char ones = range[1];
+      MonthToDigits(item, tens, ones);
+      range[0] = tens;
+      range[1] = ones;
+      (from ? fromMonthChosen_ : toMonthChosen_) = true;
+      return;
+    }
+    case kFromDayListId:
+    case kToDayListId:
+      range.replace(3, 2, item.substr(0, 2));
+      return;
+    default:
+      range.replace(6, 2, item.substr(0, 2));
+      return;
+  }
+}
+
+bool ReportDialog::CanClose() {
+  if (!fromMonthChosen_ || !toMonthChosen_) {
+    fw::MessageBox(this, kNoMonthMessage, "Penwick", fw::MbOk);
+    return false;
+  }
+  for (int id : {kToMonthListId, kFromMonthListId, kFromDayListId, kFromYearListId, kToDayListId,
+                 kToYearListId})
+    store(id);
+  return true;
+}
+
+}  // namespace penwick

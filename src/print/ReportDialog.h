@@ -1,0 +1,50 @@
+#pragma once
+// The date-range dialog of the printed report ("PRINTREPORT"): a month, a day
+// and a year list for each end of the range. Every pick is written into the
+// main window's ReportFrom/ReportTo at once; OK needs both months.
+
+#include "framework/Dialog.h"
+
+namespace fw {
+class ComboBox;
+}
+
+namespace penwick {
+
+class MainWindow;
+
+inline constexpr int kFromMonthListId = 3;
+inline constexpr int kFromDayListId = 4;
+inline constexpr int kFromYearListId = 5;
+inline constexpr int kToMonthListId = 6;
+inline constexpr int kToDayListId = 7;
+inline constexpr int kToYearListId = 8;
+
+inline constexpr const char* kNoMonthMessage = "You must enter a Month";
+
+class ReportDialog : public fw::Dialog {
+ public:
+  explicit ReportDialog(MainWindow& window);
+
+  void Notify(int controlId, int code) override;
+
+ protected:
+  void Setup() override;
+  bool CanClose() override;
+
+ private:
+  // Writes the selected item of list `id` into its range text.
+  void store(int id);
+
+  MainWindow& window_;
+  fw::ComboBox* fromMonthList_;
+  fw::ComboBox* fromDayList_;
+  fw::ComboBox* fromYearList_;
+  fw::ComboBox* toMonthList_;
+  fw::ComboBox* toDayList_;
+  fw::ComboBox* toYearList_;
+  bool toMonthChosen_ = false;
+  bool fromMonthChosen_ = false;
+};
+
+}  // namespace penwick

@@ -1,0 +1,94 @@
+#include "ReportLines.h"
+
+#include "core/DateOnOrAfter.h"
+#include "core/DigitStack.h"
+#include "core/FixedText.h"
+#include "core/Register.h"
+
+namespace penwick {
+namespace {
+
+// The text followed by spaces up to `columns` characters in all.
+std::string Padded(std::string_view text, std::size_t columns) {
+  std::string padded(text);
+  const std::size_t length = Utf8Length(text);
+  if (length < columns) padded.append(columns - length, ' ');
+  return padded;
+}
+
+std::int64_t AmountCents(std::string_view amount) {
+  DigitStack stack;
+  ClearStack(stack);
+  LoadAmount(amount, stack);
+  return StackValue(stack);
+}
+
+std::string CheckLine(const RegisterRow& row) {
+  std::string line = " ";
+  line.append(row.Number.View()).append("    ").append(row.Date.View()).append("     ");
+  line.append(Padded(row.Description, 46)).append("$").append(row.CheckAmount.View());
+  return line;
+}
+
+std::string DepositLine(const RegisterRow& row) {
+  std::string line = " ";
+  line.append(Padded(row.Date, 13)).append(Padded(row.Description, 46));
+  line.append(row.DepositAmount.View());
+  return line;
+}
+
+}  // namespace
+
+bool InReportRange(const RegisterRow& row, std::string_view from, std::string_view to) {
+  return DateOnOrAfter(to, row.Date) && !DateOnOrAfter(from, row.Date) && row.InUse;
+}
+
+std::string ReportTotalLine(std::int64_t cents) {
+  // Amounts carry no sign, so neither does their sum. Below one dollar the
+  // point comes first; the cents always have their two digits.
+  const std::int64_t dollars = cents / 100;
+  const int rest = static_cast<int>(cents % 100);
+  std::string line(34, ' ');
+  line.append("TOTAL").append(6, ' ').append("$");
+  if (dollars > 0) line.append(std::to_string(dollars));
+  line.push_back('.');
+  line.push_back(static_cast<char>('0' + rest / 10));
+  line.push_back(static_cast<char>('0' + rest % 10));
+  return line;
+}
+
+std::vector<std::string> ReportLines(const Register& reg, std::string_view from,
+                                     std::string_view to) {
+  std::vector<std::string> lines = {
+      std::string(39, ' ') + "Penwick",
+      std::string(31, ' ') + "Version 0.9",
+      std::string(30, ' ').append("Report from ").append(from).append(" to ").append(to),
+      " ",
+      " ",
+      " ",
+      "*****  Checks  *****",
+      "NUM     DATE       DESCRIPTION                                    AMOUNT",
+  };
+
+  std::int64_t checks = 0;
+  for (int i = 2; i <= kRowSlots; ++i) {
+    const RegisterRow& row = reg.Row(i);
+    if (!InReportRange(row, from, to) || row.IsDeposit) continue;
+    lines.push_back(CheckLine(row));
+    checks += AmountCents(row.CheckAmount);
+  }
+  lines.push_back(ReportTotalLine(checks));
+  lines.insert(lines.end(), {" ", " ", "*****  Deposits  *****"});
+
+  std::int64_t deposits = 0;
+  for (int i = 2; i <= kRowSlots; ++i) {
+    const RegisterRow& row = reg.Row(i);
+    if (!InReportRange(row, from, to) || !row.IsDeposit) continue;
+    lines.push_back(DepositLine(row));
+    deposits += AmountCents(row.DepositAmount);
+  }
+  lines.push_back(ReportTotalLine(deposits));
+  return lines;
+}
+
+}  // namespace penwick

@@ -1,0 +1,101 @@
+// The report dialog on the real framework, not shown modally: every pick is
+// written into the main window's range texts at once, Cancel included, and
+// OK reads all six lists again.
+#include "print/ReportDialog.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+
+#include "app/MainWindow.h"
+#include "core/Today.h"
+#include "framework/Controls.h"
+#include "framework/Styles.h"
+#include "resources/PenwickResources.h"
+
+namespace penwick {
+namespace {
+
+class ReportDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallResources();
+    ASSERT_TRUE(dialog_.Create());
+  }
+
+  // Picks `text` in list `id` as the user does: the list notifies its dialog.
+  void pick(int id, const char* text) {
+    auto* combo = qobject_cast<QComboBox*>(dialog_.ComboBoxById(id)->Widget());
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+
+  FixedClock clock_{CivilDate{2026, 3, 9}};
+  MainWindow window_{clock_};
+  ReportDialog dialog_{window_};
+};
+
+TEST_F(ReportDialogTest, EachPickWritesItsDigitsAtOnceAndCancelKeepsThem) {
+  window_.ReportFrom = "  /  /  ";
+  window_.ReportTo = "  /  /  ";
+  pick(kFromMonthListId, "Nov");
+  EXPECT_EQ(window_.ReportFrom, "11/  /  ");
+  pick(kFromDayListId, "07");
+  pick(kFromYearListId, "92");
+  EXPECT_EQ(window_.ReportFrom, "11/07/92");
+  pick(kToMonthListId, "Feb");
+  pick(kToDayListId, "31");
+  pick(kToYearListId, "94");
+  EXPECT_EQ(window_.ReportTo, "02/31/94");
+  EXPECT_EQ(window_.ReportFrom, "11/07/92");
+
+  dialog_.Notify(fw::IdCancel, fw::BnClicked);
+  EXPECT_EQ(window_.ReportFrom, "11/07/92");
+  EXPECT_EQ(window_.ReportTo, "02/31/94");
+}
+
+TEST_F(ReportDialogTest, OkStoresTheDaysAndYearsThatWereOnlyPreselected) {
+  window_.ReportFrom = "99/99/99";
+  window_.ReportTo = "99/99/99";
+  pick(kFromMonthListId, "Jan");
+  pick(kToMonthListId, "Dec");
+  dialog_.Notify(fw::IdOk, fw::BnClicked);
+  // Today, 03/09/26, gives the day and the year of both ends.
+  EXPECT_EQ(window_.ReportFrom, "01/09/26");
+  EXPECT_EQ(window_.ReportTo, "12/09/26");
+}
+
+TEST_F(ReportDialogTest, ListsStandAtTheirPixelPositionsAndOnlyMonthsKeepTheirOrder) {
+  struct Case {
+    int id;
+    int x, y;
+    bool sorted;
+  };
+  const Case cases[] = {
+      {kFromMonthListId, 90, 40, false}, {kFromDayListId, 150, 40, true},
+      {kFromYearListId, 210, 40, true},  {kToMonthListId, 90, 90, false},
+      {kToDayListId, 150, 90, true},     {kToYearListId, 210, 90, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    fw::ComboBox* list = dialog_.ComboBoxById(c.id);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Widget()->pos(), QPoint(c.x, c.y));
+    EXPECT_EQ(list->Widget()->width(), 50);
+    EXPECT_EQ((list->Style() & fw::CbsSort) != 0, c.sorted);
+    EXPECT_EQ(list->Style() & 0x3u, fw::CbsDropDownList);
+  }
+}
+
+}  // namespace
+}  // namespace penwick
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qt(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
