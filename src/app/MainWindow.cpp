@@ -12,8 +12,6 @@
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
 #include "print/PrintCommands.h"
-#include "print/PrintReport.h"
-#include "print/PrinterSetupCommand.h"
 #include "reconcile/ReconcileCommands.h"
 #include "resources/PenwickResources.h"
 #include "transactions/TransactionCommands.h"

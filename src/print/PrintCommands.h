@@ -1,5 +1,8 @@
 #pragma once
-// The print commands of the File menu.
+// The print commands of the File menu: Printer Setup opens the default
+// printer's own setup dialog; Print Report asks for a range of dates and
+// prints the checks and deposits in it with their totals; Print Register
+// prints every row.
 
 namespace fw {
 class Window;
@@ -10,6 +13,8 @@ namespace penwick {
 class MainWindow;
 class Register;
 
+void PrinterSetup(MainWindow& window);   // 400
+void PrintReport(MainWindow& window);    // 401
 void PrintRegister(MainWindow& window);  // 402
 // Prints the register on the default printer; `window` parents the abort
 // dialog and owns every message.

@@ -1,4 +1,4 @@
-#include "PrintReport.h"
+#include "PrintCommands.h"
 
 #include <memory>
 

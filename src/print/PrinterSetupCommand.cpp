@@ -1,4 +1,4 @@
-#include "PrinterSetupCommand.h"
+#include "PrintCommands.h"
 
 #include "app/MainWindow.h"
 #include "framework/LinePrinter.h"

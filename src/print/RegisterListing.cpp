@@ -1,17 +1,8 @@
 #include "RegisterListing.h"
 
+#include "Padded.h"
+
 namespace penwick {
-namespace {
-
-// The text followed by blanks up to `columns` characters (none when it is as long or longer).
-std::string padded(std::string_view text, std::size_t columns) {
-  std::string out(text);
-  const std::size_t length = Utf8Length(text);
-  if (length < columns) out.append(columns - length, ' ');
-  return out;
-}
-
-}  // namespace
 
 std::vector<std::string> RegisterHeading() {
   return {
@@ -30,10 +21,10 @@ std::string RegisterLine(const RegisterRow& row) {
   line += ' ';
   line += row.Date.View();
   line += ' ';
-  line += padded(row.Description, 41);
-  line += row.IsDeposit ? padded(row.DepositAmount, 8) : std::string(8, ' ');
+  line += Padded(row.Description, 41);
+  line += row.IsDeposit ? Padded(row.DepositAmount, 8) : std::string(8, ' ');
   line += row.Cleared ? "X " : "  ";
-  line += padded(row.CheckAmount, 10);
+  line += Padded(row.CheckAmount, 10);
   line += row.Balance.View();
   return line;
 }

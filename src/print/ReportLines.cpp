@@ -1,5 +1,6 @@
 #include "ReportLines.h"
 
+#include "Padded.h"
 #include "core/DateOnOrAfter.h"
 #include "core/DigitStack.h"
 #include "core/FixedText.h"
@@ -7,14 +8,6 @@
 
 namespace penwick {
 namespace {
-
-// The text followed by spaces up to `columns` characters in all.
-std::string Padded(std::string_view text, std::size_t columns) {
-  std::string padded(text);
-  const std::size_t length = Utf8Length(text);
-  if (length < columns) padded.append(columns - length, ' ');
-  return padded;
-}
 
 std::int64_t AmountCents(std::string_view amount) {
   DigitStack stack;
