@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb x11vnc xauth openbox
+  # the desktop tests: validators, the MIME database, packaging, the man page
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
 )
 
 missing=()

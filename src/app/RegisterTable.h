@@ -5,6 +5,7 @@
 // an opaque background, so a long text runs on under the next cell.
 
 #include "core/Register.h"
+#include "framework/AccessibleTable.h"
 #include "framework/DeviceContext.h"
 
 namespace penwick::table {
@@ -39,5 +40,11 @@ void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 // The six lines from `topRow` again in place: each cell first gets its run of
 // blanks, then the row's text when the row is in use.
 void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
+
+// The same table for assistive technologies: six lines of seven columns named
+// by their headings (the mark column "Cleared"), and the texts of the lines
+// from `topRow` as they are drawn, a negative balance described as negative.
+fw::TableShape AccessibleShape();
+fw::TableCells AccessibleCells(const Register& reg, int topRow);
 
 }  // namespace penwick::table

@@ -70,14 +70,17 @@ void Open(MainWindow& window) {
 
   std::string path = kNewPattern;
   if (fw::FileOpenDialog(&window, path) != fw::IdOk) return;
+  OpenFile(window, path);
+}
 
+bool OpenFile(MainWindow& window, const std::string& path) {
   // Read into a copy, so that a failed read changes nothing; flags a damaged
   // file leaves unread keep the values they have now.
   Register loaded = window.Reg();
   const ReadResult result = LoadRegisterFile(path, loaded);
   if (!result.Ok) {
     tellFileError(window, "The register could not be read from", path, result.Error);
-    return;
+    return false;
   }
   loaded.SetRegisterOpen(true);
   window.Reg() = loaded;
@@ -85,6 +88,7 @@ void Open(MainWindow& window) {
   window.RedrawRows();
   window.NoFileName = false;
   window.UpdateCaption();
+  return true;
 }
 
 void New(MainWindow& window) {

@@ -1,0 +1,50 @@
+#include "CommandLine.h"
+
+#include <filesystem>
+
+namespace penwick {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool optionsEnd = false;
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    if (!optionsEnd && arg == "--") {
+      optionsEnd = true;
+    } else if (!optionsEnd && (arg == "--help" || arg == "-h")) {
+      return {CommandLine::Action::Help, {}, {}};
+    } else if (!optionsEnd && arg == "--version") {
+      return {CommandLine::Action::Version, {}, {}};
+    } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
+      return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};
+  if (files.size() == 1) {
+    if (files.front().empty()) return {CommandLine::Action::Misuse, {}, "the FILE name is empty"};
+    // The file dialog hands Open a full path, and the caption shows it.
+    line.File = std::filesystem::absolute(files.front()).lexically_normal().string();
+  }
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: penwick [FILE]\n"
+         "A personal check register.\n"
+         "\n"
+         "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
+         "once the About box has been closed, as File > Open does.\n"
+         "\n"
+         "  -h, --help     show this help and exit\n"
+         "      --version  show the version and exit\n"
+         "\n"
+         "See penwick(1) for the files and the environment it uses.\n";
+}
+
+std::string VersionText() {
+  return "Penwick version " PENWICK_VERSION "\n";
+}
+
+}  // namespace penwick
