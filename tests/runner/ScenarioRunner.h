@@ -54,6 +54,7 @@ class Runner {
   Result expects(const Step& step, std::string& found, bool& handled);
   Result tableChecks(const Step& step, std::string& found, bool& handled);
   Result fileSteps(const Step& step, std::string& found, bool& handled);
+  Result spokenLine(const Step& step, int line, std::string& found);
 
   Script script_;
   Fixtures fixtures_;
