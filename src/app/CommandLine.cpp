@@ -6,16 +6,14 @@ namespace penwick {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
-  bool optionsEnd = false;
   std::vector<std::string> files;
   for (const std::string& arg : args) {
-    if (!optionsEnd && arg == "--") {
-      optionsEnd = true;
-    } else if (!optionsEnd && (arg == "--help" || arg == "-h")) {
+    if (arg == "--help") {
       return {CommandLine::Action::Help, {}, {}};
-    } else if (!optionsEnd && arg == "--version") {
+    } else if (arg == "--version") {
       return {CommandLine::Action::Version, {}, {}};
-    } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      // A file whose name begins with a hyphen is given as ./-name.
       return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
     } else {
       files.push_back(arg);
@@ -37,8 +35,8 @@ std::string UsageText() {
          "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
          "once the About box has been closed, as File > Open does.\n"
          "\n"
-         "  -h, --help     show this help and exit\n"
-         "      --version  show the version and exit\n"
+         "  --help     show this help and exit\n"
+         "  --version  show the version and exit\n"
          "\n"
          "See penwick(1) for the files and the environment it uses.\n";
 }

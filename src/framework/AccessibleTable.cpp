@@ -168,7 +168,9 @@ class SurfaceInterface : public QAccessibleWidget {
 
  private:
   QAccessibleInterface* table() const {
-    const TableAccess* access = static_cast<Surface*>(widget())->Table();
+    // Not a surface any more while its widget is being destroyed.
+    const auto* surface = dynamic_cast<const Surface*>(widget());
+    const TableAccess* access = surface ? surface->Table() : nullptr;
     return access ? access->Table() : nullptr;
   }
 };

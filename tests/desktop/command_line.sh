@@ -34,10 +34,10 @@ message Penwick: The register could not be read from\\r\\n$work/notes.pwk\\r\\n\
 caption Penwick version 0.9" \
   "$(run_probed "$penwick" "$work/sub/../notes.pwk" | sed -n '1,3p')"
 
-# A name that looks like an option is a file after "--".
+# A name that begins with a hyphen, given as ./-name.
 cp "$fixtures/twelve.pwk" "$work/-odd.pwk"
-run_probed "$penwick" -- -odd.pwk | grep -qx "caption Penwick version 0.9 - $work/-odd.pwk" ||
-  fail "-- does not end the options"
+run_probed "$penwick" ./-odd.pwk | grep -qx "caption Penwick version 0.9 - $work/-odd.pwk" ||
+  fail "./-odd.pwk is not opened"
 
 # Answered without a display, and without the probe ever starting a window.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --version)
@@ -45,7 +45,7 @@ expect_same "--version" "Penwick version 0.9" "$out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --help)
 [[ "$out" == "Usage: penwick [FILE]"* && "$out" == *"--version"* ]] || fail "--help: $out"
 
-for bad in "--open x.pwk" "-platform offscreen" "a.pwk b.pwk" "--helpme"; do
+for bad in "--open x.pwk" "-platform offscreen" "a.pwk b.pwk" "--helpme" "-h" "-- x.pwk"; do
   # shellcheck disable=SC2086
   if err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$penwick" $bad 2>&1 >/dev/null); then
     fail "penwick $bad was accepted"
