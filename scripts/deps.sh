@@ -9,8 +9,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb x11vnc xauth openbox
-  # the desktop tests: validators, the MIME database, packaging, the man page
+  # the desktop tests: validators, the MIME database, packaging, the man page,
+  # the accessibility bus
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
+  at-spi2-core dbus-daemon
 )
 
 missing=()

@@ -80,7 +80,9 @@ class Probe : public QObject {
       report(main);
       std::fflush(stdout);
       timer_.stop();
-      QCoreApplication::exit(0);
+      // PENWICK_PROBE_HOLD=SECONDS keeps the program open that long for a look from outside.
+      const int hold = qEnvironmentVariableIntValue("PENWICK_PROBE_HOLD");
+      QTimer::singleShot(hold * 1000, [] { QCoreApplication::exit(0); });
     }
   }
 
