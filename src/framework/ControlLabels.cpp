@@ -9,11 +9,12 @@ namespace {
 bool overlapsVertically(const QRect& a, const QRect& b) {
   return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
-// Whether `above` stands in the same column as `control`, over at least half of it.
-bool stacked(const QRect& above, const QRect& control) {
+// Whether `above` stands in the same column as `control`, over at least half
+// of it (with `sideOnly`, wherever it stands).
+bool stacked(const QRect& above, const QRect& control, bool sideOnly = false) {
   const int shared =
       std::min(above.right(), control.right()) - std::max(above.left(), control.left()) + 1;
-  return above.bottom() < control.top() && shared * 2 >= control.width();
+  return (sideOnly || above.bottom() < control.top()) && shared * 2 >= control.width();
 }
 
 class Labeller {
@@ -61,20 +62,25 @@ class Labeller {
     return best;
   }
 
-  // The top of the column that `c` stands at the foot of: the topmost
-  // control stacked over it without a gap larger than twice its height.
+  // The top of the column that `c` stands at the foot of: the topmost control
+  // of its width stacked over it, each within twice its height of the next and
+  // with no text between them.
   int columnTop(std::size_t c) const {
     const QRect& rect = pieces_[c].rect;
     int top = rect.top();
-    bool moved = true;
-    while (moved) {
+    for (bool moved = true; moved;) {
       moved = false;
       for (const LabelPiece& piece : pieces_) {
-        if (piece.isText || !stacked(piece.rect, rect) || piece.rect.top() >= top) continue;
-        if (top - piece.rect.bottom() <= 2 * rect.height()) {
-          top = piece.rect.top();
-          moved = true;
-        }
+        if (piece.isText || !stacked(piece.rect, rect) || !stacked(rect, piece.rect, true) ||
+            piece.rect.top() >= top || top - piece.rect.bottom() > 2 * rect.height())
+          continue;
+        const bool textBetween = std::any_of(pieces_.begin(), pieces_.end(), [&](const auto& t) {
+          return t.isText && t.rect.top() > piece.rect.bottom() && t.rect.bottom() < top &&
+                 headingFor(t, rect, top);
+        });
+        if (textBetween) continue;
+        top = piece.rect.top();
+        moved = true;
       }
     }
     return top;

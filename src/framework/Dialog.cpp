@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -202,12 +203,18 @@ void Dialog::nameControls() {
     // Buttons and texts say what they show; a name the program gave stays.
     if (pieces[i].isText || dynamic_cast<PushButton*>(control) || control->HasAccessibleName())
       continue;
-    control->Widget()->setAccessibleName(labels[i].name);
-    control->Widget()->setAccessibleDescription(labels[i].description);
-    // The label relation too, which is what a screen reader reads for a drop-down list.
+    QWidget* widget = control->Widget();
+    widget->setAccessibleName(labels[i].name);
+    widget->setAccessibleDescription(labels[i].description);
+    // On Linux Qt gives a drop-down list's value as its name and reads its label
+    // only through the label relation, which names one text: a name made of
+    // two texts ("From: Month") is given as the description as well.
+    if (qobject_cast<QComboBox*>(widget) && labels[i].by < 0 && labels[i].description.isEmpty())
+      widget->setAccessibleDescription(labels[i].name);
+    // The label relation.
     if (labels[i].by >= 0)
       if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(labels[i].by)]->Widget()))
-        label->setBuddy(control->Widget());
+        label->setBuddy(widget);
   }
 }
 

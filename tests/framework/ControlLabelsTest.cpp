@@ -1,8 +1,17 @@
 // Which text labels which control, on layouts of the program's own dialogs
-// (positions in dialog units, as their templates give them).
+// (positions in dialog units, as their templates give them), and the names a
+// running dialog gives its controls from it.
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QTimer>
+
+#include <map>
 
 #include "framework/ControlLabels.h"
+#include "framework/Controls.h"
+#include "framework/Dialog.h"
+#include "framework/Resources.h"
+#include "framework/Styles.h"
 
 namespace {
 
@@ -100,6 +109,57 @@ TEST(ControlLabels, AGridOfFieldsTakesItsRowAndColumnTexts) {
 TEST(ControlLabels, AFarTextIsNoLabel) {
   expectLabels({text(10, 10, 40, 10, "Heading"), control(10, 80, 40, 12)}, {{1, "", ""}});
   expectLabels({text(200, 10, 40, 10, "Right of it"), control(10, 10, 40, 12)}, {{1, "", ""}});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace fw;
+
+constexpr ControlTemplate kLabelledControls[] = {
+    {ControlKind::Static, 10, "Name", 4, 6, 24, 9, SsLeft},
+    {ControlKind::Edit, 11, "", 30, 4, 80, 12, WsBorder | WsTabStop},
+    {ControlKind::Static, 12, "From:", 4, 42, 24, 9, SsRight},
+    {ControlKind::Static, 13, "Month", 32, 26, 24, 9, SsLeft},
+    {ControlKind::Static, 14, "Day", 62, 26, 24, 9, SsLeft},
+    {ControlKind::ComboBox, 15, nullptr, 30, 40, 28, 40, WsTabStop},
+    {ControlKind::ComboBox, 16, nullptr, 60, 40, 28, 40, WsTabStop},
+    {ControlKind::PushButton, 1, "OK", 4, 70, 40, 14, BsDefPushButton},
+};
+constexpr DialogTemplate kLabelled{
+    "LABELLED",       WsPopup | WsCaption | DsModalFrame, 0, 0, 120, 90, "Labelled", nullptr, 0,
+    kLabelledControls};
+
+TEST(DialogNames, ControlsOfARunningDialogAreReadByTheirLabels) {
+  resources::AddDialog(kLabelled);
+  Dialog dialog(nullptr, "labelled");
+  ASSERT_TRUE(dialog.Create());
+  struct Read {
+    QString name, description, labelledBy;
+  };
+  std::map<int, Read> read;
+  QTimer::singleShot(0, [&] {
+    for (int id : {11, 15, 16}) {
+      QAccessibleInterface* iface =
+          QAccessible::queryAccessibleInterface(dialog.ChildById(id)->Widget());
+      Read& r = read[id];
+
+      r.name = iface->text(QAccessible::Name);
+      r.description = iface->text(QAccessible::Description);
+      for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        r.labelledBy += other->text(QAccessible::Name);
+    }
+    dialog.EndDialog(IdOk);
+  });
+  dialog.RunModal();
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[11].name, "Name");
+  EXPECT_EQ(read[11].labelledBy, "Name");
+  // A drop-down list's name is its value on this desktop: the labels come as the description.
+  EXPECT_EQ(read[15].description, "From: Month");
+  EXPECT_EQ(read[16].description, "From: Day");
+  EXPECT_EQ(read[16].labelledBy, "");
 }
 
 }  // namespace
