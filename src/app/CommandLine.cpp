@@ -22,8 +22,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};
   if (files.size() == 1) {
     if (files.front().empty()) return {CommandLine::Action::Misuse, {}, "the FILE name is empty"};
-    // The file dialog hands Open a full path, and the caption shows it.
-    line.File = std::filesystem::absolute(files.front()).lexically_normal().string();
+    // The file dialog hands Open a full path, and the caption shows it; without
+    // a working folder to resolve it in, the name goes as it was given.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(files.front(), error);
+    line.File = error ? files.front() : full.lexically_normal().string();
   }
   return line;
 }

@@ -65,14 +65,15 @@ class Dialog : public Window {
   };
   void transferToControls();
   void transferFromControls();
+  // Gives each control the name of its label (or the one NameControl gave).
   void nameControls();
-  std::vector<std::pair<int, std::string>> names_;
   void keyEnter();
   void focusFirstField();
 
   std::string templateName_;
   const DialogTemplate* template_ = nullptr;
   std::vector<Binding> bindings_;
+  std::vector<std::pair<int, std::string>> names_;
   QDialog* dialog_ = nullptr;
   bool ended_ = false;
   int result_ = 2;
