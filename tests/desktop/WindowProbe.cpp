@@ -42,7 +42,8 @@ void report(QWidget* main) {
 
 class Probe : public QObject {
  public:
-  Probe() {
+  // Owned by the application, so that it goes with it.
+  Probe() : QObject(QCoreApplication::instance()) {
     timer_.setInterval(25);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     timer_.start();

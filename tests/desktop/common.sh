@@ -14,8 +14,10 @@ fail() {
 run_probed() {
   local home
   home=$(mktemp -d "$work/home-XXXXXX")
+  # A sanitizer build would refuse a preloaded library that comes before its runtime.
   env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$home" \
     XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LD_PRELOAD="$PROBE" timeout 60 "$@" 2>"$home/stderr" ||
     { cat "$home/stderr" >&2; fail "$* did not end by itself with status 0"; }
 }
