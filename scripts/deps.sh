@@ -11,6 +11,10 @@ packages=(
   cups cups-client cups-daemon libcups2-dev poppler-utils
   cups-filters ghostscript
   xvfb x11vnc xauth openbox x11-utils
+  # the desktop tests: validators, the MIME database, packaging, the man page,
+  # the accessibility bus
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
+  at-spi2-core dbus-daemon
 )
 
 missing=()

@@ -66,6 +66,7 @@ void MainWindow::Setup() {
   register_.SetRegisterOpen(false);
   topRow_ = 0;
   fw::Window::Setup();
+  fw::AttachTable(*DrawingSurface(), table::AccessibleShape());
   scrollBar_->SetRange(1, 195);
   scrollBar_->SetPosition(1);
   register_.ClearRows();
@@ -77,6 +78,7 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, register_, topRow_);
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(register_, topRow_));
 }
 
 void MainWindow::RedrawRows() {
@@ -84,6 +86,7 @@ void MainWindow::RedrawRows() {
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, register_, topRow_);
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(register_, topRow_));
 }
 
 void MainWindow::UpdateCaption() {

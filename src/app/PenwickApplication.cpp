@@ -1,6 +1,10 @@
 #include "PenwickApplication.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "MainWindow.h"
+#include "file/FileCommands.h"
 #include "framework/Clock.h"
 #include "resources/PenwickResources.h"
 
@@ -17,6 +21,19 @@ PenwickApplication::PenwickApplication() : fw::Application("penwick") {
 
 penwick::MainWindow* PenwickApplication::Main() const {
   return static_cast<penwick::MainWindow*>(MainWindow());
+}
+
+bool PenwickApplication::StartOpening(const std::string& path) {
+  if (!Start()) return false;
+  QTimer::singleShot(0, [this, path] {
+    if (penwick::MainWindow* main = Main(); main && main->Exists()) OpenFile(*main, path);
+  });
+  return true;
+}
+
+int PenwickApplication::RunOpening(const std::string& path) {
+  if (!StartOpening(path)) return 1;
+  return QApplication::exec();
 }
 
 std::unique_ptr<fw::Window> PenwickApplication::InitMainWindow() {

@@ -108,3 +108,39 @@ void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
 }
 
 }  // namespace penwick::table
+
+namespace penwick::table {
+namespace {
+
+// What a screen reader says: the text as it looks, without the blanks around it.
+QString spoken(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
+}
+
+}  // namespace
+
+fw::TableShape AccessibleShape() {
+  fw::TableShape shape;
+  shape.name = "Register";
+  shape.columns = {"NUM",      "Date",    "Description of Transaction", "Deposit", "Cleared",
+                   "Withdraw", "Ballance"};
+  shape.columnEdges.assign(std::begin(kVerticalRules), std::end(kVerticalRules));
+  for (int y = kGridTop; y <= kGridBottom; y += 30) shape.rowEdges.push_back(y);
+  return shape;
+}
+
+fw::TableCells AccessibleCells(const Register& reg, int topRow) {
+  fw::TableCells cells(kLines);
+  for (int line = 0; line < kLines; ++line) {
+    const RegisterRow& row = reg.Row(topRow + line);
+    if (!row.InUse) continue;  // an empty line, as drawn
+    for (const CellPlace& place : kCells) {
+      fw::TableCell cell{spoken(cellText(row, place.cell)), {}};
+      if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.description = "negative";
+      cells[std::size_t(line)].push_back(std::move(cell));
+    }
+  }
+  return cells;
+}
+
+}  // namespace penwick::table

@@ -6,6 +6,7 @@
 // so a long text runs on past its rule and is covered by the next cell.
 
 #include "core/Register.h"
+#include "framework/AccessibleTable.h"
 #include "framework/DeviceContext.h"
 
 namespace penwick::table {
@@ -54,5 +55,11 @@ void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 // The six lines from `topRow` again in place: each line is cleared and its
 // rules drawn again, so that it shows exactly what DrawGrid and DrawRows show.
 void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
+
+// The same table for assistive technologies: six lines of seven columns named
+// by their headings (the mark column "Cleared"), and the texts of the lines
+// from `topRow` as they are drawn, a negative balance described as negative.
+fw::TableShape AccessibleShape();
+fw::TableCells AccessibleCells(const Register& reg, int topRow);
 
 }  // namespace penwick::table

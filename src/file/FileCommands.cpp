@@ -71,14 +71,17 @@ void Open(MainWindow& window) {
 
   std::string path = kNewPattern;
   if (fw::FileOpenDialog(&window, path) != fw::IdOk) return;
+  OpenFile(window, path);
+}
 
+bool OpenFile(MainWindow& window, const std::string& path) {
   // Read into a copy, so that a failed read changes nothing; flags a damaged
   // file leaves unread keep the values they have now.
   Register loaded = window.Reg();
   const ReadResult result = LoadRegisterFile(path, loaded);
   if (!result.Ok) {
     tellFileError(window, "The register could not be read from", path, result.Error);
-    return;
+    return false;
   }
   // A count of 0 is what Save writes before any register was started: no
   // opening row, so the next check or deposit asks for one first.
@@ -90,6 +93,7 @@ void Open(MainWindow& window) {
   window.RedrawRows();
   window.NoFileName = false;
   window.UpdateCaption();
+  return true;
 }
 
 void New(MainWindow& window) {

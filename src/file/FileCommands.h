@@ -3,6 +3,8 @@
 // the question asked before the main window closes. A failed read or write is
 // told to the user and leaves the register and the file state as they were.
 
+#include <string>
+
 namespace penwick {
 
 class MainWindow;
@@ -11,6 +13,10 @@ class MainWindow;
 void New(MainWindow& window);
 // 302: saves a changed register first, then reads the chosen file.
 void Open(MainWindow& window);
+// Open's reading step: reads `path` into the register and names the window
+// after it; a file that cannot be read is told to the user and changes
+// nothing. Returns whether the register was read.
+bool OpenFile(MainWindow& window, const std::string& path);
 enum class SaveOutcome {
   Written,
   Cancelled,  // the user cancelled the file dialog: nothing was written

@@ -39,8 +39,14 @@ void Control::Create(Window& parent) {
   widget->setProperty("fwControlId", id_);
   widget->setGeometry(Placement(geometry_, widget->sizeHint()));
   if (style_ & WsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
+  if (!accessibleName_.empty()) widget->setAccessibleName(fromUtf8(accessibleName_));
   widget->show();
   widget_ = widget;
+}
+
+void Control::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  if (widget_) widget_->setAccessibleName(fromUtf8(name));
 }
 
 QRect Control::Placement(QRect requested, QSize natural) const {
@@ -91,6 +97,7 @@ void StaticText::SetText(const std::string& text) {
 QWidget* IconControl::MakeWidget(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setPixmap(resources::LoadIconPixmap(iconName_, 32));
+  label->setAccessibleName(fromUtf8(iconName_));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }

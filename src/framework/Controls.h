@@ -41,6 +41,11 @@ class Control {
   virtual std::string Text() const;
   virtual void SetText(const std::string& text);
 
+  // The name assistive technologies read for the control, when the program
+  // knows better than the label a dialog finds for it (ControlLabels.h).
+  void SetAccessibleName(const std::string& name);
+  bool HasAccessibleName() const { return !accessibleName_.empty(); }
+
  protected:
   virtual QWidget* MakeWidget(QWidget* parent) = 0;
   // The geometry the widget takes from the one asked for: a width or height
@@ -55,6 +60,7 @@ class Control {
   QRect geometry_;
   unsigned style_;
   QPointer<QWidget> widget_;
+  std::string accessibleName_;
 };
 
 class StaticText : public Control {

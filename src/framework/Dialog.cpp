@@ -1,13 +1,16 @@
 #include "Dialog.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
+#include "ControlLabels.h"
 #include "Controls.h"
 #include "DialogUnits.h"
 #include "Fonts.h"
@@ -182,8 +185,47 @@ void Dialog::transferFromControls() {
     if (Control* control = ChildById(binding.id)) *binding.field = control->Text();
 }
 
+void Dialog::NameControl(int id, std::string name) {
+  names_.emplace_back(id, std::move(name));
+}
+
+void Dialog::nameControls() {
+  for (const auto& [id, name] : names_)
+    if (Control* control = ChildById(id)) control->SetAccessibleName(name);
+  // Once every control exists, those a derived dialog makes in code included.
+  std::vector<LabelPiece> pieces;
+  std::vector<Control*> controls;
+  for (const auto& child : Children()) {
+    if (!child->Widget() || dynamic_cast<IconControl*>(child.get())) continue;
+    auto* text = dynamic_cast<StaticText*>(child.get());
+    pieces.push_back({child->Widget()->geometry(), text != nullptr,
+                      text ? QString::fromStdString(text->Text()) : QString()});
+    controls.push_back(child.get());
+  }
+  const std::vector<ControlLabel> labels = LabelControls(pieces);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    Control* control = controls[i];
+    // Buttons and texts say what they show; a name the program gave stays.
+    if (pieces[i].isText || dynamic_cast<PushButton*>(control) || control->HasAccessibleName())
+      continue;
+    QWidget* widget = control->Widget();
+    widget->setAccessibleName(labels[i].name);
+    widget->setAccessibleDescription(labels[i].description);
+    // On Linux Qt gives a drop-down list's value as its name and reads its label
+    // only through the label relation, which names one text: a name made of
+    // two texts ("From: Month") is given as the description as well.
+    if (qobject_cast<QComboBox*>(widget) && labels[i].by < 0 && labels[i].description.isEmpty())
+      widget->setAccessibleDescription(labels[i].name);
+    // The label relation.
+    if (labels[i].by >= 0)
+      if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(labels[i].by)]->Widget()))
+        label->setBuddy(widget);
+  }
+}
+
 int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
+  nameControls();
   // A window manager may not give the keyboard to a dialog without a caption by itself.
   QTimer::singleShot(0, dialog_, [dialog = dialog_] {
     dialog->raise();

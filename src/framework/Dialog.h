@@ -7,6 +7,7 @@
 // handling Notify for that id.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Window.h"
@@ -29,6 +30,9 @@ class Dialog : public Window {
   // order; `size` counts the terminator, so an edit takes at most size - 1
   // characters. The field must outlive the dialog.
   void BindText(int id, std::string& field, int size);
+  // The name assistive technologies read for control `id`, in place of the
+  // label the dialog finds for it (for a control that has no label).
+  void NameControl(int id, std::string name);
 
   bool Create() override;
   // Runs the dialog in a nested message loop until it ends; its result.
@@ -61,12 +65,15 @@ class Dialog : public Window {
   };
   void transferToControls();
   void transferFromControls();
+  // Gives each control the name of its label (or the one NameControl gave).
+  void nameControls();
   void keyEnter();
   void focusFirstField();
 
   std::string templateName_;
   const DialogTemplate* template_ = nullptr;
   std::vector<Binding> bindings_;
+  std::vector<std::pair<int, std::string>> names_;
   QDialog* dialog_ = nullptr;
   bool ended_ = false;
   int result_ = 2;

@@ -5,13 +5,17 @@
 
 #include "DeviceContext.h"
 #include "Fonts.h"
+#include "TableAccess.h"
 
 namespace fw {
 
 Surface::Surface(QWidget* parent, std::function<void(DeviceContext&)> paint)
     : QWidget(parent), paint_(std::move(paint)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallSurfaceAccessibility();
 }
+
+Surface::~Surface() = default;
 
 DeviceContext Surface::Context() {
   if (painterUsers_ == 0) ensurePainted();

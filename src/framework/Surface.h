@@ -11,11 +11,15 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
+
+#include "AccessibleTable.h"
 
 namespace fw {
 
 class DeviceContext;
+class TableAccess;
 
 struct DrawnText {
   QString text;
@@ -27,6 +31,7 @@ class Surface : public QWidget {
   // `paint` draws the whole client area; it runs when the surface is first
   // shown and after Invalidate.
   Surface(QWidget* parent, std::function<void(DeviceContext&)> paint);
+  ~Surface() override;
 
   // Drawing outside a paint (the classic GetDC): shows at once.
   DeviceContext Context();
@@ -36,6 +41,8 @@ class Surface : public QWidget {
   // The last text drawn with its top-left corner at (x, y), if any.
   const DrawnText* TextAt(int x, int y) const;
   const QImage& Image() const { return image_; }
+  // The table drawn here as assistive technologies see it (AttachTable), if any.
+  const TableAccess* Table() const { return table_.get(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +50,8 @@ class Surface : public QWidget {
 
  private:
   friend class DeviceContext;
+  friend void AttachTable(Surface& surface, TableShape shape);
+  friend void SetTableCells(Surface& surface, const TableCells& cells);
   void recordText(int x, int y, const QString& text, const QColor& color);
   void ensurePainted();
   // Contexts share one painter, so that a paint may obtain a second context.
@@ -55,6 +64,7 @@ class Surface : public QWidget {
   QPainter painter_;
   int painterUsers_ = 0;
   std::map<std::pair<int, int>, DrawnText> texts_;
+  std::unique_ptr<TableAccess> table_;
 };
 
 }  // namespace fw

@@ -34,6 +34,8 @@ std::unique_ptr<fw::Dialog> MakeEntryDialog(fw::Window* parent, EntryBuffer& buf
   dialog->BindText(kEntryDateId, buffer.Date, EntryBuffer::kDateSize);
   dialog->BindText(kEntryDescriptionId, buffer.Description, EntryBuffer::kDescriptionSize);
   dialog->BindText(kEntryAmountId, buffer.Amount, EntryBuffer::kAmountSize);
+  // The memo line has no label of its own to be read by.
+  dialog->NameControl(kEntryMemoId, "Memo");
   return dialog;
 }
 

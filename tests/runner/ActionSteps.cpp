@@ -84,7 +84,12 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
     return Result::Done;
   }
   if (verb == "start") {
-    post([this] { app_.Start(); });
+    // start ["PATH"]: as penwick starts, or as penwick PATH does.
+    if (step.args.empty()) {
+      post([this] { app_.Start(); });
+    } else {
+      post([this, path = Arg(step, 0).toStdString()] { app_.StartOpening(path); });
+    }
     return Result::Done;
   }
   if (verb == "menu" || verb == "scroll" || verb == "close") {

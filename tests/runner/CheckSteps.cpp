@@ -2,6 +2,7 @@
 // what is open, and what files hold.
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,6 +139,27 @@ Runner::Result Runner::checks(const Step& step, std::string& found, bool& handle
     found = Quoted(value);
     return Result::Fail;
   }
+  if (verb == "named") {
+    // named ID "NAME" ["DESCRIPTION"]: what a screen reader reads for the control.
+    int id = 0;
+    if (!IntArg(step, 0, id, found) || step.args.size() < 2) {
+      if (found.empty()) found = "named ID \"NAME\" [\"DESCRIPTION\"]";
+      return Result::Fail;
+    }
+    QWidget* control = FindControl(window, id);
+    QAccessibleInterface* iface =
+        control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    if (!iface) {
+      found = "no control " + std::to_string(id) + " in " + Describe(window).toStdString();
+      return Result::Fail;
+    }
+    const QString name = iface->text(QAccessible::Name);
+    const QString description = iface->text(QAccessible::Description);
+    if (name == Arg(step, 1) && (step.args.size() < 3 || description == Arg(step, 2)))
+      return Result::Done;
+    found = Quoted(name) + " " + Quoted(description);
+    return Result::Fail;
+  }
   if (verb == "text" || verb == "items" || verb == "selected") {
     int id = 0;
     if (!IntArg(step, 0, id, found)) return Result::Fail;
@@ -254,7 +276,8 @@ std::string pixelDifference(const QImage& drawn, const QImage& fresh) {
 }  // namespace
 
 Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& handled) {
-  handled = step.verb == "row" || step.verb == "red" || step.verb == "pixels";
+  handled = step.verb == "row" || step.verb == "red" || step.verb == "pixels" ||
+            step.verb == "spoken";
   if (!handled) return Result::Fail;
   if (step.verb == "pixels") {
     // The table as drawn so far against a fresh paint of the same register at
@@ -272,6 +295,8 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
     found = pixelDifference(drawn, surface->Image());
     return found.empty() ? Result::Done : Result::Fail;
   }
+  if (step.verb == "spoken" && !step.args.empty() && step.args[0].text == "headings")
+    return spokenLine(step, -1, found);
   int line = 0;
   if (!IntArg(step, 0, line, found)) return Result::Fail;
   if (line < 0 || line >= penwick::table::kLines) {
@@ -285,6 +310,7 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
     return Result::Fail;
   }
   const int y = penwick::table::LineY(line);
+  if (step.verb == "spoken") return spokenLine(step, line, found);
   if (step.verb == "red") {
     if (!ArgCount(step, 2, found)) return Result::Fail;
     const fw::DrawnText* drawn = surface->TextAt(penwick::table::kBalanceX, y);
@@ -305,6 +331,37 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
   }
   if (same) return Result::Done;
   found = shown;
+  return Result::Fail;
+}
+
+// spoken LINE "CELL"...: the seven cells of a table line as a screen reader
+// reads them, through the main window's accessible tree down to the table; a
+// cell's description follows its text in parentheses. spoken headings "NAME"...:
+// the names of the columns.
+Runner::Result Runner::spokenLine(const Step& step, int line, std::string& found) {
+  if (!ArgCount(step, 8, found)) return Result::Fail;
+  QAccessibleInterface* table =
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+  if (!table) {
+    found = "no accessible table in the main window";
+    return Result::Fail;
+  }
+  QAccessibleTableInterface* cells = table->tableInterface();
+  std::string spoken;
+  bool same = cells->columnCount() == 7;
+  for (int column = 0; column < cells->columnCount(); ++column) {
+    QAccessibleInterface* cell = line < 0 ? nullptr : cells->cellAt(line, column);
+    QString text = line < 0 ? cells->columnDescription(column)
+                   : cell   ? cell->text(QAccessible::Name)
+                            : "(no cell)";
+    if (cell && !cell->text(QAccessible::Description).isEmpty())
+      text += " (" + cell->text(QAccessible::Description) + ")";
+    same = same && text == Arg(step, std::size_t(column) + 1);
+    if (column) spoken += ' ';
+    spoken += Quoted(cells->columnDescription(column)) + "=" + Quoted(text);
+  }
+  if (same) return Result::Done;
+  found = spoken;
   return Result::Fail;
 }
 

@@ -61,6 +61,7 @@ class Runner {
   QWidget* abortDialog() const;
   // Where the scheduler's capture queue kept the document of `job`.
   QString captured(int job) const;
+  Result spokenLine(const Step& step, int line, std::string& found);
 
   Script script_;
   Fixtures fixtures_;

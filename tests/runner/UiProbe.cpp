@@ -1,6 +1,7 @@
 #include "UiProbe.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -38,6 +39,14 @@ QWidget* FindControl(QWidget* window, int id) {
     const QVariant value = child->property("fwControlId");
     if (value.isValid() && value.toInt() == id && child->isVisible()) return child;
   }
+  return nullptr;
+}
+
+QAccessibleInterface* FindAccessibleTable(QAccessibleInterface* node) {
+  if (!node) return nullptr;
+  if (node->role() == QAccessible::Table && node->tableInterface()) return node;
+  for (int i = 0; i < node->childCount(); ++i)
+    if (QAccessibleInterface* table = FindAccessibleTable(node->child(i))) return table;
   return nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace scenario {
 
 // The topmost modal window, or nullptr when none is open.
@@ -19,6 +21,8 @@ bool IsInputDialog(QWidget* window);
 
 // The visible control with this id inside `window`, or nullptr.
 QWidget* FindControl(QWidget* window, int id);
+// The first accessible table below `node`, as a screen reader would find it.
+QAccessibleInterface* FindAccessibleTable(QAccessibleInterface* node);
 // The text a control shows, exactly as the program set it.
 QString ControlText(QWidget* control);
 // The items of a list or combo box, in the order shown; false for other controls.

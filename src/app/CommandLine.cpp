@@ -1,0 +1,51 @@
+#include "CommandLine.h"
+
+#include <filesystem>
+
+namespace penwick {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    if (arg == "--help") {
+      return {CommandLine::Action::Help, {}, {}};
+    } else if (arg == "--version") {
+      return {CommandLine::Action::Version, {}, {}};
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      // A file whose name begins with a hyphen is given as ./-name.
+      return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};
+  if (files.size() == 1) {
+    if (files.front().empty()) return {CommandLine::Action::Misuse, {}, "the FILE name is empty"};
+    // The file dialog hands Open a full path, and the caption shows it; without
+    // a working folder to resolve it in, the name goes as it was given.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(files.front(), error);
+    line.File = error ? files.front() : full.lexically_normal().string();
+  }
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: penwick [FILE]\n"
+         "A personal check register.\n"
+         "\n"
+         "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
+         "once the About box has been closed, as File > Open does.\n"
+         "\n"
+         "  --help     show this help and exit\n"
+         "  --version  show the version and exit\n"
+         "\n"
+         "See penwick(1) for the files and the environment it uses.\n";
+}
+
+std::string VersionText() {
+  return "Penwick version " PENWICK_VERSION "\n";
+}
+
+}  // namespace penwick

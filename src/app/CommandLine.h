@@ -1,0 +1,28 @@
+#pragma once
+// What Penwick reads from its command line: one register file to open after
+// start-up, or --help or --version. Nothing else is accepted, so that a typo
+// is told rather than taken for a file name or handed on to the toolkit.
+
+#include <string>
+#include <vector>
+
+namespace penwick {
+
+struct CommandLine {
+  enum class Action {
+    Run,      // start; open `File` afterwards when it is not empty
+    Help,     // print the usage and exit
+    Version,  // print the version and exit
+    Misuse,   // print `Message` and the hint to --help, exit with 2
+  };
+  Action What = Action::Run;
+  std::string File;  // absolute path
+  std::string Message;
+};
+
+// `args` without the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace penwick

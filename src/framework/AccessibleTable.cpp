@@ -1,0 +1,262 @@
+#include "AccessibleTable.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+#include "Surface.h"
+#include "TableAccess.h"
+
+namespace fw {
+
+namespace {
+
+QRect onScreen(const Surface& surface, QRect local) {
+  return {surface.mapToGlobal(local.topLeft()), local.size()};
+}
+
+class TableInterface : public QAccessibleInterface, public QAccessibleTableInterface {
+ public:
+  explicit TableInterface(TableAccess& access) : access_(access) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return access_.surface.window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&access_.surface);
+  }
+  int childCount() const override { return (rowCount() + 1) * columnCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return access_.Cell(index / columnCount() - 1, index % columnCount());
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (this->child(i) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (child(i)->rect().contains(x, y)) return child(i);
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? access_.shape.name : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const TableShape& shape = access_.shape;
+    if (shape.columnEdges.empty() || shape.rowEdges.empty()) return {};
+    return onScreen(access_.surface,
+                    QRect(QPoint(shape.columnEdges.front(), 0),
+                          QPoint(shape.columnEdges.back() - 1, shape.rowEdges.back() - 1)));
+  }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = !access_.surface.isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : nullptr;
+  }
+
+  // QAccessibleTableInterface: nothing in it can be selected.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    return access_.Cell(row, column);
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    return column >= 0 && column < columnCount() ? access_.shape.columns[std::size_t(column)]
+                                                 : QString();
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return access_.shape.Columns(); }
+  int rowCount() const override { return access_.shape.Rows(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  TableAccess& access_;
+};
+
+class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellInterface(TableAccess& access, int row, int column)
+      : access_(access), row_(row), column_(column) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return access_.surface.window()->windowHandle(); }
+  QAccessibleInterface* parent() const override { return access_.Table(); }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (row_ < 0) return t == QAccessible::Name ? access_.shape.columns[std::size_t(column_)] : "";
+    const TableCell& cell = access_.cells[std::size_t(row_)][std::size_t(column_)];
+    if (t == QAccessible::Name) return cell.text;
+    if (t == QAccessible::Description) return cell.description;
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return access_.Bounds(row_, column_); }
+  QAccessible::Role role() const override {
+    return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = !access_.surface.isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface && row_ >= 0
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  // QAccessibleTableCellInterface.
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return {access_.Cell(-1, column_)};
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return access_.Table(); }
+
+ private:
+  TableAccess& access_;
+  int row_, column_;
+};
+
+// The surface itself: its child widgets, then the table drawn on it.
+class SurfaceInterface : public QAccessibleWidget {
+ public:
+  explicit SurfaceInterface(Surface* surface) : QAccessibleWidget(surface, QAccessible::Client) {}
+
+  int childCount() const override { return QAccessibleWidget::childCount() + (table() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    if (QAccessibleInterface* t = table(); t && index == QAccessibleWidget::childCount()) return t;
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (QAccessibleInterface* t = table(); t && child == t) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+
+ private:
+  QAccessibleInterface* table() const {
+    // Not a surface any more while its widget is being destroyed.
+    const auto* surface = dynamic_cast<const Surface*>(widget());
+    const TableAccess* access = surface ? surface->Table() : nullptr;
+    return access ? access->Table() : nullptr;
+  }
+};
+
+QAccessibleInterface* surfaceFactory(const QString&, QObject* object) {
+  if (auto* surface = dynamic_cast<Surface*>(object)) return new SurfaceInterface(surface);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallSurfaceAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&surfaceFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+TableAccess::TableAccess(Surface& s, TableShape tableShape)
+    : surface(s), shape(std::move(tableShape)) {
+  cells.assign(std::size_t(shape.Rows()), std::vector<TableCell>(std::size_t(shape.Columns())));
+  tableId_ = QAccessible::registerAccessibleInterface(new TableInterface(*this));
+  for (int row = -1; row < shape.Rows(); ++row)
+    for (int column = 0; column < shape.Columns(); ++column)
+      cellIds_.push_back(
+          QAccessible::registerAccessibleInterface(new CellInterface(*this, row, column)));
+}
+
+TableAccess::~TableAccess() {
+  for (QAccessible::Id id : cellIds_) QAccessible::deleteAccessibleInterface(id);
+  QAccessible::deleteAccessibleInterface(tableId_);
+}
+
+QAccessibleInterface* TableAccess::Cell(int row, int column) const {
+  return QAccessible::accessibleInterface(
+      cellIds_[std::size_t((row + 1) * shape.Columns() + column)]);
+}
+
+QRect TableAccess::Bounds(int row, int column) const {
+  const int top = row < 0 ? 0 : shape.rowEdges[std::size_t(row)];
+  const int bottom = shape.rowEdges[std::size_t(row + 1)];
+  const QRect local(QPoint(shape.columnEdges[std::size_t(column)], top),
+                    QPoint(shape.columnEdges[std::size_t(column) + 1] - 1, bottom - 1));
+  return onScreen(surface, local);
+}
+
+void TableAccess::Set(const TableCells& shown) {
+  int firstRow = -1, lastRow = -1;
+  for (int row = 0; row < shape.Rows(); ++row) {
+    for (int column = 0; column < shape.Columns(); ++column) {
+      TableCell next;
+      if (std::size_t(row) < shown.size() && std::size_t(column) < shown[std::size_t(row)].size())
+        next = shown[std::size_t(row)][std::size_t(column)];
+      TableCell& cell = cells[std::size_t(row)][std::size_t(column)];
+      if (cell == next) continue;
+      const bool nameChanged = cell.text != next.text;
+      const bool descriptionChanged = cell.description != next.description;
+      cell = std::move(next);
+      if (firstRow < 0) firstRow = row;
+      lastRow = row;
+      if (nameChanged) {
+        QAccessibleEvent event(Cell(row, column), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+      if (descriptionChanged) {
+        QAccessibleEvent event(Cell(row, column), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+  }
+  if (firstRow < 0) return;
+  QAccessibleTableModelChangeEvent event(Table(), QAccessibleTableModelChangeEvent::DataChanged);
+  event.setFirstRow(firstRow);
+  event.setLastRow(lastRow);
+  event.setFirstColumn(0);
+  event.setLastColumn(shape.Columns() - 1);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AttachTable(Surface& surface, TableShape shape) {
+  surface.table_ = std::make_unique<TableAccess>(surface, std::move(shape));
+}
+
+void SetTableCells(Surface& surface, const TableCells& cells) {
+  if (surface.table_) surface.table_->Set(cells);
+}
+
+}  // namespace fw

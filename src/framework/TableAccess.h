@@ -1,0 +1,34 @@
+#pragma once
+// Inside the framework: the accessible interfaces of a table attached to a
+// surface (AccessibleTable.h), and the texts they give.
+
+#include <QAccessible>
+
+#include "AccessibleTable.h"
+
+namespace fw {
+
+// The table's interfaces are made once, when it is attached, and registered
+// with Qt's accessibility cache under fixed ids, so that an assistive
+// technology keeps the same cell objects while their texts change.
+class TableAccess {
+ public:
+  TableAccess(Surface& surface, TableShape shape);
+  ~TableAccess();
+
+  Surface& surface;
+  const TableShape shape;
+  TableCells cells;  // shape.Rows() by shape.Columns()
+
+  QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
+  // `row` -1: the heading of `column`.
+  QAccessibleInterface* Cell(int row, int column) const;
+  QRect Bounds(int row, int column) const;  // on the screen
+  void Set(const TableCells& shown);
+
+ private:
+  QAccessible::Id tableId_ = 0;
+  std::vector<QAccessible::Id> cellIds_;  // the headings first, then the rows
+};
+
+}  // namespace fw

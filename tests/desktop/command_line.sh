@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# penwick FILE opens FILE after the About box as Open does, and reports a file
+# it cannot read as Open does; --help and --version answer without a display;
+# anything else on the command line is refused.
+# Usage: command_line.sh PENWICK PROBE FIXTURES
+set -euo pipefail
+penwick=$(realpath "$1") PROBE=$(realpath "$2") fixtures=$(realpath "$3")
+source "$(dirname "$0")/common.sh"
+
+about='dialog ABOUT: Penwick for Windows 3.0'
+
+# No argument: the About box, then the empty table under the start caption.
+expect_same "no argument" "$about
+caption Penwick version 0.9
+line 1 [][][][][][][]" \
+  "$(run_probed "$penwick" | sed -n '1,3p')"
+
+cp "$fixtures/twelve.pwk" "$work/Twelve Rows.PWK"
+cd "$work"
+expect_same "a relative FILE is opened under its full path" "$about
+caption Penwick version 0.9 - $work/Twelve Rows.PWK
+line 1 [XXX][01/02/91][Opening Ballance][1000.00][X][][1000.00]" \
+  "$(run_probed "$penwick" "Twelve Rows.PWK")"
+
+expect_same "a missing FILE" "$about
+message Penwick: The register could not be read from\\r\\n$work/absent.pwk\\r\\n\\r\\nCannot open the file: No such file or directory
+caption Penwick version 0.9
+line 1 [][][][][][][]" \
+  "$(run_probed "$penwick" "$work/absent.pwk")"
+
+printf 'Dear diary\r\n' >"$work/notes.pwk"
+expect_same "a damaged FILE" "$about
+message Penwick: The register could not be read from\\r\\n$work/notes.pwk\\r\\n\\r\\nThe file does not begin with the number of rows.
+caption Penwick version 0.9" \
+  "$(run_probed "$penwick" "$work/sub/../notes.pwk" | sed -n '1,3p')"
+
+# A name that begins with a hyphen, given as ./-name.
+cp "$fixtures/twelve.pwk" "$work/-odd.pwk"
+run_probed "$penwick" ./-odd.pwk | grep -qx "caption Penwick version 0.9 - $work/-odd.pwk" ||
+  fail "./-odd.pwk is not opened"
+
+# Answered without a display, and without the probe ever starting a window.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --version)
+expect_same "--version" "Penwick version 0.9" "$out"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --help)
+[[ "$out" == "Usage: penwick [FILE]"* && "$out" == *"--version"* ]] || fail "--help: $out"
+
+for bad in "--open x.pwk" "-platform offscreen" "a.pwk b.pwk" "--helpme" "-h" "-- x.pwk"; do
+  # shellcheck disable=SC2086
+  if err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$penwick" $bad 2>&1 >/dev/null); then
+    fail "penwick $bad was accepted"
+  else
+    status=$?
+  fi
+  [[ $status -eq 2 && "$err" == "penwick: "*"Try 'penwick --help' for more information." ]] ||
+    fail "penwick $bad: status $status, $err"
+done
+echo "command line: all checks passed"

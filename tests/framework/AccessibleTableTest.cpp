@@ -1,0 +1,162 @@
+// A table drawn on a surface as assistive technologies read it: through
+// Qt's accessibility interfaces, from the surface down to each cell, with the
+// texts its owner last handed over.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+
+#include <memory>
+#include <vector>
+
+#include "framework/AccessibleTable.h"
+#include "framework/Controls.h"
+#include "framework/Styles.h"
+#include "framework/Surface.h"
+#include "framework/Window.h"
+
+namespace {
+
+using namespace fw;
+
+// A window that shows two lines of a long list from its scroll bar's position
+// and hands the same texts to its accessible table, as an application would.
+class ListWindow : public Window {
+ public:
+  ListWindow() : Window(nullptr, "list") {
+    SetSize(300, 200);
+    bar_ = AddChild(std::make_unique<ScrollBar>(7, QRect(280, 0, 0, 80), WsChild | WsVisible));
+  }
+  ScrollBar& Bar() { return *bar_; }
+  void Notify(int, int) override { Show(); }
+  void Show() {
+    TableCells cells;
+    for (int line = 0; line < 2; ++line) {
+      const int item = bar_->Position() + line;
+      cells.push_back(
+          {{QString::number(item), {}}, {QString("item %1").arg(item), item % 2 ? "odd" : ""}});
+    }
+    SetTableCells(*DrawingSurface(), cells);
+  }
+
+ protected:
+  void Setup() override {
+    Window::Setup();
+    bar_->SetRange(1, 50);
+    AttachTable(*DrawingSurface(), {"List", {"No.", "Name"}, {10, 50, 250}, {20, 40, 60}});
+  }
+
+ private:
+  ScrollBar* bar_;
+};
+
+QAccessibleInterface* tableOf(Window& window) {
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window.DrawingSurface());
+  if (!surface || surface->childCount() == 0) return nullptr;
+  QAccessibleInterface* last = surface->child(surface->childCount() - 1);
+  return last && last->role() == QAccessible::Table ? last : nullptr;
+}
+
+QString name(QAccessibleInterface* table, int row, int column) {
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+  return cell ? cell->text(QAccessible::Name) : "(no cell)";
+}
+
+class AccessibleTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window_.Create());
+    window_.Window::Show();
+    window_.Bar().SetPosition(1);
+    window_.Show();
+  }
+  ListWindow window_;
+};
+
+TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithHeadedColumns) {
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_.DrawingSurface());
+  ASSERT_NE(surface, nullptr);
+  QAccessibleInterface* table = tableOf(window_);
+  ASSERT_NE(table, nullptr);
+  // The scroll bar stays reachable in front of the table.
+  ASSERT_EQ(surface->childCount(), 2);
+  EXPECT_EQ(surface->child(0)->role(), QAccessible::ScrollBar);
+  EXPECT_EQ(surface->indexOfChild(table), 1);
+  EXPECT_EQ(table->parent(), surface);
+  EXPECT_EQ(table->text(QAccessible::Name), "List");
+
+  QAccessibleTableInterface* grid = table->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->columnCount(), 2);
+  EXPECT_EQ(grid->columnDescription(1), "Name");
+  EXPECT_EQ(grid->cellAt(2, 0), nullptr);
+  EXPECT_EQ(grid->cellAt(0, 2), nullptr);
+  // Children: the headings, then the cells row by row.
+  ASSERT_EQ(table->childCount(), 6);
+  EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(table->child(1)->text(QAccessible::Name), "Name");
+  EXPECT_EQ(table->child(5), grid->cellAt(1, 1));
+  EXPECT_EQ(table->indexOfChild(grid->cellAt(1, 0)), 4);
+
+  QAccessibleInterface* cell = grid->cellAt(1, 1);
+  EXPECT_EQ(cell->role(), QAccessible::Cell);
+  EXPECT_EQ(cell->parent(), table);
+  QAccessibleTableCellInterface* place = cell->tableCellInterface();
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->rowIndex(), 1);
+  EXPECT_EQ(place->columnIndex(), 1);
+  EXPECT_EQ(place->table(), table);
+  ASSERT_EQ(place->columnHeaderCells().size(), 1);
+  EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name), "Name");
+  // Where the cell is drawn, on the screen.
+  const QPoint origin = window_.DrawingSurface()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(cell->rect(), QRect(origin + QPoint(50, 40), QSize(200, 20)));
+  EXPECT_EQ(table->childAt(origin.x() + 60, origin.y() + 45), cell);
+}
+
+TEST_F(AccessibleTableTest, CellsGiveTheTextsShownAndFollowAScroll) {
+  QAccessibleInterface* table = tableOf(window_);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(name(table, 0, 0), "1");
+  EXPECT_EQ(name(table, 0, 1), "item 1");
+  EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Description), "odd");
+  EXPECT_EQ(name(table, 1, 1), "item 2");
+  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+
+  QAccessibleInterface* kept = table->tableInterface()->cellAt(0, 1);
+  // Page down, as the user would: the bar notifies the window, which shows lines 11 and 12.
+  qobject_cast<QScrollBar*>(window_.Bar().Widget())
+      ->triggerAction(QAbstractSlider::SliderPageStepAdd);
+
+  EXPECT_EQ(name(table, 0, 0), "11");
+  EXPECT_EQ(name(table, 0, 1), "item 11");
+  EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Description), "odd");
+  EXPECT_EQ(name(table, 1, 1), "item 12");
+  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+  // The same cell objects, with new texts: a screen reader keeps its place.
+  EXPECT_EQ(table->tableInterface()->cellAt(0, 1), kept);
+}
+
+TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
+  SetTableCells(*window_.DrawingSurface(), {{{"only", "first"}}});
+  QAccessibleInterface* table = tableOf(window_);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(name(table, 0, 0), "only");
+  EXPECT_EQ(name(table, 0, 1), "");
+  EXPECT_EQ(name(table, 1, 0), "");
+  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+}
+
+TEST(AccessibleSurface, ASurfaceWithoutATableShowsOnlyItsControls) {
+  Window window(nullptr, "plain");
+  window.SetSize(200, 100);
+  window.AddChild(std::make_unique<ScrollBar>(3, QRect(150, 0, 0, 80), WsChild | WsVisible));
+  ASSERT_TRUE(window.Create());
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window.DrawingSurface());
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->childCount(), 1);
+  EXPECT_EQ(surface->child(0)->role(), QAccessible::ScrollBar);
+}
+
+}  // namespace
