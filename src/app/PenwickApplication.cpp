@@ -1,5 +1,7 @@
 #include "PenwickApplication.h"
 
+#include <csignal>
+
 #include "MainWindow.h"
 #include "framework/Clock.h"
 #include "resources/PenwickResources.h"
@@ -12,6 +14,10 @@ CivilDate FrameworkClock::Today() const {
 }
 
 PenwickApplication::PenwickApplication() : fw::Application("penwick") {
+  // Past a file-size limit (ulimit -f) a write must fail with "File too large"
+  // and the save be reported; the default action would end the program and
+  // lose the unsaved register.
+  std::signal(SIGXFSZ, SIG_IGN);
   InstallResources();
 }
 

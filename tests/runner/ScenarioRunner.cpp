@@ -1,5 +1,8 @@
 #include "ScenarioRunner.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -82,16 +85,29 @@ Runner::Result Runner::run(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
+namespace {
+
+// The run's fresh HOME goes with it: _Exit below skips the destructor that
+// would take it away.
+void removeHome() {
+  const QString home = QDir::homePath();
+  if (QFileInfo(home).fileName().startsWith("penwick-scenario-")) QDir(home).removeRecursively();
+}
+
+}  // namespace
+
 void Runner::fail(const Step& step, const std::string& found) {
   std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(),
               found.c_str());
   std::fflush(stdout);
+  removeHome();
   std::_Exit(1);
 }
 
 void Runner::pass() {
   std::printf("scenario passed: %zu steps\n", script_.steps.size());
   std::fflush(stdout);
+  removeHome();
   std::_Exit(0);
 }
 
