@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb x11vnc xauth openbox
+  clang-14 libclang-rt-14-dev llvm-14 python3
 )
 
 missing=()

@@ -137,9 +137,9 @@ void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
   }
   // The CR of a CR LF line end (or of a last line cut off after it).
   if (last == '\r' && line.kept == length) --line.kept;
-  for (std::size_t i = 0; i < line.kept; ++i) {
-    if (line.bytes[i] == '\r') line.bytes[i] = ' ';
-  }
+  char* const end = line.bytes + line.kept;
+  for (char* at = line.bytes; (at = static_cast<char*>(std::memchr(at, '\r', end - at)));)
+    *at++ = ' ';
   line.utf8 = validator.Valid();
 }
 
@@ -290,8 +290,12 @@ ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
   // A device or a FIFO could block or never end.
   if (!S_ISREG(info.st_mode))
     return ReadResult{false, "Cannot open the file: it is not a regular file"};
-  char buffer[16384];
-  ByteSource in(fd, buffer, sizeof buffer);
+  return ReadRegisterFrom(fd, reg);
+}
+
+ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
+  char buffer[kReadBufferSize];
+  ByteSource in(fd, buffer, std::clamp<std::size_t>(bufferSize, 1, sizeof buffer));
   ReadResult result = ParseFrom(in, reg);
   if (in.Error() != 0) return ReadResult{false, SystemError("Cannot read the file", in.Error())};
   return result;

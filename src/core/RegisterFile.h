@@ -40,6 +40,12 @@ ReadResult ParseRegisterFile(std::string_view content, Register& reg);
 // the file, so callers read into a copy.
 ReadResult LoadRegisterFile(const std::string& path, Register& reg);
 
+// Reads an open descriptor as LoadRegisterFile does, through a buffer of
+// `bufferSize` bytes (1 to kReadBufferSize); a small one lets tests split
+// lines and characters between reads.
+inline constexpr std::size_t kReadBufferSize = 16384;
+ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
+
 // Low-level file operations, so that tests can make a write fail on demand.
 class FileOps {
  public:

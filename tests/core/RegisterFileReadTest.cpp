@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -364,6 +365,29 @@ TEST(LoadRegisterFile, AHundredMegabyteFileIsReadInBoundedMemory) {
   EXPECT_EQ(reg.Row(1).Description, std::string(40, 'D'));
   EXPECT_EQ(reg.Row(1).DepositAmount, "100.00");
   EXPECT_EQ(reg.Row(2).Number, "101");
+}
+
+TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
+  // Lines, CR LF pairs and UTF-8 characters fall across reads with small buffers.
+  std::string content = FormatRegisterFile(SampleRegister());
+  content.replace(content.find("Ballpark"), 8, "Ball\rpark M\xFCller");  // a 1252 line, a lone CR
+  Register inMemory;
+  ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok);
+  testing::TempFolder folder;
+  const std::string path = folder.File("sample.pwk");
+  testing::WriteWholeFile(path, content);
+  for (const std::size_t size : {1u, 2u, 3u, 5u, 7u, 64u, 4096u}) {
+    SCOPED_TRACE(size);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    Register streamed;
+    const ReadResult result = ReadRegisterFrom(fd, streamed, size);
+    ::close(fd);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(streamed, inMemory);
+  }
+  EXPECT_EQ(inMemory.Row(2).Description, "Caf\xC3\xA9");
+  EXPECT_EQ(inMemory.Row(3).Description, "Ball park M\xC3\xBCller Hardware & Co.");
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "ScenarioRunner.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -88,10 +94,16 @@ Runner::Result Runner::run(const Step& step, std::string& found) {
 namespace {
 
 // The run's fresh HOME goes with it: _Exit below skips the destructor that
-// would take it away.
+// would take it away. In a sanitizer build the leak check runs here too, as
+// _Exit skips it as well.
 void removeHome() {
   const QString home = QDir::homePath();
   if (QFileInfo(home).fileName().startsWith("penwick-scenario-")) QDir(home).removeRecursively();
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  __lsan_do_leak_check();
+#endif
+#endif
 }
 
 }  // namespace

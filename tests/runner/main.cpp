@@ -2,6 +2,7 @@
 // a fresh empty HOME (also its working folder) and follows the scenario.
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
       std::printf("scenario failed at line 0: cannot leave the root account\n");
       return 1;
     }
+    // Leaving root makes the process undumpable, which would keep the leak
+    // checker of a sanitizer build from looking at it.
+    ::prctl(PR_SET_DUMPABLE, 1);
   }
 
   QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
