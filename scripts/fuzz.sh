@@ -3,7 +3,7 @@
 # corpus in build-fuzz/corpus/, seeded from the test fixtures, a freshly saved
 # register and the scenario files. Prints the executions per target; fails when
 # a target finds an input that breaks its property (kept in build-fuzz/crashes/).
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -26,9 +26,10 @@ trap 'rm -rf "$fresh"' EXIT
 seed fuzz_register_read "${registers[@]}" "$fresh/fresh.pwk"
 seed fuzz_register_roundtrip "${registers[@]}" "$fresh/fresh.pwk"
 seed fuzz_amounts tests/fuzz/seeds/amounts/* "${registers[@]}" "$fresh/fresh.pwk"
-seed fuzz_scenario_script tests/scenarios/*.scn
+seed fuzz_scenario_script tests/scenarios/*.scn tests/fuzz/seeds/scenario/*
 
 targets=(fuzz_register_read fuzz_register_roundtrip fuzz_amounts fuzz_scenario_script)
+(($# > 1)) && targets=("${@:2}")
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$build/crashes/$target" "$build/logs"

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:-200}
-parallel=4
+parallel=${PENWICK_KILL_PARALLEL:-4}  # runs at once
 runner=build/tests/runner/penwick-scenario
 [ -x "$runner" ] || { echo "build first: $runner is missing" >&2; exit 1; }
 

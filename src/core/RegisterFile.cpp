@@ -119,27 +119,42 @@ void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
   validator.Reset();
   std::size_t length = 0;
   char last = '\0';
+  bool carriageReturn = false;
+  // Register lines are short: one pass copies, finds the line end and notes
+  // what needs a second look (bytes past ASCII, CRs).
   while (in.Fill()) {
     line.present = true;
-    const char* start = in.next_;
-    const std::size_t available = static_cast<std::size_t>(in.end_ - start);
-    const void* found = std::memchr(start, '\n', available);
-    const char* stop = found ? static_cast<const char*>(found) : in.end_;
-    const std::size_t size = static_cast<std::size_t>(stop - start);
-    const std::size_t take = std::min(size, Line::kKeep - line.kept);
-    std::memcpy(line.bytes + line.kept, start, take);
-    line.kept += take;
-    validator.Feed(start, size);
-    if (size > 0) last = stop[-1];
+    const char* const start = in.next_;
+    const char* const end = in.end_;
+    const char* p = start;
+    // Locals, so that the stores into the line do not make the compiler
+    // reload them (a char store may alias anything).
+    char* const bytes = line.bytes;
+    std::size_t kept = line.kept;
+    unsigned char high = 0;
+    bool cr = false;
+    for (; p < end && *p != '\n'; ++p) {
+      const char c = *p;
+      if (kept < Line::kKeep) bytes[kept++] = c;
+      high |= static_cast<unsigned char>(c);
+      cr |= c == '\r';
+    }
+    line.kept = kept;
+    carriageReturn |= cr;
+    const std::size_t size = static_cast<std::size_t>(p - start);
+    if (high & 0x80) validator.Feed(start, size);
+    if (size > 0) last = p[-1];
     length += size;
-    in.next_ = found ? stop + 1 : in.end_;
-    if (found) break;
+    const bool ended = p < end;
+    in.next_ = ended ? p + 1 : p;
+    if (ended) break;
   }
   // The CR of a CR LF line end (or of a last line cut off after it).
   if (last == '\r' && line.kept == length) --line.kept;
-  char* const end = line.bytes + line.kept;
-  for (char* at = line.bytes; (at = static_cast<char*>(std::memchr(at, '\r', end - at)));)
-    *at++ = ' ';
+  if (carriageReturn) {
+    for (std::size_t i = 0; i < line.kept; ++i)
+      if (line.bytes[i] == '\r') line.bytes[i] = ' ';
+  }
   line.utf8 = validator.Valid();
 }
 
