@@ -414,14 +414,12 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
   ::closedir(dir);
 }
 
-// Whether the user may replace the file by its permission bits, as editors
+// Whether the user may replace the file by its permissions, as editors
 // decide: root too is held to a file's missing write bit for its owner.
-bool Writable(const struct stat& info) {
+bool Writable(const std::string& path, const struct stat& info) {
   if ((info.st_mode & S_IWUSR) == 0) return false;
-  const uid_t user = ::geteuid();
-  if (user == 0 || user == info.st_uid) return true;
-  if (info.st_gid == ::getegid()) return (info.st_mode & S_IWGRP) != 0;
-  return (info.st_mode & S_IWOTH) != 0;
+  if (::geteuid() == 0) return true;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
 }
 
 }  // namespace
@@ -455,7 +453,8 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view conten
     if (resolved->viaLink && old.st_uid != ::geteuid())
       return WriteResult{false,
                          "Cannot replace the file: the link leads to a file of another user"};
-    if (!Writable(old)) return WriteResult{false, "Cannot replace the file: it is read-only"};
+    if (!Writable(target, old))
+      return WriteResult{false, "Cannot replace the file: it is read-only"};
     mode = old.st_mode & 07777;
   } else if (errno != ENOENT) {
     return WriteResult{false, SystemError("Cannot examine the file", errno)};
