@@ -107,7 +107,6 @@ struct Line {
   static constexpr std::size_t kKeep = decltype(RegisterRow::Description)::kCapacity * 4;
   char bytes[kKeep];
   std::size_t kept = 0;
-  bool present = false;  // false past the end of the file
   bool utf8 = true;
 };
 
@@ -115,7 +114,6 @@ struct Line {
 // becomes a blank, as the writer writes one.
 void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
   line.kept = 0;
-  line.present = false;
   validator.Reset();
   std::size_t length = 0;
   char last = '\0';
@@ -123,7 +121,6 @@ void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
   // Register lines are short: one pass copies, finds the line end and notes
   // what needs a second look (bytes past ASCII, CRs).
   while (in.Fill()) {
-    line.present = true;
     const char* const start = in.next_;
     const char* const end = in.end_;
     const char* p = start;
