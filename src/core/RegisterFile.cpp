@@ -139,7 +139,7 @@ void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
     line.kept = kept;
     carriageReturn |= cr;
     const std::size_t size = static_cast<std::size_t>(p - start);
-    if (high & 0x80) validator.Feed(start, size);
+    if ((high & 0x80) || validator.InCharacter()) validator.Feed(start, size);
     if (size > 0) last = p[-1];
     length += size;
     const bool ended = p < end;

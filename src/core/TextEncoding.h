@@ -30,6 +30,9 @@ class Utf8Validator {
   void Feed(const char* data, std::size_t size);
   // True when everything fed so far is well-formed and no character is left open.
   bool Valid() const { return !failed_ && needed_ == 0; }
+  // True while a character is open: the next piece must be fed even when it
+  // is all ASCII, since an ASCII byte then breaks the character.
+  bool InCharacter() const { return needed_ != 0; }
   void Reset() { *this = Utf8Validator{}; }
 
  private:

@@ -371,6 +371,9 @@ TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
   // Lines, CR LF pairs and UTF-8 characters fall across reads with small buffers.
   std::string content = FormatRegisterFile(SampleRegister());
   content.replace(content.find("Ballpark"), 8, "Ball\rpark M\xFCller");  // a 1252 line, a lone CR
+  // Not UTF-8 although each read alone could pass: the ASCII byte breaks the
+  // character that the byte before it opened.
+  content.replace(content.find("Deposit"), 7, "D\xC3p\xA9sit");
   Register inMemory;
   ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok);
   testing::TempFolder folder;
@@ -388,6 +391,7 @@ TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
   }
   EXPECT_EQ(inMemory.Row(2).Description, "Caf\xC3\xA9");
   EXPECT_EQ(inMemory.Row(3).Description, "Ball park M\xC3\xBCller Hardware & Co.");
+  EXPECT_EQ(inMemory.Row(4).Description, "D\xC3\x83p\xC2\xA9sit");
 }
 
 }  // namespace
