@@ -15,6 +15,7 @@ packages=(
   # the accessibility bus
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
   at-spi2-core dbus-daemon
+  clang-14 libclang-rt-14-dev llvm-14 python3
 )
 
 missing=()

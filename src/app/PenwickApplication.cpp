@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 
 #include "MainWindow.h"
 #include "file/FileCommands.h"
@@ -16,6 +17,10 @@ CivilDate FrameworkClock::Today() const {
 }
 
 PenwickApplication::PenwickApplication() : fw::Application("penwick") {
+  // Past a file-size limit (ulimit -f) a write must fail with "File too large"
+  // and the save be reported; the default action would end the program and
+  // lose the unsaved register.
+  std::signal(SIGXFSZ, SIG_IGN);
   InstallResources();
 }
 

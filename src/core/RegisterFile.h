@@ -23,15 +23,28 @@ struct ReadResult {
 // Reads file content into `reg`, which the caller has set to the register as
 // it stands: a flag line's first character decides ("1" sets, "0" clears, the
 // rest of the line is skipped), and a flag whose line starts with anything
-// else, is empty or missing keeps the value it has there. Content that is not
-// valid UTF-8 is read as Windows-1252; lines may end in CR LF or LF alone. The
-// count is kept within 0..199. RegisterOpen is not touched. Fails only when
-// the first word is not a number; `reg` is then left as it was.
+// else, is empty or missing keeps the value it has there. InUse then follows
+// the count: rows 1..RowCount are in use and no other row is. Each line is
+// read as UTF-8 when it is valid UTF-8 and as Windows-1252 otherwise; lines
+// may end in CR LF or LF alone, and a CR elsewhere reads as a blank. Each
+// line is cut at its field's capacity as it is read, so memory stays bounded
+// whatever the length of a line or of the file. The count is kept within
+// 0..199. RegisterOpen is not touched. Fails only when the first word is not
+// a number; `reg` is then left as it was.
 ReadResult ParseRegisterFile(std::string_view content, Register& reg);
 
-// Reads the file at `path` into `reg` (as ParseRegisterFile). On failure `reg`
-// is left as it was.
+// Reads the file at `path` into `reg` (as ParseRegisterFile) through a fixed
+// buffer. Only a regular file is read: a FIFO or a device is refused without
+// blocking on it. A file that cannot be opened or does not begin with a number
+// leaves `reg` as it was; after a read error part-way `reg` may hold part of
+// the file, so callers read into a copy.
 ReadResult LoadRegisterFile(const std::string& path, Register& reg);
+
+// Reads an open descriptor as LoadRegisterFile does, through a buffer of
+// `bufferSize` bytes (1 to kReadBufferSize); a small one lets tests split
+// lines and characters between reads.
+inline constexpr std::size_t kReadBufferSize = 16384;
+ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
 
 // Low-level file operations, so that tests can make a write fail on demand.
 class FileOps {
@@ -42,6 +55,12 @@ class FileOps {
   // As fsync(2) and rename(2).
   virtual int Sync(int fd);
   virtual int Rename(const char* from, const char* to);
+  // As mkstemp(3) on `pattern` (ending in XXXXXX, replaced by the name made).
+  virtual int CreateTemporary(char* pattern);
+  // As close(2); the descriptor is gone whatever it returns.
+  virtual int Close(int fd);
+  // As fsync(2) on the folder's descriptor, once the file is renamed.
+  virtual int SyncFolder(int fd);
 };
 
 struct WriteResult {
@@ -53,7 +72,11 @@ struct WriteResult {
 // (the folder of the link's target when `path` is a symbolic link, so the
 // link stays a link), flushed, given the old file's permissions, then renamed
 // over the old file. On any failure the old file is left as it was and the
-// temporary file is removed.
+// temporary file is removed; a successful save removes the temporary files
+// that earlier saves of the same file left when they were killed. Refused,
+// with the reason: a file without write permission by its bits (for root too),
+// a link of another user, a link to a file of another user, anything but a
+// regular file.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops);
 WriteResult WriteFileAtomically(const std::string& path, std::string_view content);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace penwick {
 
@@ -11,17 +12,21 @@ bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
+// Writes the UTF-8 form of a code point below U+10000; returns its length.
+std::size_t PutUtf8(char* out, std::uint32_t code) {
   if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    out[0] = static_cast<char>(code);
+    return 1;
   }
+  if (code < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (code >> 6));
+    out[1] = static_cast<char>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (code >> 12));
+  out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (code & 0x3F));
+  return 3;
 }
 
 // Code points of the bytes 0x80..0x9F; the rest of the code page is Latin-1.
@@ -71,18 +76,63 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::string DecodeWindows1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
+std::size_t DecodeWindows1252(std::string_view text, char* out) {
+  std::size_t size = 0;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 && byte <= 0x9F) {
-      AppendUtf8(out, kHighControls[byte - 0x80]);
-    } else {
-      AppendUtf8(out, byte);
-    }
+    const std::uint32_t code = byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
+    size += PutUtf8(out + size, code);
   }
+  return size;
+}
+
+std::string DecodeWindows1252(std::string_view text) {
+  std::string out(text.size() * 3, '\0');
+  out.resize(DecodeWindows1252(text, out.data()));
   return out;
+}
+
+void Utf8Validator::Feed(const char* data, std::size_t size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* const end = p + size;
+  while (p < end && !failed_) {
+    if (needed_ == 0) {
+      // Most register text is ASCII: skip it eight bytes at a time.
+      while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & 0x8080808080808080ULL) break;
+        p += 8;
+      }
+      if (p == end) break;
+      const unsigned char lead = *p++;
+      if (lead < 0x80) continue;
+      low_ = 0x80;
+      high_ = 0xBF;
+      if (lead >= 0xC2 && lead <= 0xDF) {
+        needed_ = 1;
+      } else if (lead >= 0xE0 && lead <= 0xEF) {
+        needed_ = 2;
+        if (lead == 0xE0) low_ = 0xA0;   // overlong
+        if (lead == 0xED) high_ = 0x9F;  // surrogates
+      } else if (lead >= 0xF0 && lead <= 0xF4) {
+        needed_ = 3;
+        if (lead == 0xF0) low_ = 0x90;   // overlong
+        if (lead == 0xF4) high_ = 0x8F;  // above U+10FFFF
+      } else {
+        failed_ = true;
+      }
+      continue;
+    }
+    const unsigned char next = *p++;
+    if (next < low_ || next > high_) {
+      failed_ = true;
+      break;
+    }
+    low_ = 0x80;
+    high_ = 0xBF;
+    --needed_;
+  }
 }
 
 }  // namespace penwick

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QValidator>
+
+#include <algorithm>
 
 #include "Resources.h"
 #include "Styles.h"
@@ -25,6 +28,31 @@ QString shownText(const std::string& text) {
   shown.replace("\r\n", "\n");
   return shown;
 }
+
+// A single-line field never holds a line break: a pasted or dropped text is
+// taken as one line, each line break (CR LF, CR or LF) becoming one blank, as
+// desktop text fields do. Qt's line edit would keep them.
+class SingleLine : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    if (!input.contains(QLatin1Char('\n')) && !input.contains(QLatin1Char('\r'))) return Acceptable;
+    QString joined;
+    joined.reserve(input.size());
+    int newPos = pos;
+    for (int i = 0; i < input.size(); ++i) {
+      const QChar c = input[i];
+      if (c == QLatin1Char('\r') && i + 1 < input.size() && input[i + 1] == QLatin1Char('\n')) {
+        if (i < pos) --newPos;  // the pair becomes one blank
+        continue;
+      }
+      joined += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c;
+    }
+    input = joined;
+    pos = std::clamp(newPos, 0, static_cast<int>(input.size()));
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
@@ -130,6 +158,7 @@ QLineEdit* Edit::edit() const {
 
 QWidget* Edit::MakeWidget(QWidget* parent) {
   auto* line = new QLineEdit(parent);
+  line->setValidator(new SingleLine(line));
   line->setFrame(true);
   line->setTextMargins(0, 0, 0, 0);
   if (limit_ > 0) line->setMaxLength(limit_);

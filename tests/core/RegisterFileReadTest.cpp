@@ -1,4 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <cerrno>
 #include <cstring>
@@ -33,7 +40,7 @@ Register FilledRegister() {
 const std::string kOpeningBlock =
     "1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\nOpening Ballance\r\n100.00\r\n       \r\n100.00\r\n\r\n";
 
-TEST(ParseRegisterFile, EmptyFileReadsAsCountZeroWithEmptyTextsAndFlagsKept) {
+TEST(ParseRegisterFile, EmptyFileReadsAsCountZeroWithEmptyTextsAndNoRowInUse) {
   for (const std::string content : {"", "  \r\n\r\n\t"}) {
     SCOPED_TRACE(::testing::PrintToString(content));
     Register reg = FilledRegister();
@@ -41,7 +48,7 @@ TEST(ParseRegisterFile, EmptyFileReadsAsCountZeroWithEmptyTextsAndFlagsKept) {
     EXPECT_EQ(reg.RowCount(), 0);
     for (int i = 1; i <= kRowSlots; ++i) {
       const RegisterRow& row = reg.Row(i);
-      ASSERT_TRUE(row.InUse && row.IsDeposit && row.Cleared) << "row " << i;
+      ASSERT_TRUE(!row.InUse && row.IsDeposit && row.Cleared) << "row " << i;
       ASSERT_TRUE(row.Number.Empty() && row.Date.Empty() && row.Description.Empty() &&
                   row.DepositAmount.Empty() && row.CheckAmount.Empty() && row.Balance.Empty())
           << "row " << i;
@@ -64,7 +71,8 @@ TEST(ParseRegisterFile, ShortFileReadsWhatItHasAndTheRestAsMissing) {
   EXPECT_EQ(cut.Number, "102");
   EXPECT_TRUE(cut.Date.Empty());
   EXPECT_TRUE(cut.Balance.Empty());
-  EXPECT_TRUE(reg.Row(3).InUse);  // kept
+  EXPECT_FALSE(reg.Row(3).InUse);     // past the count
+  EXPECT_TRUE(reg.Row(3).IsDeposit);  // kept
   EXPECT_TRUE(reg.Row(3).Number.Empty());
 }
 
@@ -134,7 +142,7 @@ TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
     row.InUse = row.IsDeposit = row.Cleared = c.before;
     const std::string flag = c.line + "\r\n";
     ASSERT_TRUE(ParseRegisterFile("1\r\n" + flag + flag + flag + "XXX\r\n", reg).Ok);
-    EXPECT_EQ(row.InUse, c.after);
+    EXPECT_TRUE(row.InUse);  // within the count
     EXPECT_EQ(row.IsDeposit, c.after);
     EXPECT_EQ(row.Cleared, c.after);
     EXPECT_EQ(row.Number, "XXX");
@@ -224,6 +232,166 @@ TEST(LoadRegisterFile, SaysWhyAFileCannotBeRead) {
     EXPECT_NE(result.Error.find(std::strerror(error)), std::string::npos) << result.Error;
     EXPECT_EQ(reg, before);
   }
+}
+
+TEST(RegisterFileText, ALineBreakInAFieldNeverShiftsTheLinesAfterIt) {
+  Register reg = SampleRegister();
+  reg.Row(2).Description = "Grocer\nMain St";
+  reg.Row(3).Number = "1\r\n2";
+  reg.Row(4).Date = "07\r04\r91";
+  const std::string file = FormatRegisterFile(reg);
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = file.find('\n', at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, 2001u);
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), 2001);
+
+  Register read;
+  ASSERT_TRUE(ParseRegisterFile(file, read).Ok);
+  EXPECT_EQ(read.Row(2).Description, "Grocer Main St");
+  EXPECT_EQ(read.Row(3).Number, "1  2");
+  EXPECT_EQ(read.Row(4).Date, "07 04 91");
+  for (int i = 5; i <= kRowSlots; ++i) ASSERT_EQ(read.Row(i), reg.Row(i)) << "row " << i;
+}
+
+TEST(ParseRegisterFile, ALoneCarriageReturnInALineReadsAsABlank) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Gro\rcer\r\n", "Gro cer"},
+      {"Grocer\r\r\n", "Grocer "},  // only the CR of the line end goes
+      {"\rGrocer\n", " Grocer"},
+      {"Grocer\r", "Grocer"},  // the last line, cut off after its CR
+  };
+  for (const auto& [line, description] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(line));
+    Register reg;
+    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n101\r\n07/04/91\r\n" + line, reg).Ok);
+    EXPECT_EQ(reg.Row(1).Description, description);
+  }
+}
+
+TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
+  const std::string utf8 = "Caf\xC3\xA9";
+  const std::string rows = "3\r\n" + kOpeningBlock +                               //
+                           "1\r\n0\r\n0\r\n101\r\n07/04/91\r\n" + utf8 + "\r\n" +  // UTF-8
+                           "\r\n1.00\r\n99.00\r\n\r\n" +                           //
+                           "1\r\n0\r\n0\r\n102\r\n07/04/91\r\nM\xFCller\r\n" +     // 1252
+                           "\r\n1.00\r\n98.00\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"nothing after the rows", ""},
+      {"a byte that is not UTF-8 after the last block", std::string(2001 - 31, '\n') + "\xFF\r\n"},
+      {"a UTF-8 character cut off at the end", "\xC3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Register reg;
+    ASSERT_TRUE(ParseRegisterFile(rows + c.tail, reg).Ok);
+    EXPECT_EQ(reg.Row(2).Description, utf8);
+    EXPECT_EQ(reg.Row(3).Description, "M\xC3\xBCller");
+  }
+  // The whole line decides, also where it goes on past what the field keeps.
+  const std::string e5 = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";  // ééééé
+  const std::pair<std::string, std::string> numbers[] = {
+      {e5 + std::string(300, 'x') + "\xE9", "\xC3\x83\xC2\xA9\xC3\x83\xC2\xA9"},  // "Ã©Ã©"
+      {e5 + std::string(300, 'x') + "\xE2\x82\xAC", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+  };
+  for (const auto& [line, number] : numbers) {
+    Register reg;
+    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n" + line + "\r\n", reg).Ok);
+    EXPECT_EQ(reg.Row(1).Number, number);
+  }
+}
+
+TEST(ParseRegisterFile, RowsInUseAreOneToTheCountWhateverTheFlagsSay) {
+  // A damaged file: count 1, but rows 2 and 3 marked in use; row 1 marked free.
+  std::string file = "1\r\n";
+  for (const char* used : {"0", "1", "1"})
+    file +=
+        std::string(used) + "\r\n0\r\n0\r\n101\r\n07/04/91\r\nGrocer\r\n\r\n1.00\r\n9.00\r\n\r\n";
+  Register reg;
+  for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = true;
+  ASSERT_TRUE(ParseRegisterFile(file, reg).Ok);
+  EXPECT_TRUE(reg.Row(1).InUse);
+  for (int i = 2; i <= kRowSlots; ++i) ASSERT_FALSE(reg.Row(i).InUse) << "row " << i;
+  EXPECT_EQ(reg.Row(2).Description, "Grocer");  // texts kept
+  // The next addition takes row 2 and leaves nothing in use after it.
+  EXPECT_EQ(reg.AppendRow(testing::CheckRow("2.00", "102")), 2);
+  EXPECT_FALSE(reg.Row(3).InUse);
+}
+
+TEST(LoadRegisterFile, ReadsOnlyRegularFilesAndNeverBlocks) {
+  testing::TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.File("fifo.pwk").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", folder.File("zero.pwk").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/null", folder.File("null.pwk").c_str()), 0);
+  for (const char* name : {"fifo.pwk", "zero.pwk", "null.pwk"}) {
+    SCOPED_TRACE(name);
+    Register reg = FilledRegister();
+    const Register before = reg;
+    const ReadResult result = LoadRegisterFile(folder.File(name), reg);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Cannot open the file: it is not a regular file");
+    EXPECT_EQ(reg, before);
+  }
+}
+
+long PeakMemoryKilobytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(LoadRegisterFile, AHundredMegabyteFileIsReadInBoundedMemory) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("huge.pwk");
+  {
+    // A register whose description line goes on for 100 MB, then the rest.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("2\r\n1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\n", file);
+    const std::string chunk(1 << 20, 'D');
+    for (int i = 0; i < 100; ++i) std::fwrite(chunk.data(), 1, chunk.size(), file);
+    std::fputs("\r\n100.00\r\n\r\n100.00\r\n\r\n1\r\n0\r\n0\r\n101\r\n", file);
+    ASSERT_EQ(std::fclose(file), 0);
+  }
+  const long before = PeakMemoryKilobytes();
+  Register reg;
+  const ReadResult result = LoadRegisterFile(path, reg);
+  ASSERT_TRUE(result.Ok) << result.Error;
+  EXPECT_LT(PeakMemoryKilobytes() - before, 10 * 1024);  // far below the file's size
+  EXPECT_EQ(reg.RowCount(), 2);
+  EXPECT_EQ(reg.Row(1).Description, std::string(40, 'D'));
+  EXPECT_EQ(reg.Row(1).DepositAmount, "100.00");
+  EXPECT_EQ(reg.Row(2).Number, "101");
+}
+
+TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
+  // Lines, CR LF pairs and UTF-8 characters fall across reads with small buffers.
+  std::string content = FormatRegisterFile(SampleRegister());
+  content.replace(content.find("Ballpark"), 8, "Ball\rpark M\xFCller");  // a 1252 line, a lone CR
+  // Not UTF-8 although each read alone could pass: the ASCII byte breaks the
+  // character that the byte before it opened.
+  content.replace(content.find("Deposit"), 7, "D\xC3p\xA9sit");
+  Register inMemory;
+  ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok);
+  testing::TempFolder folder;
+  const std::string path = folder.File("sample.pwk");
+  testing::WriteWholeFile(path, content);
+  for (const std::size_t size : {1u, 2u, 3u, 5u, 7u, 64u, 4096u}) {
+    SCOPED_TRACE(size);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    Register streamed;
+    const ReadResult result = ReadRegisterFrom(fd, streamed, size);
+    ::close(fd);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(streamed, inMemory);
+  }
+  EXPECT_EQ(inMemory.Row(2).Description, "Caf\xC3\xA9");
+  EXPECT_EQ(inMemory.Row(3).Description, "Ball park M\xC3\xBCller Hardware & Co.");
+  EXPECT_EQ(inMemory.Row(4).Description, "D\xC3\x83p\xC2\xA9sit");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -36,6 +37,8 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+struct Killed {};
+
 // File operations that fail, or write little at a time, on demand.
 class TestFileOps : public FileOps {
  public:
@@ -45,7 +48,12 @@ class TestFileOps : public FileOps {
   bool interruptEveryOtherWrite = false;
   int syncError = 0;
   int renameError = 0;
+  int createError = 0;
+  int closeError = 0;
+  int folderSyncError = 0;
+  bool dieBeforeRename = false;  // throws Killed, as a save killed after its last write
   long written = 0;
+  int folderSyncs = 0;
 
   long Write(int fd, const char* data, unsigned long size) override {
     if (interruptEveryOtherWrite && (calls_++ % 2 == 0)) {
@@ -70,8 +78,26 @@ class TestFileOps : public FileOps {
     return -1;
   }
   int Rename(const char* from, const char* to) override {
+    if (dieBeforeRename) throw Killed{};
     if (renameError == 0) return FileOps::Rename(from, to);
     errno = renameError;
+    return -1;
+  }
+  int CreateTemporary(char* pattern) override {
+    if (createError == 0) return FileOps::CreateTemporary(pattern);
+    errno = createError;
+    return -1;
+  }
+  int Close(int fd) override {
+    const int rc = FileOps::Close(fd);
+    if (closeError == 0) return rc;
+    errno = closeError;
+    return -1;
+  }
+  int SyncFolder(int fd) override {
+    ++folderSyncs;
+    if (folderSyncError == 0) return FileOps::SyncFolder(fd);
+    errno = folderSyncError;
     return -1;
   }
 
@@ -108,7 +134,10 @@ TEST(WriteFileAtomically, AnyFailureLeavesTheOldFileAndNoTemporaryFile) {
          ops.writeError = EIO;
        },
        EIO, "write"},
+      {"the temporary file cannot be made", [](TestFileOps& ops) { ops.createError = EMFILE; },
+       EMFILE, "temporary"},
       {"flush fails", [](TestFileOps& ops) { ops.syncError = EIO; }, EIO, "flush"},
+      {"close fails", [](TestFileOps& ops) { ops.closeError = EDQUOT; }, EDQUOT, "close"},
       {"rename fails", [](TestFileOps& ops) { ops.renameError = EXDEV; }, EXDEV, "replace"},
   };
   for (const Case& c : cases) {
@@ -214,6 +243,134 @@ TEST(WriteFileAtomically, ALoopOfLinksIsRefused) {
   EXPECT_FALSE(result.Ok);
   EXPECT_TRUE(Contains(result.Error, std::strerror(ELOOP))) << result.Error;
   EXPECT_EQ(folder.Names(), (Names{"a.pwk", "b.pwk"}));
+}
+
+TEST(WriteFileAtomically, FailsAtEveryWriteInTurnAndKeepsTheOldFile) {
+  TestFileOps counting;
+  counting.chunk = 4096;
+  TempFolder scratch;
+  ASSERT_TRUE(WriteFileAtomically(scratch.File("count.pwk"), kNew, counting).Ok);
+  const long writes = (counting.written + 4095) / 4096;
+  ASSERT_GT(writes, 5);
+  for (long failing = 0; failing < writes; ++failing) {
+    SCOPED_TRACE("write " + std::to_string(failing + 1));
+    TempFolder folder;
+    const std::string path = folder.File("reg.pwk");
+    WriteWholeFile(path, kOld);
+    TestFileOps ops;
+    ops.chunk = 4096;
+    ops.failWriteAfter = failing * 4096;
+    ops.writeError = failing % 2 ? EFBIG : ENOSPC;
+    const WriteResult result = WriteFileAtomically(path, kNew, ops);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(Contains(result.Error, std::strerror(ops.writeError))) << result.Error;
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+    EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
+  }
+}
+
+TEST(WriteFileAtomically, AFailingFolderFlushAfterTheRenameStillSaves) {
+  // The file itself is flushed and in place; only the folder entry's
+  // durability is left to the system.
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  WriteWholeFile(path, kOld);
+  TestFileOps ops;
+  ops.folderSyncError = EIO;
+  const WriteResult result = WriteFileAtomically(path, kNew, ops);
+  EXPECT_TRUE(result.Ok) << result.Error;
+  EXPECT_EQ(ops.folderSyncs, 1);
+  EXPECT_EQ(ReadWholeFile(path), kNew);
+  EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
+}
+
+TEST(WriteFileAtomically, ANameAsLongAsTheSystemAllowsCanBeSaved) {
+  TempFolder folder;
+  for (const std::size_t length : {247u, 248u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string path = folder.File(std::string(length - 4, 'r') + ".pwk");
+    const WriteResult result = WriteFileAtomically(path, kNew);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(ReadWholeFile(path), kNew);
+    ::unlink(path.c_str());
+  }
+}
+
+TEST(WriteFileAtomically, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  WriteWholeFile(path, kOld);
+  WriteWholeFile(folder.File("other.pwk"), kOld);
+  for (int killed = 0; killed < 2; ++killed) {
+    TestFileOps dying;
+    dying.dieBeforeRename = true;
+    EXPECT_THROW(WriteFileAtomically(path, kNew, dying), Killed);
+  }
+  TestFileOps dyingOther;
+  dyingOther.dieBeforeRename = true;
+  EXPECT_THROW(WriteFileAtomically(folder.File("other.pwk"), kNew, dyingOther), Killed);
+  WriteWholeFile(folder.File(".penwick-save-notes"), "mine");
+  ASSERT_EQ(folder.Names().size(), 6u);  // three left behind
+
+  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+  EXPECT_EQ(ReadWholeFile(path), kNew);
+  // Only this register's leftovers go; another register's, and files of
+  // other names, stay.
+  const Names names = folder.Names();
+  EXPECT_EQ(names.size(), 4u);
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [](const std::string& n) { return n.starts_with(".penwick-save-"); }),
+            2);
+  EXPECT_EQ(ReadWholeFile(folder.File("other.pwk")), kOld);
+}
+
+TEST(WriteFileAtomically, RefusesAFileWithoutWritePermissionAsEditorsDo) {
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  // Without its owner's write bit a file is read-only, for root as well.
+  for (const mode_t mode : {0444, 0400, 0044, 0066}) {
+    SCOPED_TRACE(::testing::PrintToString(mode));
+    WriteWholeFile(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    const WriteResult result = WriteFileAtomically(path, kNew);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Cannot replace the file: it is read-only");
+    EXPECT_EQ(Permissions(path), mode);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+    EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
+  }
+}
+
+TEST(WriteFileAtomically, RefusesLinksOfAndToAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  constexpr uid_t kOther = 65534;
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  const std::string theirs = folder.File("theirs.pwk");
+  WriteWholeFile(theirs, kOld);
+  ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+  const std::string mine = folder.File("mine.pwk");
+  WriteWholeFile(mine, kOld);
+  ASSERT_EQ(::symlink("theirs.pwk", folder.File("to-theirs.pwk").c_str()), 0);
+  ASSERT_EQ(::symlink("mine.pwk", folder.File("planted.pwk").c_str()), 0);
+  ASSERT_EQ(::lchown(folder.File("planted.pwk").c_str(), kOther, kOther), 0);
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"to-theirs.pwk", "Cannot replace the file: the link leads to a file of another user"},
+      {"planted.pwk", "Cannot replace the file: the link belongs to another user"},
+  };
+  for (const auto& [link, message] : cases) {
+    SCOPED_TRACE(link);
+    const WriteResult result = WriteFileAtomically(folder.File(link), kNew);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, message);
+  }
+  EXPECT_EQ(ReadWholeFile(theirs), kOld);
+  EXPECT_EQ(ReadWholeFile(mine), kOld);
+  EXPECT_EQ(folder.Names().size(), 4u);
+  // The file of another user itself, named directly, is its folder's matter.
+  EXPECT_TRUE(WriteFileAtomically(theirs, kNew).Ok);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // message box answers and the kept drawing surface.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -135,6 +136,38 @@ TEST_F(FrameworkTest, OkCopiesTheBoundTextsBackAndTheEditTakesSizeLessOne) {
   EXPECT_EQ(shown, "abcde");
   EXPECT_EQ(name, "Café ");
   EXPECT_EQ(label, "Label");
+}
+
+TEST_F(FrameworkTest, AnEditTakesAPastedTextAsOneLine) {
+  struct Case {
+    QString pasted;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"Grocer\nMain St", "Grocer Main St"},
+      {"Grocer\r\nMain St\r\n", "Grocer Main St "},  // CR LF is one line break
+      {"a\rb\n\nc", "a b  c"},
+      {"plain", "plain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted.toStdString());
+    std::string payee = "x";
+    auto dialog = std::make_unique<ScriptedDialog>(main(), [&](ScriptedDialog& d) {
+      QLineEdit* field = edit(d, 10);
+      field->selectAll();
+      QApplication::clipboard()->setText(c.pasted);
+      field->paste();
+      button(d, 1)->click();
+    });
+    dialog->BindText(10, payee, 41);
+    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdOk);
+    EXPECT_EQ(payee, c.stored);
+  }
+  // A text set by the program, or typed over a selection, is held to it too.
+  Edit field(20, {}, 0);
+  field.Create(*main());
+  field.SetText("one\ntwo");
+  EXPECT_EQ(field.Text(), "one two");
 }
 
 TEST_F(FrameworkTest, CancelAndEscapeCopyNothing) {

@@ -1,6 +1,11 @@
 // The steps that look: what a control, a window or the register table shows,
 // what is open, and what files hold.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QAccessible>
 #include <QDir>
@@ -369,15 +374,22 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
   const std::string& verb = step.verb;
   handled = verb == "fileline" || verb == "filelines" || verb == "nofile" || verb == "writefile" ||
             verb == "fixture" || verb == "screenshot" || verb == "mkdir" || verb == "remove" ||
-            verb == "chmod";
+            verb == "chmod" || verb == "mkfifo" || verb == "symlink" || verb == "bigfile" ||
+            verb == "filesizelimit" || verb == "copyfile" || verb == "samefile";
   if (!handled || step.args.empty()) {
     if (handled) found = "which file?";
     return Result::Fail;
   }
   const QString path = Arg(step, 0);
   if (verb == "nofile") {
-    if (!QFile::exists(path)) return Result::Done;
-    found = "the file exists";
+    // A name with a * stands for every name it matches (hidden ones too).
+    const QFileInfo info(path);
+    const QStringList matches =
+        path.contains('*') ? info.dir().entryList({info.fileName()},
+                                                  QDir::AllEntries | QDir::Hidden | QDir::System)
+                           : QStringList();
+    if (!path.contains('*') ? !QFile::exists(path) : matches.isEmpty()) return Result::Done;
+    found = matches.isEmpty() ? "the file exists" : "there is " + matches.first().toStdString();
     return Result::Fail;
   }
   if (verb == "chmod") {
@@ -387,6 +399,68 @@ Runner::Result Runner::fileSteps(const Step& step, std::string& found, bool& han
     if (ok && ::chmod(path.toLocal8Bit().constData(), static_cast<mode_t>(mode)) == 0)
       return Result::Done;
     found = ok ? "cannot change the mode of " + path.toStdString() : "chmod \"PATH\" MODE";
+    return Result::Fail;
+  }
+  if (verb == "mkfifo") {
+    if (::mkfifo(path.toLocal8Bit().constData(), 0600) == 0) return Result::Done;
+    found = std::string("cannot make the FIFO: ") + std::strerror(errno);
+    return Result::Fail;
+  }
+  if (verb == "symlink") {
+    // symlink "TARGET" "PATH": PATH becomes a link to TARGET, which need not exist.
+    if (!ArgCount(step, 2, found)) return Result::Fail;
+    if (::symlink(path.toLocal8Bit().constData(), Arg(step, 1).toLocal8Bit().constData()) == 0)
+      return Result::Done;
+    found = std::string("cannot make the link: ") + std::strerror(errno);
+    return Result::Fail;
+  }
+  if (verb == "bigfile") {
+    // bigfile "PATH" MEGABYTES "FIRST LINE": the line, then that many megabytes of
+    // one line of binary garbage (every byte value but LF).
+    int megabytes = 0;
+    if (!ArgCount(step, 3, found) || !IntArg(step, 1, megabytes, found)) return Result::Fail;
+    QFile file(path);
+    QByteArray chunk(1 << 20, '\0');
+    for (int i = 0; i < chunk.size(); ++i)
+      chunk[i] = static_cast<char>(i % 255 == 10 ? 11 : i % 255);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              file.write(step.args[2].text.data(), qint64(step.args[2].text.size())) >= 0;
+    for (int i = 0; ok && i < megabytes; ++i) ok = file.write(chunk) == chunk.size();
+    if (ok) return Result::Done;
+    found = file.errorString().toStdString();
+    return Result::Fail;
+  }
+  if (verb == "filesizelimit") {
+    // filesizelimit "BYTES": the largest file this process may write from now
+    // on; "none" lifts it again (only the soft limit is set, so it can be).
+    rlimit limit{};
+    bool ok = ::getrlimit(RLIMIT_FSIZE, &limit) == 0;
+    const qulonglong bytes = path == "none" ? 0 : path.toULongLong(&ok);
+    limit.rlim_cur = path == "none" ? limit.rlim_max : static_cast<rlim_t>(bytes);
+    if (ok && ::setrlimit(RLIMIT_FSIZE, &limit) == 0) return Result::Done;
+    found = ok ? std::string("cannot set the limit: ") + std::strerror(errno)
+               : "filesizelimit \"BYTES\"";
+    return Result::Fail;
+  }
+  if (verb == "copyfile" || verb == "samefile") {
+    // copyfile "FROM" "TO"; samefile "A" "B": the two files hold the same bytes.
+    if (!ArgCount(step, 2, found)) return Result::Fail;
+    QFile from(path);
+    if (!from.open(QIODevice::ReadOnly)) {
+      found = from.errorString().toStdString();
+      return Result::Fail;
+    }
+    const QByteArray bytes = from.readAll();
+    QFile other(Arg(step, 1));
+    if (verb == "copyfile") {
+      if (other.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+          other.write(bytes) == bytes.size())
+        return Result::Done;
+      found = other.errorString().toStdString();
+      return Result::Fail;
+    }
+    if (other.open(QIODevice::ReadOnly) && other.readAll() == bytes) return Result::Done;
+    found = "the files differ";
     return Result::Fail;
   }
   if (verb == "mkdir" || verb == "remove") {

@@ -1,5 +1,11 @@
 #include "ScenarioRunner.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -87,16 +93,31 @@ Runner::Result Runner::run(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
+namespace {
+
+// _Exit below skips the leak check of a sanitizer build: it runs here.
+void checkLeaks() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  __lsan_do_leak_check();
+#endif
+#endif
+}
+
+}  // namespace
+
 void Runner::fail(const Step& step, const std::string& found) {
   std::printf("scenario failed at line %d: %s: %s\n", step.line, step.source.c_str(),
               found.c_str());
   std::fflush(stdout);
+  checkLeaks();
   std::_Exit(1);
 }
 
 void Runner::pass() {
   std::printf("scenario passed: %zu steps\n", script_.steps.size());
   std::fflush(stdout);
+  checkLeaks();
   std::_Exit(0);
 }
 

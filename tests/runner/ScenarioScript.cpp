@@ -82,7 +82,9 @@ Script ParseScript(const std::string& content) {
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto start = line.find_first_not_of(" \t");
+    // A CR counts as a blank here too, as it does between arguments: a line of
+    // blanks and CRs alone is no step.
+    const auto start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
     Step step;
     step.line = number;

@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
       std::printf("scenario failed at line 0: cannot leave the root account\n");
       return 1;
     }
+    // Leaving root makes the process undumpable, which would keep the leak
+    // checker of a sanitizer build from looking at it.
+    ::prctl(PR_SET_DUMPABLE, 1);
   }
 
   QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the whole project with clang, AddressSanitizer and UBSan (no
+# recovery: the first fault ends the test) in build-asan/, and runs every test,
+# unit tests and scenarios, with the leak checker on. Only Qt's and
+# fontconfig's own allocations are exempt (tests/sanitizer/lsan.supp).
+#   scripts/sanitize.sh [ctest arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=build-asan
+jobs=${PENWICK_JOBS:-6}
+start=$(date +%s)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWICK_SANITIZE=ON \
+  -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build "$build" -j"$jobs" >/dev/null
+built=$(date +%s)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+status=0
+(cd "$build" && ctest --output-on-failure -j"$jobs" "$@") || status=$?
+end=$(date +%s)
+echo "sanitizer build: $((built - start)) s to build, $((end - built)) s to test"
+exit $status

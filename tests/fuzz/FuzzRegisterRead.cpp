@@ -1,0 +1,38 @@
+// The register file reader on arbitrary bytes: it never fails but for a first
+// word that is not a number, what it reads is a sound register, and reading
+// the bytes from a file through any buffer size gives the same as reading them
+// from memory (lines and characters split between reads).
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "RegisterChecks.h"
+#include "core/RegisterFile.h"
+
+using namespace penwick;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  Register inMemory;
+  const ReadResult memoryResult = ParseRegisterFile(content, inMemory);
+  if (memoryResult.Ok) fuzz::CheckRegister(inMemory);
+  if (!memoryResult.Ok) FUZZ_CHECK(inMemory == Register{});
+
+  static const int fd = ::memfd_create("fuzz-register", MFD_CLOEXEC);
+  FUZZ_CHECK(fd >= 0);
+  FUZZ_CHECK(::ftruncate(fd, 0) == 0);
+  FUZZ_CHECK(::pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
+  FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
+  // The last byte picks the buffer: one in eight runs splits the bytes into
+  // reads of 1 to 16 bytes, the rest read as Open does.
+  const unsigned pick = size ? data[size - 1] : 0;
+  const std::size_t bufferSize = pick < 32 ? 1 + pick % 16 : kReadBufferSize;
+  Register streamed;
+  const ReadResult streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
+  FUZZ_CHECK(streamResult.Ok == memoryResult.Ok);
+  FUZZ_CHECK(streamResult.Error == memoryResult.Error);
+  FUZZ_CHECK(streamed == inMemory);
+  return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What every register read from any bytes must satisfy.
+
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "core/Register.h"
+#include "core/TextEncoding.h"
+
+namespace penwick::fuzz {
+
+template <std::size_t Capacity>
+void CheckText(const FixedText<Capacity>& text) {
+  const std::string_view view = text.View();
+  FUZZ_CHECK(IsValidUtf8(view));
+  FUZZ_CHECK(text.Length() <= Capacity);
+  FUZZ_CHECK(view.find('\r') == std::string_view::npos);
+  FUZZ_CHECK(view.find('\n') == std::string_view::npos);
+}
+
+inline void CheckRegister(const Register& reg) {
+  FUZZ_CHECK(reg.RowCount() >= 0 && reg.RowCount() <= kMaxRows);
+  for (int i = 1; i <= kRowSlots; ++i) {
+    const RegisterRow& row = reg.Row(i);
+    FUZZ_CHECK(row.InUse == (i <= reg.RowCount()));
+    CheckText(row.Number);
+    CheckText(row.Date);
+    CheckText(row.Description);
+    CheckText(row.DepositAmount);
+    CheckText(row.CheckAmount);
+    CheckText(row.Balance);
+  }
+}
+
+}  // namespace penwick::fuzz

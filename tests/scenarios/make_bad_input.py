@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Writes bad_input.scn from the tables below: run it here after changing them.
+
+Every dialog that takes an amount gets every bad amount, and the entry dialog
+gets texts at and past each field's limit, non-ASCII and control characters
+and pasted line breaks. A bad amount is refused with its message and the
+dialog again; a text is stored as the field takes it; no balance goes wrong.
+"""
+
+INVALID = ('Invalid character in number', ' ')
+FORMAT = ('All numbers must be in this format:  123.45', 'Invalid Number Format ')
+
+# (typed, what the 7-character field holds, the refusal)
+BAD_AMOUNTS = [
+    ('-0', '-0', INVALID),
+    ('-1.00', '-1.00', INVALID),
+    ('1e5', '1e5', INVALID),
+    (' 5', ' 5', INVALID),
+    ('5 ', '5 ', INVALID),
+    ('12,34', '12,34', INVALID),
+    ('\u00e9.00', '\u00e9.00', INVALID),
+    ('\t1.00', '\t1.00', INVALID),
+    ('1.00\n', '1.00 ', INVALID),  # pasted with its line break, which becomes a blank
+    ('.', '.', FORMAT),
+    ('', '', FORMAT),
+    ('5', '5', FORMAT),
+    ('12.5', '12.5', FORMAT),
+    ('12.345', '12.345', FORMAT),
+    ('1.2.34', '1.2.34', FORMAT),  # a second point would corrupt every later balance
+    ('12345678', '1234567', FORMAT),  # cut at the field's 7 characters
+    ('1234.567', '1234.56', None),  # cut to a valid amount: taken
+]
+
+# Checks that are taken: (number, date, payee, amount) as typed, then as stored.
+TAKEN = [
+    (('1234', '07/04/91', 'x' * 40, '9999.99'), ('1234', '07/04/91', 'x' * 40, '9999.99')),
+    (('12345', '07/04/1991', 'y' * 45, '.50'), ('1234', '07/04/91', 'y' * 40, '.50')),
+    (('1\r\n2', '07/04\n/91', 'Grocer\nMain St', '05.00'), ('1 2', '07/04 /9', 'Grocer Main St', '05.00')),
+    (('\u00e7a', '07/04/91', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00'),
+     ('\u00e7a', '07/04/91', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00')),
+    (('', '', 'Tab\there', '1.00'), ('', '', 'Tab\there', '1.00')),
+    (('7', '07/04/91', 'Grocer\r\nMain St\r\n', '2.00'), ('7', '07/04/91', 'Grocer Main St ', '2.00')),
+]
+
+
+def q(text):
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\r', '\\r') \
+        .replace('\n', '\\n').replace('\t', '\\t') + '"'
+
+
+def cents(amount):
+    whole, frac = amount.split('.')
+    return int(whole or '0') * 100 + int(frac)
+
+
+def money(value):
+    text = '%d.%02d' % divmod(abs(value), 100)
+    return ('-' if value < 0 else '') + text
+
+
+out = []
+step = out.append
+step('# Written by make_bad_input.py from its tables; change them there.')
+step('# Bad input in every dialog that takes an amount or a text: each bad amount')
+step('# is refused with its message and the dialog again, each text stored as the')
+step('# field takes it (line breaks become blanks), and no balance goes wrong.')
+step('today 07/04/1991')
+step('start')
+step('expect dialog ABOUT')
+step('press 1')
+step('expect main')
+
+# The opening balance.
+step('')
+step('# New: the opening balance.')
+step('menu 303')
+for typed, held, refusal in BAD_AMOUNTS:
+    if refusal is None:
+        continue
+    step('expect input "Opening Ballance" "Input opening ballance"')
+    step('type ' + q(typed))
+    step('value ' + q(held))
+    step('press 1')
+    step('expect message %s %s' % (q(refusal[0]), q(refusal[1])))
+    step('press 1')
+step('expect input "Opening Ballance" "Input opening ballance"')
+step('type "100.00"')
+step('press 1')
+step('expect main')
+step('row 0 "XXX" "07/04/91" "Opening Ballance" "100.00" "X" "" "100.00"')
+
+# Check and deposit entry refuse each bad amount; Cancel then adds nothing.
+for menu, what in ((201, 'Add Check'), (203, 'Add Deposit')):
+    step('')
+    step('# %s: every bad amount is refused, the dialog shows what was typed.' % what)
+    for typed, held, refusal in BAD_AMOUNTS:
+        if refusal is None:
+            continue
+        step('menu %d' % menu)
+        step('expect dialog ADDCHECK')
+        step('set 110 ' + q(typed))
+        step('text 110 ' + q(held))
+        step('press 1')
+        step('expect message %s %s' % (q(refusal[0]), q(refusal[1])))
+        step('press 1')
+        step('expect dialog ADDCHECK')
+        step('text 110 ' + q(held))
+        step('press 2')
+        step('expect main')
+    step('row 1 "" "" "" "" "" "" ""')
+
+# Checks whose texts are at or past their limits, or odd.
+step('')
+step('# Texts at and past each limit, non-ASCII and control characters, pasted line breaks.')
+balance = 10000
+rows = []
+for typed, stored in TAKEN:
+    number, date, payee, amount = typed
+    step('menu 201')
+    step('expect dialog ADDCHECK')
+    step('set 102 ' + q(number))
+    step('set 106 ' + q(date))
+    step('set 107 ' + q(payee))
+    step('set 110 ' + q(amount))
+    step('press 1')
+    step('expect main')
+    balance -= cents(stored[3])
+    rows.append((stored, balance))
+# The amount cut to a valid one is taken, as a deposit.
+step('menu 203')
+step('expect dialog ADDCHECK')
+step('set 110 "1234.567"')
+step('press 1')
+step('expect main')
+balance += cents('1234.56')
+deposit_balance = balance
+
+# Edit Check refuses each bad amount and keeps the check as it was.
+step('')
+step('# Edit Check: every bad amount is refused; the check keeps its amount.')
+step('menu 205')
+step('expect dialog EDIT_CHECK')
+for typed, held, refusal in BAD_AMOUNTS:
+    if refusal is None:
+        continue
+    step('dblclick 158 "1234  $9999.99"')
+    step('expect dialog ADDCHECK')
+    step('set 110 ' + q(typed))
+    step('press 1')
+    step('expect message %s %s' % (q(refusal[0]), q(refusal[1])))
+    step('press 1')
+    step('expect dialog ADDCHECK')
+    step('text 110 "9999.99"')
+    step('press 2')
+    step('expect dialog EDIT_CHECK')
+step('press 1')
+step('expect main')
+
+# What the file holds: every text as stored, every balance exact.
+step('')
+step('# The file: 2001 lines, every text as stored, every balance exact.')
+step('menu 304')
+step('expect dialog 32513')
+step('type "bad.pwk"')
+step('press 1')
+step('expect main')
+step('filelines "bad.pwk" 2001')
+step('fileline "bad.pwk" 1 "%d"' % (len(rows) + 2))
+
+
+def field_line(row, offset):
+    return 2 + (row - 1) * 10 + offset
+
+
+def padded(text, width):
+    return text + ' ' * (width - len(text)) if len(text) < width else text
+
+
+for index, ((number, date, payee, amount), value) in enumerate(rows, start=2):
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 3), q(number)))
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 4), q(date)))
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 5), q(payee)))
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 7), q(amount)))
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 8), q(padded(money(value), 7))))
+deposit_row = len(rows) + 2
+step('fileline "bad.pwk" %d "1234.56"' % field_line(deposit_row, 6))
+step('fileline "bad.pwk" %d %s' % (field_line(deposit_row, 8), q(padded(money(deposit_balance), 8 if deposit_balance < 0 else 7))))
+step('close')
+step('expect ended')
+
+with open('bad_input.scn', 'w', encoding='utf-8') as f:
+    f.write('\n'.join(out) + '\n')
