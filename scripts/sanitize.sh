@@ -2,7 +2,11 @@
 # Builds the whole project with clang, AddressSanitizer and UBSan (no
 # recovery: the first fault ends the test) in build-asan/, and runs every test,
 # unit tests and scenarios, with the leak checker on. Only Qt's and
-# fontconfig's own allocations are exempt (tests/sanitizer/lsan.supp).
+# fontconfig's own allocations are exempt (tests/sanitizer/lsan.supp). The
+# desktop tests are left out: they check the installed files and the package,
+# and run the program with a preloaded probe under programs that are not
+# sanitized (timeout, the X display's libraries), which a sanitized probe
+# cannot be loaded into.
 #   scripts/sanitize.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +22,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_retur
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
-(cd "$build" && ctest --output-on-failure -j"$jobs" "$@") || status=$?
+(cd "$build" && ctest --output-on-failure -j"$jobs" -E '^desktop\.' "$@") || status=$?
 end=$(date +%s)
 echo "sanitizer build: $((built - start)) s to build, $((end - built)) s to test"
 exit $status
