@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb x11vnc xauth openbox
+  libx11-dev
 )
 
 missing=()

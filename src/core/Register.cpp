@@ -4,6 +4,14 @@
 
 namespace penwick {
 
+namespace {
+// Made at compile time: a fresh or cleared register is one copy of it rather
+// than 1200 texts assigned one by one.
+constexpr std::array<RegisterRow, kRowSlots> kBlankRows{};
+}  // namespace
+
+Register::Register() : rows_(kBlankRows) {}
+
 RegisterRow& Register::Row(int index) {
   if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
   // Whatever an earlier stray write left here must not show through.
@@ -22,7 +30,7 @@ void Register::SetRowCount(int count) {
 }
 
 void Register::ClearRows() {
-  rows_.fill(BlankRow());
+  rows_ = kBlankRows;
 }
 
 void Register::DeleteRow(int index) {

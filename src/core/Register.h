@@ -32,14 +32,16 @@ struct RegisterRow {
   friend bool operator==(const RegisterRow&, const RegisterRow&) = default;
 };
 
-// The blank row: flags false, each text all blanks at its capacity, Balance 7 blanks.
-inline RegisterRow BlankRow() {
-  return RegisterRow{};
+// The blank row: flags false, each text all blanks at its capacity, Balance 7
+// blanks. Built at compile time, so that a fresh register is a plain copy.
+inline constexpr RegisterRow kBlankRow{};
+inline const RegisterRow& BlankRow() {
+  return kBlankRow;
 }
 
 class Register {
  public:
-  Register() = default;
+  Register();
 
   // Row `index` for 1 <= index <= 200. An index outside that range yields a
   // scratch row, never memory outside the table: a damaged count must not reach
@@ -70,8 +72,8 @@ class Register {
   friend bool operator==(const Register& a, const Register& b);
 
  private:
-  std::array<RegisterRow, kRowSlots> rows_{};
-  RegisterRow scratch_{};  // what an index outside 1..200 reaches; blanked on each use
+  std::array<RegisterRow, kRowSlots> rows_;
+  RegisterRow scratch_;  // what an index outside 1..200 reaches; blanked on each use
   int rowCount_ = 0;
   bool open_ = false;
 };
