@@ -10,13 +10,16 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <QPaintEvent>
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/DeviceContext.h"
 #include "framework/Dialog.h"
 #include "framework/DialogUnits.h"
+#include "framework/Fonts.h"
 #include "framework/MessageBox.h"
 #include "framework/Resources.h"
+
 #include "framework/Styles.h"
 #include "framework/Surface.h"
 
@@ -285,6 +288,61 @@ TEST_F(FrameworkTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
     for (int x = 40; x < 90 && !red; ++x)
       red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100;
   EXPECT_TRUE(red);
+}
+
+// Records the areas that each paint of a widget covers.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+bool AllWhite(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+  return true;
+}
+
+TEST_F(FrameworkTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
+  DrawingWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  Surface* surface = window.DrawingSurface();
+  // The first paint, of the whole surface, is over before the recording starts.
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  surface->repaint();
+  PaintRecorder recorder(surface);
+  const QFontMetrics metrics(SystemFont());
+  const QRect text(40, 30, metrics.horizontalAdvance("outside"), metrics.height());
+  {
+    DeviceContext dc = window.GetDC();
+    dc.TextOut(40, 30, "outside");
+  }
+  QApplication::processEvents();
+  ASSERT_FALSE(recorder.painted.isEmpty());
+  EXPECT_TRUE(text.adjusted(-2, -2, 2, 2).contains(recorder.painted.boundingRect()))
+      << "painted " << recorder.painted.boundingRect().x() << ","
+      << recorder.painted.boundingRect().y() << " " << recorder.painted.boundingRect().width()
+      << "x" << recorder.painted.boundingRect().height();
+  EXPECT_FALSE(AllWhite(surface->Image(), text));
+
+  // Blanks over the text erase it, on the kept image and on the screen.
+  {
+    DeviceContext dc = window.GetDC();
+    dc.TextOut(40, 30, "                    ");
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(AllWhite(surface->Image(), text));
+  EXPECT_EQ(surface->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            surface->Image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_NE(surface->TextAt(5, 5), nullptr);  // the paint's own text is still there
 }
 
 }  // namespace
