@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -288,6 +289,56 @@ TEST_F(FrameworkTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
     for (int x = 40; x < 90 && !red; ++x)
       red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100;
   EXPECT_TRUE(red);
+}
+
+constexpr MenuEntry kBarEntries[] = {
+    {MenuEntry::Popup, "&File", 0},     {MenuEntry::Item, "&New", 1},
+    {MenuEntry::Separator, nullptr, 0}, {MenuEntry::Item, "&Open...", 2},
+    {MenuEntry::EndPopup, nullptr, 0},  {MenuEntry::Item, "Reconcile", 3},
+    {MenuEntry::Item, "\b HELP!", 4},
+};
+constexpr MenuResource kBar{7, kBarEntries};
+
+QMenuBar* menuBarOf(Window& window) {
+  return window.Widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A window whose setup shows a dialog first, as the main window's does.
+class BoxFirstWindow : public Window {
+ public:
+  BoxFirstWindow() : Window(nullptr, "box first") {
+    SetSize(300, 200);
+    SetMenu(&kBar);
+  }
+  bool barDuringBox = true, builtWhileOpen = false;
+  int clientTopDuringBox = -1;
+
+ protected:
+  void Setup() override {
+    Application::Instance()->ExecDialog(std::make_unique<ScriptedDialog>(this, [this](Dialog& box) {
+      barDuringBox = menuBarOf(*this) != nullptr;
+      clientTopDuringBox = Client()->y();
+      // The bar comes once the box has been painted, while it is still open.
+      for (int i = 0; i < 50 && PartsPending(); ++i) QApplication::processEvents();
+      builtWhileOpen = !PartsPending() && menuBarOf(*this) != nullptr;
+      box.EndDialog(1);
+    }));
+    Window::Setup();
+  }
+};
+
+TEST_F(FrameworkTest, ABoxShownInSetupComesBeforeTheMenuBarAndTheClientAreaKeepsItsPlace) {
+  BoxFirstWindow window;
+  ASSERT_TRUE(window.Create());
+  EXPECT_FALSE(window.barDuringBox);
+  EXPECT_TRUE(window.builtWhileOpen);
+  QMenuBar* bar = menuBarOf(window);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(bar->height(), 0);
+  // The place kept for the bar is the bar's own height: nothing moved when it came.
+  EXPECT_EQ(window.clientTopDuringBox, bar->height());
+  EXPECT_EQ(window.Client()->y(), bar->height());
+  EXPECT_NE(bar->cornerWidget(Qt::TopRightCorner), nullptr);
 }
 
 // Records the areas that each paint of a widget covers.
