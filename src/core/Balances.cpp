@@ -1,6 +1,7 @@
 #include "Balances.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -19,108 +20,117 @@ constexpr int kMaxPositiveIntegerDigits = 5;
 constexpr int kMaxNegativeIntegerDigits = 4;
 
 // A text loaded as the digit stack holds it (LoadAmount in DigitStack.h), laid
-// out by column: Column[0] is the hundredths (the top of the stack), Column[1]
-// the tenths and so on; columns past Count are 0, as a pop from an emptied
-// stack gives. Value is what StackValue gives, used only to compare.
+// out by column, one decimal digit a byte: byte 0 is the hundredths (the top
+// of the stack), byte 1 the tenths and so on; bytes past Count are 0, as a pop
+// from an emptied stack gives. Read as a number, the word orders two amounts
+// as their values (StackValue) do: each byte is a digit, below 10.
 struct Columns {
-  std::uint8_t Column[kStackDigits + 1] = {};
+  std::uint64_t Word = 0;
   int Count = 0;
-  std::int32_t Value = 0;
 };
 
-// StackValue of the loaded digits: exact cents.
-inline std::int32_t ValueOf(const Columns& c) {
-  std::int32_t value = 0;
-  for (int j = kStackDigits - 1; j >= 0; --j) value = value * 10 + c.Column[j];
-  return value;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kTen = 10;
+
+inline int DigitAt(std::uint64_t word, int column) {
+  return static_cast<int>((word >> (8 * column)) & 0xFF);
 }
 
-inline std::uint8_t DigitOf(char c) {
-  return (c >= '0' && c <= '9') ? static_cast<std::uint8_t>(c - '0') : std::uint8_t{0};
+inline std::uint64_t DigitOf(char c) {
+  return (c >= '0' && c <= '9') ? static_cast<std::uint64_t>(c - '0') : 0;
 }
 
 // The same digits LoadAmount pushes: a leading '-' skipped, every character
 // up to the first point, then the two after it (0 past the end); at most 7,
 // the first ones kept.
 void Load(std::string_view text, Columns& c) {
-  std::uint8_t pushed[kStackDigits];
+  char pushed[kStackDigits];
   int count = 0;
   std::size_t pos = (!text.empty() && text[0] == '-') ? 1 : 0;
   for (; pos < text.size() && text[pos] != '.'; ++pos)
-    if (count < kStackDigits) pushed[count++] = DigitOf(text[pos]);
+    if (count < kStackDigits) pushed[count++] = text[pos];
   if (pos < text.size()) {
     for (std::size_t i = pos + 1; i <= pos + 2; ++i)
-      if (count < kStackDigits) pushed[count++] = i < text.size() ? DigitOf(text[i]) : 0;
+      if (count < kStackDigits) pushed[count++] = i < text.size() ? text[i] : '0';
   }
   c.Count = count;
-  for (int j = 0; j < kStackDigits; ++j) c.Column[j] = j < count ? pushed[count - 1 - j] : 0;
-  c.Value = ValueOf(c);
+  c.Word = 0;
+  for (int m = 0; m < count; ++m) c.Word = (c.Word << 8) | DigitOf(pushed[m]);
 }
 
 // The same as above for a field's text of at most 8 bytes (every amount and
-// balance the program writes), without a branch that depends on the text:
-// a fixed number of steps over the field's bytes, zeros past its end.
+// balance the program writes), all 8 bytes at once with no step that depends
+// on the text: the point taken out, the digits that the stack would hold kept
+// and turned round so that the hundredths come first.
 template <std::size_t Capacity>
 inline void Load(const FixedText<Capacity>& field, Columns& c) {
   static_assert(Capacity * 4 >= 8, "the field's storage holds 8 bytes");
   const std::string_view text = field.View();
   if (text.size() > 8) return Load(text, c);
-  std::uint64_t word;
+  const auto size = static_cast<int>(text.size());
+  std::uint64_t word;  // byte k is character k; zeros past the end
   std::memcpy(&word, text.data(), 8);
-  if (text.size() < 8) word &= (std::uint64_t{1} << (8 * text.size())) - 1;
-  const std::uint64_t words[2] = {word, 0};
-  unsigned char b[16];
-  std::memcpy(b, words, 16);
+  if (size < 8) word &= (std::uint64_t{1} << (8 * size)) - 1;
 
-  const int size = static_cast<int>(text.size());
-  const int start = b[0] == '-';
-  int point = size;  // none
-  for (int k = 7; k >= 0; --k) point = (k >= start && b[k] == '.') ? k : point;
-  const int before = point - start;  // characters before the point
-  int count = before + (point < size ? 2 : 0);
+  const int start = (word & 0xFF) == '-';
+  // The first point: the lowest byte that equals '.' (a '-' in byte 0 is none).
+  const std::uint64_t x = word ^ (kEveryByte * '.');
+  const std::uint64_t points = (x - kEveryByte) & ~x & (kEveryByte * 0x80);
+  const int point = points ? std::countr_zero(points) / 8 : size;
+  int count = point - start + (point < size ? 2 : 0);
   count = count < kStackDigits ? count : kStackDigits;
-  for (int j = 0; j < kStackDigits; ++j) {
-    const int m = count - 1 - j;  // the m-th digit pushed, the point skipped
-    const int at = start + m + (m >= before ? 1 : 0);
-    c.Column[j] = m >= 0 ? DigitOf(static_cast<char>(b[at & 15])) : 0;
-  }
+
+  // The characters pushed, in order from byte 0: the point taken out, the
+  // sign skipped, `count` of them (past the end they are zero bytes).
+  const std::uint64_t below =
+      point >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * point)) - 1;
+  std::uint64_t pushed = ((word & below) | ((word >> 8) & ~below)) >> (8 * start);
+  pushed &= (std::uint64_t{1} << (8 * count)) - 1;
+  // Each byte its digit, or 0 for anything that is not '0' to '9'.
+  const std::uint64_t high = kEveryByte * 0x80;
+  const std::uint64_t atLeastZero = ((pushed | high) - kEveryByte * '0') & high;
+  const std::uint64_t aboveNine = ((pushed | high) - kEveryByte * ('9' + 1)) & high;
+  const std::uint64_t isDigit = atLeastZero & ~aboveNine & ~pushed & high;
+  const std::uint64_t digits =
+      (((pushed | high) - kEveryByte * '0') & ~high) & ((isDigit >> 7) * 0xFF);
+  // The last digit pushed is the top of the stack: the hundredths, byte 0.
+  c.Word = count ? __builtin_bswap64(digits) >> (8 * (8 - count)) : 0;
   c.Count = count;
-  c.Value = ValueOf(c);
 }
 
-// A result: its digits by column, `n` of them above the point.
+// A result: its digits by column as in Columns, `n` of them above the point.
 struct Result {
-  std::uint8_t Digit[kStackDigits + 1] = {};
+  std::uint64_t Word = 0;
   int n = 0;
 };
 
 // AddDigits: two columns at least, then as many as the longer operand has,
-// and a final carry as one more integer digit.
+// and a final carry as one more integer digit. All columns at once: with 246
+// added to each digit of the first, a column whose decimal sum reaches 10
+// carries into the next byte, exactly as the decimal carry goes; the columns
+// that did not carry then give the 246 back.
 void Add(const Columns& a, const Columns& b, Result& r) {
+  const std::uint64_t biased = a.Word + kEveryByte * (256 - kTen);
+  const std::uint64_t sum = biased + b.Word;
+  const std::uint64_t carriedIn = (sum ^ biased ^ b.Word) & (kEveryByte << 8);
+  const std::uint64_t kept = ~(carriedIn >> 8) & kEveryByte;  // columns that did not carry
+  r.Word = sum - kept * (256 - kTen);
   const int columns = std::max({2, a.Count, b.Count});
-  int carry = 0;
-  for (int j = 0; j <= kStackDigits; ++j) {
-    const int d = a.Column[j] + b.Column[j] + carry;
-    carry = d > 9;
-    r.Digit[j] = static_cast<std::uint8_t>(d - 10 * carry);
-  }
   // Past the operands' columns both are 0, so the next column holds the carry.
-  r.n = columns - 2 + r.Digit[columns];
+  r.n = columns - 2 + DigitAt(r.Word, columns);
 }
 
 // SubtractDigits: as many columns as the larger operand has (two at least),
-// then one leading zero of the integer part dropped, once.
+// then one leading zero of the integer part dropped, once. All columns at
+// once: a column that borrows takes 256 from the next byte where the decimal
+// rule takes 10, so 246 comes off each column that borrowed.
 void Subtract(const Columns& larger, const Columns& smaller, Result& r) {
+  const std::uint64_t difference = larger.Word - smaller.Word;
+  const std::uint64_t borrowedIn = (difference ^ larger.Word ^ smaller.Word) & (kEveryByte << 8);
+  r.Word = difference - (borrowedIn >> 8) * (256 - kTen);
   const int columns = std::max(2, larger.Count);
-  int borrow = 0;
-  for (int j = 0; j <= kStackDigits; ++j) {
-    int d = larger.Column[j] - smaller.Column[j] - borrow;
-    borrow = d < 0;
-    d += 10 * borrow;
-    r.Digit[j] = static_cast<std::uint8_t>(d);
-  }
   r.n = columns - 2;
-  if (r.n >= 1 && r.Digit[columns - 1] == 0) --r.n;
+  if (r.n >= 1 && DigitAt(r.Word, columns - 1) == 0) --r.n;
 }
 
 // The integer digits, a point and two decimals, blanks after it up to 7
@@ -129,15 +139,15 @@ void Subtract(const Columns& larger, const Columns& smaller, Result& r) {
 bool WriteResult(const Result& r, bool negative, FixedText<8>& balance) {
   if (r.n > (negative ? kMaxNegativeIntegerDigits : kMaxPositiveIntegerDigits)) return false;
   char text[kPaddedWidth + 1];
+  std::memcpy(text, "        ", sizeof text);  // the blanks after it, in one store
   int at = 0;
   if (negative) text[at++] = '-';
-  for (int j = r.n + 1; j >= 2; --j) text[at++] = static_cast<char>('0' + r.Digit[j]);
+  for (int j = r.n + 1; j >= 2; --j) text[at++] = static_cast<char>('0' + DigitAt(r.Word, j));
   text[at++] = '.';
-  text[at++] = static_cast<char>('0' + r.Digit[1]);
-  text[at++] = static_cast<char>('0' + r.Digit[0]);
+  text[at++] = static_cast<char>('0' + DigitAt(r.Word, 1));
+  text[at++] = static_cast<char>('0' + DigitAt(r.Word, 0));
   const int width = kPaddedWidth + (negative ? 1 : 0);
-  while (at < width) text[at++] = ' ';
-  balance = std::string_view(text, static_cast<std::size_t>(at));
+  balance.AssignAscii(text, static_cast<std::size_t>(std::max(at, width)));
   return true;
 }
 
@@ -170,7 +180,6 @@ BalanceFit RecomputeBalances(Register& reg) {
       Load(row.DepositAmount, b);
     else
       Load(row.CheckAmount, b);
-    row.Balance = kSevenBlanks;
 
     // For a check the amount moves the balance down, for a deposit up; with a
     // negative previous balance the magnitudes add for a check and offset for
@@ -180,22 +189,24 @@ BalanceFit RecomputeBalances(Register& reg) {
     if (magnitudesAdd) {
       Add(a, b, result);
       negative = previousNegative;
-    } else if (a.Value == b.Value) {
+    } else if (a.Word == b.Word) {
       row.Balance = kZeroBalance;
-      Load(kZeroBalance, a);
+      a = Columns{0, 3};  // "0.00"
       aIsWritten = true;
       continue;
-    } else if (a.Value > b.Value) {
+    } else if (a.Word > b.Word) {
       Subtract(a, b, result);
       negative = previousNegative;
     } else {
       Subtract(b, a, result);
       negative = !previousNegative;
     }
-    if (!WriteResult(result, negative, row.Balance)) return BalanceFit::Overflow;
-    a.Count = result.n + 2;
-    for (int j = 0; j < kStackDigits; ++j) a.Column[j] = j < a.Count ? result.Digit[j] : 0;
-    a.Value = ValueOf(a);
+    if (!WriteResult(result, negative, row.Balance)) {
+      row.Balance = kSevenBlanks;  // never a wrong number
+      return BalanceFit::Overflow;
+    }
+    a.Count = result.n + 2;  // at most 7
+    a.Word = result.Word & ((std::uint64_t{1} << (8 * a.Count)) - 1);
     aIsWritten = true;
   }
   return BalanceFit::Fits;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,13 @@ class FixedText {
       for (std::size_t i = 0; i < n; ++i) bytes_[i] = text[i];
     }
     size_ = static_cast<std::uint16_t>(n);
+  }
+
+  // A text of the program's own making, plain ASCII and at most Capacity
+  // characters (a balance): copied as it stands.
+  void AssignAscii(const char* text, std::size_t size) {
+    std::memcpy(bytes_.data(), text, size);
+    size_ = static_cast<std::uint16_t>(size);
   }
 
   constexpr std::string_view View() const { return {bytes_.data(), size_}; }

@@ -12,17 +12,10 @@ constexpr std::array<RegisterRow, kRowSlots> kBlankRows{};
 
 Register::Register() : rows_(kBlankRows) {}
 
-RegisterRow& Register::Row(int index) {
-  if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
+RegisterRow& Register::ScratchRow() {
   // Whatever an earlier stray write left here must not show through.
   scratch_ = BlankRow();
   return scratch_;
-}
-
-const RegisterRow& Register::Row(int index) const {
-  static const RegisterRow kBlank = BlankRow();
-  if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
-  return kBlank;
 }
 
 void Register::SetRowCount(int count) {

@@ -46,8 +46,12 @@ class Register {
   // Row `index` for 1 <= index <= 200. An index outside that range yields a
   // scratch row, never memory outside the table: a damaged count must not reach
   // past the table.
-  RegisterRow& Row(int index);
-  const RegisterRow& Row(int index) const;
+  RegisterRow& Row(int index) {
+    return ValidIndex(index) ? rows_[static_cast<std::size_t>(index - 1)] : ScratchRow();
+  }
+  const RegisterRow& Row(int index) const {
+    return ValidIndex(index) ? rows_[static_cast<std::size_t>(index - 1)] : kBlankRow;
+  }
   static bool ValidIndex(int index) { return index >= 1 && index <= kRowSlots; }
 
   int RowCount() const { return rowCount_; }
@@ -72,6 +76,8 @@ class Register {
   friend bool operator==(const Register& a, const Register& b);
 
  private:
+  RegisterRow& ScratchRow();
+
   std::array<RegisterRow, kRowSlots> rows_;
   RegisterRow scratch_;  // what an index outside 1..200 reaches; blanked on each use
   int rowCount_ = 0;
