@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -361,6 +362,15 @@ bool AllWhite(const QImage& image, const QRect& area) {
   return true;
 }
 
+// What reached the screen, area by area.
+QImage onScreen(const Surface& surface) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(surface.window()->winId(), surface.x(), surface.y(), surface.width(),
+                   surface.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
 TEST_F(FrameworkTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
   DrawingWindow window;
   ASSERT_TRUE(window.Create());
@@ -383,6 +393,7 @@ TEST_F(FrameworkTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
       << recorder.painted.boundingRect().y() << " " << recorder.painted.boundingRect().width()
       << "x" << recorder.painted.boundingRect().height();
   EXPECT_FALSE(AllWhite(surface->Image(), text));
+  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
 
   // Blanks over the text erase it, on the kept image and on the screen.
   {
@@ -391,8 +402,7 @@ TEST_F(FrameworkTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
   }
   QApplication::processEvents();
   EXPECT_TRUE(AllWhite(surface->Image(), text));
-  EXPECT_EQ(surface->grab().toImage().convertToFormat(QImage::Format_RGB32),
-            surface->Image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
   EXPECT_NE(surface->TextAt(5, 5), nullptr);  // the paint's own text is still there
 }
 
