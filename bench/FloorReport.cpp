@@ -1,6 +1,7 @@
 #include "FloorReport.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -23,6 +24,9 @@ std::vector<Pair>& Pairs() {
 // for the ratios at the end.
 class FloorReporter : public benchmark::ConsoleReporter {
  public:
+  // In colour on a terminal only, so that a saved run reads plainly.
+  FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;

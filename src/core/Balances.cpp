@@ -29,6 +29,8 @@ struct Columns {
   int Count = 0;
 };
 
+// Texts are read into words byte 0 lowest, and written back the same way.
+static_assert(std::endian::native == std::endian::little, "the word forms assume it");
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 constexpr std::uint64_t kTen = 10;
 
@@ -136,18 +138,24 @@ void Subtract(const Columns& larger, const Columns& smaller, Result& r) {
 // The integer digits, a point and two decimals, blanks after it up to 7
 // characters (8 with a sign). False when it does not fit the field: more
 // integer digits than the result stack could hold, or a sign leaves no room.
+// The low `bytes` bytes of a word set (0 to 8).
+inline std::uint64_t LowBytes(int bytes) {
+  return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+}
+
 bool WriteResult(const Result& r, bool negative, FixedText<8>& balance) {
-  if (r.n > (negative ? kMaxNegativeIntegerDigits : kMaxPositiveIntegerDigits)) return false;
-  char text[kPaddedWidth + 1];
-  std::memcpy(text, "        ", sizeof text);  // the blanks after it, in one store
-  int at = 0;
-  if (negative) text[at++] = '-';
-  for (int j = r.n + 1; j >= 2; --j) text[at++] = static_cast<char>('0' + DigitAt(r.Word, j));
-  text[at++] = '.';
-  text[at++] = static_cast<char>('0' + DigitAt(r.Word, 1));
-  text[at++] = static_cast<char>('0' + DigitAt(r.Word, 0));
-  const int width = kPaddedWidth + (negative ? 1 : 0);
-  balance.AssignAscii(text, static_cast<std::size_t>(std::max(at, width)));
+  const int n = r.n;
+  if (n > (negative ? kMaxNegativeIntegerDigits : kMaxPositiveIntegerDigits)) return false;
+  // The n + 2 digits turned round into reading order, most significant first,
+  // as characters; then the point put before the last two and blanks after.
+  const std::uint64_t digits = __builtin_bswap64(r.Word << (8 * (6 - n)));
+  const std::uint64_t characters = digits + (kEveryByte * '0' & LowBytes(n + 2));
+  std::uint64_t text = (characters & LowBytes(n)) | (std::uint64_t{'.'} << (8 * n)) |
+                       ((characters & ~LowBytes(n)) << 8);
+  text |= kEveryByte * ' ' & ~LowBytes(n + 3);
+  if (negative) text = (text << 8) | '-';  // n + 4 characters at most: 8
+  const int length = negative ? kPaddedWidth + 1 : std::max(n + 3, kPaddedWidth);
+  balance.AssignAscii(text, static_cast<std::size_t>(length));
   return true;
 }
 

@@ -49,9 +49,10 @@ class FixedText {
   }
 
   // A text of the program's own making, plain ASCII and at most Capacity
-  // characters (a balance): copied as it stands.
-  void AssignAscii(const char* text, std::size_t size) {
-    std::memcpy(bytes_.data(), text, size);
+  // characters (a balance), given as the eight bytes that hold it: one copy.
+  void AssignAscii(std::uint64_t eightBytes, std::size_t size) {
+    static_assert(Capacity * 4 >= sizeof eightBytes, "room for the eight bytes");
+    std::memcpy(bytes_.data(), &eightBytes, sizeof eightBytes);
     size_ = static_cast<std::uint16_t>(size);
   }
 
