@@ -38,6 +38,11 @@ inline int DigitAt(std::uint64_t word, int column) {
   return static_cast<int>((word >> (8 * column)) & 0xFF);
 }
 
+// The low `bytes` bytes of a word set (0 to 8).
+inline std::uint64_t LowBytes(int bytes) {
+  return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+}
+
 inline std::uint64_t DigitOf(char c) {
   return (c >= '0' && c <= '9') ? static_cast<std::uint64_t>(c - '0') : 0;
 }
@@ -72,7 +77,7 @@ inline void Load(const FixedText<Capacity>& field, Columns& c) {
   const auto size = static_cast<int>(text.size());
   std::uint64_t word;  // byte k is character k; zeros past the end
   std::memcpy(&word, text.data(), 8);
-  if (size < 8) word &= (std::uint64_t{1} << (8 * size)) - 1;
+  word &= LowBytes(size);
 
   const int start = (word & 0xFF) == '-';
   // The first point: the lowest byte that equals '.' (a '-' in byte 0 is none).
@@ -84,10 +89,9 @@ inline void Load(const FixedText<Capacity>& field, Columns& c) {
 
   // The characters pushed, in order from byte 0: the point taken out, the
   // sign skipped, `count` of them (past the end they are zero bytes).
-  const std::uint64_t below =
-      point >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * point)) - 1;
+  const std::uint64_t below = LowBytes(point);
   std::uint64_t pushed = ((word & below) | ((word >> 8) & ~below)) >> (8 * start);
-  pushed &= (std::uint64_t{1} << (8 * count)) - 1;
+  pushed &= LowBytes(count);
   // Each byte its digit, or 0 for anything that is not '0' to '9'.
   const std::uint64_t high = kEveryByte * 0x80;
   const std::uint64_t atLeastZero = ((pushed | high) - kEveryByte * '0') & high;
@@ -138,11 +142,6 @@ void Subtract(const Columns& larger, const Columns& smaller, Result& r) {
 // The integer digits, a point and two decimals, blanks after it up to 7
 // characters (8 with a sign). False when it does not fit the field: more
 // integer digits than the result stack could hold, or a sign leaves no room.
-// The low `bytes` bytes of a word set (0 to 8).
-inline std::uint64_t LowBytes(int bytes) {
-  return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
-}
-
 bool WriteResult(const Result& r, bool negative, FixedText<8>& balance) {
   const int n = r.n;
   if (n > (negative ? kMaxNegativeIntegerDigits : kMaxPositiveIntegerDigits)) return false;
@@ -167,8 +166,7 @@ bool WriteResult(const Result& r, bool negative, FixedText<8>& balance) {
 BalanceFit RecomputeBalances(Register& reg) {
   if (!reg.RegisterOpen()) return BalanceFit::Fits;
   // The previous balance, loaded from its text or, when this loop has just
-  // written it, laid out from the result as loading its text would. Filled in
-  // place (no copies of digit arrays just written byte by byte).
+  // written it, taken from the result as loading its text would lay it out.
   Columns a;
   bool aIsWritten = false;
   Columns b;
@@ -214,7 +212,7 @@ BalanceFit RecomputeBalances(Register& reg) {
       return BalanceFit::Overflow;
     }
     a.Count = result.n + 2;  // at most 7
-    a.Word = result.Word & ((std::uint64_t{1} << (8 * a.Count)) - 1);
+    a.Word = result.Word & LowBytes(a.Count);
     aIsWritten = true;
   }
   return BalanceFit::Fits;
