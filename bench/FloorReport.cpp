@@ -29,8 +29,15 @@ class FloorReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      seconds_[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+      if (run.error_occurred || run.iterations == 0) continue;
+      // With repetitions, their median stands for the benchmark.
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[name] = run.real_accumulated_time / double(run.iterations);
+        fromMedian_[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !fromMedian_[name]) {
+        seconds_[name] = run.real_accumulated_time / double(run.iterations);
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -49,6 +56,7 @@ class FloorReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, bool> fromMedian_;
 };
 
 }  // namespace
