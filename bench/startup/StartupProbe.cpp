@@ -1,7 +1,7 @@
 // penwick-startup-probe: how long programs take to put their first top-level
 // window on the screen, and how much memory they hold a second later.
 //
-//   penwick-startup-probe [--rounds N] NAME=PROGRAM NAME=PROGRAM...
+//   penwick-startup-probe [--rounds N] NAME=PROGRAM NAME=PROGRAM...   (31 rounds by default)
 //
 // Runs on the X display in DISPLAY (a private server with no window manager,
 // so that nothing but the program itself decides when its window maps). The
@@ -161,7 +161,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int rounds = 15;
+  int rounds = 31;
   std::vector<Program> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
