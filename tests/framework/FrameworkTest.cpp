@@ -3,6 +3,7 @@
 // message box answers and the kept drawing surface.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -320,7 +321,10 @@ class BoxFirstWindow : public Window {
       barDuringBox = menuBarOf(*this) != nullptr;
       clientTopDuringBox = Client()->y();
       // The bar comes once the box has been painted, while it is still open.
-      for (int i = 0; i < 50 && PartsPending(); ++i) QApplication::processEvents();
+      QElapsedTimer waited;
+      waited.start();
+      while (PartsPending() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
       builtWhileOpen = !PartsPending() && menuBarOf(*this) != nullptr;
       box.EndDialog(1);
     }));
