@@ -2,44 +2,6 @@
 
 namespace penwick {
 
-void ClearStack(DigitStack& stack) {
-  stack.Count = 0;
-}
-
-void PushDigit(DigitStack& stack, std::int16_t digit) {
-  if (StackFull(stack)) return;
-  stack.Cells[stack.Count] = digit;
-  ++stack.Count;
-}
-
-std::int16_t PopDigit(DigitStack& stack) {
-  if (StackEmpty(stack)) return 0;
-  if (stack.Count > DigitStack::kMaxDigits) stack.Count = DigitStack::kMaxDigits;
-  --stack.Count;
-  return stack.Cells[stack.Count];
-}
-
-bool StackEmpty(const DigitStack& stack) {
-  return stack.Count == 0;
-}
-
-// >= rather than ==: a Count set out of range by hand still reads as full, so
-// no push goes past Cells.
-bool StackFull(const DigitStack& stack) {
-  return stack.Count >= DigitStack::kMaxDigits;
-}
-
-std::int64_t StackValue(const DigitStack& stack) {
-  std::int64_t sum = 0;
-  std::int64_t factor = 1;
-  const int count = stack.Count < DigitStack::kMaxDigits ? stack.Count : DigitStack::kMaxDigits;
-  for (int i = count - 1; i >= 0; --i) {
-    sum += stack.Cells[static_cast<std::size_t>(i)] * factor;
-    factor *= 10;
-  }
-  return sum;
-}
-
 namespace {
 
 std::int16_t DigitOf(char c) {

@@ -15,16 +15,44 @@ struct DigitStack {
   std::uint8_t Count = 0;
 };
 
-void ClearStack(DigitStack& stack);
+// The stack operations are inline: the recomputation runs them some forty
+// times a row.
+inline void ClearStack(DigitStack& stack) {
+  stack.Count = 0;
+}
+// >= rather than ==: a Count set out of range by hand still reads as full, so
+// no push goes past Cells.
+inline bool StackFull(const DigitStack& stack) {
+  return stack.Count >= DigitStack::kMaxDigits;
+}
+inline bool StackEmpty(const DigitStack& stack) {
+  return stack.Count == 0;
+}
 // Dropped without notice when the stack is full.
-void PushDigit(DigitStack& stack, std::int16_t digit);
+inline void PushDigit(DigitStack& stack, std::int16_t digit) {
+  if (StackFull(stack)) return;
+  stack.Cells[stack.Count] = digit;
+  ++stack.Count;
+}
 // 0 from an empty stack, which stays empty.
-std::int16_t PopDigit(DigitStack& stack);
-bool StackEmpty(const DigitStack& stack);
-bool StackFull(const DigitStack& stack);
+inline std::int16_t PopDigit(DigitStack& stack) {
+  if (StackEmpty(stack)) return 0;
+  if (stack.Count > DigitStack::kMaxDigits) stack.Count = DigitStack::kMaxDigits;
+  --stack.Count;
+  return stack.Cells[stack.Count];
+}
 // The amount the digits stand for, in whole cents: the top digit is the
 // hundredths, the next the tenths, and so on. The stack is not changed.
-std::int64_t StackValue(const DigitStack& stack);
+inline std::int64_t StackValue(const DigitStack& stack) {
+  std::int64_t sum = 0;
+  std::int64_t factor = 1;
+  const int count = stack.Count < DigitStack::kMaxDigits ? stack.Count : DigitStack::kMaxDigits;
+  for (int i = count - 1; i >= 0; --i) {
+    sum += stack.Cells[static_cast<std::size_t>(i)] * factor;
+    factor *= 10;
+  }
+  return sum;
+}
 
 // Pushes the digits of an amount or balance text, most significant first: an
 // optional leading '-' is skipped, then every character up to the first point,

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,25 +25,44 @@ class FixedText {
  public:
   static constexpr std::size_t kCapacity = Capacity;
 
-  FixedText() = default;
-  FixedText(std::string_view text) { Assign(text); }  // NOLINT: texts convert freely
-  FixedText& operator=(std::string_view text) {
+  constexpr FixedText() = default;
+  constexpr FixedText(std::string_view text) { Assign(text); }  // NOLINT: texts convert freely
+  constexpr FixedText& operator=(std::string_view text) {
     Assign(text);
     return *this;
   }
 
-  void Assign(std::string_view text) {
-    size_ = static_cast<std::uint16_t>(Utf8PrefixBytes(text, Capacity));
-    for (std::size_t i = 0; i < size_; ++i) bytes_[i] = text[i];
+  // Plain ASCII, the common case (amounts, dates, blanks), is copied byte for
+  // byte; the first byte outside it hands the rest to the UTF-8 prefix rule.
+  constexpr void Assign(std::string_view text) {
+    const std::size_t limit = text.size() < Capacity ? text.size() : Capacity;
+    std::size_t n = 0;
+    while (n < limit && static_cast<unsigned char>(text[n]) < 0x80) {
+      bytes_[n] = text[n];
+      ++n;
+    }
+    if (n < limit) {
+      n = Utf8PrefixBytes(text, Capacity);
+      for (std::size_t i = 0; i < n; ++i) bytes_[i] = text[i];
+    }
+    size_ = static_cast<std::uint16_t>(n);
   }
 
-  std::string_view View() const { return {bytes_.data(), size_}; }
+  // A text of the program's own making, plain ASCII and at most Capacity
+  // characters (a balance), given as the eight bytes that hold it: one copy.
+  void AssignAscii(std::uint64_t eightBytes, std::size_t size) {
+    static_assert(Capacity * 4 >= sizeof eightBytes, "room for the eight bytes");
+    std::memcpy(bytes_.data(), &eightBytes, sizeof eightBytes);
+    size_ = static_cast<std::uint16_t>(size);
+  }
+
+  constexpr std::string_view View() const { return {bytes_.data(), size_}; }
   std::string Str() const { return std::string(View()); }
   operator std::string_view() const { return View(); }  // NOLINT
-  bool Empty() const { return size_ == 0; }
+  constexpr bool Empty() const { return size_ == 0; }
   std::size_t Length() const { return Utf8Length(View()); }
   // The first byte, or '\0' for an empty text: enough for the sign test.
-  char First() const { return size_ ? bytes_[0] : '\0'; }
+  constexpr char First() const { return size_ ? bytes_[0] : '\0'; }
 
   friend bool operator==(const FixedText& a, const FixedText& b) { return a.View() == b.View(); }
   friend bool operator==(const FixedText& a, std::string_view b) { return a.View() == b; }

@@ -4,17 +4,18 @@
 
 namespace penwick {
 
-RegisterRow& Register::Row(int index) {
-  if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
+namespace {
+// Made at compile time: a fresh or cleared register is one copy of it rather
+// than 1200 texts assigned one by one.
+constexpr std::array<RegisterRow, kRowSlots> kBlankRows{};
+}  // namespace
+
+Register::Register() : rows_(kBlankRows) {}
+
+RegisterRow& Register::ScratchRow() {
   // Whatever an earlier stray write left here must not show through.
   scratch_ = BlankRow();
   return scratch_;
-}
-
-const RegisterRow& Register::Row(int index) const {
-  static const RegisterRow kBlank = BlankRow();
-  if (ValidIndex(index)) return rows_[static_cast<std::size_t>(index - 1)];
-  return kBlank;
 }
 
 void Register::SetRowCount(int count) {
@@ -22,7 +23,7 @@ void Register::SetRowCount(int count) {
 }
 
 void Register::ClearRows() {
-  rows_.fill(BlankRow());
+  rows_ = kBlankRows;
 }
 
 void Register::DeleteRow(int index) {

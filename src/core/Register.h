@@ -32,20 +32,26 @@ struct RegisterRow {
   friend bool operator==(const RegisterRow&, const RegisterRow&) = default;
 };
 
-// The blank row: flags false, each text all blanks at its capacity, Balance 7 blanks.
-inline RegisterRow BlankRow() {
-  return RegisterRow{};
+// The blank row: flags false, each text all blanks at its capacity, Balance 7
+// blanks. Built at compile time, so that a fresh register is a plain copy.
+inline constexpr RegisterRow kBlankRow{};
+inline const RegisterRow& BlankRow() {
+  return kBlankRow;
 }
 
 class Register {
  public:
-  Register() = default;
+  Register();
 
   // Row `index` for 1 <= index <= 200. An index outside that range yields a
   // scratch row, never memory outside the table: a damaged count must not reach
   // past the table.
-  RegisterRow& Row(int index);
-  const RegisterRow& Row(int index) const;
+  RegisterRow& Row(int index) {
+    return ValidIndex(index) ? rows_[static_cast<std::size_t>(index - 1)] : ScratchRow();
+  }
+  const RegisterRow& Row(int index) const {
+    return ValidIndex(index) ? rows_[static_cast<std::size_t>(index - 1)] : kBlankRow;
+  }
   static bool ValidIndex(int index) { return index >= 1 && index <= kRowSlots; }
 
   int RowCount() const { return rowCount_; }
@@ -70,8 +76,10 @@ class Register {
   friend bool operator==(const Register& a, const Register& b);
 
  private:
-  std::array<RegisterRow, kRowSlots> rows_{};
-  RegisterRow scratch_{};  // what an index outside 1..200 reaches; blanked on each use
+  RegisterRow& ScratchRow();
+
+  std::array<RegisterRow, kRowSlots> rows_;
+  RegisterRow scratch_;  // what an index outside 1..200 reaches; blanked on each use
   int rowCount_ = 0;
   bool open_ = false;
 };

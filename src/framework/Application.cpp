@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -11,7 +12,32 @@
 namespace fw {
 namespace {
 Application* gInstance = nullptr;
-}
+
+// Builds a window's pending parts once `shown` has been painted: the parts
+// are made while the user reads the box, not before it appears.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* shown, Window* pending) : QObject(shown), pending_(pending) {
+    shown->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !queued_) {
+      queued_ = true;
+      // Queued, so that the painted box reaches the screen first; dropped
+      // with the box if it closes before (Create builds the parts then).
+      QTimer::singleShot(0, this, [window = pending_] { window->BuildPendingParts(); });
+    }
+    return false;
+  }
+
+ private:
+  Window* pending_;
+  bool queued_ = false;
+};
+
+}  // namespace
 
 Application::Application(std::string name) : name_(std::move(name)) {
   gInstance = this;
@@ -48,6 +74,10 @@ int Application::Run() {
 
 int Application::ExecDialog(std::unique_ptr<Dialog> dialog) {
   if (!dialog || !dialog->Create()) return 2;
+  // A box that a window's setup shows (the main window's About box at
+  // start-up) comes before that window's menu bar.
+  if (Window* owner = dialog->Parent(); owner && owner->PartsPending() && dialog->Widget())
+    new AfterFirstPaint(dialog->Widget(), owner);
   return dialog->RunModal();
 }
 

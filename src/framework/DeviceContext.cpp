@@ -33,11 +33,16 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 
 void DeviceContext::TextOut(int x, int y, const QString& text) {
   QPainter& p = painter();
-  const QFontMetrics metrics(p.font());
-  p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background_);
-  p.setPen(textColor_);
-  p.drawText(x, y + metrics.ascent(), text);
-  surface_->recordText(x, y, text, textColor_);
+  const QFontMetrics& metrics = surface_->metrics_;
+  const QRect area(x, y, surface_->advance(text), metrics.height());
+  p.fillRect(area, background_);
+  // Blanks leave no ink: the background already shows them.
+  if (!surface_->allBlanks(text)) {
+    p.setPen(textColor_);
+    p.drawText(x, y + metrics.ascent(), text);
+  }
+  // Glyphs may reach a pixel past their advance (bold, hinting).
+  surface_->recordText(x, y, text, textColor_, area.adjusted(-1, -1, 1, 1));
 }
 
 int DeviceContext::TextWidth(std::string_view text) {
@@ -65,7 +70,7 @@ void DeviceContext::LineTo(int x, int y) {
     QPainter& p = painter();
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(position_, last);
-    surface_->update();
+    surface_->changed(QRect(position_, last).normalized().adjusted(-1, -1, 1, 1));
   }
   position_ = to;
 }

@@ -10,7 +10,7 @@
 namespace fw {
 
 Surface::Surface(QWidget* parent, std::function<void(DeviceContext&)> paint)
-    : QWidget(parent), paint_(std::move(paint)) {
+    : QWidget(parent), paint_(std::move(paint)), metrics_(SystemFont()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   InstallSurfaceAccessibility();
 }
@@ -32,15 +32,38 @@ const DrawnText* Surface::TextAt(int x, int y) const {
   return it == texts_.end() ? nullptr : &it->second;
 }
 
-void Surface::recordText(int x, int y, const QString& text, const QColor& color) {
+void Surface::recordText(int x, int y, const QString& text, const QColor& color,
+                         const QRect& area) {
   texts_[{x, y}] = {text, color};
-  update();
+  changed(area);
+}
+
+void Surface::changed(const QRect& area) {
+  // Only what was drawn on is shown again; Qt gathers the areas until the next paint.
+  update(area);
+}
+
+int Surface::advance(const QString& text) {
+  if (const auto it = advances_.constFind(text); it != advances_.cend()) return *it;
+  if (advances_.size() > 1024) advances_.clear();  // a bound, should texts never repeat
+  return advances_[text] = metrics_.horizontalAdvance(text);
+}
+
+bool Surface::allBlanks(const QString& text) {
+  for (const QChar c : text)
+    if (c != u' ') return false;
+  return true;
 }
 
 QPainter& Surface::acquirePainter() {
   if (painterUsers_++ == 0) {
     painter_.begin(&image_);
     painter_.setFont(SystemFont());
+    const QFontMetrics metrics(painter_.font());
+    if (metrics != metrics_) {
+      metrics_ = metrics;
+      advances_.clear();
+    }
   }
   return painter_;
 }
@@ -70,8 +93,13 @@ void Surface::ensurePainted() {
 void Surface::paintEvent(QPaintEvent* event) {
   ensurePainted();
   QPainter painter(this);
-  painter.setClipRect(event->rect());
-  painter.drawImage(QPointF(0, 0), image_);
+  // The kept image is copied only where the window needs it, area by area.
+  const qreal ratio = image_.devicePixelRatio();
+  for (const QRect& area : event->region()) {
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawImage(QRectF(area), image_, source);
+  }
 }
 
 void Surface::resizeEvent(QResizeEvent*) {

@@ -5,6 +5,8 @@
 // read the screen as a user would).
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -52,7 +54,13 @@ class Surface : public QWidget {
   friend class DeviceContext;
   friend void AttachTable(Surface& surface, TableShape shape);
   friend void SetTableCells(Surface& surface, const TableCells& cells);
-  void recordText(int x, int y, const QString& text, const QColor& color);
+  // `area` is what the drawing covered: only that part of the window is shown again.
+  void recordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
+  void changed(const QRect& area);
+  // The width of `text` in the system font; the same texts come back on every
+  // redraw, so their widths are kept rather than measured again.
+  int advance(const QString& text);
+  static bool allBlanks(const QString& text);
   void ensurePainted();
   // Contexts share one painter, so that a paint may obtain a second context.
   QPainter& acquirePainter();
@@ -62,9 +70,11 @@ class Surface : public QWidget {
   QImage image_;
   bool painted_ = false;
   QPainter painter_;
+  QFontMetrics metrics_;  // of the system font, which every context draws in
   int painterUsers_ = 0;
   std::map<std::pair<int, int>, DrawnText> texts_;
   std::unique_ptr<TableAccess> table_;
+  QHash<QString, int> advances_;
 };
 
 }  // namespace fw

@@ -1,10 +1,14 @@
 #include "Window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -122,8 +126,8 @@ bool Window::Create() {
 
   WindowClass windowClass;
   GetWindowClass(windowClass);
-  if (!windowClass.iconName.empty())
-    widget->setWindowIcon(resources::LoadIcon(windowClass.iconName));
+  iconName_ = windowClass.iconName;
+  partsPending_ = true;
 
   // The framework's sizes include the classic frame; Qt sizes the inside.
   if (size_.isValid()) {
@@ -132,7 +136,53 @@ bool Window::Create() {
   if (hasPosition_) widget->move(position_);
   client_ = BuildContents(widget);
   Setup();
+  BuildPendingParts();
   return true;
+}
+
+void Window::BuildPendingParts() {
+  if (!partsPending_ || !widget_) return;
+  partsPending_ = false;
+  if (!iconName_.empty()) widget_->setWindowIcon(resources::LoadIcon(iconName_));
+  if (!menu_) return;
+  buildMenu(widget_);
+  // Where the bar turned out other than foreseen, the client area follows it.
+  auto* bar = widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const int top = bar ? bar->height() : 0;
+  if (surface_ && surface_->y() != top)
+    surface_->setGeometry(0, top, widget_->width(), widget_->height() - top);
+}
+
+int Window::clientTop() const {
+  if (!menu_) return 0;
+  // As a menu bar lays out its items: the tallest item, within the bar's
+  // margins (items whose text starts with a backspace stand in the same bar).
+  QStyle* style = QApplication::style();
+  const QFont font = SystemFont();
+  const QFontMetrics metrics(font);
+  int item = 0;
+  int depth = 0;
+  for (const MenuEntry& entry : menu_->entries) {
+    if (entry.kind == MenuEntry::EndPopup) --depth;
+    const bool onBar =
+        depth == 0 && (entry.kind == MenuEntry::Popup || entry.kind == MenuEntry::Item);
+    if (entry.kind == MenuEntry::Popup) ++depth;
+    if (!onBar) continue;
+    QString text = QString::fromUtf8(entry.text);
+    if (text.startsWith('\b')) text = text.mid(1).trimmed();
+    QStyleOptionMenuItem option;
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state = QStyle::State_Enabled;
+    option.text = text;
+    option.font = font;
+    option.fontMetrics = metrics;
+    option.palette = QApplication::palette();
+    const QSize size = metrics.size(Qt::TextShowMnemonic, text);
+    item = std::max(item, style->sizeFromContents(QStyle::CT_MenuBarItem, &option, size).height());
+  }
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_MenuBarVMargin) +
+                           style->pixelMetric(QStyle::PM_MenuBarPanelWidth));
+  return item + margins;
 }
 
 QSize Window::FrameExtra() const {
@@ -141,9 +191,8 @@ QSize Window::FrameExtra() const {
 }
 
 QWidget* Window::BuildContents(QWidget* widget) {
-  buildMenu(widget);
-  auto* bar = widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  const int top = bar ? bar->height() : 0;
+  // The menu bar comes later (BuildPendingParts); its place is kept for it.
+  const int top = clientTop();
   surface_ = new Surface(widget, [this](DeviceContext& dc) { Paint(dc); });
   surface_->setGeometry(0, top, widget->width(), widget->height() - top);
   return surface_;
@@ -199,6 +248,7 @@ void Window::Setup() {
 }
 
 void Window::Show() {
+  BuildPendingParts();
   if (widget_) widget_->show();
 }
 

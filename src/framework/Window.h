@@ -59,8 +59,14 @@ class Window {
   }
 
   // Makes the Qt window and its children and runs Setup. False when it could
-  // not be made.
+  // not be made. The menu bar and the window icon come last, after Setup (or
+  // earlier through BuildPendingParts): making the first menu bar of a run is
+  // costly, and a setup that shows a box first (the main window's About box)
+  // need not wait for it.
   virtual bool Create();
+  // Builds the menu bar and sets the icon now, if they are still to come.
+  void BuildPendingParts();
+  bool PartsPending() const { return partsPending_; }
   void Show();
   // Asks CanClose; when it agrees the window is destroyed. Returns whether it closed.
   bool Close();
@@ -118,6 +124,8 @@ class Window {
   friend class WindowWidget;
   bool closeRequested();
   void buildMenu(QWidget* widget);
+  // The top of the client area: the menu bar's height, known before the bar exists.
+  int clientTop() const;
 
   Window* parent_;
   std::string caption_;
@@ -130,6 +138,8 @@ class Window {
   QPointer<QWidget> widget_;
   QWidget* client_ = nullptr;
   Surface* surface_ = nullptr;
+  std::string iconName_;
+  bool partsPending_ = false;
   bool destroying_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Rows.h"
+#include "core/DigitStack.h"
 
 namespace penwick {
 namespace {
@@ -205,6 +206,85 @@ TEST(RecomputeBalances, DamagedTextsGiveProperFormsOrAnOverflow) {
   }
   EXPECT_GT(overflows, 0);  // the junk does reach the overflow path
   EXPECT_LT(overflows, 60);
+}
+
+// The recomputation step by step with the three digit stacks, as the stack
+// rules (with their own tables in DigitStackTest) define it: the fast
+// recomputation must give the same texts to the character.
+BalanceFit StackByStack(Register& reg) {
+  if (!reg.RegisterOpen()) return BalanceFit::Fits;
+  DigitStack stackA, stackB, stackC;
+  for (int i = 2; i <= kMaxRows; ++i) {
+    RegisterRow& row = reg.Row(i);
+    if (!row.InUse) continue;
+    const std::string previous = reg.Row(i - 1).Balance.Str();
+    const bool previousNegative = !previous.empty() && previous[0] == '-';
+    if (!row.IsDeposit) row.DepositAmount = "       ";
+    ClearStack(stackA);
+    ClearStack(stackB);
+    ClearStack(stackC);
+    LoadAmount(previous, stackA);
+    LoadAmount(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View(), stackB);
+    row.Balance = "       ";
+    const auto a = StackValue(stackA), b = StackValue(stackB);
+    int n = 0;
+    bool negative = false;
+    if (row.IsDeposit ? !previousNegative : previousNegative) {
+      n = AddDigits(stackA, stackB, stackC);
+      negative = previousNegative;
+    } else if (a == b) {
+      row.Balance = "0.00";
+      continue;
+    } else if (a > b) {
+      n = SubtractDigits(stackA, stackB, stackC);
+      negative = previousNegative;
+    } else {
+      n = SubtractDigits(stackB, stackA, stackC);
+      negative = !previousNegative;
+    }
+    if (n > (negative ? 4 : 5)) return BalanceFit::Overflow;
+    std::string text = negative ? "-" : "";
+    for (int k = 0; k < n + 2; ++k) {
+      if (k == n) text += '.';
+      text += static_cast<char>('0' + PopDigit(stackC));
+    }
+    const std::size_t width = negative ? 8 : 7;  // blanks after it, never cut
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    row.Balance = text;
+  }
+  return BalanceFit::Fits;
+}
+
+TEST(RecomputeBalances, SameTextsAsTheStackRulesGive) {
+  std::mt19937 random(2024);
+  // Proper amounts of every length, leading zeros, and damaged texts: long
+  // ones, a second point, a sign, letters, blanks, missing decimals.
+  const std::string amounts[] = {
+      ".50",         "0.50",    "5.00",    "05.00",  "12.34", "99.99",    "100.00",     "999.99",
+      "1000.00",     "9999.99", "0000.00", "000.00", ".01",   "1.2.34",   "12.",        "12",
+      "-5.00",       " 1.00",   "1 .00",   "abc",    "",      "12345678", "1234567.89", "0.5",
+      "\xC3\xA9.00", "7777.77", "1.00 ",   "-",      ".",     "3.3x"};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(amounts) - 1);
+  std::uniform_int_distribution<int> kind(0, 9);
+  for (int round = 0; round < 300; ++round) {
+    Register reg = OpenRegister(amounts[pick(random)]);
+    const int rows = 2 + round % kMaxRows;
+    for (int i = 2; i <= rows; ++i) {
+      const int k = kind(random);
+      RegisterRow row = k < 5 ? CheckRow(amounts[pick(random)]) : DepositRow(amounts[pick(random)]);
+      row.Balance = amounts[pick(random)];
+      if (k == 9) row.InUse = false;  // a damaged file can leave a gap
+      reg.AppendRow(row);
+    }
+    Register expected = reg;
+    const BalanceFit expectedFit = StackByStack(expected);
+    ASSERT_EQ(RecomputeBalances(reg), expectedFit) << "round " << round;
+    for (int i = 1; i <= kRowSlots; ++i) {
+      ASSERT_EQ(reg.Row(i), expected.Row(i))
+          << "round " << round << ", row " << i << ": \"" << reg.Row(i).Balance.Str()
+          << "\" where the stacks give \"" << expected.Row(i).Balance.Str() << "\"";
+    }
+  }
 }
 
 }  // namespace

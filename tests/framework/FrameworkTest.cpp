@@ -6,26 +6,31 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
+#include <QPaintEvent>
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/DeviceContext.h"
 #include "framework/Dialog.h"
 #include "framework/DialogUnits.h"
 #include "framework/FileDialog.h"
+#include "framework/Fonts.h"
 #include "framework/MessageBox.h"
 #include "framework/Resources.h"
+
 #include "framework/Styles.h"
 #include "framework/Surface.h"
 
@@ -524,6 +529,124 @@ TEST_F(FrameworkTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
     for (int x = 40; x < 90 && !red; ++x)
       red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100;
   EXPECT_TRUE(red);
+}
+
+constexpr MenuEntry kBarEntries[] = {
+    {MenuEntry::Popup, "&File", 0},     {MenuEntry::Item, "&New", 1},
+    {MenuEntry::Separator, nullptr, 0}, {MenuEntry::Item, "&Open...", 2},
+    {MenuEntry::EndPopup, nullptr, 0},  {MenuEntry::Item, "Reconcile", 3},
+    {MenuEntry::Item, "\b HELP!", 4},
+};
+constexpr MenuResource kBar{7, kBarEntries};
+
+QMenuBar* menuBarOf(Window& window) {
+  return window.Widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A window whose setup shows a dialog first, as the main window's does.
+class BoxFirstWindow : public Window {
+ public:
+  BoxFirstWindow() : Window(nullptr, "box first") {
+    SetSize(300, 200);
+    SetMenu(&kBar);
+  }
+  bool barDuringBox = true, builtWhileOpen = false;
+  int clientTopDuringBox = -1;
+
+ protected:
+  void Setup() override {
+    Application::Instance()->ExecDialog(std::make_unique<ScriptedDialog>(this, [this](Dialog& box) {
+      barDuringBox = menuBarOf(*this) != nullptr;
+      clientTopDuringBox = Client()->y();
+      // The bar comes once the box has been painted, while it is still open.
+      QElapsedTimer waited;
+      waited.start();
+      while (PartsPending() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+      builtWhileOpen = !PartsPending() && menuBarOf(*this) != nullptr;
+      box.EndDialog(1);
+    }));
+    Window::Setup();
+  }
+};
+
+TEST_F(FrameworkTest, ABoxShownInSetupComesBeforeTheMenuBarAndTheClientAreaKeepsItsPlace) {
+  BoxFirstWindow window;
+  ASSERT_TRUE(window.Create());
+  EXPECT_FALSE(window.barDuringBox);
+  EXPECT_TRUE(window.builtWhileOpen);
+  QMenuBar* bar = menuBarOf(window);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(bar->height(), 0);
+  // The place kept for the bar is the bar's own height: nothing moved when it came.
+  EXPECT_EQ(window.clientTopDuringBox, bar->height());
+  EXPECT_EQ(window.Client()->y(), bar->height());
+  // The right-end item is in the bar itself.
+  EXPECT_EQ(bar->actions().back()->text(), "HELP!");
+}
+
+// Records the areas that each paint of a widget covers.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+bool AllWhite(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+  return true;
+}
+
+// What reached the screen, area by area.
+QImage onScreen(const Surface& surface) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(surface.window()->winId(), surface.x(), surface.y(), surface.width(),
+                   surface.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(FrameworkTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
+  DrawingWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  Surface* surface = window.DrawingSurface();
+  // The first paint, of the whole surface, is over before the recording starts.
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  surface->repaint();
+  PaintRecorder recorder(surface);
+  const QFontMetrics metrics(SystemFont());
+  const QRect text(40, 30, metrics.horizontalAdvance("outside"), metrics.height());
+  {
+    DeviceContext dc = window.GetDC();
+    dc.TextOut(40, 30, "outside");
+  }
+  QApplication::processEvents();
+  ASSERT_FALSE(recorder.painted.isEmpty());
+  EXPECT_TRUE(text.adjusted(-2, -2, 2, 2).contains(recorder.painted.boundingRect()))
+      << "painted " << recorder.painted.boundingRect().x() << ","
+      << recorder.painted.boundingRect().y() << " " << recorder.painted.boundingRect().width()
+      << "x" << recorder.painted.boundingRect().height();
+  EXPECT_FALSE(AllWhite(surface->Image(), text));
+  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
+
+  // Blanks over the text erase it, on the kept image and on the screen.
+  {
+    DeviceContext dc = window.GetDC();
+    dc.TextOut(40, 30, "                    ");
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(AllWhite(surface->Image(), text));
+  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_NE(surface->TextAt(5, 5), nullptr);  // the paint's own text is still there
 }
 
 }  // namespace

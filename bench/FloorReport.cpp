@@ -1,0 +1,78 @@
+#include "FloorReport.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace penwick::bench {
+namespace {
+
+struct Pair {
+  std::string benchmark, floor, what;
+};
+
+std::vector<Pair>& Pairs() {
+  static std::vector<Pair> pairs;
+  return pairs;
+}
+
+// The console table as usual, and the time per iteration of every run kept
+// for the ratios at the end.
+class FloorReporter : public benchmark::ConsoleReporter {
+ public:
+  // In colour on a terminal only, so that a saved run reads plainly.
+  FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.iterations == 0) continue;
+      // With repetitions, their median stands for the benchmark.
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[name] = run.real_accumulated_time / double(run.iterations);
+        fromMedian_[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !fromMedian_[name]) {
+        seconds_[name] = run.real_accumulated_time / double(run.iterations);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Pair& pair : Pairs()) {
+      const auto b = seconds_.find(pair.benchmark);
+      const auto f = seconds_.find(pair.floor);
+      if (b == seconds_.end() || f == seconds_.end() || f->second <= 0) continue;
+      std::printf("%-44s %8.2f  (%s %.2f us, %s %.2f us)\n", pair.what.c_str(),
+                  b->second / f->second, pair.benchmark.c_str(), b->second * 1e6,
+                  pair.floor.c_str(), f->second * 1e6);
+    }
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+  std::map<std::string, bool> fromMedian_;
+};
+
+}  // namespace
+
+bool CompareWithFloor(const char* benchmark, const char* floor, const char* what) {
+  Pairs().push_back({benchmark, floor, what});
+  return true;
+}
+
+int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  FloorReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace penwick::bench
