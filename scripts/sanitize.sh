@@ -19,7 +19,14 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWICK_SANITIZE=ON \
 cmake --build "$build" -j"$jobs" >/dev/null
 built=$(date +%s)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
+# The scenarios leave the root account, and the checkout may be readable by
+# its owner only: the leak checker reads its suppressions from a copy that
+# every account can read.
+suppressions=$(mktemp /tmp/penwick-lsan-XXXXXX.supp)
+trap 'rm -f "$suppressions"' EXIT
+cp "$root/tests/sanitizer/lsan.supp" "$suppressions"
+chmod 644 "$suppressions"
+export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
 (cd "$build" && ctest --output-on-failure -j"$jobs" -E '^desktop\.' "$@") || status=$?
