@@ -1,5 +1,7 @@
 #include "CupsDestination.h"
 
+#include "CupsLibrary.h"
+
 #include <cups/cups.h>
 #include <cstring>
 
@@ -66,6 +68,7 @@ void SetLetterPage(PrinterDestination& destination) {
 }
 
 DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::string& why) {
+  if (!CupsLibraryLoaded(why)) return DestinationLookup::Unreachable;
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               30000, nullptr);
   if (!http) {

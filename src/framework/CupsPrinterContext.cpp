@@ -1,6 +1,7 @@
 #include "CupsPrinterContext.h"
 
 #include <cups/cups.h>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 namespace fw {
@@ -29,9 +31,10 @@ QString monoFamily() {
 // A request about job `jobId`, as our user.
 ipp_t* jobRequest(ipp_op_t operation, int jobId) {
   ipp_t* request = ippNewRequest(operation);
+  char resource[32];
+  std::snprintf(resource, sizeof resource, "/jobs/%d", jobId);
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d",
-                   jobId);
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, resource);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
