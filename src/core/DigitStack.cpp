@@ -45,6 +45,13 @@ void LoadAmount(std::string_view text, DigitStack& stack) {
   }
 }
 
+std::int64_t AmountCents(std::string_view text) {
+  DigitStack stack;
+  ClearStack(stack);
+  LoadAmount(text, stack);
+  return StackValue(stack);
+}
+
 int AddDigits(DigitStack& first, DigitStack& second, DigitStack& result) {
   int carry = 0;
   for (int i = 0; i < 2; ++i) {

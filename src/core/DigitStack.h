@@ -60,6 +60,9 @@ inline std::int64_t StackValue(const DigitStack& stack) {
 // character that is not a digit (a blank, a letter, a missing decimal) counts
 // as the digit 0, so a damaged text yields some digits and nothing worse.
 void LoadAmount(std::string_view text, DigitStack& stack);
+// The cents an amount text stands for: LoadAmount onto an empty stack, then
+// StackValue (the sign is not kept).
+std::int64_t AmountCents(std::string_view text);
 
 // Digit-wise sum of two loaded stacks onto `result`, hundredths first; returns
 // the number of integer digits of the result. Empties both operands.

@@ -5,15 +5,6 @@
 namespace penwick {
 namespace {
 
-// An amount field's cents. Its at most seven digits fit one stack, and the
-// totals are summed from these exactly, never on seven-digit text.
-std::int64_t AmountCents(std::string_view text) {
-  DigitStack stack;
-  ClearStack(stack);
-  LoadAmount(text, stack);
-  return StackValue(stack);
-}
-
 // The tenths and hundredths of a non-negative count of cents.
 std::string TwoDecimals(std::int64_t cents) {
   const int decimals = static_cast<int>(cents % 100);

@@ -9,13 +9,6 @@
 namespace penwick {
 namespace {
 
-std::int64_t AmountCents(std::string_view amount) {
-  DigitStack stack;
-  ClearStack(stack);
-  LoadAmount(amount, stack);
-  return StackValue(stack);
-}
-
 std::string CheckLine(const RegisterRow& row) {
   std::string line = " ";
   line.append(row.Number.View()).append("    ").append(row.Date.View()).append("     ");
