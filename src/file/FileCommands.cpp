@@ -88,8 +88,8 @@ bool OpenFile(MainWindow& window, const std::string& path) {
   loaded.SetRegisterOpen(loaded.RowCount() > 0);
   window.Reg() = loaded;
   window.FileName = path;
-  window.ScrollBar().SetPosition(
-      1);  // the opening row at the top, not where the last register stood
+  // The opening row at the top, not where the last register stood.
+  window.ScrollBar().SetPosition(1);
   window.RedrawRows();
   window.NoFileName = false;
   window.UpdateCaption();
