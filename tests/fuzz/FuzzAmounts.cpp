@@ -23,7 +23,7 @@ namespace {
 
 // Cents of a text that ValidateAmount accepts and the entry fields allow (at
 // most 7 characters); nothing for any other text.
-std::optional<std::int64_t> AmountCents(std::string_view text) {
+std::optional<std::int64_t> ExactCents(std::string_view text) {
   if (text.size() > 7 || !ValidateAmount(text).Accepted) return std::nullopt;
   std::int64_t cents = 0;
   for (const char c : text)
@@ -66,7 +66,7 @@ void CheckDigitOperations(std::string_view x, std::string_view y) {
   LoadAmount(x, a);  // texts that are no amounts: only no harm
   LoadAmount(y, b);
   FUZZ_CHECK(a.Count <= DigitStack::kMaxDigits && b.Count <= DigitStack::kMaxDigits);
-  const std::optional<std::int64_t> cx = AmountCents(x), cy = AmountCents(y);
+  const std::optional<std::int64_t> cx = ExactCents(x), cy = ExactCents(y);
   if (!cx || !cy) {
     AddDigits(a, b, result);
     return;
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (i > 0 && row.IsDeposit) text.remove_prefix(1);
     (row.IsDeposit ? row.DepositAmount : row.CheckAmount) = text;
     if (i == 0) row.Balance = text;
-    const std::optional<std::int64_t> cents = AmountCents(text);
+    const std::optional<std::int64_t> cents = ExactCents(text);
     allAmounts = allAmounts && cents && row.Balance.View().size() <= 8;
     if (cents) balance = i == 0 ? *cents : balance + (row.IsDeposit ? *cents : -*cents);
     expected.push_back(balance);
