@@ -29,6 +29,31 @@ std::size_t PutUtf8(char* out, std::uint32_t code) {
   return 3;
 }
 
+// What a lead byte above 0x7F asks of what follows: how many continuation
+// bytes, and the range the first of them must lie in (overlong forms,
+// surrogates and code points above U+10FFFF are refused there). Zero
+// continuations: the byte cannot start a character.
+struct LeadByte {
+  std::size_t continuations = 0;
+  unsigned char low = 0x80, high = 0xBF;
+};
+
+LeadByte ReadLead(unsigned char lead) {
+  LeadByte rule;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    rule.continuations = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    rule.continuations = 2;
+    if (lead == 0xE0) rule.low = 0xA0;   // overlong
+    if (lead == 0xED) rule.high = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    rule.continuations = 3;
+    if (lead == 0xF0) rule.low = 0x90;   // overlong
+    if (lead == 0xF4) rule.high = 0x8F;  // above U+10FFFF
+  }
+  return rule;
+}
+
 // Code points of the bytes 0x80..0x9F; the rest of the code page is Latin-1.
 constexpr std::array<std::uint16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
@@ -44,23 +69,11 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
   const std::size_t left = text.size() - pos;
   const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // overlong
-    if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
-  } else {
-    return 0;
-  }
+  const LeadByte rule = ReadLead(lead);
+  if (rule.continuations == 0) return 0;
+  const std::size_t length = rule.continuations + 1;
   if (left < length) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
+  if (byte(1) < rule.low || byte(1) > rule.high) return 0;
   for (std::size_t i = 2; i < length; ++i) {
     if (!IsContinuation(byte(i))) return 0;
   }
@@ -107,21 +120,11 @@ void Utf8Validator::Feed(const char* data, std::size_t size) {
       if (p == end) break;
       const unsigned char lead = *p++;
       if (lead < 0x80) continue;
-      low_ = 0x80;
-      high_ = 0xBF;
-      if (lead >= 0xC2 && lead <= 0xDF) {
-        needed_ = 1;
-      } else if (lead >= 0xE0 && lead <= 0xEF) {
-        needed_ = 2;
-        if (lead == 0xE0) low_ = 0xA0;   // overlong
-        if (lead == 0xED) high_ = 0x9F;  // surrogates
-      } else if (lead >= 0xF0 && lead <= 0xF4) {
-        needed_ = 3;
-        if (lead == 0xF0) low_ = 0x90;   // overlong
-        if (lead == 0xF4) high_ = 0x8F;  // above U+10FFFF
-      } else {
-        failed_ = true;
-      }
+      const LeadByte rule = ReadLead(lead);
+      needed_ = static_cast<unsigned char>(rule.continuations);
+      low_ = rule.low;
+      high_ = rule.high;
+      failed_ = needed_ == 0;
       continue;
     }
     const unsigned char next = *p++;
