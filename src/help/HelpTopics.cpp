@@ -2,6 +2,8 @@
 // line ends included.
 #include "HelpTopics.h"
 
+#include "Version.h"
+
 namespace penwick {
 
 const std::array<HelpTopic, 12> kHelpTopics = {{
@@ -11,7 +13,7 @@ const std::array<HelpTopic, 12> kHelpTopics = {{
      "postscript printer, however if Penwick does not function with your \r\n"
      "computer please notify the author."},
     {"Overview",
-     "Penwick version 0.9 is a check\r\n"
+     "Penwick version " PENWICK_VERSION " is a check\r\n"
      "register application that runs\r\n"
      "under Windows 3.0 on the Intel\r\n"
      "x86.  It allows the user to easily\r\n"

@@ -6,7 +6,7 @@
 
 #include "HelpCommands.h"
 #include "HelpTopics.h"
-#include "app/MainWindow.h"
+#include "host/CommandHost.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
@@ -80,9 +80,9 @@ void HelpWindow::ShowTopic(const std::string& name) {
   }
 }
 
-void ShowHelp(MainWindow& window) {
+void ShowHelp(CommandHost& host) {
   // The framework frees the window when it closes and closes it with the main window.
-  fw::Application::Instance()->MakeWindow(std::make_unique<HelpWindow>(&window));
+  fw::Application::Instance()->MakeWindow(std::make_unique<HelpWindow>(&host.Owner()));
 }
 
 }  // namespace penwick
