@@ -4,13 +4,9 @@
 
 #include <string>
 
-namespace penwick {
+#include "Calendar.h"
 
-struct CivilDate {
-  int Year = 1991;  // full year
-  int Month = 1;    // 1..12
-  int Day = 1;      // 1..31
-};
+namespace penwick {
 
 struct TodayTexts {
   int Month = 0, Day = 0, Year = 0;          // Year is the full year
