@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "CommandTable.h"
 #include "RegisterTable.h"
 #include "Version.h"
 #include "file/FileCommands.h"
@@ -13,41 +14,12 @@
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
-#include "print/PrintCommands.h"
-#include "reconcile/ReconcileCommands.h"
-#include "resources/CommandIds.h"
 #include "resources/PenwickResources.h"
-#include "transactions/TransactionCommands.h"
 
 namespace penwick {
 namespace {
 
 constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
-
-using Handler = void (*)(CommandHost&);
-
-struct CommandEntry {
-  int command;
-  Handler handler;
-};
-
-constexpr CommandEntry kCommands[] = {
-    {command::AddCheck, &AddCheck},
-    {command::DeleteCheck, &DeleteCheck},
-    {command::AddDeposit, &AddDeposit},
-    {command::DeleteDeposit, &DeleteDeposit},
-    {command::EditCheck, &EditCheck},
-    {command::Reconcile, &Reconcile},
-    {command::SaveAs, [](CommandHost& host) { SaveAs(host); }},
-    {command::Open, &Open},
-    {command::New, &New},
-    {command::Save, [](CommandHost& host) { Save(host); }},
-    {command::PrinterSetup, &PrinterSetup},
-    {command::PrintReport, &PrintReport},
-    {command::PrintRegister, &PrintRegister},
-    {command::Help, &ShowHelp},
-    {command::About, &About},
-};
 
 }  // namespace
 
@@ -117,8 +89,7 @@ bool MainWindow::CanClose() {
 }
 
 void MainWindow::Command(int id) {
-  for (const CommandEntry& entry : kCommands)
-    if (entry.command == id) entry.handler(*this);
+  penwick::RunCommand(id, *this);
 }
 
 bool MainWindow::KeyDown(int key) {

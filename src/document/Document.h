@@ -1,14 +1,15 @@
 #pragma once
 // The register a window works on and the state that outlives a command: the
 // register itself, the file it is saved to, whether it has changed since it
-// was last read or written, the entry dialogs' buffers and the printed
-// report's range. Plain data with the rules of its file state; it shows
+// was last read or written, the entry dialogs' buffers, the printed
+// report's range and the undo history. Plain data with the rules of its file state; it shows
 // nothing and knows no window or file system.
 
 #include <string>
 #include <utility>
 
 #include "EntryBuffer.h"
+#include "History.h"
 #include "core/Register.h"
 
 namespace penwick {
@@ -48,6 +49,10 @@ class Document {
   // The entry dialogs' program-wide buffers.
   EntryBuffers& Buffers() { return buffers_; }
   ReportRange& Report() { return report_; }
+  History& UndoHistory() { return history_; }
+
+  // The register and the changed flag, as the undo history keeps them.
+  DocumentState State() const { return {register_, changed_}; }
 
  private:
   Register register_;
@@ -56,6 +61,7 @@ class Document {
   bool changed_ = false;
   EntryBuffers buffers_;
   ReportRange report_;
+  History history_;
 };
 
 }  // namespace penwick
