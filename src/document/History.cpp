@@ -7,7 +7,7 @@ namespace penwick {
 void History::Record(std::string name, DocumentState before, DocumentState after) {
   steps_.resize(steps_.size() - undone_);
   undone_ = 0;
-  steps_.push_back(Step{std::move(name), std::move(before), std::move(after)});
+  steps_.push_back(Step{std::move(name), before, after});
   if (steps_.size() > kMaxSteps) steps_.pop_front();
 }
 
