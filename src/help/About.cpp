@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "HelpCommands.h"
-#include "host/CommandHost.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 

@@ -6,10 +6,10 @@
 
 #include "HelpCommands.h"
 #include "HelpTopics.h"
-#include "host/CommandHost.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 namespace {

@@ -29,8 +29,7 @@ void RowListDialog::Notify(int controlId, int code) {
   if (selected >= 0) LineChosen(controlId, *list, selected);
 }
 
-void RowListDialog::ListRows(int listId,
-                             const std::function<bool(int, const RegisterRow&)>& listed,
+void RowListDialog::ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,
                              const std::function<std::string(const RegisterRow&)>& lineText) {
   fw::ListBox* list = ListBoxById(listId);
   if (!list) return;

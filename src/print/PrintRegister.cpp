@@ -1,8 +1,8 @@
 #include "PrintCommands.h"
 #include "RegisterListing.h"
 #include "document/Document.h"
-#include "host/CommandHost.h"
 #include "framework/LinePrinter.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 

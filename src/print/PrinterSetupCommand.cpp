@@ -1,7 +1,7 @@
 #include "PrintCommands.h"
 
-#include "host/CommandHost.h"
 #include "framework/LinePrinter.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 

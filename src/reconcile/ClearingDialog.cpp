@@ -19,7 +19,9 @@ void ClearingDialog::Setup() {
   RowListDialog::Setup();
   // Each line carries the row it was made from: two equal checks, or a number
   // with a blank in it, could not be found again by the text.
-  const auto lineText = [](const RegisterRow& row) { return LineText(row.Number, row.CheckAmount); };
+  const auto lineText = [](const RegisterRow& row) {
+    return LineText(row.Number, row.CheckAmount);
+  };
   ListRows(
       kNotClearedListId,
       [](int, const RegisterRow& row) { return row.InUse && !row.IsDeposit && !row.Cleared; },

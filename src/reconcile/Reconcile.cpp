@@ -72,8 +72,7 @@ void Reconcile(CommandHost& host) {
     return;
   }
 
-  if (fw::Application::Instance()->ExecDialog(std::make_unique<ClearingDialog>(host)) !=
-      fw::IdOk) {
+  if (fw::Application::Instance()->ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::IdOk) {
     fw::MessageBox(owner, "Cancelled", kReconcileCaption, fw::MbOk);
     return;
   }
