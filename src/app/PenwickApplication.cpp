@@ -6,15 +6,9 @@
 
 #include "MainWindow.h"
 #include "file/FileCommands.h"
-#include "framework/Clock.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
-
-CivilDate FrameworkClock::Today() const {
-  const QDate today = fw::clock::Today();
-  return {today.year(), today.month(), today.day()};
-}
 
 PenwickApplication::PenwickApplication() : fw::Application("penwick") {
   // Past a file-size limit (ulimit -f) a write must fail with "File too large"
@@ -42,7 +36,7 @@ int PenwickApplication::RunOpening(const std::string& path) {
 }
 
 std::unique_ptr<fw::Window> PenwickApplication::InitMainWindow() {
-  return std::make_unique<penwick::MainWindow>(clock_);
+  return std::make_unique<penwick::MainWindow>();
 }
 
 }  // namespace penwick

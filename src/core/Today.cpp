@@ -1,17 +1,6 @@
 #include "Today.h"
 
-#include <ctime>
-
 namespace penwick {
-
-CivilDate SystemClock::Today() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
-    return CivilDate{};
-  }
-  return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 namespace {
 
@@ -24,8 +13,7 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-TodayTexts GetToday(const Clock& clock) {
-  const CivilDate date = clock.Today();
+TodayTexts GetToday(CivilDate date) {
   TodayTexts today;
   today.Month = date.Month;
   today.Day = date.Day;

@@ -1,6 +1,7 @@
 #include "ReportLines.h"
 
 #include "Padded.h"
+#include "Version.h"
 #include "core/DateOnOrAfter.h"
 #include "core/DigitStack.h"
 #include "core/FixedText.h"
@@ -47,7 +48,7 @@ std::vector<std::string> ReportLines(const Register& reg, std::string_view from,
                                      std::string_view to) {
   std::vector<std::string> lines = {
       std::string(39, ' ') + "Penwick",
-      std::string(31, ' ') + "Version 0.9",
+      std::string(31, ' ') + "Version " PENWICK_VERSION,
       std::string(30, ' ').append("Report from ").append(from).append(" to ").append(to),
       " ",
       " ",

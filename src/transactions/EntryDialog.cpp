@@ -1,12 +1,12 @@
 #include "EntryDialog.h"
 
-#include "app/MainWindow.h"
 #include "core/AmountRules.h"
 #include "core/FixedText.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 namespace {
@@ -43,9 +43,9 @@ int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer) {
   return fw::Application::Instance()->ExecDialog(MakeEntryDialog(parent, buffer));
 }
 
-bool AmountAccepted(MainWindow& window, std::string_view amount) {
+bool AmountAccepted(CommandHost& host, std::string_view amount) {
   const AmountVerdict verdict = ValidateAmount(amount);
-  if (!verdict.Accepted) fw::MessageBox(&window, verdict.Message, verdict.Caption, fw::MbOk);
+  if (!verdict.Accepted) fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
   return verdict.Accepted;
 }
 

@@ -240,7 +240,7 @@ Runner::Result Runner::printSteps(const Step& step, std::string& found, bool& ha
       return Result::Fail;
     }
     const int perPage = (3150 - 1) / fw::kPrinterLinePitch + 1;
-    const std::vector<std::string> lines = penwick::RegisterListing(main->Reg());
+    const std::vector<std::string> lines = penwick::RegisterListing(main->Doc().Reg());
     const auto pages = printtest::Paginate(lines, perPage);
     // A last page that the lines exactly fill is followed by an empty one.
     const std::size_t wantedPages = lines.size() / perPage + 1;
