@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -46,14 +45,6 @@ class FixedText {
       for (std::size_t i = 0; i < n; ++i) bytes_[i] = text[i];
     }
     size_ = static_cast<std::uint16_t>(n);
-  }
-
-  // A text of the program's own making, plain ASCII and at most Capacity
-  // characters (a balance), given as the eight bytes that hold it: one copy.
-  void AssignAscii(std::uint64_t eightBytes, std::size_t size) {
-    static_assert(Capacity * 4 >= sizeof eightBytes, "room for the eight bytes");
-    std::memcpy(bytes_.data(), &eightBytes, sizeof eightBytes);
-    size_ = static_cast<std::uint16_t>(size);
   }
 
   constexpr std::string_view View() const { return {bytes_.data(), size_}; }
