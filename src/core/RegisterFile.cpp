@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "Ascii.h"
 #include "TextEncoding.h"
 
 namespace penwick {
@@ -177,7 +178,7 @@ CountWord ReadCount(ByteSource& in, Line& line, Utf8Validator& validator, int& c
   }
   bool digits = false;
   long long value = 0;
-  for (int c; (c = in.Peek()) >= '0' && c <= '9'; in.Skip()) {
+  for (int c; IsAsciiDigit(c = in.Peek()); in.Skip()) {
     digits = true;
     if (value <= kMaxRows) value = value * 10 + (c - '0');
   }

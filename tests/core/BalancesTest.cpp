@@ -310,8 +310,8 @@ std::string RandomAmount(std::mt19937& random, int maxIntegerDigits) {
 TEST(RecomputeBalances, GivesTheTextsOfExactArithmetic) {
   std::mt19937 random(2024);
   std::uniform_int_distribution<int> percent(0, 99);
-  const std::string storedBalances[] = {"0.00", "-5.00   ", "000.00", "12.34  ", "-0.50   ",
-                                        ".50    ", "99999.99", "-9999.99"};
+  const std::string storedBalances[] = {"0.00",     "-5.00   ", "000.00",   "12.34  ",
+                                        "-0.50   ", ".50    ",  "99999.99", "-9999.99"};
   int overflows = 0;
   int zeros = 0;
   for (int round = 0; round < 400; ++round) {
