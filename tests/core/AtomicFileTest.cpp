@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "core/RegisterFile.h"
+#include "core/AtomicFile.h"
 
 namespace penwick {
 namespace {
