@@ -11,6 +11,7 @@ namespace penwick {
 namespace {
 
 constexpr std::string_view kSevenBlanks = "       ";
+// Unpadded, unlike every other positive balance: register files hold it so.
 constexpr std::string_view kZeroBalance = "0.00";
 // A positive balance is padded with blanks to 7 characters, a negative one
 // to 8 (the sign and the 7 of its positive text).
@@ -23,9 +24,11 @@ constexpr int kMaxNegativeIntegerDigits = 4;
 // The balance text of a result stack holding `n` integer digits and two
 // decimals, most significant on top: the integer digits, a point, the
 // decimals, blanks up to 7 characters, and a sign before it all when
-// negative. False, with `balance` untouched, when the text would not fit its
-// field; the full stack has then dropped a digit of a positive result, or a
-// negative one has no room for its sign.
+// negative. The leading zeros the digit rules leave stay ("005.00 ", "00.50  ",
+// "-001.00 "): the balances of every register file have these forms, and a
+// recomputed register must read as it did. False, with `balance` untouched, when the text would not
+// fit its field; the full stack has then dropped a digit of a positive result, or a negative one
+// has no room for its sign.
 bool WriteBalanceText(DigitStack& result, int n, bool negative, FixedText<8>& balance) {
   if (n > (negative ? kMaxNegativeIntegerDigits : kMaxPositiveIntegerDigits)) return false;
   std::string text = negative ? "-" : "";
@@ -46,6 +49,8 @@ BalanceFit RecomputeBalances(Register& reg) {
   DigitStack stackA;  // the previous row's balance, without its sign
   DigitStack stackB;  // this row's amount
   DigitStack stackC;  // the result
+  // Row 1 is the opening row, whose balance is its amount as typed; row 200
+  // never comes into use.
   for (int i = 2; i <= kMaxRows; ++i) {
     RegisterRow& row = reg.Row(i);
     if (!row.InUse) continue;

@@ -50,7 +50,6 @@ class FixedText {
   constexpr std::string_view View() const { return {bytes_.data(), size_}; }
   std::string Str() const { return std::string(View()); }
   operator std::string_view() const { return View(); }  // NOLINT
-  constexpr bool Empty() const { return size_ == 0; }
   std::size_t Length() const { return Utf8Length(View()); }
   // The first byte, or '\0' for an empty text: enough for the sign test.
   constexpr char First() const { return size_ ? bytes_[0] : '\0'; }

@@ -83,12 +83,14 @@ class ByteSource {
   // The next byte, or -1 at the end.
   int Peek() { return Fill() ? static_cast<unsigned char>(*next_) : -1; }
   void Skip() { ++next_; }
+  // The bytes read but not yet taken, and taking the first `count` of them.
+  std::string_view Buffered() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+  void Consume(std::size_t count) { next_ += count; }
   int Error() const { return error_; }
 
+ private:
   const char* next_ = nullptr;
   const char* end_ = nullptr;
-
- private:
   int fd_ = -1;
   char* buffer_ = nullptr;
   std::size_t size_ = 0;
@@ -100,15 +102,15 @@ class ByteSource {
 // an over-long line is looked at once and dropped.
 struct Line {
   static constexpr std::size_t kKeep = decltype(RegisterRow::Description)::kCapacity * 4;
-  char bytes[kKeep];
-  std::size_t kept = 0;
-  bool utf8 = true;
+  char Bytes[kKeep];
+  std::size_t Kept = 0;
+  bool Utf8 = true;
 };
 
 // Reads the next line without its LF or CR LF. A lone CR inside the line
 // becomes a blank, as the writer writes one.
 void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
-  line.kept = 0;
+  line.Kept = 0;
   validator.Reset();
   std::size_t length = 0;
   char last = '\0';
@@ -116,13 +118,14 @@ void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
   // Register lines are short: one pass copies, finds the line end and notes
   // what needs a second look (bytes past ASCII, CRs).
   while (in.Fill()) {
-    const char* const start = in.next_;
-    const char* const end = in.end_;
+    const std::string_view buffered = in.Buffered();
+    const char* const start = buffered.data();
+    const char* const end = start + buffered.size();
     const char* p = start;
     // Locals, so that the stores into the line do not make the compiler
     // reload them (a char store may alias anything).
-    char* const bytes = line.bytes;
-    std::size_t kept = line.kept;
+    char* const bytes = line.Bytes;
+    std::size_t kept = line.Kept;
     unsigned char high = 0;
     bool cr = false;
     for (; p < end && *p != '\n'; ++p) {
@@ -131,23 +134,23 @@ void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
       high |= static_cast<unsigned char>(c);
       cr |= c == '\r';
     }
-    line.kept = kept;
+    line.Kept = kept;
     carriageReturn |= cr;
     const std::size_t size = static_cast<std::size_t>(p - start);
     if ((high & 0x80) || validator.InCharacter()) validator.Feed(start, size);
     if (size > 0) last = p[-1];
     length += size;
     const bool ended = p < end;
-    in.next_ = ended ? p + 1 : p;
+    in.Consume(ended ? size + 1 : size);
     if (ended) break;
   }
   // The CR of a CR LF line end (or of a last line cut off after it).
-  if (last == '\r' && line.kept == length) --line.kept;
+  if (last == '\r' && line.Kept == length) --line.Kept;
   if (carriageReturn) {
-    for (std::size_t i = 0; i < line.kept; ++i)
-      if (line.bytes[i] == '\r') line.bytes[i] = ' ';
+    for (std::size_t i = 0; i < line.Kept; ++i)
+      if (line.Bytes[i] == '\r') line.Bytes[i] = ' ';
   }
-  line.utf8 = validator.Valid();
+  line.Utf8 = validator.Valid();
 }
 
 bool IsBlank(int c) {
@@ -187,9 +190,9 @@ CountWord ReadCount(ByteSource& in, Line& line, Utf8Validator& validator, int& c
 // empty line, the end of the file) leaves it as it was.
 void ReadFlag(ByteSource& in, Line& line, Utf8Validator& validator, bool& flag) {
   NextLine(in, line, validator);
-  if (line.kept == 0) return;
-  if (line.bytes[0] == '1') flag = true;
-  if (line.bytes[0] == '0') flag = false;
+  if (line.Kept == 0) return;
+  if (line.Bytes[0] == '1') flag = true;
+  if (line.Bytes[0] == '0') flag = false;
 }
 
 // The line's first Capacity characters: a line that is UTF-8 is taken as
@@ -197,13 +200,13 @@ void ReadFlag(ByteSource& in, Line& line, Utf8Validator& validator, bool& flag) 
 template <std::size_t Capacity>
 void ReadText(ByteSource& in, Line& line, Utf8Validator& validator, FixedText<Capacity>& text) {
   NextLine(in, line, validator);
-  if (line.utf8) {
-    text = std::string_view(line.bytes, line.kept);
+  if (line.Utf8) {
+    text = std::string_view(line.Bytes, line.Kept);
     return;
   }
   char decoded[Capacity * 3];
   const std::size_t size =
-      DecodeWindows1252(std::string_view(line.bytes, std::min(line.kept, Capacity)), decoded);
+      DecodeWindows1252(std::string_view(line.Bytes, std::min(line.Kept, Capacity)), decoded);
   text = std::string_view(decoded, size);
 }
 

@@ -16,9 +16,9 @@
 namespace penwick {
 namespace {
 
-using testing::CheckRow;
-using testing::DepositRow;
-using testing::OpenRegister;
+using fixtures::CheckRow;
+using fixtures::DepositRow;
+using fixtures::OpenRegister;
 
 struct Entry {
   bool deposit;
@@ -61,6 +61,7 @@ TEST(RecomputeBalances, WritesEveryBalanceForm) {
       {"2.50", {Check("5.00"), Deposit("10.00")}, {"-2.50   ", "7.50   "}},
       {"2.50", {Check("12.50"), Deposit("2.50")}, {"-10.00  ", "-7.50   "}},
       {"000.00", {Deposit("5.00"), Check("1.00")}, {"005.00 ", "04.00  "}},
+      {"0.50", {Check("1.00"), Check("000.50")}, {"-.50    ", "-001.00 "}},
       {"100.00", {Check("99.50")}, {"00.50  "}},
       {"1.00", {Check("0.50")}, {".50    "}},
       {"100.00", {Check("12.50")}, {"87.50  "}},
