@@ -80,7 +80,7 @@ std::optional<Resolved> ResolveLinks(const std::string& path, int& error) {
       return std::nullopt;
     }
     std::string next(target.data(), static_cast<std::size_t>(length));
-    if (next.empty() || next[0] != '/') next = FolderOf(current) + "/" + next;
+    if (next.empty() || next[0] != '/') next = FolderOf(current).append("/").append(next);
     current = std::move(next);
   }
   error = ELOOP;
