@@ -5,11 +5,7 @@
 # Usage: verbs_test.sh PENWICK-SCENARIO
 set -uo pipefail
 runner=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The runner leaves the root account; its HOME must still be creatable.
-chmod 755 "$work" && mkdir "$work/tmp" && chmod 1777 "$work/tmp"
-export TMPDIR=$work/tmp
+source "$(dirname "$0")/common.sh"
 
 started='start\nexpect dialog ABOUT\npress 1\nexpect main\n'
 ended="${started}close\nexpect ended\n"
