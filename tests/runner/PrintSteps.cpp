@@ -90,7 +90,7 @@ Runner::Result Runner::onRelease(const Step& step, std::string& found) {
   return holdOrRelease(step, found, false);
 }
 
-// enabled yes|no: whether the main window takes input (not while a job prints).
+// enabled yes|no: whether the main window takes input.
 Runner::Result Runner::onEnabled(const Step& step, std::string& found) {
   const bool enabled = mainWidget() && mainWidget()->isEnabled();
   if (enabled == (step.args[0].text == "yes")) return Result::Done;
