@@ -80,16 +80,16 @@ finish() {
   [[ -z $(ls -A "$out.tmp") ]] || fail "$name left $(ls -A "$out.tmp") in its temporary folder"
 }
 
-# came_up NAME: what the program found, and that the display is gone again.
+# came_up NAME: what the program found. (That its X server is gone again is
+# in `finish`: another run may take the display number at once.)
 came_up() {
-  local name=$1 out=$work/$1 probe display
+  local name=$1 out=$work/$1 probe
   probe=$(cat "$out.probe" 2>/dev/null)
   [[ $probe == *"window manager up"* ]] || fail "$name: the program started before the window manager: $probe"
   [[ $probe == *"vnc listening"* ]] || fail "$name: no VNC server at the address told: $(cat "$out")"
   grep -q 'tigervnc-viewer' "$out" || fail "$name: no viewer package named"
   if grep -qE '127\.0\.0\.1:[0-9]' "$out"; then fail "$name: an address a viewer reads as a display"; fi
-  display=$(cat "$out.display" 2>/dev/null)
-  [[ -n $display && ! -e /tmp/.X11-unix/X${display#:} ]] || fail "$name: display $display still there"
+  [[ -s $out.display ]] || fail "$name: the program had no display"
 }
 
 # ended PID: the process is gone or only waits to be reaped.
