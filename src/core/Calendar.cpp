@@ -2,12 +2,10 @@
 
 #include <vector>
 
+#include "Ascii.h"
+
 namespace penwick {
 namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The digits of a run of 1 to `maxDigits` digits; nothing when the run is
 // empty, too long or holds anything else.
@@ -15,7 +13,7 @@ std::optional<int> number(std::string_view digits, std::size_t minDigits, std::s
   if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
   int value = 0;
   for (char c : digits) {
-    if (!isDigit(c)) return std::nullopt;
+    if (!IsAsciiDigit(c)) return std::nullopt;
     value = value * 10 + (c - '0');
   }
   return value;
@@ -29,10 +27,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
-}
-
-std::string twoDigits(int value) {
-  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
 std::optional<CivilDate> checked(int year, int month, int day) {
@@ -72,11 +66,11 @@ std::optional<CivilDate> ParseStoredDate(std::string_view text) {
 }
 
 std::string StoredDateText(CivilDate date) {
-  return twoDigits(date.Month) + "/" + twoDigits(date.Day) + "/" + twoDigits(date.Year % 100);
+  return TwoDigitText(date.Month) + "/" + TwoDigitText(date.Day) + "/" + TwoDigitText(date.Year);
 }
 
 std::string IsoDateText(CivilDate date) {
-  return std::to_string(date.Year) + "-" + twoDigits(date.Month) + "-" + twoDigits(date.Day);
+  return std::to_string(date.Year) + "-" + TwoDigitText(date.Month) + "-" + TwoDigitText(date.Day);
 }
 
 }  // namespace penwick

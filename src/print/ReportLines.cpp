@@ -2,6 +2,7 @@
 
 #include "Padded.h"
 #include "Version.h"
+#include "core/Ascii.h"
 #include "core/DateOnOrAfter.h"
 #include "core/DigitStack.h"
 #include "core/FixedText.h"
@@ -39,8 +40,7 @@ std::string ReportTotalLine(std::int64_t cents) {
   line.append("TOTAL").append(6, ' ').append("$");
   if (dollars > 0) line.append(std::to_string(dollars));
   line.push_back('.');
-  line.push_back(static_cast<char>('0' + rest / 10));
-  line.push_back(static_cast<char>('0' + rest % 10));
+  line.append(TwoDigitText(rest));
   return line;
 }
 

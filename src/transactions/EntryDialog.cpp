@@ -1,6 +1,7 @@
 #include "EntryDialog.h"
 
 #include "core/AmountRules.h"
+#include "core/Ascii.h"
 #include "core/FixedText.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
@@ -13,15 +14,11 @@ namespace {
 
 constexpr std::size_t kRowDateCapacity = 8;
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // MM/DD/YYYY: two digits, '/', two digits, '/', four digits.
 bool isLongDate(std::string_view text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
   for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (!isDigit(text[i])) return false;
+    if (!IsAsciiDigit(text[i])) return false;
   return true;
 }
 
