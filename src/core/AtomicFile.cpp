@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <vector>
 
+#include "NameHash.h"
 #include "PosixFile.h"
 
 namespace penwick {
@@ -111,14 +111,7 @@ mode_t NewFileMode() {
 // length whatever the register's name (a name may take all of NAME_MAX), and
 // the same for every save of it, so that one killed mid-way can be found.
 std::string TemporaryPrefix(const std::string& name) {
-  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char text[40];
-  std::snprintf(text, sizeof text, ".penwick-save-%016llx-", static_cast<unsigned long long>(hash));
-  return text;
+  return ".penwick-save-" + NameHashText(name) + "-";
 }
 constexpr std::string_view kTemporaryTail = "XXXXXX";
 
