@@ -6,8 +6,8 @@
 #include "ReportLines.h"
 #include "app/MainWindow.h"
 #include "framework/Application.h"
-#include "framework/LinePrinter.h"
 #include "framework/Styles.h"
+#include "printerlayer/LinePrinter.h"
 
 namespace penwick {
 namespace {
@@ -26,7 +26,7 @@ void PrintReport(MainWindow& window) {
   if (fw::Application::Instance()->ExecDialog(std::make_unique<ReportDialog>(window)) != fw::IdOk)
     return;
 
-  fw::LinePrinter printer(&window);
+  printer::LinePrinter printer(&window);
   if (!printer.Start(kReportTitle, &window)) return;
   // Errors while printing are the printer's to report; every line goes out regardless.
   for (const std::string& line : ReportLines(window.Reg(), window.ReportFrom, window.ReportTo))

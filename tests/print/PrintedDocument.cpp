@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/CupsDestination.h"
-#include "framework/CupsPrinterContext.h"
+#include "printerlayer/CupsDestination.h"
+#include "printerlayer/CupsPrinterContext.h"
 
 namespace printtest {
 namespace {
@@ -52,9 +52,10 @@ PrintedDocument ReadPrinted(const QString& pdf, double left, double top) {
 
   QByteArray boxes;
   if (!run("pdftotext", {"-bbox", pdf, "-"}, boxes, doc.error)) return doc;
-  const double unitsToPoints = 72.0 / fw::kPrinterUnitsPerInch;
-  const double column = QFontMetricsF(fw::PrinterFont()).horizontalAdvance('M') * unitsToPoints;
-  const double pitch = fw::kPrinterLinePitch * unitsToPoints;
+  const double unitsToPoints = 72.0 / printer::kPrinterUnitsPerInch;
+  const double column =
+      QFontMetricsF(printer::PrinterFont()).horizontalAdvance('M') * unitsToPoints;
+  const double pitch = printer::kPrinterLinePitch * unitsToPoints;
 
   static const QRegularExpression word(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");

@@ -5,16 +5,17 @@
 
 #include <map>
 
-#include "framework/AbortDialog.h"
 #include "framework/Controls.h"
-#include "framework/LinePrinter.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "framework/Window.h"
+#include "printerlayer/AbortDialog.h"
+#include "printerlayer/LinePrinter.h"
 
 namespace {
 
 using namespace fw;
+using namespace printer;
 
 constexpr ControlTemplate kAbortControls[] = {
     {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter},

@@ -1,9 +1,13 @@
 #include "AbortDialog.h"
 
 #include "LinePrinter.h"
-#include "Styles.h"
+#include "framework/Styles.h"
 
-namespace fw {
+namespace printer {
+
+using fw::BnClicked;
+using fw::IdCancel;
+using fw::Window;
 
 AbortDialog::AbortDialog(Window* parent) : Dialog(parent, kAbortDialogTemplate) {}
 
@@ -12,4 +16,4 @@ void AbortDialog::Notify(int controlId, int code) {
   if (controlId == IdCancel && code == BnClicked) UserAbort = true;
 }
 
-}  // namespace fw
+}  // namespace printer

@@ -6,8 +6,8 @@
 
 #include "PrinterDriver.h"
 
-namespace fw {
+namespace printer {
 
 PrinterDriver CupsPrinterDriver();
 
-}  // namespace fw
+}  // namespace printer

@@ -13,9 +13,12 @@
 #include "PrinterDevice.h"
 
 namespace fw {
+class Window;
+}
+
+namespace printer {
 
 class AbortDialog;
-class Window;
 
 // One job runs at a time: set by the abort dialog's Cancel, read by AbortProc.
 extern bool UserAbort;
@@ -24,11 +27,11 @@ extern AbortDialog* ActiveAbortDialog;
 class LinePrinter : public PrinterDevice {
  public:
   // `parentWindow` parents the abort dialog. Sets UserAbort to false.
-  explicit LinePrinter(Window* parentWindow);
+  explicit LinePrinter(fw::Window* parentWindow);
   ~LinePrinter() override;
 
   bool NewFrame() override;
-  virtual bool Start(const std::string& title, Window* owner);
+  virtual bool Start(const std::string& title, fw::Window* owner);
   virtual bool BeginJob();
   virtual bool InstallAbortProc();
   virtual bool Write(std::string_view text);
@@ -60,7 +63,7 @@ class LinePrinter : public PrinterDevice {
   std::uint16_t Y = 0;
   TextMetric TextMetrics;
   bool Printing = false;
-  Window* ParentWindow;
+  fw::Window* ParentWindow;
 };
 
 // Registered with each job: dispatches the application's events (so the
@@ -71,4 +74,4 @@ bool AbortProc();
 // application while a job runs.
 void SetAbortProcHook(std::function<void()> hook);
 
-}  // namespace fw
+}  // namespace printer

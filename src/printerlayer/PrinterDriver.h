@@ -12,8 +12,10 @@
 #include <vector>
 
 namespace fw {
-
 class Window;
+}
+
+namespace printer {
 
 // What a driver's setup chose: option names and values in the printing
 // system's own terms (for CUPS: media, sides, copies...).
@@ -30,11 +32,12 @@ struct PrinterDriver {
   std::string Name;
   // (owner, output, device, port, input, mode) -> the dialog's answer (IdOk,
   // IdCancel) or a negative value when it cannot be shown. Empty: not offered.
-  std::function<int(Window* owner, DevModeRecord* output, const std::string& device,
+  std::function<int(fw::Window* owner, DevModeRecord* output, const std::string& device,
                     const std::string& port, const DevModeRecord* input, unsigned mode)>
       ExtDeviceMode;
   // (owner, device, port). Empty: not offered.
-  std::function<void(Window* owner, const std::string& device, const std::string& port)> DeviceMode;
+  std::function<void(fw::Window* owner, const std::string& device, const std::string& port)>
+      DeviceMode;
 };
 
 // Adds a driver, or replaces the one of the same name (names match
@@ -44,4 +47,4 @@ void UnregisterPrinterDriver(std::string_view name);
 // nullptr when no driver of that name is registered.
 const PrinterDriver* FindPrinterDriver(std::string_view name);
 
-}  // namespace fw
+}  // namespace printer

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace fw {
+namespace printer {
 
 // One choice the destination supports, by its IPP keyword, with the texts the
 // user reads.
@@ -38,4 +38,4 @@ std::optional<DestChoices> ReadDestChoices(const std::string& name);
 // when they cannot be stored.
 bool StoreDestOptions(const std::string& name, const DestOptions& options, std::string& error);
 
-}  // namespace fw
+}  // namespace printer

@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "framework/LinePrinter.h"
-#include "framework/PrinterDriver.h"
 #include "framework/Window.h"
+#include "printerlayer/LinePrinter.h"
+#include "printerlayer/PrinterDriver.h"
 
 namespace {
 
 using namespace fw;
+using namespace printer;
 
 // A printer whose default device is a given one, without asking the scheduler.
 class StandInPrinter : public LinePrinter {

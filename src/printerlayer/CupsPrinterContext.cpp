@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <new>
 
-namespace fw {
+namespace printer {
 namespace {
 
 constexpr qint64 kChunk = 32 * 1024;
@@ -259,4 +259,4 @@ int CupsPrinterContext::draftMode(bool on) {
   return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
 }
 
-}  // namespace fw
+}  // namespace printer

@@ -20,7 +20,7 @@ class QPainter;
 class QPdfWriter;
 typedef struct _http_s http_t;
 
-namespace fw {
+namespace printer {
 
 // The escape result for a failed request: IPP status and HTTP status as libcups reports them.
 int SpoolResultFor(int ippStatus, int httpStatus);
@@ -73,4 +73,4 @@ class CupsPrinterContext final : public PrinterContext {
   std::string title_;
 };
 
-}  // namespace fw
+}  // namespace printer

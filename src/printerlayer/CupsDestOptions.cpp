@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-namespace fw {
+namespace printer {
 namespace {
 
 struct DestsDeleter {
@@ -188,4 +188,4 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
   return stored;
 }
 
-}  // namespace fw
+}  // namespace printer

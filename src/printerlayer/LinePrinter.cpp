@@ -5,9 +5,11 @@
 #include <QWidget>
 
 #include "AbortDialog.h"
-#include "Window.h"
+#include "framework/Window.h"
 
-namespace fw {
+namespace printer {
+
+using fw::Window;
 
 bool UserAbort = false;
 AbortDialog* ActiveAbortDialog = nullptr;
@@ -211,4 +213,4 @@ int LinePrinter::CharHeight() const {
   return TextMetrics.tmHeight;
 }
 
-}  // namespace fw
+}  // namespace printer

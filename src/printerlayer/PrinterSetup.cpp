@@ -3,7 +3,9 @@
 #include "PrinterDevice.h"
 #include "PrinterDriver.h"
 
-namespace fw {
+namespace printer {
+
+using fw::Window;
 
 void PrinterDevice::Setup(Window* owner) {
   if (!GetDevice()) {
@@ -21,4 +23,4 @@ void PrinterDevice::Setup(Window* owner) {
     driver.DeviceMode(owner, DeviceName, PortName);
 }
 
-}  // namespace fw
+}  // namespace printer

@@ -5,7 +5,7 @@
 
 #include "CupsDriver.h"
 
-namespace fw {
+namespace printer {
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -36,4 +36,4 @@ const PrinterDriver* FindPrinterDriver(std::string_view name) {
   return found == all.end() ? nullptr : &*found;
 }
 
-}  // namespace fw
+}  // namespace printer

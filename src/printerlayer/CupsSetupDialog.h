@@ -6,9 +6,9 @@
 // `chosen` with the option of every offered choice; Cancel leaves it alone.
 
 #include "CupsDestOptions.h"
-#include "Dialog.h"
+#include "framework/Dialog.h"
 
-namespace fw {
+namespace printer {
 
 inline constexpr const char* kCupsSetupTemplate = "CUPSSETUP";
 inline constexpr int kSetupMediaId = 101;
@@ -17,9 +17,9 @@ inline constexpr int kSetupSidesId = 103;
 inline constexpr int kSetupQualityId = 104;
 inline constexpr int kSetupCopiesId = 105;
 
-class CupsSetupDialog : public Dialog {
+class CupsSetupDialog : public fw::Dialog {
  public:
-  CupsSetupDialog(Window* owner, DestChoices choices, DestOptions& chosen);
+  CupsSetupDialog(fw::Window* owner, DestChoices choices, DestOptions& chosen);
 
  protected:
   void Setup() override;
@@ -30,4 +30,4 @@ class CupsSetupDialog : public Dialog {
   DestOptions& chosen_;
 };
 
-}  // namespace fw
+}  // namespace printer

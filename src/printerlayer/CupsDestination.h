@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace fw {
+namespace printer {
 
 // 300 device units per inch.
 inline constexpr int kPrinterUnitsPerInch = 300;
@@ -36,4 +36,4 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::s
 // Letter with quarter-inch margins, for a destination that reports no media.
 void SetLetterPage(PrinterDestination& destination);
 
-}  // namespace fw
+}  // namespace printer

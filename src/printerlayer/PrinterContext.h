@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-namespace fw {
+namespace printer {
 
 // Results of the escapes: above 0 is success. The spooler's failures:
 inline constexpr int SpError = -1;        // any other spooler or connection failure
@@ -63,4 +63,4 @@ class PrinterContext {
   virtual int DoEscape(Escape escape, const EscapeInput& input) = 0;
 };
 
-}  // namespace fw
+}  // namespace printer

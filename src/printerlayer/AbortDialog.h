@@ -3,16 +3,16 @@
 // (button 2, Escape) only sets UserAbort; the dialog stays open until the job
 // ends.
 
-#include "Dialog.h"
+#include "framework/Dialog.h"
 
-namespace fw {
+namespace printer {
 
 inline constexpr const char* kAbortDialogTemplate = "PrintDlgBox";
 
-class AbortDialog : public Dialog {
+class AbortDialog : public fw::Dialog {
  public:
-  explicit AbortDialog(Window* parent);
+  explicit AbortDialog(fw::Window* parent);
   void Notify(int controlId, int code) override;
 };
 
-}  // namespace fw
+}  // namespace printer

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace fw {
+namespace printer {
 namespace {
 
 constexpr const char* kLibrary = "libcups.so.2";
@@ -53,12 +53,12 @@ bool CupsLibraryLoaded(std::string& why) {
   return false;
 }
 
-}  // namespace fw
+}  // namespace printer
 
-#define FORWARD(result, name, parameters, arguments)                                         \
-  extern "C" result name parameters {                                                        \
-    static const auto function = reinterpret_cast<result(*) parameters>(fw::resolve(#name)); \
-    return function arguments;                                                               \
+#define FORWARD(result, name, parameters, arguments)                                              \
+  extern "C" result name parameters {                                                             \
+    static const auto function = reinterpret_cast<result(*) parameters>(printer::resolve(#name)); \
+    return function arguments;                                                                    \
   }
 
 FORWARD(int, cupsAddDest,

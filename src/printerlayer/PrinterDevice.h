@@ -11,8 +11,11 @@
 #include "PrinterDriver.h"
 
 namespace fw {
-
 class Window;
+}
+
+namespace printer {
+
 struct PrinterDestination;
 
 // Why the default printer could not be found.
@@ -33,7 +36,7 @@ class PrinterDevice {
   // Opens the setup dialog of the default printer's driver, owned by `owner`:
   // its "ExtDeviceMode" (prompting, the result copied into DevMode), else its
   // "DEVICEMODE", else nothing.
-  virtual void Setup(Window* owner);
+  virtual void Setup(fw::Window* owner);
   // The default destination into DeviceName, DriverName and PortName; false
   // when there is none (LastDeviceProblem says why).
   virtual bool GetDevice();
@@ -61,14 +64,14 @@ class PrinterDevice {
   // After a failed GetDevice: tells the user that there is no default printer
   // or that the scheduler cannot be reached, in a "Printer Error" box owned by
   // `owner`. Other failures stay quiet.
-  void ReportDeviceProblem(Window* owner) const;
+  void ReportDeviceProblem(fw::Window* owner) const;
 
   // Our driver for every CUPS destination.
   static constexpr const char* kCupsDriverName = "CUPS";
 
  protected:
   std::unique_ptr<PrinterContext> DC;
-  Window* OwnerWindow = nullptr;
+  fw::Window* OwnerWindow = nullptr;
   std::string Title;
   std::string DeviceName;
   std::string DriverName;
@@ -86,4 +89,4 @@ class PrinterDevice {
   std::string problemText_;
 };
 
-}  // namespace fw
+}  // namespace printer

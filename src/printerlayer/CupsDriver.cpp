@@ -2,14 +2,22 @@
 
 #include <memory>
 
-#include "Application.h"
 #include "CupsDestOptions.h"
 #include "CupsSetupDialog.h"
-#include "MessageBox.h"
 #include "PrinterDevice.h"
-#include "Styles.h"
+#include "framework/Application.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
 
-namespace fw {
+namespace printer {
+
+using fw::Application;
+using fw::IdCancel;
+using fw::IdOk;
+using fw::MbIconExclamation;
+using fw::MbOk;
+using fw::MessageBox;
+using fw::Window;
 namespace {
 
 DestOptions CurrentOptions(const DestChoices& choices) {
@@ -54,4 +62,4 @@ PrinterDriver CupsPrinterDriver() {
   return PrinterDriver{PrinterDevice::kCupsDriverName, &ExtDeviceMode, nullptr};
 }
 
-}  // namespace fw
+}  // namespace printer

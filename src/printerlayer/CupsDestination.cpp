@@ -5,7 +5,7 @@
 #include <cups/cups.h>
 #include <cstring>
 
-namespace fw {
+namespace printer {
 namespace {
 
 constexpr int kQuarterInch = 635;  // hundredths of a millimetre
@@ -100,4 +100,4 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::s
   return DestinationLookup::Found;
 }
 
-}  // namespace fw
+}  // namespace printer

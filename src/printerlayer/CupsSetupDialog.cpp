@@ -2,12 +2,14 @@
 
 #include <charconv>
 
-#include "Controls.h"
-#include "MessageBox.h"
-#include "Resources.h"
-#include "Styles.h"
+#include "framework/Controls.h"
+#include "framework/MessageBox.h"
+#include "framework/Resources.h"
+#include "framework/Styles.h"
 
-namespace fw {
+namespace printer {
+
+using namespace fw;  // the style bits, controls and templates
 namespace {
 
 constexpr unsigned kListStyle = WsChild | WsVisible | WsVScroll | WsTabStop | CbsDropDownList;
@@ -110,4 +112,4 @@ bool CupsSetupDialog::CanClose() {
   return true;
 }
 
-}  // namespace fw
+}  // namespace printer

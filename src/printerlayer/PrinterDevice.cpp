@@ -2,10 +2,15 @@
 
 #include "CupsDestination.h"
 #include "CupsPrinterContext.h"
-#include "MessageBox.h"
-#include "Styles.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
 
-namespace fw {
+namespace printer {
+
+using fw::MbIconExclamation;
+using fw::MbOk;
+using fw::MessageBox;
+using fw::Window;
 namespace {
 
 struct ErrorMessage {
@@ -161,4 +166,4 @@ bool PrinterDevice::DraftModeOff() {
   return DoEscape(Escape::DraftMode) > 0;
 }
 
-}  // namespace fw
+}  // namespace printer

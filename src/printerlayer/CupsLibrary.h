@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace fw {
+namespace printer {
 
 // False, with the loader's words in `why`, when the library is missing.
 bool CupsLibraryLoaded(std::string& why);
 
-}  // namespace fw
+}  // namespace printer
