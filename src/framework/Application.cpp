@@ -39,7 +39,12 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-Application::Application(std::string name) : name_(std::move(name)) {
+const ProgramInfo& Program() {
+  static const ProgramInfo kNone;
+  return gInstance ? gInstance->Info() : kNone;
+}
+
+Application::Application(ProgramInfo info) : info_(std::move(info)) {
   gInstance = this;
   LoadFonts();
   QApplication::setFont(DesktopFont());

@@ -1,13 +1,16 @@
 #pragma once
-// The application object: its name, the main window (built by a hook), the
-// message loop, the modal-dialog service and the make-window service for
-// modeless windows. When the main window has been destroyed, every modeless
-// window goes with it and the message loop ends with exit code 0.
+// The application object: the program's info (ProgramInfo.h), the main
+// window (built by a hook), the message loop, the modal-dialog service and the
+// make-window service for modeless windows. When the main window has been
+// destroyed, every modeless window goes with it and the message loop ends
+// with exit code 0.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "ProgramInfo.h"
 
 namespace fw {
 
@@ -16,13 +19,14 @@ class Window;
 
 class Application {
  public:
-  explicit Application(std::string name);
+  // `info` is what Program() answers from now on.
+  explicit Application(ProgramInfo info);
   virtual ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   static Application* Instance();
-  const std::string& Name() const { return name_; }
+  const ProgramInfo& Info() const { return info_; }
 
   // Builds, creates and shows the main window. False when it could not be made.
   bool Start();
@@ -50,7 +54,7 @@ class Application {
   friend class Window;
   void windowDestroyed(Window* window);
 
-  std::string name_;
+  ProgramInfo info_;
   std::unique_ptr<Window> main_;
   std::vector<std::unique_ptr<Window>> modeless_;
   std::function<void(Window*)> windowMade_;

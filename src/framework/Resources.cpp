@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 namespace fw::resources {
@@ -34,7 +35,9 @@ const IconResource* findIcon(std::string_view name) {
 }  // namespace
 
 void AddDialog(const DialogTemplate& dialog) {
-  registry().dialogs.push_back(&dialog);
+  std::vector<const DialogTemplate*>& dialogs = registry().dialogs;
+  if (std::find(dialogs.begin(), dialogs.end(), &dialog) == dialogs.end())
+    dialogs.push_back(&dialog);
 }
 void AddMenu(const MenuResource& menu) {
   registry().menus.push_back(&menu);

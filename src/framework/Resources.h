@@ -1,8 +1,10 @@
 #pragma once
-// The registry of resources an application hands to the framework at start:
-// dialog templates (looked up by name regardless of case), menus by number and
-// icons by name. The framework holds pointers only; the data is the
-// application's, and must outlive every window.
+// The registry of resources: the dialog templates (looked up by name
+// regardless of case), menus by number and icons by name that an application
+// hands to the framework at start, and the templates the framework and the
+// layers over it ship themselves. The registry holds pointers only; the data
+// must outlive every window. The first template added under a name is the
+// one found.
 
 #include <span>
 #include <string_view>
@@ -56,6 +58,8 @@ struct IconResource {
 
 namespace resources {
 
+// Adding a template that is already there does nothing, so that the framework
+// and the layers over it can add the templates they ship on first use.
 void AddDialog(const DialogTemplate& dialog);
 void AddMenu(const MenuResource& menu);
 void AddIcon(const IconResource& icon);

@@ -9,6 +9,7 @@
 #include <cups/pwg.h>
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,7 +40,7 @@ const Library& library() {
 void* resolve(const char* name) {
   void* function = library().handle ? ::dlsym(library().handle, name) : nullptr;
   if (!function) {
-    std::fprintf(stderr, "penwick: %s has no %s\n", kLibrary, name);
+    std::fprintf(stderr, "%s: %s has no %s\n", program_invocation_short_name, kLibrary, name);
     std::abort();
   }
   return function;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <new>
 
+#include "framework/ProgramInfo.h"
+
 namespace printer {
 namespace {
 
@@ -163,7 +165,7 @@ int CupsPrinterContext::startDoc(std::string_view title) {
   writer_ = std::make_unique<QPdfWriter>(&pdf_);
   writer_->setResolution(kPrinterUnitsPerInch);
   writer_->setTitle(QString::fromStdString(title_));
-  writer_->setCreator("Penwick");
+  writer_->setCreator(QString::fromStdString(fw::Program().DisplayName));
   const QSizeF points(destination_.pageWidth * 72.0 / kPrinterUnitsPerInch,
                       destination_.pageHeight * 72.0 / kPrinterUnitsPerInch);
   writer_->setPageLayout(

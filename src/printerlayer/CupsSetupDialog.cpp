@@ -40,16 +40,6 @@ constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate,
                                         0,
                                         kSetupControls};
 
-// The framework's own template, there before its first use.
-const char* SetupTemplateName() {
-  static const bool added = [] {
-    resources::AddDialog(kSetupTemplate);
-    return true;
-  }();
-  (void)added;
-  return kCupsSetupTemplate;
-}
-
 struct ChoiceList {
   int id;
   DestChoice DestChoices::*choice;
@@ -65,7 +55,9 @@ constexpr ChoiceList kLists[] = {
 }  // namespace
 
 CupsSetupDialog::CupsSetupDialog(Window* owner, DestChoices choices, DestOptions& chosen)
-    : Dialog(owner, SetupTemplateName()), choices_(std::move(choices)), chosen_(chosen) {}
+    : Dialog(owner, kCupsSetupTemplate), choices_(std::move(choices)), chosen_(chosen) {
+  resources::AddDialog(kSetupTemplate);
+}
 
 void CupsSetupDialog::Setup() {
   Dialog::Setup();

@@ -51,7 +51,7 @@ constexpr DialogTemplate kForm{
 
 class TestApplication : public Application {
  public:
-  TestApplication() : Application("test") {}
+  TestApplication() : Application({"test", "Test", "Registers", "*.pwk"}) {}
 
  protected:
   std::unique_ptr<Window> InitMainWindow() override {

@@ -5,8 +5,8 @@
 
 #include <map>
 
+#include "framework/Application.h"
 #include "framework/Controls.h"
-#include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "framework/Window.h"
 #include "printerlayer/AbortDialog.h"
@@ -17,13 +17,14 @@ namespace {
 using namespace fw;
 using namespace printer;
 
-constexpr ControlTemplate kAbortControls[] = {
-    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter},
-    {ControlKind::PushButton, 2, "Cancel", 44, 22, 32, 14, BsDefPushButton | WsTabStop},
+// The program whose name the abort dialog shows; it never starts.
+class StandInApplication : public Application {
+ public:
+  StandInApplication() : Application({"standin", "Stand-in Program", "", ""}) {}
+
+ protected:
+  std::unique_ptr<Window> InitMainWindow() override { return nullptr; }
 };
-constexpr DialogTemplate kAbortTemplate{
-    "PRINTDLGBOX", WsPopup | WsVisible | WsCaption, 40, 40, 120, 40, "Penwick", nullptr, 0,
-    kAbortControls};
 
 struct Drawn {
   int page;
@@ -138,16 +139,12 @@ class StandInPrinter : public LinePrinter {
 
 class LinePrinterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static bool added = false;
-    if (!added) resources::AddDialog(kAbortTemplate);
-    added = true;
-  }
   void SetUp() override {
     owner_ = std::make_unique<Window>(nullptr, "owner");
     ASSERT_TRUE(owner_->Create());
     owner_->Show();
   }
+  StandInApplication app_;
   std::unique_ptr<Window> owner_;
 };
 
@@ -217,7 +214,9 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
   ASSERT_NE(ActiveAbortDialog, nullptr);
   QWidget* dialog = ActiveAbortDialog->Widget();
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialog->windowTitle(), "Penwick");
+  // The layer's own template, under the program's name.
+  EXPECT_EQ(dialog->property("fwTemplate").toString(), "PRINTDLGBOX");
+  EXPECT_EQ(dialog->windowTitle(), "Stand-in Program");
   auto* cancel = qobject_cast<QPushButton*>(ActiveAbortDialog->ChildById(IdCancel)->Widget());
   ASSERT_NE(cancel, nullptr);
   EXPECT_TRUE(cancel->isEnabled());
