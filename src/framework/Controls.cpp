@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Resources.h"
+#include "ShownText.h"
 #include "Styles.h"
 #include "Window.h"
 
@@ -22,11 +23,13 @@ QString fromUtf8(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// The classic desktop breaks lines at CR LF; Qt at LF.
-QString shownText(const std::string& text) {
-  QString shown = fromUtf8(text);
-  shown.replace("\r\n", "\n");
-  return shown;
+// Where a sorted list or combo box puts `item`: after the items it does not
+// sort before, ignoring case, as the classic controls insert.
+template <class TextAt>
+int sortedPlace(int count, TextAt textAt, const QString& item) {
+  int index = 0;
+  while (index < count && QString::compare(textAt(index), item, Qt::CaseInsensitive) <= 0) ++index;
+  return index;
 }
 
 // A single-line field never holds a line break: a pasted or dropped text is
@@ -107,7 +110,7 @@ QWidget* StaticText::MakeWidget(QWidget* parent) {
     label->setLineWidth(1);
     label->setMargin(2);
   }
-  label->setText(shownText(text_));
+  label->setText(ShownText(text_));
   label->setProperty("fwText", QString::fromStdString(text_));
   return label;
 }
@@ -115,7 +118,7 @@ QWidget* StaticText::MakeWidget(QWidget* parent) {
 void StaticText::SetText(const std::string& text) {
   text_ = text;
   if (auto* label = qobject_cast<QLabel*>(Widget())) {
-    label->setText(shownText(text));
+    label->setText(ShownText(text));
     label->setProperty("fwText", QString::fromStdString(text));
   }
 }
@@ -219,14 +222,10 @@ int ListBox::Add(const std::string& text, int data) {
   QListWidget* widget = list();
   if (!widget) return -1;
   const QString item = fromUtf8(text);
-  int index = widget->count();
-  if (Sorted()) {
-    // After the items it does not sort before, as the classic list box inserts.
-    index = 0;
-    while (index < widget->count() &&
-           QString::compare(widget->item(index)->text(), item, Qt::CaseInsensitive) <= 0)
-      ++index;
-  }
+  const int index =
+      Sorted() ? sortedPlace(
+                     widget->count(), [widget](int i) { return widget->item(i)->text(); }, item)
+               : widget->count();
   auto* entry = new QListWidgetItem(item);
   entry->setData(Qt::UserRole, data);
   changing_ = true;
@@ -299,13 +298,10 @@ int ComboBox::Add(const std::string& text) {
   QComboBox* widget = combo();
   if (!widget) return -1;
   const QString item = fromUtf8(text);
-  int index = widget->count();
-  if (Style() & CbsSort) {
-    index = 0;
-    while (index < widget->count() &&
-           QString::compare(widget->itemText(index), item, Qt::CaseInsensitive) <= 0)
-      ++index;
-  }
+  const int index = (Style() & CbsSort) ? sortedPlace(
+                                              widget->count(),
+                                              [widget](int i) { return widget->itemText(i); }, item)
+                                        : widget->count();
   const QSignalBlocker block(widget);
   widget->insertItem(index, item);
   if (widget->count() == 1) widget->setCurrentIndex(-1);

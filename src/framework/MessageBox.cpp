@@ -3,19 +3,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ShownText.h"
 #include "Styles.h"
 #include "Window.h"
 
 namespace fw {
 
 int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned flags) {
-  QString shown = QString::fromStdString(text);
-  shown.replace("\r\n", "\n");
   QMessageBox box(owner ? owner->Widget() : nullptr);
   // A caption and a system menu, whose close box answers as Escape does.
   box.setWindowFlags(FrameHints(WsPopup | WsCaption | WsSysMenu, Qt::Dialog));
   box.setWindowTitle(QString::fromStdString(caption));
-  box.setText(shown);
+  box.setText(ShownText(text));
   box.setTextFormat(Qt::PlainText);
   box.setProperty("fwText", QString::fromStdString(text));
   box.setProperty("fwCaption", QString::fromStdString(caption));

@@ -7,7 +7,14 @@
 #include <algorithm>
 #include <vector>
 
-namespace fw::resources {
+namespace fw {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return QString::fromUtf8(a.data(), qsizetype(a.size()))
+             .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+namespace resources {
 namespace {
 
 struct Registry {
@@ -21,14 +28,9 @@ Registry& registry() {
   return r;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  return QString::fromUtf8(a.data(), qsizetype(a.size()))
-             .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
-}
-
 const IconResource* findIcon(std::string_view name) {
   for (const IconResource* icon : registry().icons)
-    if (sameName(icon->name, name)) return icon;
+    if (SameName(icon->name, name)) return icon;
   return nullptr;
 }
 
@@ -48,7 +50,7 @@ void AddIcon(const IconResource& icon) {
 
 const DialogTemplate* FindDialog(std::string_view name) {
   for (const DialogTemplate* dialog : registry().dialogs)
-    if (sameName(dialog->name, name)) return dialog;
+    if (SameName(dialog->name, name)) return dialog;
   return nullptr;
 }
 
@@ -83,4 +85,5 @@ QPixmap LoadIconPixmap(std::string_view name, int size) {
   return {};
 }
 
-}  // namespace fw::resources
+}  // namespace resources
+}  // namespace fw

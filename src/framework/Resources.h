@@ -56,6 +56,10 @@ struct IconResource {
   std::span<const char* const* const> xpmImages;
 };
 
+// Whether two names are the same regardless of case, as the names of
+// resources, and of modules, are compared.
+bool SameName(std::string_view a, std::string_view b);
+
 namespace resources {
 
 // Adding a template that is already there does nothing, so that the framework

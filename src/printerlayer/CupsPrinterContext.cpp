@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <new>
 
+#include "framework/Fonts.h"
 #include "framework/ProgramInfo.h"
 
 namespace printer {
@@ -20,13 +20,7 @@ namespace {
 constexpr qint64 kChunk = 32 * 1024;
 
 QString monoFamily() {
-  static const QString family = [] {
-    const int id =
-        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-    const QStringList families =
-        id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
-    return families.isEmpty() ? QString("DejaVu Sans Mono") : families.front();
-  }();
+  static const QString family = fw::LoadFontFamily("DejaVuSansMono.ttf", "DejaVu Sans Mono");
   return family;
 }
 
