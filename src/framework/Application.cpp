@@ -7,11 +7,13 @@
 
 #include "Dialog.h"
 #include "Fonts.h"
+#include "TestSeams.h"
 #include "Window.h"
 
 namespace fw {
 namespace {
 Application* gInstance = nullptr;
+std::function<void(Window*)> gWindowMade;
 
 // Builds a window's pending parts once `shown` has been painted: the parts
 // are made while the user reads the box, not before it appears.
@@ -42,6 +44,10 @@ class AfterFirstPaint : public QObject {
 const ProgramInfo& Program() {
   static const ProgramInfo kNone;
   return gInstance ? gInstance->Info() : kNone;
+}
+
+void seams::SetWindowMadeHook(std::function<void(Window*)> hook) {
+  gWindowMade = std::move(hook);
 }
 
 Application::Application(ProgramInfo info) : info_(std::move(info)) {
@@ -90,7 +96,7 @@ Window* Application::MakeWindow(std::unique_ptr<Window> window) {
   if (!window || !window->Create()) return nullptr;
   window->Show();
   modeless_.push_back(std::move(window));
-  if (windowMade_) windowMade_(modeless_.back().get());
+  if (gWindowMade) gWindowMade(modeless_.back().get());
   return modeless_.back().get();
 }
 

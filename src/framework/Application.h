@@ -5,7 +5,6 @@
 // destroyed, every modeless window goes with it and the message loop ends
 // with exit code 0.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +42,6 @@ class Application {
   Window* MainWindow() const { return main_.get(); }
   // Modeless windows that are open, oldest first.
   std::vector<Window*> ModelessWindows() const;
-  // Called with each modeless window as it is made (for tools that follow windows).
-  void SetWindowMadeHook(std::function<void(Window*)> hook) { windowMade_ = std::move(hook); }
 
  protected:
   // The hook that builds the main window.
@@ -57,7 +54,6 @@ class Application {
   ProgramInfo info_;
   std::unique_ptr<Window> main_;
   std::vector<std::unique_ptr<Window>> modeless_;
-  std::function<void(Window*)> windowMade_;
 };
 
 }  // namespace fw

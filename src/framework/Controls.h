@@ -186,8 +186,6 @@ class ScrollBar : public Control {
   // wheel over the parent, its keys): it moves the bar and notifies.
   void Scroll(Action action);
   void SetRange(int minimum, int maximum);
-  int Minimum() const { return minimum_; }
-  int Maximum() const { return maximum_; }
   // Kept within the range; no notification.
   void SetPosition(int position);
   int Position() const;

@@ -39,7 +39,6 @@ class Dialog : public Window {
   int RunModal();
   // Ends the dialog with `result` (a modal one returns it from RunModal).
   void EndDialog(int result);
-  const std::string& TemplateName() const { return templateName_; }
 
   void Notify(int controlId, int code) override;
 

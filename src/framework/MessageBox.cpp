@@ -37,9 +37,6 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     case MbYesNo:
       choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
       break;
-    case MbOkCancel:
-      choices = {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
-      break;
     default:
       choices = {{QMessageBox::Ok, IdOk}};
       break;

@@ -13,7 +13,6 @@ inline constexpr unsigned WsBorder = 0x00800000u;
 inline constexpr unsigned WsDlgFrame = 0x00400000u;
 inline constexpr unsigned WsVScroll = 0x00200000u;
 inline constexpr unsigned WsSysMenu = 0x00080000u;
-inline constexpr unsigned WsThickFrame = 0x00040000u;
 inline constexpr unsigned WsGroup = 0x00020000u;
 inline constexpr unsigned WsTabStop = 0x00010000u;
 inline constexpr unsigned WsMinimizeBox = 0x00020000u;  // on top-level windows only
@@ -43,7 +42,6 @@ inline constexpr unsigned BsDefPushButton = 0x1u;
 
 // Message box flags and answers.
 inline constexpr unsigned MbOk = 0x0u;
-inline constexpr unsigned MbOkCancel = 0x1u;
 inline constexpr unsigned MbYesNoCancel = 0x3u;
 inline constexpr unsigned MbYesNo = 0x4u;
 inline constexpr unsigned MbIconQuestion = 0x20u;

@@ -6,6 +6,7 @@
 #include "DeviceContext.h"
 #include "Fonts.h"
 #include "TableAccess.h"
+#include "TestSeams.h"
 
 namespace fw {
 
@@ -27,9 +28,9 @@ void Surface::Invalidate() {
   update();
 }
 
-const DrawnText* Surface::TextAt(int x, int y) const {
-  const auto it = texts_.find({x, y});
-  return it == texts_.end() ? nullptr : &it->second;
+const DrawnText* seams::TextAt(const Surface& surface, int x, int y) {
+  const auto it = surface.texts_.find({x, y});
+  return it == surface.texts_.end() ? nullptr : &it->second;
 }
 
 void Surface::recordText(int x, int y, const QString& text, const QColor& color,

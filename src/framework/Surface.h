@@ -1,8 +1,9 @@
 #pragma once
 // The client area of a window that its owner draws on: a kept image, so that
 // what was drawn outside a paint shows at once and survives every repaint, and
-// a record of the last text drawn at each position (for tests and tools that
-// read the screen as a user would).
+// a record of the last text drawn at each position (read through
+// seams::TextAt, TestSeams.h, by tests and tools that read the screen as a
+// user would).
 
 #include <QColor>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "AccessibleTable.h"
+#include "TestSeams.h"
 
 namespace fw {
 
@@ -40,8 +42,6 @@ class Surface : public QWidget {
   // Erases the surface and has `paint` draw it again before the next show.
   void Invalidate();
 
-  // The last text drawn with its top-left corner at (x, y), if any.
-  const DrawnText* TextAt(int x, int y) const;
   const QImage& Image() const { return image_; }
   // The table drawn here as assistive technologies see it (AttachTable), if any.
   const TableAccess* Table() const { return table_.get(); }
@@ -52,6 +52,7 @@ class Surface : public QWidget {
 
  private:
   friend class DeviceContext;
+  friend const DrawnText* seams::TextAt(const Surface& surface, int x, int y);
   friend void AttachTable(Surface& surface, TableShape shape);
   friend void SetTableCells(Surface& surface, const TableCells& cells);
   // `area` is what the drawing covered: only that part of the window is shown again.

@@ -265,7 +265,6 @@ bool Window::closeRequested() {
     widget->hide();
     widget->deleteLater();
   }
-  Destroyed();
   if (Application* app = Application::Instance()) app->windowDestroyed(this);
   return true;
 }

@@ -108,8 +108,6 @@ class Window {
   // The mouse wheel turned over the client area, in lines as the desktop sets
   // them per notch: negative away from the user.
   virtual void MouseWheel(int lines);
-  // Called once the window has been destroyed by Close.
-  virtual void Destroyed() {}
 
   // Makes the widget; dialogs make their own kind.
   virtual QWidget* MakeWidget(QWidget* parentWidget);

@@ -67,7 +67,6 @@ CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
   metrics_.tmExternalLeading = std::max(0, kPrinterLinePitch - metrics_.tmHeight);
   advance_ = fm.horizontalAdvance('M');
   metrics_.tmAveCharWidth = static_cast<int>(std::lround(advance_));
-  metrics_.tmMaxCharWidth = static_cast<int>(std::ceil(fm.maxWidth()));
 }
 
 CupsPrinterContext::~CupsPrinterContext() {

@@ -42,8 +42,6 @@ class CupsPrinterContext final : public PrinterContext {
   bool TextOut(int x, int y, std::string_view text) override;
   int DoEscape(Escape escape, const EscapeInput& input) override;
 
-  int JobId() const { return jobId_; }
-
  private:
   int startDoc(std::string_view title);
   int newFrame();

@@ -1,10 +1,10 @@
 #include "LinePrinter.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include "AbortDialog.h"
+#include "framework/PendingMessages.h"
 #include "framework/Window.h"
 
 namespace printer {
@@ -15,8 +15,6 @@ bool UserAbort = false;
 AbortDialog* ActiveAbortDialog = nullptr;
 
 namespace {
-
-std::function<void()> gAbortProcHook;
 
 // A disabled window takes no input, and its close box is input too: the
 // window that owns a running job must not go away under it.
@@ -51,14 +49,9 @@ void enableWindow(Window* window, bool enable) {
 
 }  // namespace
 
-void SetAbortProcHook(std::function<void()> hook) {
-  gAbortProcHook = std::move(hook);
-}
-
 bool AbortProc() {
-  if (gAbortProcHook) gAbortProcHook();
   // Escape and Cancel reach the dialog through the ordinary dispatch.
-  if (!UserAbort) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (!UserAbort) fw::DispatchPendingMessages();
   return !UserAbort;
 }
 

@@ -52,7 +52,6 @@ class LinePrinter : public PrinterDevice {
   virtual int CharWidth() const;
   virtual int CharHeight() const;
 
-  std::uint16_t CurrentX() const { return X; }
   std::uint16_t CurrentY() const { return Y; }
   bool IsPrinting() const { return Printing; }
 
@@ -66,12 +65,9 @@ class LinePrinter : public PrinterDevice {
   fw::Window* ParentWindow;
 };
 
-// Registered with each job: dispatches the application's events (so the
-// abort dialog's Cancel works) while UserAbort is false; then false when the
-// user has cancelled.
+// Registered with each job: dispatches the application's pending messages (so
+// that the abort dialog's Cancel works) unless the user has cancelled; then
+// false when the user has cancelled.
 bool AbortProc();
-// Runs at the start of every AbortProc call, for tools that drive the
-// application while a job runs.
-void SetAbortProcHook(std::function<void()> hook);
 
 }  // namespace printer

@@ -46,7 +46,6 @@ struct TextMetric {
   int tmDescent = 0;
   int tmExternalLeading = 0;
   int tmAveCharWidth = 0;
-  int tmMaxCharWidth = 0;
 };
 
 class PrinterContext {

@@ -80,8 +80,6 @@ class PrinterDevice {
   // What the driver's setup dialog chose last; printing reads the user's
   // stored choices, not this.
   DevModeRecord DevMode;
-  // What GetDevice found; nullptr before it succeeded.
-  const PrinterDestination* Destination() const { return destination_.get(); }
 
  private:
   std::unique_ptr<PrinterDestination> destination_;

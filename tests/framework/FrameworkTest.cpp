@@ -33,6 +33,7 @@
 
 #include "framework/Styles.h"
 #include "framework/Surface.h"
+#include "framework/TestSeams.h"
 
 namespace {
 
@@ -516,8 +517,8 @@ TEST_F(FrameworkTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
     dc.TextOut(40, 30, "outside");
   }
   window.DrawingSurface()->repaint();
-  const DrawnText* painted = window.DrawingSurface()->TextAt(5, 5);
-  const DrawnText* outside = window.DrawingSurface()->TextAt(40, 30);
+  const DrawnText* painted = seams::TextAt(*window.DrawingSurface(), 5, 5);
+  const DrawnText* outside = seams::TextAt(*window.DrawingSurface(), 40, 30);
   ASSERT_NE(painted, nullptr);
   ASSERT_NE(outside, nullptr);
   EXPECT_EQ(outside->text, "outside");
@@ -646,7 +647,7 @@ TEST_F(FrameworkTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
   QApplication::processEvents();
   EXPECT_TRUE(AllWhite(surface->Image(), text));
   EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
-  EXPECT_NE(surface->TextAt(5, 5), nullptr);  // the paint's own text is still there
+  EXPECT_NE(seams::TextAt(*surface, 5, 5), nullptr);  // the paint's own text is still there
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "UiProbe.h"
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
-#include "framework/Clock.h"
 #include "framework/Surface.h"
+#include "framework/TestSeams.h"
 
 namespace scenario {
 namespace {
@@ -80,7 +80,7 @@ Runner::Result Runner::actions(const Step& step, std::string& found, bool& handl
       found = "not a date MM/DD/YYYY";
       return Result::Fail;
     }
-    fw::clock::SetToday(date);
+    fw::seams::SetToday(date);
     return Result::Done;
   }
   if (verb == "start") {

@@ -24,6 +24,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/InputDialog.h"
 #include "framework/Surface.h"
+#include "framework/TestSeams.h"
 
 namespace scenario {
 namespace {
@@ -318,7 +319,7 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
   if (step.verb == "spoken") return spokenLine(step, line, found);
   if (step.verb == "red") {
     if (!ArgCount(step, 2, found)) return Result::Fail;
-    const fw::DrawnText* drawn = surface->TextAt(penwick::table::kBalanceX, y);
+    const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kBalanceX, y);
     const bool red = drawn && drawn->color == QColor(255, 0, 0);
     if (red == (step.args[1].text == "yes")) return Result::Done;
     found = red ? "red" : "not red";
@@ -328,7 +329,7 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
   std::string shown;
   bool same = true;
   for (std::size_t i = 0; i < std::size(penwick::table::kCells); ++i) {
-    const fw::DrawnText* drawn = surface->TextAt(penwick::table::kCells[i].x, y);
+    const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kCells[i].x, y);
     const QString text = drawn ? withoutTrailingBlanks(drawn->text) : QString();
     same = same && text == Arg(step, i + 1);
     if (i) shown += ' ';

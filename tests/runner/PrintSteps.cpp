@@ -16,6 +16,7 @@
 #include "StepSupport.h"
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
+#include "framework/TestSeams.h"
 #include "print/RegisterListing.h"
 #include "printerlayer/AbortDialog.h"
 #include "printerlayer/CupsDestination.h"
@@ -54,7 +55,7 @@ void Runner::setUpPrinting() {
   jobUser_ = "scenario-" + std::to_string(::getpid());
   cupsSetUser(jobUser_.c_str());
   // While a job is held, the scenario goes on inside the job's abort procedure.
-  printer::SetAbortProcHook([this] {
+  fw::seams::SetDispatchHook([this] {
     while (holdPrinting_) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       QThread::msleep(1);
