@@ -61,8 +61,12 @@ LinePrinter::LinePrinter(Window* parentWindow) : ParentWindow(parentWindow) {
 
 LinePrinter::~LinePrinter() {
   // Commands always Finish a started job; should one not, its window must
-  // not stay disabled under a dialog that nothing closes.
-  if (Printing) EndPrinting();
+  // not stay disabled under a dialog that nothing closes. What EndPrinting
+  // does, without its virtual calls: a derived printer is already gone.
+  if (!Printing) return;
+  enableWindow(OwnerWindow, true);
+  DestroyAbortDialog();
+  Printing = false;
 }
 
 bool LinePrinter::NewFrame() {
@@ -183,6 +187,10 @@ bool LinePrinter::CreateAbortDialog() {
 }
 
 void LinePrinter::CloseAbortDialog() {
+  DestroyAbortDialog();
+}
+
+void LinePrinter::DestroyAbortDialog() {
   delete ActiveAbortDialog;
   ActiveAbortDialog = nullptr;
 }

@@ -63,6 +63,9 @@ class LinePrinter : public PrinterDevice {
   TextMetric TextMetrics;
   bool Printing = false;
   fw::Window* ParentWindow;
+
+ private:
+  static void DestroyAbortDialog();
 };
 
 // Registered with each job: dispatches the application's pending messages (so

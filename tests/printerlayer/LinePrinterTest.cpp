@@ -153,7 +153,8 @@ TEST_F(LinePrinterTest, PageHoldsPageHeightOverLineHeightPlusOneLines) {
     int vertRes;
     int linesPerPage;
   };
-  for (const Case c : {Case{600, 12}, Case{610, 13}}) {
+  // At 551 the twelfth line's top lies on the last row, where Y equals PageHeight.
+  for (const Case c : {Case{600, 12}, Case{610, 13}, Case{551, 12}}) {
     SCOPED_TRACE(c.vertRes);
     Record record;
     {
@@ -291,6 +292,19 @@ TEST_F(LinePrinterTest, FailedStartUndoesEverythingAndReportsItsCodes) {
     EXPECT_TRUE(owner_->Widget()->isEnabled());
     EXPECT_EQ(ActiveAbortDialog, nullptr);
   }
+}
+
+TEST_F(LinePrinterTest, APrinterDestroyedWhilePrintingGivesItsWindowBack) {
+  Record record;
+  {
+    StandInPrinter printer(owner_.get(), 600, record);
+    ASSERT_TRUE(printer.Start("left open", owner_.get()));
+    printer.WriteLn("line");
+    EXPECT_FALSE(owner_->Widget()->isEnabled());
+  }
+  EXPECT_TRUE(owner_->Widget()->isEnabled());
+  EXPECT_EQ(ActiveAbortDialog, nullptr);
+  EXPECT_EQ(record.Count(Escape::EndDoc), 0);
 }
 
 TEST_F(LinePrinterTest, NoDeviceFailsQuietly) {
