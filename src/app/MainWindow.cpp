@@ -55,7 +55,7 @@ MainWindow::MainWindow(const Clock& clock) : fw::Window(nullptr, kStartCaption),
 }
 
 void MainWindow::GetWindowClass(fw::WindowClass& windowClass) {
-  windowClass.iconName = kIconName;
+  windowClass.IconName = kIconName;
 }
 
 void MainWindow::Setup() {

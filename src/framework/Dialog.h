@@ -58,9 +58,9 @@ class Dialog : public Window {
  private:
   friend class DialogWidget;
   struct Binding {
-    int id;
-    std::string* field;
-    int size;
+    int Id;
+    std::string* Field;
+    int Size;
   };
   void transferToControls();
   void transferFromControls();

@@ -25,8 +25,8 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
                                           : QMessageBox::NoIcon);
 
   struct Choice {
-    QMessageBox::StandardButton button;
-    int answer;
+    QMessageBox::StandardButton Button;
+    int Answer;
   };
   std::vector<Choice> choices;
   switch (flags & 0xFu) {
@@ -42,10 +42,10 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
       break;
   }
   for (const Choice& choice : choices) {
-    QPushButton* button = box.addButton(choice.button);
-    button->setProperty("fwControlId", choice.answer);
+    QPushButton* button = box.addButton(choice.Button);
+    button->setProperty("fwControlId", choice.Answer);
   }
-  box.setDefaultButton(choices.front().button);
+  box.setDefaultButton(choices.front().Button);
   // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
     box.setEscapeButton(cancel);

@@ -26,8 +26,8 @@ class DeviceContext;
 class TableAccess;
 
 struct DrawnText {
-  QString text;
-  QColor color;
+  QString Text;
+  QColor Color;
 };
 
 class Surface : public QWidget {

@@ -16,9 +16,9 @@ class TableAccess {
   TableAccess(Surface& surface, TableShape shape);
   ~TableAccess();
 
-  Surface& surface;
-  const TableShape shape;
-  TableCells cells;  // shape.Rows() by shape.Columns()
+  Surface& Owner;
+  const TableShape Shape;
+  TableCells Cells;  // Shape.Rows() by Shape.Columns()
 
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
   // `row` -1: the heading of `column`.

@@ -126,7 +126,7 @@ bool Window::Create() {
 
   WindowClass windowClass;
   GetWindowClass(windowClass);
-  iconName_ = windowClass.iconName;
+  iconName_ = windowClass.IconName;
   partsPending_ = true;
 
   // The framework's sizes include the classic frame; Qt sizes the inside.
@@ -162,13 +162,13 @@ int Window::clientTop() const {
   const QFontMetrics metrics(font);
   int item = 0;
   int depth = 0;
-  for (const MenuEntry& entry : menu_->entries) {
-    if (entry.kind == MenuEntry::EndPopup) --depth;
+  for (const MenuEntry& entry : menu_->Entries) {
+    if (entry.Kind == MenuEntry::EndPopup) --depth;
     const bool onBar =
-        depth == 0 && (entry.kind == MenuEntry::Popup || entry.kind == MenuEntry::Item);
-    if (entry.kind == MenuEntry::Popup) ++depth;
+        depth == 0 && (entry.Kind == MenuEntry::Popup || entry.Kind == MenuEntry::Item);
+    if (entry.Kind == MenuEntry::Popup) ++depth;
     if (!onBar) continue;
-    QString text = QString::fromUtf8(entry.text);
+    QString text = QString::fromUtf8(entry.Text);
     if (text.startsWith('\b')) text = text.mid(1).trimmed();
     QStyleOptionMenuItem option;
     option.menuItemType = QStyleOptionMenuItem::Normal;
@@ -205,10 +205,10 @@ void Window::buildMenu(QWidget* widget) {
   bar->setFont(SystemFont());
   bool right = false;
   QMenu* popup = nullptr;
-  for (const MenuEntry& entry : menu_->entries) {
-    switch (entry.kind) {
+  for (const MenuEntry& entry : menu_->Entries) {
+    switch (entry.Kind) {
       case MenuEntry::Popup:
-        popup = bar->addMenu(QString::fromUtf8(entry.text));
+        popup = bar->addMenu(QString::fromUtf8(entry.Text));
         popup->setFont(SystemFont());
         break;
       case MenuEntry::EndPopup:
@@ -218,7 +218,7 @@ void Window::buildMenu(QWidget* widget) {
         if (popup) popup->addSeparator();
         break;
       case MenuEntry::Item: {
-        QString text = QString::fromUtf8(entry.text);
+        QString text = QString::fromUtf8(entry.Text);
         if (!popup && text.startsWith('\b')) {
           // A leading backspace puts the item at the right end of the menu bar;
           // it stays in the same bar, so that the keyboard reaches it.
@@ -227,8 +227,8 @@ void Window::buildMenu(QWidget* widget) {
           text = text.mid(1).trimmed();
         }
         QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
-        action->setData(entry.command);
-        const int command = entry.command;
+        action->setData(entry.Command);
+        const int command = entry.Command;
         QObject::connect(action, &QAction::triggered, widget,
                          [this, command] { Command(command); });
         break;

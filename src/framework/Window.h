@@ -29,7 +29,7 @@ Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type);
 
 // What a window class contributes: the icon shown in the caption and on the desktop.
 struct WindowClass {
-  std::string iconName;
+  std::string IconName;
 };
 
 class Window {

@@ -12,8 +12,8 @@ namespace printer {
 namespace {
 
 struct DestsDeleter {
-  int count;
-  void operator()(cups_dest_t* dests) const { cupsFreeDests(count, dests); }
+  int Count;
+  void operator()(cups_dest_t* dests) const { cupsFreeDests(Count, dests); }
 };
 struct InfoDeleter {
   void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }

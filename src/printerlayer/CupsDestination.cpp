@@ -16,12 +16,12 @@ int toUnits(int hundredthsOfMm) {
 
 void setPage(PrinterDestination& d, int width, int length, int left, int top, int right,
              int bottom) {
-  d.pageWidth = toUnits(width);
-  d.pageHeight = toUnits(length);
-  d.left = toUnits(left);
-  d.top = toUnits(top);
-  d.right = toUnits(right);
-  d.bottom = toUnits(bottom);
+  d.PageWidth = toUnits(width);
+  d.PageHeight = toUnits(length);
+  d.Left = toUnits(left);
+  d.Top = toUnits(top);
+  d.Right = toUnits(right);
+  d.Bottom = toUnits(bottom);
 }
 
 // The chosen media by name, else the destination's default; false when the
@@ -84,16 +84,16 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::s
                                                           : DestinationLookup::NoDefault;
   }
   destination = PrinterDestination{};
-  destination.name = dest->name;
+  destination.Name = dest->name;
   for (int i = 0; i < dest->num_options; ++i)
-    destination.options.emplace_back(dest->options[i].name, dest->options[i].value);
+    destination.Options.emplace_back(dest->options[i].name, dest->options[i].value);
   if (const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options))
-    destination.deviceUri = uri;
+    destination.DeviceUri = uri;
   if (!mediaSize(http, dest, destination)) SetLetterPage(destination);
   if (landscape(dest)) {
     PrinterDestination& d = destination;
-    d = PrinterDestination{d.name,   d.deviceUri, d.options, d.pageHeight, d.pageWidth,
-                           d.bottom, d.left,      d.top,     d.right};
+    d = PrinterDestination{d.Name,   d.DeviceUri, d.Options, d.PageHeight, d.PageWidth,
+                           d.Bottom, d.Left,      d.Top,     d.Right};
   }
   cupsFreeDests(1, dest);
   httpClose(http);

@@ -13,19 +13,19 @@ namespace printer {
 inline constexpr int kPrinterUnitsPerInch = 300;
 
 struct PrinterDestination {
-  std::string name;
-  std::string deviceUri;
+  std::string Name;
+  std::string DeviceUri;
   // The destination's defaults and the user's lpoptions, passed with each job.
-  std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::pair<std::string, std::string>> Options;
   // The page in device units, turned for a landscape choice, and its margins.
-  int pageWidth = 0;
-  int pageHeight = 0;
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int PrintableWidth() const { return pageWidth - left - right; }
-  int PrintableHeight() const { return pageHeight - top - bottom; }
+  int PageWidth = 0;
+  int PageHeight = 0;
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int PrintableWidth() const { return PageWidth - Left - Right; }
+  int PrintableHeight() const { return PageHeight - Top - Bottom; }
 };
 
 enum class DestinationLookup { Found, NoDefault, Unreachable };

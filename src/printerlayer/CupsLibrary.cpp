@@ -19,17 +19,17 @@ namespace {
 constexpr const char* kLibrary = "libcups.so.2";
 
 struct Library {
-  void* handle = nullptr;
-  std::string error;
+  void* Handle = nullptr;
+  std::string Error;
 };
 
 const Library& library() {
   static const Library loaded = [] {
     Library result;
-    result.handle = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!result.handle) {
+    result.Handle = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!result.Handle) {
       const char* why = ::dlerror();
-      result.error = why ? why : kLibrary;
+      result.Error = why ? why : kLibrary;
     }
     return result;
   }();
@@ -38,7 +38,7 @@ const Library& library() {
 
 // Callers ask CupsLibraryLoaded first; a call without the library is a fault.
 void* resolve(const char* name) {
-  void* function = library().handle ? ::dlsym(library().handle, name) : nullptr;
+  void* function = library().Handle ? ::dlsym(library().Handle, name) : nullptr;
   if (!function) {
     std::fprintf(stderr, "%s: %s has no %s\n", program_invocation_short_name, kLibrary, name);
     std::abort();
@@ -49,8 +49,8 @@ void* resolve(const char* name) {
 }  // namespace
 
 bool CupsLibraryLoaded(std::string& why) {
-  if (library().handle) return true;
-  why = library().error;
+  if (library().Handle) return true;
+  why = library().Error;
   return false;
 }
 

@@ -72,7 +72,7 @@ CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
 CupsPrinterContext::~CupsPrinterContext() {
   endPainting();
   if (http_ && jobId_ > 0 && !ended_ && !gone_)
-    cupsCancelJob2(http_, destination_.name.c_str(), jobId_, 0);
+    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
   if (http_) httpClose(http_);
 }
 
@@ -102,7 +102,7 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
   try {
     switch (escape) {
       case Escape::StartDoc:
-        return startDoc(input.text);
+        return startDoc(input.Text);
       case Escape::NewFrame:
         return newFrame();
       case Escape::EndDoc:
@@ -110,10 +110,10 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
       case Escape::AbortDoc:
         return abortDoc();
       case Escape::SetAbortProc:
-        abort_ = input.procedure;
+        abort_ = input.Procedure;
         return 1;
       case Escape::DraftMode:
-        return draftMode(input.flag);
+        return draftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
         if (http_) httpFlushWrite(http_);
@@ -146,10 +146,10 @@ int CupsPrinterContext::startDoc(std::string_view title) {
   // the job, since the scheduler does not read the user's choices itself.
   cups_option_t* options = nullptr;
   int count = 0;
-  for (const auto& [name, value] : destination_.options)
+  for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  jobId_ = cupsCreateJob(http_, destination_.name.c_str(), title_.c_str(), count, options);
+  jobId_ = cupsCreateJob(http_, destination_.Name.c_str(), title_.c_str(), count, options);
   cupsFreeOptions(count, options);
   if (jobId_ <= 0) return failed(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE));
 
@@ -159,8 +159,8 @@ int CupsPrinterContext::startDoc(std::string_view title) {
   writer_->setResolution(kPrinterUnitsPerInch);
   writer_->setTitle(QString::fromStdString(title_));
   writer_->setCreator(QString::fromStdString(fw::Program().DisplayName));
-  const QSizeF points(destination_.pageWidth * 72.0 / kPrinterUnitsPerInch,
-                      destination_.pageHeight * 72.0 / kPrinterUnitsPerInch);
+  const QSizeF points(destination_.PageWidth * 72.0 / kPrinterUnitsPerInch,
+                      destination_.PageHeight * 72.0 / kPrinterUnitsPerInch);
   writer_->setPageLayout(
       QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -168,7 +168,7 @@ int CupsPrinterContext::startDoc(std::string_view title) {
   if (!painter_->begin(writer_.get())) return failed(SpOutOfMemory);
   painter_->setFont(font_);
   painter_->setPen(Qt::black);
-  painter_->translate(destination_.left, destination_.top);
+  painter_->translate(destination_.Left, destination_.Top);
   // What falls outside the printable area is cut off, as a device does.
   painter_->setClipRect(QRect(0, 0, HorzRes(), VertRes()));
   return 1;
@@ -198,7 +198,7 @@ int CupsPrinterContext::newFrame() {
   if (pageEnded_) writer_->newPage();
   pageEnded_ = true;
   if (abort_ && !abort_()) {
-    cupsCancelJob2(http_, destination_.name.c_str(), jobId_, 0);
+    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
     return failed(SpAppAbort);
   }
   if (const int verdict = serverVerdict(); verdict < 0) return failed(verdict);
@@ -211,7 +211,7 @@ int CupsPrinterContext::endDoc() {
   painter_->end();
   pdf_.close();
   const QByteArray& data = pdf_.data();
-  const char* name = destination_.name.c_str();
+  const char* name = destination_.Name.c_str();
   http_status_t status = cupsStartDocument(http_, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
@@ -237,7 +237,7 @@ int CupsPrinterContext::endDoc() {
 }
 
 int CupsPrinterContext::abortDoc() {
-  if (jobId_ > 0 && !ended_ && !gone_) cupsCancelJob2(http_, destination_.name.c_str(), jobId_, 0);
+  if (jobId_ > 0 && !ended_ && !gone_) cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
   failed(0);
   return 1;
 }

@@ -41,8 +41,8 @@ constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate,
                                         kSetupControls};
 
 struct ChoiceList {
-  int id;
-  DestChoice DestChoices::*choice;
+  int Id;
+  DestChoice DestChoices::*Choice;
 };
 
 constexpr ChoiceList kLists[] = {
@@ -63,9 +63,9 @@ void CupsSetupDialog::Setup() {
   Dialog::Setup();
   SetCaption("Printer Setup - " + choices_.Name);
   for (const ChoiceList& list : kLists) {
-    ComboBox* combo = ComboBoxById(list.id);
+    ComboBox* combo = ComboBoxById(list.Id);
     if (!combo) continue;
-    const DestChoice& choice = choices_.*list.choice;
+    const DestChoice& choice = choices_.*list.Choice;
     for (const auto& value : choice.Values) combo->Add(value.second);
     combo->Select(choice.Current);
     combo->Widget()->setEnabled(!choice.Values.empty());
@@ -80,8 +80,8 @@ void CupsSetupDialog::Setup() {
 bool CupsSetupDialog::CanClose() {
   DestOptions chosen;
   for (const ChoiceList& list : kLists) {
-    const DestChoice& choice = choices_.*list.choice;
-    const ComboBox* combo = ComboBoxById(list.id);
+    const DestChoice& choice = choices_.*list.Choice;
+    const ComboBox* combo = ComboBoxById(list.Id);
     const int selected = combo ? combo->Selected() : -1;
     if (selected >= 0 && selected < static_cast<int>(choice.Values.size()))
       chosen.emplace_back(choice.Option, choice.Values[static_cast<std::size_t>(selected)].first);

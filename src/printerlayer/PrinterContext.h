@@ -34,12 +34,13 @@ using AbortProcedure = std::function<bool()>;
 // What an escape takes: the document title (StartDoc), the flag (DraftMode)
 // or the procedure (SetAbortProc).
 struct EscapeInput {
-  std::string_view text;
-  bool flag = false;
-  AbortProcedure procedure;
+  std::string_view Text;
+  bool Flag = false;
+  AbortProcedure Procedure;
 };
 
-// The metrics of the context's one font, in device units.
+// The metrics of the context's one font, in device units, under the classic
+// record's field names, which the layout rules are written in.
 struct TextMetric {
   int tmHeight = 0;
   int tmAscent = 0;

@@ -14,8 +14,8 @@ using fw::Window;
 namespace {
 
 struct ErrorMessage {
-  const char* text;
-  const char* caption;
+  const char* Text;
+  const char* Caption;
 };
 
 // By error code 0 to 7.
@@ -73,9 +73,9 @@ bool PrinterDevice::GetDevice() {
       return false;
   }
   problem_ = DeviceProblem::None;
-  DeviceName = destination->name;
+  DeviceName = destination->Name;
   DriverName = kCupsDriverName;
-  PortName = destination->deviceUri;
+  PortName = destination->DeviceUri;
   // CUPS always spools.
   SpoolerOff = false;
   destination_ = std::move(destination);
@@ -107,7 +107,7 @@ bool PrinterDevice::CreateDeviceContext() {
 
 bool PrinterDevice::StartDocument() {
   EscapeInput input;
-  input.text = Title;
+  input.Text = Title;
   return DoEscape(Escape::StartDoc, input) > 0;
 }
 
@@ -134,7 +134,7 @@ int PrinterDevice::DoEscape(Escape escape, const EscapeInput& input) {
 
 void PrinterDevice::ReportError(int code) {
   if (code < 0 || code >= static_cast<int>(std::size(kErrors))) return;
-  MessageBox(OwnerWindow, kErrors[code].text, kErrors[code].caption, MbOk | MbIconExclamation);
+  MessageBox(OwnerWindow, kErrors[code].Text, kErrors[code].Caption, MbOk | MbIconExclamation);
 }
 
 void PrinterDevice::AbortDocument() {
@@ -152,13 +152,13 @@ bool PrinterDevice::FlushOutput() {
 
 bool PrinterDevice::SetAbortProc(AbortProcedure procedure) {
   EscapeInput input;
-  input.procedure = std::move(procedure);
+  input.Procedure = std::move(procedure);
   return DoEscape(Escape::SetAbortProc, input) > 0;
 }
 
 bool PrinterDevice::DraftModeOn() {
   EscapeInput input;
-  input.flag = true;
+  input.Flag = true;
   return DoEscape(Escape::DraftMode, input) > 0;
 }
 

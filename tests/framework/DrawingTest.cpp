@@ -42,8 +42,8 @@ TEST_F(DrawingTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
   const DrawnText* outside = seams::TextAt(*window.DrawingSurface(), 40, 30);
   ASSERT_NE(painted, nullptr);
   ASSERT_NE(outside, nullptr);
-  EXPECT_EQ(outside->text, "outside");
-  EXPECT_EQ(outside->color, QColor(255, 0, 0));
+  EXPECT_EQ(outside->Text, "outside");
+  EXPECT_EQ(outside->Color, QColor(255, 0, 0));
   // Some pixel of the outside text is red on the kept image.
   bool red = false;
   const QImage& image = window.DrawingSurface()->Image();

@@ -66,7 +66,7 @@ class StandInContext : public PrinterContext {
     }
     switch (escape) {
       case Escape::SetAbortProc:
-        abort = input.procedure;
+        abort = input.Procedure;
         return 1;
       case Escape::NewFrame:
         ++page;

@@ -320,7 +320,7 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
   if (step.verb == "red") {
     if (!ArgCount(step, 2, found)) return Result::Fail;
     const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kBalanceX, y);
-    const bool red = drawn && drawn->color == QColor(255, 0, 0);
+    const bool red = drawn && drawn->Color == QColor(255, 0, 0);
     if (red == (step.args[1].text == "yes")) return Result::Done;
     found = red ? "red" : "not red";
     return Result::Fail;
@@ -330,7 +330,7 @@ Runner::Result Runner::tableChecks(const Step& step, std::string& found, bool& h
   bool same = true;
   for (std::size_t i = 0; i < std::size(penwick::table::kCells); ++i) {
     const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kCells[i].x, y);
-    const QString text = drawn ? withoutTrailingBlanks(drawn->text) : QString();
+    const QString text = drawn ? withoutTrailingBlanks(drawn->Text) : QString();
     same = same && text == Arg(step, i + 1);
     if (i) shown += ' ';
     shown += Quoted(text);
