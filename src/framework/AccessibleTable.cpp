@@ -156,18 +156,22 @@ class SurfaceInterface : public QAccessibleWidget {
  public:
   explicit SurfaceInterface(Surface* surface) : QAccessibleWidget(surface, QAccessible::Client) {}
 
-  int childCount() const override { return QAccessibleWidget::childCount() + (table() ? 1 : 0); }
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + (DrawnTable() ? 1 : 0);
+  }
   QAccessibleInterface* child(int index) const override {
-    if (QAccessibleInterface* t = table(); t && index == QAccessibleWidget::childCount()) return t;
+    if (QAccessibleInterface* t = DrawnTable(); t && index == QAccessibleWidget::childCount())
+      return t;
     return QAccessibleWidget::child(index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (QAccessibleInterface* t = table(); t && child == t) return QAccessibleWidget::childCount();
+    if (QAccessibleInterface* t = DrawnTable(); t && child == t)
+      return QAccessibleWidget::childCount();
     return QAccessibleWidget::indexOfChild(child);
   }
 
  private:
-  QAccessibleInterface* table() const {
+  QAccessibleInterface* DrawnTable() const {
     // Not a surface any more while its widget is being destroyed.
     const auto* surface = dynamic_cast<const Surface*>(widget());
     const TableAccess* access = surface ? surface->Table() : nullptr;

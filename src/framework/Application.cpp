@@ -107,7 +107,7 @@ std::vector<Window*> Application::ModelessWindows() const {
   return open;
 }
 
-void Application::windowDestroyed(Window* window) {
+void Application::WindowDestroyed(Window* window) {
   // Freed once the event that closed it is over: its own handler may still be running.
   auto it = std::find_if(modeless_.begin(), modeless_.end(),
                          [window](const auto& w) { return w.get() == window; });

@@ -49,7 +49,7 @@ class Application {
 
  private:
   friend class Window;
-  void windowDestroyed(Window* window);
+  void WindowDestroyed(Window* window);
 
   ProgramInfo info_;
   std::unique_ptr<Window> main_;

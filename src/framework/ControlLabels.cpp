@@ -27,21 +27,21 @@ class Labeller {
     taken_.assign(n, false);
     for (std::size_t c = 0; c < n; ++c) {
       if (pieces_[c].IsText) continue;
-      beside_[c] = nearestLeft(c, true);
+      beside_[c] = NearestLeft(c, true);
       if (beside_[c] >= 0) taken_[std::size_t(beside_[c])] = true;
     }
     std::vector<ControlLabel> labels(n);
     for (std::size_t c = 0; c < n; ++c)
-      if (!pieces_[c].IsText) labels[c] = label(c);
+      if (!pieces_[c].IsText) labels[c] = Label(c);
     return labels;
   }
 
  private:
-  QString text(int i) const { return pieces_[std::size_t(i)].Text.trimmed(); }
+  QString Text(int i) const { return pieces_[std::size_t(i)].Text.trimmed(); }
 
   // The nearest text to the left on the line of `c`; with `adjacent`, only
   // one with no control between.
-  int nearestLeft(std::size_t c, bool adjacent) const {
+  int NearestLeft(std::size_t c, bool adjacent) const {
     const QRect& rect = pieces_[c].Rect;
     int best = -1;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -65,7 +65,7 @@ class Labeller {
   // The top of the column that `c` stands at the foot of: the topmost control
   // of its width stacked over it, each within twice its height of the next and
   // with no text between them.
-  int columnTop(std::size_t c) const {
+  int ColumnTop(std::size_t c) const {
     const QRect& rect = pieces_[c].Rect;
     int top = rect.top();
     for (bool moved = true; moved;) {
@@ -76,7 +76,7 @@ class Labeller {
           continue;
         const bool textBetween = std::any_of(pieces_.begin(), pieces_.end(), [&](const auto& t) {
           return t.IsText && t.Rect.top() > piece.Rect.bottom() && t.Rect.bottom() < top &&
-                 headingFor(t, rect, top);
+                 HeadingFor(t, rect, top);
         });
         if (textBetween) continue;
         top = piece.Rect.top();
@@ -86,26 +86,26 @@ class Labeller {
     return top;
   }
 
-  bool headingFor(const LabelPiece& piece, const QRect& rect, int top) const {
+  bool HeadingFor(const LabelPiece& piece, const QRect& rect, int top) const {
     const int middle = piece.Rect.center().x();
     return piece.IsText && !piece.Text.trimmed().isEmpty() && piece.Rect.bottom() < top + 2 &&
            middle >= rect.left() && middle <= rect.right() &&
            piece.Rect.width() * 2 <= rect.width() * 3;
   }
 
-  ControlLabel label(std::size_t c) const {
+  ControlLabel Label(std::size_t c) const {
     ControlLabel result;
     if (beside_[c] >= 0) {
-      result.Name = text(beside_[c]);
+      result.Name = Text(beside_[c]);
       result.By = beside_[c];
     }
 
     const QRect& rect = pieces_[c].Rect;
-    const int top = columnTop(c);
+    const int top = ColumnTop(c);
     // The free headings above the column, nearest line first.
     std::vector<int> above;
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-      if (!taken_[i] && headingFor(pieces_[i], rect, top)) above.push_back(int(i));
+      if (!taken_[i] && HeadingFor(pieces_[i], rect, top)) above.push_back(int(i));
     std::sort(above.begin(), above.end(), [this](int a, int b) {
       return pieces_[std::size_t(a)].Rect.bottom() > pieces_[std::size_t(b)].Rect.bottom();
     });
@@ -124,22 +124,22 @@ class Labeller {
     QString heading;
     int headingBy = -1;
     if (line.size() == 1) {
-      heading = text(line.front());
+      heading = Text(line.front());
       headingBy = line.front();
     } else {
       QStringList columns;
-      for (int i : line) columns << text(i);
+      for (int i : line) columns << Text(i);
       result.Description = columns.join(", ");
       for (int i : above)
         if (std::find(line.begin(), line.end(), i) == line.end()) {
-          heading = text(i);
+          heading = Text(i);
           headingBy = i;
           break;
         }
     }
     if (result.Name.isEmpty()) {
-      const int row = nearestLeft(c, false);
-      result.Name = row >= 0 && !heading.isEmpty() ? text(row) + " " + heading : heading;
+      const int row = NearestLeft(c, false);
+      result.Name = row >= 0 && !heading.isEmpty() ? Text(row) + " " + heading : heading;
       result.By = row >= 0 ? -1 : headingBy;
     } else if (!heading.isEmpty() && line.size() == 1 &&
                stacked(pieces_[std::size_t(line.front())].Rect, rect)) {

@@ -91,7 +91,7 @@ std::string Control::Text() const {
 }
 void Control::SetText(const std::string&) {}
 
-void Control::notify(int code) {
+void Control::NotifyParent(int code) {
   if (parent_) parent_->Notify(id_, code);
 }
 
@@ -140,7 +140,7 @@ QWidget* PushButton::MakeWidget(QWidget* parent) {
   // The dialog, not Qt, decides what Enter presses.
   button->setAutoDefault(false);
   button->setDefault(IsDefault());
-  QObject::connect(button, &QPushButton::clicked, button, [this] { notify(BnClicked); });
+  QObject::connect(button, &QPushButton::clicked, button, [this] { NotifyParent(BnClicked); });
   return button;
 }
 
@@ -155,7 +155,7 @@ void PushButton::SetText(const std::string& text) {
 
 // Edit field.
 
-QLineEdit* Edit::edit() const {
+QLineEdit* Edit::LineEdit() const {
   return qobject_cast<QLineEdit*>(Widget());
 }
 
@@ -171,22 +171,22 @@ QWidget* Edit::MakeWidget(QWidget* parent) {
 
 void Edit::SetLimit(int limit) {
   limit_ = limit;
-  if (QLineEdit* line = edit()) line->setMaxLength(limit > 0 ? limit : 32767);
+  if (QLineEdit* line = LineEdit()) line->setMaxLength(limit > 0 ? limit : 32767);
 }
 
 std::string Edit::Text() const {
-  if (QLineEdit* line = edit()) return line->text().toStdString();
+  if (QLineEdit* line = LineEdit()) return line->text().toStdString();
   return pending_;
 }
 
 void Edit::SetText(const std::string& text) {
   pending_ = text;
-  if (QLineEdit* line = edit()) line->setText(fromUtf8(text));
+  if (QLineEdit* line = LineEdit()) line->setText(fromUtf8(text));
 }
 
 // List box.
 
-QListWidget* ListBox::list() const {
+QListWidget* ListBox::ListWidget() const {
   return qobject_cast<QListWidget*>(Widget());
 }
 
@@ -200,11 +200,11 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
   list->setUniformItemSizes(true);
   if (Style() & LbsNotify) {
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [this](QListWidgetItem*) { notify(LbnDblClk); });
+                     [this](QListWidgetItem*) { NotifyParent(LbnDblClk); });
     // After the selection has moved, so that the parent reads the new one: Qt
     // moves the current row before it selects it.
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
-      if (!changing_) notify(LbnSelChange);
+      if (!changing_) NotifyParent(LbnSelChange);
     });
   }
   return list;
@@ -219,7 +219,7 @@ int ListBox::Add(const std::string& text) {
 }
 
 int ListBox::Add(const std::string& text, int data) {
-  QListWidget* widget = list();
+  QListWidget* widget = ListWidget();
   if (!widget) return -1;
   const QString item = fromUtf8(text);
   const int index =
@@ -235,13 +235,13 @@ int ListBox::Add(const std::string& text, int data) {
 }
 
 int ListBox::ItemData(int index) const {
-  QListWidget* widget = list();
+  QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return -1;
   return widget->item(index)->data(Qt::UserRole).toInt();
 }
 
 bool ListBox::Delete(int index) {
-  QListWidget* widget = list();
+  QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return false;
   changing_ = true;
   delete widget->takeItem(index);
@@ -250,18 +250,18 @@ bool ListBox::Delete(int index) {
 }
 
 int ListBox::Count() const {
-  return list() ? list()->count() : 0;
+  return ListWidget() ? ListWidget()->count() : 0;
 }
 
 int ListBox::Selected() const {
-  QListWidget* widget = list();
+  QListWidget* widget = ListWidget();
   if (!widget) return -1;
   const auto selected = widget->selectedItems();
   return selected.isEmpty() ? -1 : widget->row(selected.front());
 }
 
 void ListBox::Select(int index) {
-  if (QListWidget* widget = list()) {
+  if (QListWidget* widget = ListWidget()) {
     changing_ = true;
     widget->setCurrentRow(index);
     changing_ = false;
@@ -269,14 +269,14 @@ void ListBox::Select(int index) {
 }
 
 std::string ListBox::ItemText(int index) const {
-  QListWidget* widget = list();
+  QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return {};
   return widget->item(index)->text().toStdString();
 }
 
 // Combo box.
 
-QComboBox* ComboBox::combo() const {
+QComboBox* ComboBox::ComboWidget() const {
   return qobject_cast<QComboBox*>(Widget());
 }
 
@@ -284,7 +284,8 @@ QWidget* ComboBox::MakeWidget(QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   combo->setMaxVisibleItems(8);
-  QObject::connect(combo, &QComboBox::activated, combo, [this](int) { notify(CbnSelChange); });
+  QObject::connect(combo, &QComboBox::activated, combo,
+                   [this](int) { NotifyParent(CbnSelChange); });
   return combo;
 }
 
@@ -295,7 +296,7 @@ QRect ComboBox::Placement(QRect requested, QSize natural) const {
 }
 
 int ComboBox::Add(const std::string& text) {
-  QComboBox* widget = combo();
+  QComboBox* widget = ComboWidget();
   if (!widget) return -1;
   const QString item = fromUtf8(text);
   const int index = (Style() & CbsSort) ? sortedPlace(
@@ -309,7 +310,7 @@ int ComboBox::Add(const std::string& text) {
 }
 
 bool ComboBox::Delete(int index) {
-  QComboBox* widget = combo();
+  QComboBox* widget = ComboWidget();
   if (!widget || index < 0 || index >= widget->count()) return false;
   const QSignalBlocker block(widget);
   widget->removeItem(index);
@@ -317,11 +318,11 @@ bool ComboBox::Delete(int index) {
 }
 
 int ComboBox::Count() const {
-  return combo() ? combo()->count() : 0;
+  return ComboWidget() ? ComboWidget()->count() : 0;
 }
 
 int ComboBox::SelectString(const std::string& prefix) {
-  QComboBox* widget = combo();
+  QComboBox* widget = ComboWidget();
   if (!widget) return -1;
   const QString start = fromUtf8(prefix);
   const QSignalBlocker block(widget);
@@ -335,25 +336,25 @@ int ComboBox::SelectString(const std::string& prefix) {
 }
 
 void ComboBox::Select(int index) {
-  QComboBox* widget = combo();
+  QComboBox* widget = ComboWidget();
   if (!widget || index < -1 || index >= widget->count()) return;
   const QSignalBlocker block(widget);
   widget->setCurrentIndex(index);
 }
 
 int ComboBox::Selected() const {
-  return combo() ? combo()->currentIndex() : -1;
+  return ComboWidget() ? ComboWidget()->currentIndex() : -1;
 }
 
 std::string ComboBox::ItemText(int index) const {
-  QComboBox* widget = combo();
+  QComboBox* widget = ComboWidget();
   if (!widget || index < 0 || index >= widget->count()) return {};
   return widget->itemText(index).toStdString();
 }
 
 // Scroll bar.
 
-QScrollBar* ScrollBar::bar() const {
+QScrollBar* ScrollBar::BarWidget() const {
   return qobject_cast<QScrollBar*>(Widget());
 }
 
@@ -365,20 +366,20 @@ QWidget* ScrollBar::MakeWidget(QWidget* parent) {
   bar->setValue(position_);
   bar->setTracking(true);
   // The position is read while the action is under way, before Qt commits it.
-  QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int) { userMoved(); });
-  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { userMoved(); });
+  QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int) { UserMoved(); });
+  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { UserMoved(); });
   // Moves that are no action, such as the bar's own "Scroll here"; the
   // program's SetPosition blocks this signal.
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
-    if (told_ != value) userMoved();
+    if (told_ != value) UserMoved();
   });
   if (Style() & WsVisible) bar->show();
   return bar;
 }
 
-void ScrollBar::userMoved() {
+void ScrollBar::UserMoved() {
   told_ = Position();
-  notify(SbNotify);
+  NotifyParent(SbNotify);
 }
 
 void ScrollBar::Scroll(Action action) {
@@ -387,7 +388,7 @@ void ScrollBar::Scroll(Action action) {
       QAbstractSlider::SliderPageStepSub,   QAbstractSlider::SliderPageStepAdd,
       QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum,
   };
-  if (QScrollBar* widget = bar()) widget->triggerAction(kActions[int(action)]);
+  if (QScrollBar* widget = BarWidget()) widget->triggerAction(kActions[int(action)]);
 }
 
 void ScrollBar::SetRange(int minimum, int maximum) {
@@ -395,7 +396,7 @@ void ScrollBar::SetRange(int minimum, int maximum) {
   maximum_ = maximum;
   position_ = std::clamp(position_, minimum_, maximum_);
   told_.reset();
-  if (QScrollBar* widget = bar()) {
+  if (QScrollBar* widget = BarWidget()) {
     const QSignalBlocker block(widget);
     widget->setRange(minimum, maximum);
   }
@@ -404,14 +405,14 @@ void ScrollBar::SetRange(int minimum, int maximum) {
 void ScrollBar::SetPosition(int position) {
   position_ = std::clamp(position, minimum_, maximum_);
   told_.reset();
-  if (QScrollBar* widget = bar()) {
+  if (QScrollBar* widget = BarWidget()) {
     const QSignalBlocker block(widget);
     widget->setValue(position_);
   }
 }
 
 int ScrollBar::Position() const {
-  if (QScrollBar* widget = bar()) return widget->sliderPosition();
+  if (QScrollBar* widget = BarWidget()) return widget->sliderPosition();
   return position_;
 }
 

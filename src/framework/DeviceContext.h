@@ -37,7 +37,7 @@ class DeviceContext {
   void LineTo(int x, int y);
 
  private:
-  QPainter& painter();
+  QPainter& Painter();
 
   Surface* surface_;
   QColor textColor_ = Qt::black;

@@ -36,7 +36,7 @@ class DialogWidget : public QDialog {
   void keyPressEvent(QKeyEvent* event) override {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
       if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        owner_->keyEnter();
+        owner_->KeyEnter();
         return;
       }
       if (event->key() == Qt::Key_Escape) {
@@ -151,11 +151,11 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
 
 void Dialog::Setup() {
   CreateChildren();
-  transferToControls();
-  focusFirstField();
+  TransferToControls();
+  FocusFirstField();
 }
 
-void Dialog::focusFirstField() {
+void Dialog::FocusFirstField() {
   // The first edit field that takes the tab key, its text selected so that
   // typing replaces what is offered; else the first control that takes it.
   Control* first = nullptr;
@@ -171,7 +171,7 @@ void Dialog::focusFirstField() {
   if (first) first->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-void Dialog::transferToControls() {
+void Dialog::TransferToControls() {
   for (const Binding& binding : bindings_) {
     Control* control = ChildById(binding.Id);
     if (!control) continue;
@@ -180,7 +180,7 @@ void Dialog::transferToControls() {
   }
 }
 
-void Dialog::transferFromControls() {
+void Dialog::TransferFromControls() {
   for (const Binding& binding : bindings_)
     if (Control* control = ChildById(binding.Id)) *binding.Field = control->Text();
 }
@@ -189,7 +189,7 @@ void Dialog::NameControl(int id, std::string name) {
   names_.emplace_back(id, std::move(name));
 }
 
-void Dialog::nameControls() {
+void Dialog::ApplyControlNames() {
   for (const auto& [id, name] : names_)
     if (Control* control = ChildById(id)) control->SetAccessibleName(name);
   // Once every control exists, those a derived dialog makes in code included.
@@ -225,7 +225,7 @@ void Dialog::nameControls() {
 
 int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
-  nameControls();
+  ApplyControlNames();
   // A window manager may not give the keyboard to a dialog without a caption by itself.
   QTimer::singleShot(0, dialog_, [dialog = dialog_] {
     dialog->raise();
@@ -252,7 +252,7 @@ void Dialog::Notify(int controlId, int code) {
 
 void Dialog::Ok() {
   if (!CanClose()) return;
-  transferFromControls();
+  TransferFromControls();
   EndDialog(IdOk);
 }
 
@@ -260,7 +260,7 @@ void Dialog::Cancel() {
   EndDialog(IdCancel);
 }
 
-void Dialog::keyEnter() {
+void Dialog::KeyEnter() {
   // A focused button is pressed; otherwise the default button, or OK when there is none.
   int id = IdOk;
   for (const auto& child : Children())

@@ -62,12 +62,12 @@ class Dialog : public Window {
     std::string* Field;
     int Size;
   };
-  void transferToControls();
-  void transferFromControls();
+  void TransferToControls();
+  void TransferFromControls();
   // Gives each control the name of its label (or the one NameControl gave).
-  void nameControls();
-  void keyEnter();
-  void focusFirstField();
+  void ApplyControlNames();
+  void KeyEnter();
+  void FocusFirstField();
 
   std::string templateName_;
   const DialogTemplate* template_ = nullptr;

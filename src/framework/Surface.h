@@ -56,16 +56,16 @@ class Surface : public QWidget {
   friend void AttachTable(Surface& surface, TableShape shape);
   friend void SetTableCells(Surface& surface, const TableCells& cells);
   // `area` is what the drawing covered: only that part of the window is shown again.
-  void recordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
-  void changed(const QRect& area);
+  void RecordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
+  void Changed(const QRect& area);
   // The width of `text` in the system font; the same texts come back on every
   // redraw, so their widths are kept rather than measured again.
-  int advance(const QString& text);
-  static bool allBlanks(const QString& text);
-  void ensurePainted();
+  int Advance(const QString& text);
+  static bool AllBlanks(const QString& text);
+  void EnsurePainted();
   // Contexts share one painter, so that a paint may obtain a second context.
-  QPainter& acquirePainter();
-  void releasePainter();
+  QPainter& AcquirePainter();
+  void ReleasePainter();
 
   std::function<void(DeviceContext&)> paint_;
   QImage image_;

@@ -50,14 +50,14 @@ class WindowWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (owner_->closeRequested())
+    if (owner_->CloseRequested())
       event->accept();
     else
       event->ignore();
   }
   void keyPressEvent(QKeyEvent* event) override {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && event->key() == Qt::Key_F10 && openMenuBar()) {
+    if (mods == Qt::NoModifier && event->key() == Qt::Key_F10 && OpenMenuBar()) {
       event->accept();
       return;
     }
@@ -77,7 +77,7 @@ class WindowWidget : public QWidget {
 
  private:
   // F10 opens the first menu of the bar, from where the arrow keys go on.
-  bool openMenuBar() {
+  bool OpenMenuBar() {
     auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!bar) return false;
     for (QAction* action : bar->actions()) {
@@ -145,7 +145,7 @@ void Window::BuildPendingParts() {
   partsPending_ = false;
   if (!iconName_.empty()) widget_->setWindowIcon(resources::LoadIcon(iconName_));
   if (!menu_) return;
-  buildMenu(widget_);
+  BuildMenu(widget_);
   // Where the bar turned out other than foreseen, the client area follows it.
   auto* bar = widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   const int top = bar ? bar->height() : 0;
@@ -153,7 +153,7 @@ void Window::BuildPendingParts() {
     surface_->setGeometry(0, top, widget_->width(), widget_->height() - top);
 }
 
-int Window::clientTop() const {
+int Window::ClientTop() const {
   if (!menu_) return 0;
   // As a menu bar lays out its items: the tallest item, within the bar's
   // margins (items whose text starts with a backspace stand in the same bar).
@@ -192,13 +192,13 @@ QSize Window::FrameExtra() const {
 
 QWidget* Window::BuildContents(QWidget* widget) {
   // The menu bar comes later (BuildPendingParts); its place is kept for it.
-  const int top = clientTop();
+  const int top = ClientTop();
   surface_ = new Surface(widget, [this](DeviceContext& dc) { Paint(dc); });
   surface_->setGeometry(0, top, widget->width(), widget->height() - top);
   return surface_;
 }
 
-void Window::buildMenu(QWidget* widget) {
+void Window::BuildMenu(QWidget* widget) {
   if (!menu_) return;
   auto* bar = new QMenuBar(widget);
   bar->setStyle(new MenuBarStyle(bar));
@@ -252,7 +252,7 @@ void Window::Show() {
   if (widget_) widget_->show();
 }
 
-bool Window::closeRequested() {
+bool Window::CloseRequested() {
   if (destroying_) return true;
   if (!CanClose()) return false;
   destroying_ = true;
@@ -265,7 +265,7 @@ bool Window::closeRequested() {
     widget->hide();
     widget->deleteLater();
   }
-  if (Application* app = Application::Instance()) app->windowDestroyed(this);
+  if (Application* app = Application::Instance()) app->WindowDestroyed(this);
   return true;
 }
 

@@ -120,10 +120,10 @@ class Window {
 
  private:
   friend class WindowWidget;
-  bool closeRequested();
-  void buildMenu(QWidget* widget);
+  bool CloseRequested();
+  void BuildMenu(QWidget* widget);
   // The top of the client area: the menu bar's height, known before the bar exists.
-  int clientTop() const;
+  int ClientTop() const;
 
   Window* parent_;
   std::string caption_;

@@ -86,7 +86,7 @@ class DestReader {
       if (choice.Option == "media" && shown == value) shown = MediaLabel(value);
       choice.Values.emplace_back(value, shown);
     }
-    preselect(choice);
+    Preselect(choice);
     return choice;
   }
 
@@ -98,7 +98,7 @@ class DestReader {
       const char* text = label(value);
       if (text) choice.Values.emplace_back(std::to_string(value), text);
     }
-    preselect(choice);
+    Preselect(choice);
     return choice;
   }
 
@@ -124,7 +124,7 @@ class DestReader {
 
  private:
   // The user's own choice when they made one, else the destination's default.
-  void preselect(DestChoice& choice) const {
+  void Preselect(DestChoice& choice) const {
     std::string current;
     if (const char* mine =
             cupsGetOption(choice.Option.c_str(), dest_->num_options, dest_->options)) {

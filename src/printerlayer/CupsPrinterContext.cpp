@@ -70,7 +70,7 @@ CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
 }
 
 CupsPrinterContext::~CupsPrinterContext() {
-  endPainting();
+  EndPainting();
   if (http_ && jobId_ > 0 && !ended_ && !gone_)
     cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
   if (http_) httpClose(http_);
@@ -102,45 +102,45 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
   try {
     switch (escape) {
       case Escape::StartDoc:
-        return startDoc(input.Text);
+        return StartDoc(input.Text);
       case Escape::NewFrame:
-        return newFrame();
+        return NewFrame();
       case Escape::EndDoc:
-        return endDoc();
+        return EndDoc();
       case Escape::AbortDoc:
-        return abortDoc();
+        return AbortDoc();
       case Escape::SetAbortProc:
         abort_ = input.Procedure;
         return 1;
       case Escape::DraftMode:
-        return draftMode(input.Flag);
+        return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
         if (http_) httpFlushWrite(http_);
         return 1;
     }
   } catch (const std::bad_alloc&) {
-    return failed(SpOutOfMemory);
+    return Failed(SpOutOfMemory);
   }
   return SpError;
 }
 
-int CupsPrinterContext::failed(int result) {
+int CupsPrinterContext::Failed(int result) {
   gone_ = true;
-  endPainting();
+  EndPainting();
   return result;
 }
 
-void CupsPrinterContext::endPainting() {
+void CupsPrinterContext::EndPainting() {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
-int CupsPrinterContext::startDoc(std::string_view title) {
+int CupsPrinterContext::StartDoc(std::string_view title) {
   if (jobId_ > 0 || gone_) return SpJobGone;
   title_ = std::string(title);
   http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
                        nullptr);
-  if (!http_) return failed(SpError);
+  if (!http_) return Failed(SpError);
 
   // As lp does: the destination's defaults and the user's lpoptions go with
   // the job, since the scheduler does not read the user's choices itself.
@@ -151,7 +151,7 @@ int CupsPrinterContext::startDoc(std::string_view title) {
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
   jobId_ = cupsCreateJob(http_, destination_.Name.c_str(), title_.c_str(), count, options);
   cupsFreeOptions(count, options);
-  if (jobId_ <= 0) return failed(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE));
+  if (jobId_ <= 0) return Failed(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE));
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -165,7 +165,7 @@ int CupsPrinterContext::startDoc(std::string_view title) {
       QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(writer_.get())) return failed(SpOutOfMemory);
+  if (!painter_->begin(writer_.get())) return Failed(SpOutOfMemory);
   painter_->setFont(font_);
   painter_->setPen(Qt::black);
   painter_->translate(destination_.Left, destination_.Top);
@@ -174,7 +174,7 @@ int CupsPrinterContext::startDoc(std::string_view title) {
   return 1;
 }
 
-int CupsPrinterContext::serverVerdict() {
+int CupsPrinterContext::ServerVerdict() {
   ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
@@ -190,7 +190,7 @@ int CupsPrinterContext::serverVerdict() {
   return verdict;
 }
 
-int CupsPrinterContext::newFrame() {
+int CupsPrinterContext::NewFrame() {
   if (gone_) return SpJobGone;
   if (!painter_) return SpError;
   // The page ends here; the next text or page break starts the next one, so
@@ -199,13 +199,13 @@ int CupsPrinterContext::newFrame() {
   pageEnded_ = true;
   if (abort_ && !abort_()) {
     cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
-    return failed(SpAppAbort);
+    return Failed(SpAppAbort);
   }
-  if (const int verdict = serverVerdict(); verdict < 0) return failed(verdict);
+  if (const int verdict = ServerVerdict(); verdict < 0) return Failed(verdict);
   return 1;
 }
 
-int CupsPrinterContext::endDoc() {
+int CupsPrinterContext::EndDoc() {
   if (gone_) return SpJobGone;
   if (!painter_) return SpError;
   painter_->end();
@@ -219,30 +219,30 @@ int CupsPrinterContext::endDoc() {
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) {
       cupsFinishDocument(http_, name);
       cupsCancelJob2(http_, name, jobId_, 0);
-      return failed(SpAppAbort);
+      return Failed(SpAppAbort);
     }
   }
   if (status != HTTP_STATUS_CONTINUE) {
     const int result = SpoolResultFor(cupsLastError(), status);
-    return failed(serverVerdict() == SpUserAbort ? SpUserAbort : result);
+    return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   const ipp_status_t finished = cupsFinishDocument(http_, name);
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
     const int result = SpoolResultFor(finished, httpGetStatus(http_));
-    return failed(serverVerdict() == SpUserAbort ? SpUserAbort : result);
+    return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
   return 1;
 }
 
-int CupsPrinterContext::abortDoc() {
+int CupsPrinterContext::AbortDoc() {
   if (jobId_ > 0 && !ended_ && !gone_) cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
-  failed(0);
+  Failed(0);
   return 1;
 }
 
-int CupsPrinterContext::draftMode(bool on) {
+int CupsPrinterContext::DraftMode(bool on) {
   if (gone_) return SpJobGone;
   draft_ = on;
   if (jobId_ <= 0) return 1;

@@ -43,16 +43,16 @@ class CupsPrinterContext final : public PrinterContext {
   int DoEscape(Escape escape, const EscapeInput& input) override;
 
  private:
-  int startDoc(std::string_view title);
-  int newFrame();
-  int endDoc();
-  int abortDoc();
-  int draftMode(bool on);
+  int StartDoc(std::string_view title);
+  int NewFrame();
+  int EndDoc();
+  int AbortDoc();
+  int DraftMode(bool on);
   // Marks the job as gone and returns `result`.
-  int failed(int result);
+  int Failed(int result);
   // Cancelled or aborted on the server: SpUserAbort; unreachable: SpError; else 0.
-  int serverVerdict();
-  void endPainting();
+  int ServerVerdict();
+  void EndPainting();
 
   PrinterDestination destination_;
   QFont font_;

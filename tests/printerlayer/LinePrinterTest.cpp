@@ -105,7 +105,7 @@ class StandInPrinter : public LinePrinter {
  public:
   StandInPrinter(Window* parent, int vertRes, Record& record)
       : LinePrinter(parent), vertRes_(vertRes), record_(record) {}
-  ~StandInPrinter() override { keep(); }
+  ~StandInPrinter() override { Keep(); }
 
   bool GetDevice() override { return true; }
   bool CreateDeviceContext() override {
@@ -116,7 +116,7 @@ class StandInPrinter : public LinePrinter {
     return true;
   }
   void DeleteDeviceContext() override {
-    keep();
+    Keep();
     context_ = nullptr;
     LinePrinter::DeleteDeviceContext();
   }
@@ -127,7 +127,7 @@ class StandInPrinter : public LinePrinter {
   std::vector<int> codes;
 
  private:
-  void keep() {
+  void Keep() {
     if (!context_) return;
     record_.drawn = context_->drawn;
     record_.escapes = context_->escapes;
