@@ -134,7 +134,6 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
                : nullptr;
   }
 
-  // QAccessibleTableCellInterface.
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override {
     return {access_.Cell(-1, column_)};

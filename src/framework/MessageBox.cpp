@@ -19,7 +19,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
   box.setProperty("fwText", QString::fromStdString(text));
   box.setProperty("fwCaption", QString::fromStdString(caption));
 
-  const unsigned icon = flags & 0xF0u;
+  const unsigned icon = flags & MbIconMask;
   box.setIcon(icon == MbIconQuestion      ? QMessageBox::Question
               : icon == MbIconExclamation ? QMessageBox::Warning
                                           : QMessageBox::NoIcon);
@@ -29,7 +29,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     int Answer;
   };
   std::vector<Choice> choices;
-  switch (flags & 0xFu) {
+  switch (flags & MbButtonsMask) {
     case MbYesNoCancel:
       choices = {
           {QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
@@ -54,7 +54,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
 
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  if (!clicked) return (flags & 0xFu) == MbYesNo ? IdNo : IdCancel;
+  if (!clicked) return (flags & MbButtonsMask) == MbYesNo ? IdNo : IdCancel;
   return clicked->property("fwControlId").toInt();
 }
 

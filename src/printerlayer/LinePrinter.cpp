@@ -96,13 +96,13 @@ bool LinePrinter::BeginJob() {
   Printing = false;
   if (!CreateAbortDialog()) {
     DeleteDeviceContext();
-    ReportError(6);
+    ReportError(ErrAbortDialog);
     return false;
   }
   if (!InstallAbortProc()) {
     DeleteDeviceContext();
     CloseAbortDialog();
-    ReportError(7);
+    ReportError(ErrSetAbortProc);
     return false;
   }
   enableWindow(OwnerWindow, false);
@@ -113,7 +113,7 @@ bool LinePrinter::BeginJob() {
   DeleteDeviceContext();
   CloseAbortDialog();
   enableWindow(OwnerWindow, true);
-  ReportError(5);
+  ReportError(ErrStartDoc);
   return false;
 }
 
@@ -203,6 +203,7 @@ void LinePrinter::EndPrinting() {
 
 int LinePrinter::TextWidth(std::string_view text) const {
   if (text.empty() || !DC) return 0;
+  // The low byte only: see the header.
   return DC->GetTextExtent(text) & 0xFF;
 }
 

@@ -47,7 +47,11 @@ class LinePrinter : public PrinterDevice {
   virtual bool CreateAbortDialog();
   virtual void CloseAbortDialog();
   virtual void EndPrinting();
-  // The low 8 bits of the text's width.
+  // The low 8 bits of the text's width (0 to 255), not the whole width, as
+  // the job's layout has always measured. Kept so: Write's test for a line
+  // that no longer fits reads it, and with the whole width a line wider than
+  // the page would be pushed down a line, a blank one before it; as it is,
+  // such a line is drawn from the left edge and cut off by the device.
   virtual int TextWidth(std::string_view text) const;
   virtual int CharWidth() const;
   virtual int CharHeight() const;

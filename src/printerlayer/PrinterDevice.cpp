@@ -18,7 +18,7 @@ struct ErrorMessage {
   const char* Caption;
 };
 
-// By error code 0 to 7.
+// By ErrorCode.
 constexpr ErrorMessage kErrors[] = {
     {"The application has terminated the print job", "Application Termination"},
     {"An unidentified printer error has occured", "General Error"},
@@ -34,15 +34,15 @@ constexpr ErrorMessage kErrors[] = {
 int errorCodeOf(int result) {
   switch (result) {
     case SpAppAbort:
-      return 0;
+      return ErrAppAbort;
     case SpError:
-      return 1;
+      return ErrGeneral;
     case SpOutOfDisk:
-      return 2;
+      return ErrOutOfDisk;
     case SpOutOfMemory:
-      return 3;
+      return ErrOutOfMemory;
     case SpUserAbort:
-      return 4;
+      return ErrUserAbort;
     default:
       return -1;
   }

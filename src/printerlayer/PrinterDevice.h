@@ -25,6 +25,20 @@ enum class DeviceProblem {
   Unreachable,  // the scheduler cannot be reached
 };
 
+// ReportError's codes, each with its message box (PrinterDevice.cpp). The
+// first five are the spooler's failures, which DoEscape reports; the last
+// three are BeginJob's.
+enum ErrorCode : int {
+  ErrAppAbort = 0,      // an escape returned SpAppAbort
+  ErrGeneral = 1,       // SpError
+  ErrOutOfDisk = 2,     // SpOutOfDisk
+  ErrOutOfMemory = 3,   // SpOutOfMemory
+  ErrUserAbort = 4,     // SpUserAbort
+  ErrStartDoc = 5,      // STARTDOC failed: "Cannot start the printer"
+  ErrAbortDialog = 6,   // the abort dialog could not be made
+  ErrSetAbortProc = 7,  // SETABORTPROC failed
+};
+
 class PrinterDevice {
  public:
   PrinterDevice();
@@ -51,7 +65,7 @@ class PrinterDevice {
   virtual void EndJob();
   // The escape's result unchanged; a spooler failure from -1 to -5 is reported first.
   virtual int DoEscape(Escape escape, const EscapeInput& input = {});
-  // Shows the message box of error code 0 to 7; other codes do nothing.
+  // Shows the message box of an ErrorCode; other codes do nothing.
   virtual void ReportError(int code);
   virtual void AbortDocument();
   virtual void AbortJob();
