@@ -53,12 +53,7 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
                           QPoint(shape.ColumnEdges.back() - 1, shape.RowEdges.back() - 1)));
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    state.invisible = !access_.Owner.isVisible();
-    return state;
-  }
+  QAccessible::State state() const override { return access_.State(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                : nullptr;
@@ -122,12 +117,7 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
   QAccessible::Role role() const override {
     return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    state.invisible = !access_.Owner.isVisible();
-    return state;
-  }
+  QAccessible::State state() const override { return access_.State(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface && row_ >= 0
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -219,6 +209,13 @@ QRect TableAccess::Bounds(int row, int column) const {
   const QRect local(QPoint(Shape.ColumnEdges[std::size_t(column)], top),
                     QPoint(Shape.ColumnEdges[std::size_t(column) + 1] - 1, bottom - 1));
   return onScreen(Owner, local);
+}
+
+QAccessible::State TableAccess::State() const {
+  QAccessible::State state;
+  state.readOnly = true;
+  state.invisible = !Owner.isVisible();
+  return state;
 }
 
 void TableAccess::Set(const TableCells& shown) {

@@ -85,8 +85,8 @@ int Application::Run() {
 
 int Application::ExecDialog(std::unique_ptr<Dialog> dialog) {
   if (!dialog || !dialog->Create()) return 2;
-  // A box that a window's setup shows (the main window's About box at
-  // start-up) comes before that window's menu bar.
+  // A box that a window's setup shows (a main window's greeting at start-up)
+  // comes before that window's menu bar.
   if (Window* owner = dialog->Parent(); owner && owner->PartsPending() && dialog->Widget())
     new AfterFirstPaint(dialog->Widget(), owner);
   return dialog->RunModal();

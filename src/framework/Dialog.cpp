@@ -81,8 +81,8 @@ bool Dialog::Create() {
 
 QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
   const Qt::WindowFlags flags = FrameHints(Style(), Qt::Dialog);
-  // A window manager may keep a dialog of a hidden owner hidden too (the About
-  // box runs before the main window is shown): such a dialog stands alone.
+  // A window manager may keep a dialog of a hidden owner hidden too (a box
+  // that runs before the main window is shown): such a dialog stands alone.
   if (parentWidget && !parentWidget->isVisible()) parentWidget = nullptr;
   auto* dialog = new DialogWidget(this, parentWidget, flags);
   dialog->setProperty("fwTemplate", QString::fromUtf8(template_->Name));
@@ -98,8 +98,8 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
       DialogUnitsToPixels(template_->X, template_->Y, template_->Cx, template_->Cy, units);
   widget->setFixedSize(frame.size());
   // Placed relative to the parent's client area, as templates are; with no
-  // parent on the screen (the About box before the main window) in the middle
-  // of the screen, where the main window will open.
+  // parent on the screen (a box before the main window) in the middle of the
+  // screen, where the main window will open.
   const Window* parent = Parent();
   if (parent && parent->Client() && parent->Widget()->isVisible()) {
     widget->move(parent->Client()->mapToGlobal(frame.topLeft()));

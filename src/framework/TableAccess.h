@@ -24,6 +24,8 @@ class TableAccess {
   // `row` -1: the heading of `column`.
   QAccessibleInterface* Cell(int row, int column) const;
   QRect Bounds(int row, int column) const;  // on the screen
+  // Of the table and of each cell: read-only, and invisible with the surface.
+  QAccessible::State State() const;
   void Set(const TableCells& shown);
 
  private:

@@ -61,8 +61,8 @@ class Window {
   // Makes the Qt window and its children and runs Setup. False when it could
   // not be made. The menu bar and the window icon come last, after Setup (or
   // earlier through BuildPendingParts): making the first menu bar of a run is
-  // costly, and a setup that shows a box first (the main window's About box)
-  // need not wait for it.
+  // costly, and a setup that shows a box first (a main window's greeting at
+  // start-up) need not wait for it.
   virtual bool Create();
   // Builds the menu bar and sets the icon now, if they are still to come.
   void BuildPendingParts();
