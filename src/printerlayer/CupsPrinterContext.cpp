@@ -17,7 +17,7 @@
 namespace printer {
 namespace {
 
-constexpr qint64 kChunk = 32 * 1024;
+constexpr qint64 kChunk = qint64{32} * 1024;
 
 QString monoFamily() {
   static const QString family = fw::LoadFontFamily("DejaVuSansMono.ttf", "DejaVu Sans Mono");
