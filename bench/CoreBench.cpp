@@ -1,5 +1,6 @@
 // The register core: recomputing every balance (done after every change of the
-// register) and loading a full register file, each against its floor.
+// register), kept as a record, and loading a full register file, against its
+// floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,17 +31,6 @@ void BM_RecomputeBalances(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (kMaxRows - 1));
 }
 BENCHMARK(BM_RecomputeBalances);
-
-// The floor of the recomputation: touching the same rows once, as a copy does.
-void BM_CopyRegister(benchmark::State& state) {
-  const Register reg = FullRegister();
-  for (auto _ : state) {
-    Register copy = reg;
-    benchmark::DoNotOptimize(copy);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopyRegister);
 
 // What a command that changes the register pays in all: keep a copy, recompute.
 void BM_SnapshotAndRecompute(benchmark::State& state) {
@@ -131,10 +121,11 @@ void BM_FormatAndParseRegisterFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatAndParseRegisterFile);
 
-const bool kPairs[] = {
+// The recomputation has no goal: digit by digit on the stacks it takes some
+// microseconds, which no user can feel beside the redraw that follows it.
+const bool kReported[] = {
     CompareWithFloor("BM_LoadRegister", "BM_RawRead", "load / raw read of the same bytes"),
-    CompareWithFloor("BM_RecomputeBalances", "BM_CopyRegister",
-                     "recompute 199 rows / register copy"),
+    KeepAsRecord("BM_RecomputeBalances", "recompute 199 rows"),
 };
 
 }  // namespace

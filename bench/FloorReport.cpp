@@ -20,6 +20,15 @@ std::vector<Pair>& Pairs() {
   return pairs;
 }
 
+struct Record {
+  std::string benchmark, what;
+};
+
+std::vector<Record>& Records() {
+  static std::vector<Record> records;
+  return records;
+}
+
 // The console table as usual, and the time per iteration of every run kept
 // for the ratios at the end.
 class FloorReporter : public benchmark::ConsoleReporter {
@@ -52,6 +61,11 @@ class FloorReporter : public benchmark::ConsoleReporter {
                   b->second / f->second, pair.benchmark.c_str(), b->second * 1e6,
                   pair.floor.c_str(), f->second * 1e6);
     }
+    for (const Record& record : Records()) {
+      const auto b = seconds_.find(record.benchmark);
+      if (b == seconds_.end()) continue;
+      std::printf("%-44s %8.2f us  (record, no goal)\n", record.what.c_str(), b->second * 1e6);
+    }
   }
 
  private:
@@ -63,6 +77,11 @@ class FloorReporter : public benchmark::ConsoleReporter {
 
 bool CompareWithFloor(const char* benchmark, const char* floor, const char* what) {
   Pairs().push_back({benchmark, floor, what});
+  return true;
+}
+
+bool KeepAsRecord(const char* benchmark, const char* what) {
+  Records().push_back({benchmark, what});
   return true;
 }
 

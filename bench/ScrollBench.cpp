@@ -49,8 +49,8 @@ MainWindow* StartedMainWindow() {
     if (!started->Start()) std::abort();
     delete closer;
     MainWindow* window = started->Main();
-    window->Reg() = FullRegister();
-    RecomputeBalances(window->Reg());
+    window->Doc().Reg() = FullRegister();
+    RecomputeBalances(window->Doc().Reg());
     window->Invalidate();
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     return started;
@@ -60,7 +60,7 @@ MainWindow* StartedMainWindow() {
 
 void BM_ScrollRegister100Steps(benchmark::State& state) {
   MainWindow* window = StartedMainWindow();
-  auto* bar = qobject_cast<QScrollBar*>(window->ScrollBar().Widget());
+  auto* bar = qobject_cast<QScrollBar*>(window->Child<fw::ScrollBar>(kScrollBarId)->Widget());
   bool down = true;
   for (auto _ : state) {
     Scroll(bar, down);

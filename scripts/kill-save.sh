@@ -34,11 +34,10 @@ make_scenario() {  # make_scenario FOLDER
     echo 'type "1000.00"'
     echo "press 1"
     echo "expect main"
-    # The first save names a new file (an existing one would make the file
-    # dialog ask); every later one replaces it. What an earlier killed run
-    # left stays for these saves to sweep.
-    echo "writefile \"$1/reg.pwk\" \"\""
-    echo "remove \"$1/reg.pwk\""
+    # The first save names a new file (the run's caller has removed the
+    # register an earlier run left; an existing one would make the file
+    # dialog ask); every later one replaces it. The temporary files an
+    # earlier killed run left stay for these saves to sweep.
     echo "menu 301"
     echo "expect dialog 32513"
     echo "type \"$1/reg.pwk\""
@@ -96,6 +95,7 @@ midsave=0
 failed=0
 trial() {  # trial FOLDER-INDEX: one run killed at a random moment; prints its verdict
   local p=$1 folder=$work/f$1
+  rm -f "$folder/reg.pwk"
   "$runner" "$work/f$p.scn" >/dev/null 2>&1 &
   local pid=$!
   local delay=$((RANDOM % full_ms))
@@ -129,7 +129,7 @@ done
 
 # A later save in each folder goes through and sweeps every leftover.
 for ((p = 0; p < parallel; p++)); do
-  ("$runner" "$work/f$p.scn" >/dev/null && verify "$work/f$p/reg.pwk") >"$work/final$p" 2>&1 &
+  (rm -f "$work/f$p/reg.pwk" && "$runner" "$work/f$p.scn" >/dev/null && verify "$work/f$p/reg.pwk") >"$work/final$p" 2>&1 &
 done
 final_failed=0
 for ((p = 0; p < parallel; p++)); do

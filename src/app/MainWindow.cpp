@@ -4,49 +4,26 @@
 #include <memory>
 #include <utility>
 
+#include "CommandTable.h"
 #include "RegisterTable.h"
+#include "Version.h"
 #include "file/FileCommands.h"
+#include "framework/Clock.h"
 #include "framework/Controls.h"
 #include "framework/DeviceContext.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
-#include "print/PrintCommands.h"
-#include "reconcile/ReconcileCommands.h"
 #include "resources/PenwickResources.h"
-#include "transactions/TransactionCommands.h"
 
 namespace penwick {
 namespace {
 
-using Handler = void (*)(MainWindow&);
-
-struct CommandEntry {
-  int command;
-  Handler handler;  // nullptr: the command is not built yet
-};
-
-constexpr CommandEntry kCommands[] = {
-    {201, &AddCheck},
-    {202, &DeleteCheck},
-    {203, &AddDeposit},
-    {204, &DeleteDeposit},
-    {205, &EditCheck},
-    {250, &Reconcile},
-    {301, [](MainWindow& window) { SaveAs(window); }},
-    {302, &Open},
-    {303, &New},
-    {304, [](MainWindow& window) { Save(window); }},
-    {400, &PrinterSetup},
-    {401, &PrintReport},
-    {402, &PrintRegister},
-    {666, &ShowHelp},
-    {900, &About},
-};
+constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
 
 }  // namespace
 
-MainWindow::MainWindow(const Clock& clock) : fw::Window(nullptr, kStartCaption), clock_(clock) {
+MainWindow::MainWindow() : fw::Window(nullptr, kStartCaption) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
   SetSize(635, 260);
   SetMenu(fw::resources::FindMenu(kMainMenu));
@@ -59,17 +36,18 @@ void MainWindow::GetWindowClass(fw::WindowClass& windowClass) {
 }
 
 void MainWindow::Setup() {
-  Changed = false;
+  document_.SetChanged(false);
   About(*this);
-  register_.SetRowCount(0);
-  NoFileName = true;
-  register_.SetRegisterOpen(false);
+  Register& reg = document_.Reg();
+  reg.SetRowCount(0);
+  document_.UnnameFile({});
+  reg.SetRegisterOpen(false);
   topRow_ = 0;
   fw::Window::Setup();
   fw::AttachTable(*DrawingSurface(), table::AccessibleShape());
   scrollBar_->SetRange(1, 195);
   scrollBar_->SetPosition(1);
-  register_.ClearRows();
+  reg.ClearRows();
 }
 
 void MainWindow::Paint(fw::DeviceContext& dc) {
@@ -77,20 +55,33 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   topRow_ = scrollBar_->Position();
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
-  table::DrawRows(windowDc, register_, topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(register_, topRow_));
+  table::DrawRows(windowDc, document_.Reg(), topRow_);
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
 }
 
 void MainWindow::RedrawRows() {
   topRow_ = scrollBar_->Position();
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
-  table::RedrawRows(dc, register_, topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(register_, topRow_));
+  table::RedrawRows(dc, document_.Reg(), topRow_);
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
 }
 
 void MainWindow::UpdateCaption() {
-  SetCaption(std::string(kStartCaption) + " - " + FileName);
+  SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
+}
+
+int MainWindow::ScrollPosition() const {
+  return scrollBar_->Position();
+}
+
+void MainWindow::SetScrollPosition(int position) {
+  scrollBar_->SetPosition(position);
+}
+
+TodayTexts MainWindow::GetToday() const {
+  const QDate today = fw::clock::Today();
+  return penwick::GetToday(CivilDate{today.year(), today.month(), today.day()});
 }
 
 bool MainWindow::CanClose() {
@@ -98,8 +89,7 @@ bool MainWindow::CanClose() {
 }
 
 void MainWindow::Command(int id) {
-  for (const CommandEntry& entry : kCommands)
-    if (entry.command == id && entry.handler) entry.handler(*this);
+  penwick::RunCommand(id, *this);
 }
 
 bool MainWindow::KeyDown(int key) {

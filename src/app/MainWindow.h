@@ -1,15 +1,14 @@
 #pragma once
-// The main window: it holds the register, the file state and the entry
-// buffers for the whole run, draws the register table, and hands every menu
-// command by number to the handler of the subsystem that owns it. It is a
-// command table, not the place where commands are written.
+// The main window: it owns the document for the whole run, draws the
+// register table, and hands every menu command by number to the handler of
+// the subsystem that owns it, as the commands' host. It is a command table
+// and a table on the screen, not the place where commands are written.
 
 #include <string>
 
-#include "core/Register.h"
-#include "core/Today.h"
+#include "document/Document.h"
 #include "framework/Window.h"
-#include "transactions/EntryBuffer.h"
+#include "host/CommandHost.h"
 
 namespace fw {
 class ScrollBar;
@@ -18,33 +17,25 @@ class ScrollBar;
 namespace penwick {
 
 inline constexpr int kScrollBarId = 150;
-inline constexpr const char* kProductName = "Penwick";
-inline constexpr const char* kStartCaption = "Penwick version 0.9";
 
-class MainWindow : public fw::Window {
+class MainWindow : public fw::Window, public CommandHost {
  public:
-  // `clock` tells today's date; it must outlive the window.
-  explicit MainWindow(const Clock& clock);
+  MainWindow();
 
-  // The register and the state that outlives a command.
-  Register& Reg() { return register_; }
-  const Register& Reg() const { return register_; }
-  std::string FileName;
-  bool NoFileName = true;
-  bool Changed = false;
-  EntryBuffers Buffers;
-  // The printed report's range, MM/DD/YY each; kept from one report to the next.
-  std::string ReportFrom = "  /  /  ";
-  std::string ReportTo = "  /  /  ";
-
-  fw::ScrollBar& ScrollBar() { return *scrollBar_; }
-  int TopRow() const { return topRow_; }
+  // The commands' host.
+  Document& Doc() override { return document_; }
+  fw::Window& Owner() override { return *this; }
   // Redraws the six table lines in place from the scroll bar's position.
-  void RedrawRows();
+  void RedrawRows() override;
   // "Penwick version 0.9 - " and the file name.
-  void UpdateCaption();
-  TodayTexts GetToday() const { return penwick::GetToday(clock_); }
+  void UpdateCaption() override;
+  int ScrollPosition() const override;
+  void SetScrollPosition(int position) override;
+  int TopRow() const override { return topRow_; }
+  TodayTexts GetToday() const override;
+  void RunCommand(int command) override { Command(command); }
 
+  const Document& Doc() const { return document_; }
   void Command(int id) override;
   void Notify(int controlId, int code) override;
 
@@ -58,8 +49,7 @@ class MainWindow : public fw::Window {
   void MouseWheel(int lines) override;
 
  private:
-  const Clock& clock_;
-  Register register_;
+  Document document_;
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
 };

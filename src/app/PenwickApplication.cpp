@@ -6,15 +6,9 @@
 
 #include "MainWindow.h"
 #include "file/FileCommands.h"
-#include "framework/Clock.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
-
-CivilDate FrameworkClock::Today() const {
-  const QDate today = fw::clock::Today();
-  return {today.year(), today.month(), today.day()};
-}
 
 PenwickApplication::PenwickApplication()
     : fw::Application({"penwick", "Penwick", "Registers", "*.pwk"}) {
@@ -43,7 +37,7 @@ int PenwickApplication::RunOpening(const std::string& path) {
 }
 
 std::unique_ptr<fw::Window> PenwickApplication::InitMainWindow() {
-  return std::make_unique<penwick::MainWindow>(clock_);
+  return std::make_unique<penwick::MainWindow>();
 }
 
 }  // namespace penwick

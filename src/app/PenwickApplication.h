@@ -1,22 +1,15 @@
 #pragma once
 // The application object "penwick": installs the resources and builds the
-// main window, whose clock reads the framework's clock service.
+// main window.
 
 #include <memory>
 #include <string>
 
-#include "core/Today.h"
 #include "framework/Application.h"
 
 namespace penwick {
 
 class MainWindow;
-
-// Today's date from the framework's clock service, for the register core.
-class FrameworkClock final : public Clock {
- public:
-  CivilDate Today() const override;
-};
 
 class PenwickApplication : public fw::Application {
  public:
@@ -30,9 +23,6 @@ class PenwickApplication : public fw::Application {
 
  protected:
   std::unique_ptr<fw::Window> InitMainWindow() override;
-
- private:
-  FrameworkClock clock_;
 };
 
 }  // namespace penwick

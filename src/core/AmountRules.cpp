@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Ascii.h"
+
 namespace penwick {
 
 namespace {
@@ -13,8 +15,8 @@ AmountVerdict Refuse(std::string_view message, std::string_view caption) {
 }  // namespace
 
 AmountVerdict ValidateAmount(std::string_view text) {
-  const bool onlyDigitsAndPoints = std::all_of(
-      text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+  const bool onlyDigitsAndPoints =
+      std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiDigit(c) || c == '.'; });
   if (!onlyDigitsAndPoints) return Refuse(kInvalidCharacterMessage, kInvalidCharacterCaption);
 
   // A second point would later load as a digit of its own and corrupt every

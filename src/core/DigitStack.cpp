@@ -1,11 +1,13 @@
 #include "DigitStack.h"
 
+#include "Ascii.h"
+
 namespace penwick {
 
 namespace {
 
 std::int16_t DigitOf(char c) {
-  return (c >= '0' && c <= '9') ? static_cast<std::int16_t>(c - '0') : std::int16_t{0};
+  return IsAsciiDigit(c) ? static_cast<std::int16_t>(c - '0') : std::int16_t{0};
 }
 
 // One column of the sum: a + b + carry, keeping the carry for the next column.

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,18 +47,9 @@ class FixedText {
     size_ = static_cast<std::uint16_t>(n);
   }
 
-  // A text of the program's own making, plain ASCII and at most Capacity
-  // characters (a balance), given as the eight bytes that hold it: one copy.
-  void AssignAscii(std::uint64_t eightBytes, std::size_t size) {
-    static_assert(Capacity * 4 >= sizeof eightBytes, "room for the eight bytes");
-    std::memcpy(bytes_.data(), &eightBytes, sizeof eightBytes);
-    size_ = static_cast<std::uint16_t>(size);
-  }
-
   constexpr std::string_view View() const { return {bytes_.data(), size_}; }
   std::string Str() const { return std::string(View()); }
   operator std::string_view() const { return View(); }  // NOLINT
-  constexpr bool Empty() const { return size_ == 0; }
   std::size_t Length() const { return Utf8Length(View()); }
   // The first byte, or '\0' for an empty text: enough for the sign test.
   constexpr char First() const { return size_ ? bytes_[0] : '\0'; }

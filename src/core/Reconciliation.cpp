@@ -1,17 +1,9 @@
 #include "Reconciliation.h"
 
+#include "Ascii.h"
 #include "DigitStack.h"
 
 namespace penwick {
-namespace {
-
-// The tenths and hundredths of a non-negative count of cents.
-std::string TwoDecimals(std::int64_t cents) {
-  const int decimals = static_cast<int>(cents % 100);
-  return {static_cast<char>('0' + decimals / 10), static_cast<char>('0' + decimals % 10)};
-}
-
-}  // namespace
 
 AmountVerdict ValidateBankBalance(std::string_view text) {
   const std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
@@ -52,14 +44,14 @@ std::string DifferenceText(std::int64_t cents) {
   std::string text(zeros, '0');
   text += dollars;
   text += '.';
-  text += TwoDecimals(cents);
+  text += TwoDigitText(static_cast<int>(cents % 100));
   return text;
 }
 
 std::string AdjustmentAmountText(std::int64_t cents) {
   std::string text = cents < 100 ? std::string() : std::to_string(cents / 100);
   text += '.';
-  text += TwoDecimals(cents);
+  text += TwoDigitText(static_cast<int>(cents % 100));
   return text;
 }
 

@@ -13,6 +13,9 @@ namespace penwick {
 inline constexpr int kRowSlots = 200;  // rows 1..200 exist; row 200 never comes into use
 inline constexpr int kMaxRows = 199;   // rows in use at most
 
+// "Ballance" is the spelling stored in every register file and shown in the
+// table: correcting it here would make rows of existing files differ from new
+// ones, so it stays as it is.
 inline constexpr std::string_view kOpeningDescription = "Opening Ballance";
 inline constexpr std::string_view kDepositDescription = "Deposit";
 inline constexpr std::string_view kAdjustmentDescription = "Ballance Adjustment";

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "AtomicFile.h"
 #include "Register.h"
 
 namespace penwick {
@@ -45,40 +46,6 @@ ReadResult LoadRegisterFile(const std::string& path, Register& reg);
 // lines and characters between reads.
 inline constexpr std::size_t kReadBufferSize = 16384;
 ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
-
-// Low-level file operations, so that tests can make a write fail on demand.
-class FileOps {
- public:
-  virtual ~FileOps() = default;
-  // As write(2): bytes written or -1 with errno set.
-  virtual long Write(int fd, const char* data, unsigned long size);
-  // As fsync(2) and rename(2).
-  virtual int Sync(int fd);
-  virtual int Rename(const char* from, const char* to);
-  // As mkstemp(3) on `pattern` (ending in XXXXXX, replaced by the name made).
-  virtual int CreateTemporary(char* pattern);
-  // As close(2); the descriptor is gone whatever it returns.
-  virtual int Close(int fd);
-  // As fsync(2) on the folder's descriptor, once the file is renamed.
-  virtual int SyncFolder(int fd);
-};
-
-struct WriteResult {
-  bool Ok = false;
-  std::string Error;  // what went wrong, in the system's words (strerror), when !Ok
-};
-
-// Writes `content` to `path` atomically: a temporary file in the same folder
-// (the folder of the link's target when `path` is a symbolic link, so the
-// link stays a link), flushed, given the old file's permissions, then renamed
-// over the old file. On any failure the old file is left as it was and the
-// temporary file is removed; a successful save removes the temporary files
-// that earlier saves of the same file left when they were killed. Refused,
-// with the reason: a file without write permission by its bits (for root too),
-// a link of another user, a link to a file of another user, anything but a
-// regular file.
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops);
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content);
 
 // FormatRegisterFile + WriteFileAtomically.
 WriteResult SaveRegisterFile(const std::string& path, const Register& reg);

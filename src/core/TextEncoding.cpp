@@ -34,22 +34,22 @@ std::size_t PutUtf8(char* out, std::uint32_t code) {
 // surrogates and code points above U+10FFFF are refused there). Zero
 // continuations: the byte cannot start a character.
 struct LeadByte {
-  std::size_t continuations = 0;
-  unsigned char low = 0x80, high = 0xBF;
+  std::size_t Continuations = 0;
+  unsigned char Low = 0x80, High = 0xBF;
 };
 
 LeadByte ReadLead(unsigned char lead) {
   LeadByte rule;
   if (lead >= 0xC2 && lead <= 0xDF) {
-    rule.continuations = 1;
+    rule.Continuations = 1;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    rule.continuations = 2;
-    if (lead == 0xE0) rule.low = 0xA0;   // overlong
-    if (lead == 0xED) rule.high = 0x9F;  // surrogates
+    rule.Continuations = 2;
+    if (lead == 0xE0) rule.Low = 0xA0;   // overlong
+    if (lead == 0xED) rule.High = 0x9F;  // surrogates
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    rule.continuations = 3;
-    if (lead == 0xF0) rule.low = 0x90;   // overlong
-    if (lead == 0xF4) rule.high = 0x8F;  // above U+10FFFF
+    rule.Continuations = 3;
+    if (lead == 0xF0) rule.Low = 0x90;   // overlong
+    if (lead == 0xF4) rule.High = 0x8F;  // above U+10FFFF
   }
   return rule;
 }
@@ -70,10 +70,10 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
   const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;
   const LeadByte rule = ReadLead(lead);
-  if (rule.continuations == 0) return 0;
-  const std::size_t length = rule.continuations + 1;
+  if (rule.Continuations == 0) return 0;
+  const std::size_t length = rule.Continuations + 1;
   if (left < length) return 0;
-  if (byte(1) < rule.low || byte(1) > rule.high) return 0;
+  if (byte(1) < rule.Low || byte(1) > rule.High) return 0;
   for (std::size_t i = 2; i < length; ++i) {
     if (!IsContinuation(byte(i))) return 0;
   }
@@ -99,12 +99,6 @@ std::size_t DecodeWindows1252(std::string_view text, char* out) {
   return size;
 }
 
-std::string DecodeWindows1252(std::string_view text) {
-  std::string out(text.size() * 3, '\0');
-  out.resize(DecodeWindows1252(text, out.data()));
-  return out;
-}
-
 void Utf8Validator::Feed(const char* data, std::size_t size) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   const unsigned char* const end = p + size;
@@ -121,9 +115,9 @@ void Utf8Validator::Feed(const char* data, std::size_t size) {
       const unsigned char lead = *p++;
       if (lead < 0x80) continue;
       const LeadByte rule = ReadLead(lead);
-      needed_ = static_cast<unsigned char>(rule.continuations);
-      low_ = rule.low;
-      high_ = rule.high;
+      needed_ = static_cast<unsigned char>(rule.Continuations);
+      low_ = rule.Low;
+      high_ = rule.High;
       failed_ = needed_ == 0;
       continue;
     }

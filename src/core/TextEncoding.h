@@ -3,7 +3,6 @@
 // old desktop.
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace penwick {
@@ -16,11 +15,10 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
 // True when every byte of `text` belongs to a well-formed UTF-8 character.
 bool IsValidUtf8(std::string_view text);
 
-// `text` read as Windows-1252, returned as UTF-8. The five bytes that code
-// page leaves undefined become the control characters of the same number.
-std::string DecodeWindows1252(std::string_view text);
-// The same into `out`, which has room for 3 bytes per byte of `text`; returns
-// the number of bytes written. For callers that must not allocate.
+// `text` read as Windows-1252, written as UTF-8 into `out`, which has room
+// for 3 bytes per byte of `text`; returns the number of bytes written. The
+// five bytes that code page leaves undefined become the control characters
+// of the same number.
 std::size_t DecodeWindows1252(std::string_view text, char* out);
 
 // Checks UTF-8 that arrives in pieces (a line read through a fixed buffer):

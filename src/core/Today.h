@@ -1,38 +1,12 @@
 #pragma once
-// Today's date as the register's rows carry it, read through a clock that
-// tests can set.
+// Today's date as the register's rows carry it: its month, day and year as
+// two-digit texts. Which day is today is the caller's to say.
 
 #include <string>
 
+#include "Calendar.h"
+
 namespace penwick {
-
-struct CivilDate {
-  int Year = 1991;  // full year
-  int Month = 1;    // 1..12
-  int Day = 1;      // 1..31
-};
-
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual CivilDate Today() const = 0;
-};
-
-// The local date of the system.
-class SystemClock final : public Clock {
- public:
-  CivilDate Today() const override;
-};
-
-// Always the date it was given.
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(CivilDate date) : date_(date) {}
-  CivilDate Today() const override { return date_; }
-
- private:
-  CivilDate date_;
-};
 
 struct TodayTexts {
   int Month = 0, Day = 0, Year = 0;          // Year is the full year
@@ -41,6 +15,7 @@ struct TodayTexts {
   std::string DateText() const { return MonthText + "/" + DayText + "/" + YearText; }
 };
 
-TodayTexts GetToday(const Clock& clock);
+// The texts of `date`, today's as the clock gives it.
+TodayTexts GetToday(CivilDate date);
 
 }  // namespace penwick

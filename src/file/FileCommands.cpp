@@ -1,43 +1,48 @@
 #include "FileCommands.h"
 
-#include "app/MainWindow.h"
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
+#include "document/Document.h"
 #include "framework/Controls.h"
 #include "framework/FileDialog.h"
 #include "framework/InputDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 namespace {
 
+// What the file dialogs offer. The capitals stand for "no name yet": New
+// leaves them as the register's file name, and Open offers them too; Save
+// and Save As offer the lower-case pattern.
 constexpr const char* kNewPattern = "*.PWK";
 constexpr const char* kSavePattern = "*.pwk";
+constexpr const char* kProductName = "Penwick";
 constexpr int kOpeningBalanceSize = 8;
 
-void tellFileError(MainWindow& window, const std::string& what, const std::string& path,
+void tellFileError(CommandHost& host, const std::string& what, const std::string& path,
                    const std::string& error) {
-  fw::MessageBox(&window, what + "\r\n" + path + "\r\n\r\n" + error, kProductName,
+  fw::MessageBox(&host.Owner(), what + "\r\n" + path + "\r\n\r\n" + error, kProductName,
                  fw::MbOk | fw::MbIconExclamation);
 }
 
 // Writes the register to `path`; on success the register counts as saved under that name.
-SaveOutcome writeTo(MainWindow& window, const std::string& path) {
-  const WriteResult result = SaveRegisterFile(path, window.Reg());
+SaveOutcome writeTo(CommandHost& host, const std::string& path) {
+  Document& doc = host.Doc();
+  const WriteResult result = SaveRegisterFile(path, doc.Reg());
   if (!result.Ok) {
-    tellFileError(window, "The register could not be saved to", path, result.Error);
+    tellFileError(host, "The register could not be saved to", path, result.Error);
     return SaveOutcome::Failed;
   }
-  window.FileName = path;
-  window.Changed = false;
-  window.NoFileName = false;
+  doc.NameFile(path);
+  doc.SetChanged(false);
   return SaveOutcome::Written;
 }
 
 // Fills row 1 as the opening row of a register that starts with `amount`.
-void storeOpeningRow(MainWindow& window, const std::string& amount) {
-  Register& reg = window.Reg();
+void storeOpeningRow(CommandHost& host, const std::string& amount) {
+  Register& reg = host.Doc().Reg();
   RegisterRow& row = reg.Row(1);
   row.DepositAmount = amount;
   row.Description = kOpeningDescription;
@@ -45,86 +50,89 @@ void storeOpeningRow(MainWindow& window, const std::string& amount) {
   row.Balance = amount;
   row.Cleared = row.InUse = row.IsDeposit = true;
   reg.SetRowCount(1);
-  row.Date = window.GetToday().DateText();
+  row.Date = host.GetToday().DateText();
   reg.SetRegisterOpen(true);
 }
 
 }  // namespace
 
-SaveOutcome Save(MainWindow& window) {
-  std::string path = window.FileName;
-  if (window.NoFileName) {
+SaveOutcome Save(CommandHost& host) {
+  const Document& doc = host.Doc();
+  std::string path = doc.FileName();
+  if (doc.NoFileName()) {
     path = kSavePattern;
-    if (fw::FileSaveDialog(&window, path) != fw::IdOk) return SaveOutcome::Cancelled;
+    if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return SaveOutcome::Cancelled;
   }
-  return writeTo(window, path);
+  return writeTo(host, path);
 }
 
-SaveOutcome SaveAs(MainWindow& window) {
-  std::string path = window.NoFileName ? kSavePattern : window.FileName;
-  if (fw::FileSaveDialog(&window, path) != fw::IdOk) return SaveOutcome::Cancelled;
-  return writeTo(window, path);
+SaveOutcome SaveAs(CommandHost& host) {
+  const Document& doc = host.Doc();
+  std::string path = doc.NoFileName() ? kSavePattern : doc.FileName();
+  if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return SaveOutcome::Cancelled;
+  return writeTo(host, path);
 }
 
-void Open(MainWindow& window) {
-  if (window.Changed && Save(window) == SaveOutcome::Failed) return;
+void Open(CommandHost& host) {
+  if (host.Doc().Changed() && Save(host) == SaveOutcome::Failed) return;
 
   std::string path = kNewPattern;
-  if (fw::FileOpenDialog(&window, path) != fw::IdOk) return;
-  OpenFile(window, path);
+  if (fw::FileOpenDialog(&host.Owner(), path) != fw::IdOk) return;
+  OpenFile(host, path);
 }
 
-bool OpenFile(MainWindow& window, const std::string& path) {
+bool OpenFile(CommandHost& host, const std::string& path) {
+  Document& doc = host.Doc();
   // Read into a copy, so that a failed read changes nothing; flags a damaged
   // file leaves unread keep the values they have now.
-  Register loaded = window.Reg();
+  Register loaded = doc.Reg();
   const ReadResult result = LoadRegisterFile(path, loaded);
   if (!result.Ok) {
-    tellFileError(window, "The register could not be read from", path, result.Error);
+    tellFileError(host, "The register could not be read from", path, result.Error);
     return false;
   }
   // A count of 0 is what Save writes before any register was started: no
   // opening row, so the next check or deposit asks for one first.
   loaded.SetRegisterOpen(loaded.RowCount() > 0);
-  window.Reg() = loaded;
-  window.FileName = path;
+  doc.Reg() = loaded;
+  doc.NameFile(path);
   // The opening row at the top, not where the last register stood.
-  window.ScrollBar().SetPosition(1);
-  window.RedrawRows();
-  window.NoFileName = false;
-  window.UpdateCaption();
+  host.SetScrollPosition(1);
+  host.RedrawRows();
+  host.UpdateCaption();
   return true;
 }
 
-void New(MainWindow& window) {
-  if (window.Changed) {
-    const int answer = fw::MessageBox(&window, "Do you want to save?", "File has Changed!",
+void New(CommandHost& host) {
+  Document& doc = host.Doc();
+  fw::Window* owner = &host.Owner();
+  if (doc.Changed()) {
+    const int answer = fw::MessageBox(owner, "Do you want to save?", "File has Changed!",
                                       fw::MbYesNoCancel | fw::MbIconQuestion);
     if (answer == fw::IdCancel) return;
     if (answer == fw::IdYes) {
-      if (!window.NoFileName) {
-        if (Save(window) == SaveOutcome::Failed) return;
+      if (!doc.NoFileName()) {
+        if (Save(host) == SaveOutcome::Failed) return;
       } else {
-        std::string path = window.FileName.empty() ? kNewPattern : window.FileName;
-        if (fw::FileSaveDialog(&window, path) == fw::IdOk &&
-            writeTo(window, path) == SaveOutcome::Failed)
+        std::string path = doc.FileName().empty() ? kNewPattern : doc.FileName();
+        if (fw::FileSaveDialog(owner, path) == fw::IdOk &&
+            writeTo(host, path) == SaveOutcome::Failed)
           return;
       }
     }
   }
 
-  Register& reg = window.Reg();
+  Register& reg = doc.Reg();
   reg.ClearRows();
-  window.ScrollBar().SetPosition(1);  // where the opening row will stand
-  window.RedrawRows();
+  host.SetScrollPosition(1);  // where the opening row will stand
+  host.RedrawRows();
   reg.SetRowCount(0);
-  window.Changed = false;
-  window.FileName = kNewPattern;
-  window.NoFileName = true;
+  doc.SetChanged(false);
+  doc.UnnameFile(kNewPattern);
 
   std::string amount = "000.00";
   for (;;) {
-    if (fw::InputBox(&window, "Opening Ballance", "Input opening ballance", amount,
+    if (fw::InputBox(owner, "Opening Ballance", "Input opening ballance", amount,
                      kOpeningBalanceSize) != fw::IdOk) {
       // An empty register is not a started one: adding a row asks for an opening balance again.
       reg.SetRegisterOpen(false);
@@ -132,24 +140,25 @@ void New(MainWindow& window) {
     }
     const AmountVerdict verdict = ValidateAmount(amount);
     if (!verdict.Accepted) {
-      fw::MessageBox(&window, verdict.Message, verdict.Caption, fw::MbOk);
+      fw::MessageBox(owner, verdict.Message, verdict.Caption, fw::MbOk);
       continue;
     }
-    storeOpeningRow(window, amount);
-    window.RedrawRows();
-    window.Changed = true;
+    storeOpeningRow(host, amount);
+    host.RedrawRows();
+    doc.SetChanged(true);
     return;
   }
 }
 
-bool CloseQuery(MainWindow& window) {
-  if (!window.Changed) return true;
-  const int answer = fw::MessageBox(&window, "File has changed\r\nDo you want to save?",
+bool CloseQuery(CommandHost& host) {
+  const Document& doc = host.Doc();
+  if (!doc.Changed()) return true;
+  const int answer = fw::MessageBox(&host.Owner(), "File has changed\r\nDo you want to save?",
                                     kProductName, fw::MbYesNoCancel | fw::MbIconQuestion);
   if (answer == fw::IdNo) return true;
   if (answer != fw::IdYes) return false;
   // A cancelled file dialog still lets the window close; a failed write does not.
-  const SaveOutcome outcome = window.NoFileName ? SaveAs(window) : Save(window);
+  const SaveOutcome outcome = doc.NoFileName() ? SaveAs(host) : Save(host);
   return outcome != SaveOutcome::Failed;
 }
 

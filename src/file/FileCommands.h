@@ -7,16 +7,16 @@
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
 // 303: asks to save a changed register, clears the table and asks for the opening balance.
-void New(MainWindow& window);
+void New(CommandHost& host);
 // 302: saves a changed register first, then reads the chosen file.
-void Open(MainWindow& window);
+void Open(CommandHost& host);
 // Open's reading step: reads `path` into the register and names the window
 // after it; a file that cannot be read is told to the user and changes
 // nothing. Returns whether the register was read.
-bool OpenFile(MainWindow& window, const std::string& path);
+bool OpenFile(CommandHost& host, const std::string& path);
 enum class SaveOutcome {
   Written,
   Cancelled,  // the user cancelled the file dialog: nothing was written
@@ -24,10 +24,10 @@ enum class SaveOutcome {
 };
 
 // 304: writes the register, asking for a name first when it has none.
-SaveOutcome Save(MainWindow& window);
+SaveOutcome Save(CommandHost& host);
 // 301: asks for a name, then saves.
-SaveOutcome SaveAs(MainWindow& window);
+SaveOutcome SaveAs(CommandHost& host);
 // Whether the main window may close: asks to save a changed register.
-bool CloseQuery(MainWindow& window);
+bool CloseQuery(CommandHost& host);
 
 }  // namespace penwick

@@ -2,14 +2,14 @@
 #include <memory>
 
 #include "HelpCommands.h"
-#include "app/MainWindow.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 
-void About(MainWindow& window) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<fw::Dialog>(&window, "about"));
+void About(CommandHost& host) {
+  fw::Application::Instance()->ExecDialog(std::make_unique<fw::Dialog>(&host.Owner(), "about"));
 }
 
 }  // namespace penwick

@@ -3,9 +3,9 @@
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
-void ShowHelp(MainWindow& window);  // 666
-void About(MainWindow& window);     // 900
+void ShowHelp(CommandHost& host);  // 666
+void About(CommandHost& host);     // 900
 
 }  // namespace penwick

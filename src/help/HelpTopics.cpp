@@ -2,6 +2,8 @@
 // line ends included.
 #include "HelpTopics.h"
 
+#include "Version.h"
+
 namespace penwick {
 
 const std::array<HelpTopic, 12> kHelpTopics = {{
@@ -10,14 +12,13 @@ const std::array<HelpTopic, 12> kHelpTopics = {{
      "computer with a VGA monitor and \r\n"
      "postscript printer, however if Penwick does not function with your \r\n"
      "computer please notify the author."},
-    {"Overview",
-     "Penwick version 0.9 is a check\r\n"
-     "register application that runs\r\n"
-     "under Windows 3.0 on the Intel\r\n"
-     "x86.  It allows the user to easily\r\n"
-     "enter transaction into the register,\r\n"
-     "edit transactions, print reports,\r\n"
-     "and ballance the register.  "},
+    {"Overview", "Penwick version " PENWICK_VERSION " is a check\r\n"
+                 "register application that runs\r\n"
+                 "under Windows 3.0 on the Intel\r\n"
+                 "x86.  It allows the user to easily\r\n"
+                 "enter transaction into the register,\r\n"
+                 "edit transactions, print reports,\r\n"
+                 "and ballance the register.  "},
     {"File|New",
      "Saves data currently in the register,\r\n"
      "then clears the register and asks for\r\n"

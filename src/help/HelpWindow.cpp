@@ -6,10 +6,10 @@
 
 #include "HelpCommands.h"
 #include "HelpTopics.h"
-#include "app/MainWindow.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 namespace {
@@ -31,7 +31,7 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
   SetSize(300, 400);
   // Creation order is also the tab order. The list is not sorted: the topics
   // stay in the order they are added.
-  TopicList = AddChild(std::make_unique<fw::ListBox>(
+  topicList_ = AddChild(std::make_unique<fw::ListBox>(
       kTopicListId, QRect(20, 20, 180, 80),
       fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsVScroll | fw::LbsNotify | fw::WsTabStop));
   AddChild(std::make_unique<fw::PushButton>(kHelpButtonId, QRect(220, 20, 60, 30),
@@ -40,7 +40,7 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
   AddChild(std::make_unique<fw::PushButton>(kCancelButtonId, QRect(220, 70, 60, 30),
                                             fw::WsChild | fw::WsVisible | fw::BsPushButton,
                                             "Cancel"));
-  TopicText = AddChild(
+  topicText_ = AddChild(
       std::make_unique<fw::StaticText>(kTopicTextId, QRect(20, 130, 260, 220),
                                        fw::WsChild | fw::WsVisible | fw::WsBorder | fw::SsLeft));
   AddChild(std::make_unique<fw::StaticText>(kLabelId, QRect(20, 110, 160, 20),
@@ -50,8 +50,8 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
 
 void HelpWindow::Setup() {
   fw::Window::Setup();
-  for (const HelpTopic& topic : kHelpTopics) TopicList->Add(std::string(topic.name));
-  TopicList->Select(0);
+  for (const HelpTopic& topic : kHelpTopics) topicList_->Add(std::string(topic.name));
+  topicList_->Select(0);
 }
 
 void HelpWindow::Notify(int controlId, int code) {
@@ -66,7 +66,7 @@ void HelpWindow::Notify(int controlId, int code) {
 }
 
 void HelpWindow::showSelectedTopic() {
-  std::string name = TopicList->ItemText(TopicList->Selected());
+  std::string name = topicList_->ItemText(topicList_->Selected());
   if (name.size() >= kTopicNameSize) name.resize(kTopicNameSize - 1);
   ShowTopic(name);
 }
@@ -74,15 +74,15 @@ void HelpWindow::showSelectedTopic() {
 void HelpWindow::ShowTopic(const std::string& name) {
   for (const HelpTopic& topic : kHelpTopics) {
     if (topic.name == name) {
-      TopicText->SetText(std::string(topic.text));
+      topicText_->SetText(std::string(topic.text));
       return;
     }
   }
 }
 
-void ShowHelp(MainWindow& window) {
+void ShowHelp(CommandHost& host) {
   // The framework frees the window when it closes and closes it with the main window.
-  fw::Application::Instance()->MakeWindow(std::make_unique<HelpWindow>(&window));
+  fw::Application::Instance()->MakeWindow(std::make_unique<HelpWindow>(&host.Owner()));
 }
 
 }  // namespace penwick

@@ -29,8 +29,8 @@ class HelpWindow : public fw::Window {
  private:
   void showSelectedTopic();
 
-  fw::ListBox* TopicList;
-  fw::StaticText* TopicText;
+  fw::ListBox* topicList_;
+  fw::StaticText* topicText_;
 };
 
 }  // namespace penwick

@@ -10,12 +10,12 @@ class Window;
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 class Register;
 
-void PrinterSetup(MainWindow& window);   // 400
-void PrintReport(MainWindow& window);    // 401
-void PrintRegister(MainWindow& window);  // 402
+void PrinterSetup(CommandHost& host);   // 400
+void PrintReport(CommandHost& host);    // 401
+void PrintRegister(CommandHost& host);  // 402
 // Prints the register on the default printer; `window` parents the abort
 // dialog and owns every message.
 void PrintRegisterFrom(const Register& reg, fw::Window& window);

@@ -1,6 +1,7 @@
 #include "PrintCommands.h"
 #include "RegisterListing.h"
-#include "app/MainWindow.h"
+#include "document/Document.h"
+#include "host/CommandHost.h"
 #include "printerlayer/LinePrinter.h"
 
 namespace penwick {
@@ -14,8 +15,8 @@ void PrintRegisterFrom(const Register& reg, fw::Window& window) {
   printer.Finish();
 }
 
-void PrintRegister(MainWindow& window) {
-  PrintRegisterFrom(window.Reg(), window);
+void PrintRegister(CommandHost& host) {
+  PrintRegisterFrom(host.Doc().Reg(), host.Owner());
 }
 
 }  // namespace penwick

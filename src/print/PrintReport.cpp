@@ -4,9 +4,10 @@
 
 #include "ReportDialog.h"
 #include "ReportLines.h"
-#include "app/MainWindow.h"
+#include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 #include "printerlayer/LinePrinter.h"
 
 namespace penwick {
@@ -20,16 +21,18 @@ void SetSeparators(std::string& range) {
 
 }  // namespace
 
-void PrintReport(MainWindow& window) {
-  SetSeparators(window.ReportFrom);
-  SetSeparators(window.ReportTo);
-  if (fw::Application::Instance()->ExecDialog(std::make_unique<ReportDialog>(window)) != fw::IdOk)
+void PrintReport(CommandHost& host) {
+  ReportRange& range = host.Doc().Report();
+  SetSeparators(range.From);
+  SetSeparators(range.To);
+  if (fw::Application::Instance()->ExecDialog(std::make_unique<ReportDialog>(host)) != fw::IdOk)
     return;
 
-  printer::LinePrinter printer(&window);
-  if (!printer.Start(kReportTitle, &window)) return;
+  fw::Window* owner = &host.Owner();
+  printer::LinePrinter printer(owner);
+  if (!printer.Start(kReportTitle, owner)) return;
   // Errors while printing are the printer's to report; every line goes out regardless.
-  for (const std::string& line : ReportLines(window.Reg(), window.ReportFrom, window.ReportTo))
+  for (const std::string& line : ReportLines(host.Doc().Reg(), range.From, range.To))
     printer.WriteLn(line);
   printer.Finish();
 }

@@ -1,14 +1,14 @@
 #include "PrintCommands.h"
 
-#include "app/MainWindow.h"
+#include "host/CommandHost.h"
 #include "printerlayer/LinePrinter.h"
 
 namespace penwick {
 
-void PrinterSetup(MainWindow& window) {
+void PrinterSetup(CommandHost& host) {
   // A fresh printer object each time: nothing of one setup is kept in it for the next.
-  printer::LinePrinter printer(&window);
-  printer.Setup(&window);
+  printer::LinePrinter printer(&host.Owner());
+  printer.Setup(&host.Owner());
 }
 
 }  // namespace penwick

@@ -1,6 +1,7 @@
 #include "RegisterListing.h"
 
 #include "Padded.h"
+#include "Version.h"
 
 namespace penwick {
 
@@ -9,7 +10,7 @@ std::vector<std::string> RegisterHeading() {
       " ",
       " ",
       std::string(39, ' ') + "Penwick",
-      std::string(31, ' ') + "Version 0.9",
+      std::string(31, ' ') + "Version " PENWICK_VERSION,
       " ",
       "NUM     DATE       DESCRIPTION                          DEP      WITH      BAL",
   };

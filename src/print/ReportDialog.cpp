@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "ReportRange.h"
-#include "app/MainWindow.h"
+#include "document/Document.h"
 #include "framework/Controls.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 namespace {
@@ -27,9 +28,9 @@ void Fill(fw::ComboBox* list, const std::vector<std::string>& items) {
 
 }  // namespace
 
-ReportDialog::ReportDialog(MainWindow& window)
-    : fw::Dialog(&window, "printreport"),
-      window_(window),
+ReportDialog::ReportDialog(CommandHost& host)
+    : fw::Dialog(&host.Owner(), "printreport"),
+      host_(host),
       fromMonthList_(MakeList(*this, kFromMonthListId, 90, 40, kMonthListStyle)),
       fromDayList_(MakeList(*this, kFromDayListId, 150, 40, kListStyle)),
       fromYearList_(MakeList(*this, kFromYearListId, 210, 40, kListStyle)),
@@ -48,8 +49,8 @@ void ReportDialog::Setup() {
   Fill(fromDayList_, days);
   Fill(toDayList_, days);
 
-  const TodayTexts today = window_.GetToday();
-  const std::vector<std::string> years = ReportYearItems(window_.Reg(), today.YearText);
+  const TodayTexts today = host_.GetToday();
+  const std::vector<std::string> years = ReportYearItems(host_.Doc().Reg(), today.YearText);
   Fill(fromYearList_, years);
   Fill(toYearList_, years);
 
@@ -73,7 +74,8 @@ void ReportDialog::store(int id) {
   if (selected < 0) return;
   const std::string item = list->ItemText(selected);
   const bool from = id <= kFromYearListId;
-  std::string& range = from ? window_.ReportFrom : window_.ReportTo;
+  ReportRange& report = host_.Doc().Report();
+  std::string& range = from ? report.From : report.To;
   range.resize(8, ' ');
   switch (id) {
     case kFromMonthListId:

@@ -1,7 +1,7 @@
 #pragma once
 // The date-range dialog of the printed report ("PRINTREPORT"): a month, a day
 // and a year list for each end of the range. Every pick is written into the
-// main window's ReportFrom/ReportTo at once; OK needs both months.
+// document's report range at once; OK needs both months.
 
 #include "framework/Dialog.h"
 
@@ -11,7 +11,7 @@ class ComboBox;
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
 inline constexpr int kFromMonthListId = 3;
 inline constexpr int kFromDayListId = 4;
@@ -24,7 +24,7 @@ inline constexpr const char* kNoMonthMessage = "You must enter a Month";
 
 class ReportDialog : public fw::Dialog {
  public:
-  explicit ReportDialog(MainWindow& window);
+  explicit ReportDialog(CommandHost& host);
 
   void Notify(int controlId, int code) override;
 
@@ -36,7 +36,7 @@ class ReportDialog : public fw::Dialog {
   // Writes the selected item of list `id` into its range text.
   void store(int id);
 
-  MainWindow& window_;
+  CommandHost& host_;
   fw::ComboBox* fromMonthList_;
   fw::ComboBox* fromDayList_;
   fw::ComboBox* fromYearList_;

@@ -1,6 +1,8 @@
 #include "ReportLines.h"
 
 #include "Padded.h"
+#include "Version.h"
+#include "core/Ascii.h"
 #include "core/DateOnOrAfter.h"
 #include "core/DigitStack.h"
 #include "core/FixedText.h"
@@ -38,8 +40,7 @@ std::string ReportTotalLine(std::int64_t cents) {
   line.append("TOTAL").append(6, ' ').append("$");
   if (dollars > 0) line.append(std::to_string(dollars));
   line.push_back('.');
-  line.push_back(static_cast<char>('0' + rest / 10));
-  line.push_back(static_cast<char>('0' + rest % 10));
+  line.append(TwoDigitText(rest));
   return line;
 }
 
@@ -47,7 +48,7 @@ std::vector<std::string> ReportLines(const Register& reg, std::string_view from,
                                      std::string_view to) {
   std::vector<std::string> lines = {
       std::string(39, ' ') + "Penwick",
-      std::string(31, ' ') + "Version 0.9",
+      std::string(31, ' ') + "Version " PENWICK_VERSION,
       std::string(30, ' ').append("Report from ").append(from).append(" to ").append(to),
       " ",
       " ",

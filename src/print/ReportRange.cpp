@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Ascii.h"
 #include "core/FixedText.h"
 #include "core/Register.h"
 
@@ -11,26 +12,20 @@ void MonthToDigits(std::string_view name, char& tens, char& ones) {
   tens = '0';
   for (std::size_t i = 0; i < kReportMonths.size(); ++i) {
     if (name != kReportMonths[i]) continue;
-    const int month = static_cast<int>(i) + 1;
-    tens = static_cast<char>('0' + month / 10);
-    ones = static_cast<char>('0' + month % 10);
+    const std::string digits = TwoDigitText(static_cast<int>(i) + 1);
+    tens = digits[0];
+    ones = digits[1];
     return;
   }
 }
 
 std::vector<std::string> ReportDayItems() {
   std::vector<std::string> days;
-  for (int day = 1; day <= 31; ++day)
-    days.push_back(
-        std::string{static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)});
+  for (int day = 1; day <= 31; ++day) days.push_back(TwoDigitText(day));
   return days;
 }
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 void AddOnce(std::vector<std::string>& items, std::string item) {
   if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(std::move(item));
@@ -47,7 +42,7 @@ std::vector<std::string> ReportYearItems(const Register& reg, std::string_view t
     const std::string_view date = row.Date;
     const std::size_t from = Utf8PrefixBytes(date, 6);
     const std::string_view year = date.substr(from, Utf8PrefixBytes(date, 8) - from);
-    if (year.size() != 2 || !IsDigit(year[0]) || !IsDigit(year[1])) continue;
+    if (year.size() != 2 || !IsAsciiDigit(year[0]) || !IsAsciiDigit(year[1])) continue;
     AddOnce(years, std::string(year));
   }
   return years;

@@ -1,13 +1,12 @@
 #include "ClearingDialog.h"
 
-#include "app/MainWindow.h"
+#include "core/Register.h"
 #include "framework/Controls.h"
-#include "framework/Styles.h"
 
 namespace penwick {
 
-ClearingDialog::ClearingDialog(MainWindow& window)
-    : fw::Dialog(&window, "clear"), window_(window) {}
+ClearingDialog::ClearingDialog(CommandHost& host)
+    : RowListDialog(host, "clear", {kNotClearedListId, kClearedListId}) {}
 
 std::string ClearingDialog::LineText(std::string_view number, std::string_view amount) {
   std::string line(number);
@@ -17,44 +16,35 @@ std::string ClearingDialog::LineText(std::string_view number, std::string_view a
 }
 
 void ClearingDialog::Setup() {
-  fw::Dialog::Setup();
-  fw::ListBox* notCleared = ListBoxById(kNotClearedListId);
-  fw::ListBox* cleared = ListBoxById(kClearedListId);
-  if (!notCleared || !cleared) return;
+  RowListDialog::Setup();
   // Each line carries the row it was made from: two equal checks, or a number
   // with a blank in it, could not be found again by the text.
-  const Register& reg = window_.Reg();
-  for (int i = 1; i <= kRowSlots; ++i) {
-    const RegisterRow& row = reg.Row(i);
-    if (!row.InUse || row.IsDeposit) continue;
-    (row.Cleared ? cleared : notCleared)->Add(LineText(row.Number, row.CheckAmount), i);
-  }
+  const auto lineText = [](const RegisterRow& row) {
+    return LineText(row.Number, row.CheckAmount);
+  };
+  ListRows(
+      kNotClearedListId,
+      [](int, const RegisterRow& row) { return row.InUse && !row.IsDeposit && !row.Cleared; },
+      lineText);
+  ListRows(
+      kClearedListId,
+      [](int, const RegisterRow& row) { return row.InUse && !row.IsDeposit && row.Cleared; },
+      lineText);
 }
 
-void ClearingDialog::Notify(int controlId, int code) {
-  if (controlId == kNotClearedListId || controlId == kClearedListId) {
-    if (code == fw::LbnDblClk)
-      moveSelected(controlId, controlId == kNotClearedListId ? kClearedListId : kNotClearedListId);
-    return;
-  }
-  fw::Dialog::Notify(controlId, code);
-}
-
-void ClearingDialog::moveSelected(int fromId, int toId) {
-  fw::ListBox* from = ListBoxById(fromId);
-  fw::ListBox* to = ListBoxById(toId);
-  const int selected = from ? from->Selected() : -1;
-  if (selected < 0 || !to) return;
-  const std::string text = from->ItemText(selected);
-  const int row = from->ItemData(selected);
-  from->Delete(selected);
+void ClearingDialog::LineChosen(int listId, fw::ListBox& list, int selected) {
+  fw::ListBox* to = ListBoxById(listId == kNotClearedListId ? kClearedListId : kNotClearedListId);
+  if (!to) return;
+  const std::string text = list.ItemText(selected);
+  const int row = list.ItemData(selected);
+  list.Delete(selected);
   to->Add(text, row);
 }
 
 void ClearingDialog::writeBack(int listId, bool cleared) {
   fw::ListBox* list = ListBoxById(listId);
   if (!list) return;
-  Register& reg = window_.Reg();
+  Register& reg = Reg();
   for (int i = 0; i < list->Count(); ++i) {
     const int index = list->ItemData(i);
     if (Register::ValidIndex(index)) reg.Row(index).Cleared = cleared;

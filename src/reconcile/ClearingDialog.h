@@ -7,32 +7,28 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Dialog.h"
+#include "host/RowListDialog.h"
 
 namespace penwick {
-
-class MainWindow;
 
 inline constexpr int kNotClearedListId = 151;
 inline constexpr int kClearedListId = 153;
 
-class ClearingDialog : public fw::Dialog {
+class ClearingDialog : public RowListDialog {
  public:
-  explicit ClearingDialog(MainWindow& window);
-  void Notify(int controlId, int code) override;
+  explicit ClearingDialog(CommandHost& host);
 
   // A check's line: its number, "  $" and its amount as stored, blanks and all.
   static std::string LineText(std::string_view number, std::string_view amount);
 
  protected:
   void Setup() override;
+  void LineChosen(int listId, fw::ListBox& list, int selected) override;
   // Finished: every line's mark goes to the row it was made from.
   bool CanClose() override;
 
  private:
-  void moveSelected(int fromId, int toId);
   void writeBack(int listId, bool cleared);
-  MainWindow& window_;
 };
 
 }  // namespace penwick

@@ -7,14 +7,15 @@
 
 #include "ClearingDialog.h"
 #include "ReconcileCommands.h"
-#include "app/MainWindow.h"
 #include "core/Reconciliation.h"
-#include "file/FileCommands.h"
+#include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/InputDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
-#include "transactions/RecomputeOrUndo.h"
+#include "host/CommandHost.h"
+#include "host/RecomputeOrUndo.h"
+#include "resources/CommandIds.h"
 
 namespace penwick {
 namespace {
@@ -28,68 +29,70 @@ std::string UnbalancedQuestion(const std::string& bankText, std::int64_t differe
 }
 
 // Asks for the bank's balance until it passes its rule; false on Cancel.
-bool AskBankBalance(MainWindow& window, std::string& bankText) {
+bool AskBankBalance(CommandHost& host, std::string& bankText) {
   for (;;) {
-    if (fw::InputBox(&window, "Reconcile", "Input Bank ballance", bankText,
+    if (fw::InputBox(&host.Owner(), "Reconcile", "Input Bank ballance", bankText,
                      kBankBalanceMaxLength + 1) != fw::IdOk)
       return false;
     const AmountVerdict verdict = ValidateBankBalance(bankText);
     if (verdict.Accepted) return true;
-    fw::MessageBox(&window, verdict.Message, verdict.Caption, fw::MbOk);
+    fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
   }
 }
 
-void AddAdjustment(MainWindow& window, const Comparison& comparison) {
-  Register& reg = window.Reg();
+void AddAdjustment(CommandHost& host, const Comparison& comparison) {
+  Register& reg = host.Doc().Reg();
+  fw::Window* owner = &host.Owner();
   if (!comparison.AdjustmentFits()) {
-    fw::MessageBox(&window, "The difference is too large for one Ballance Adjustment",
+    fw::MessageBox(owner, "The difference is too large for one Ballance Adjustment",
                    kReconcileCaption, fw::MbOk);
     return;
   }
   if (reg.Full()) {
-    fw::MessageBox(&window, "check register is full", " ", fw::MbOk);
+    fw::MessageBox(owner, "check register is full", " ", fw::MbOk);
     return;
   }
-  const RegisterSnapshot snapshot = TakeSnapshot(window);
+  const RegisterSnapshot snapshot = TakeSnapshot(host);
   // Not scrolled into view.
-  reg.AppendRow(AdjustmentRow(comparison, window.GetToday().DateText()));
-  if (!RecomputeOrUndo(window, snapshot)) return;
-  window.RedrawRows();
-  window.Changed = true;
+  reg.AppendRow(AdjustmentRow(comparison, host.GetToday().DateText()));
+  if (!RecomputeOrUndo(host, snapshot)) return;
+  host.RedrawRows();
+  host.Doc().SetChanged(true);
 }
 
 }  // namespace
 
-void Reconcile(MainWindow& window) {
+void Reconcile(CommandHost& host) {
+  Document& doc = host.Doc();
+  fw::Window* owner = &host.Owner();
   // Without an opening row there is nothing to reconcile, and the adjustment
   // would take row 1.
-  if (!window.Reg().RegisterOpen() || window.Reg().RowCount() < 1) {
-    New(window);
+  if (!doc.Reg().RegisterOpen() || doc.Reg().RowCount() < 1) {
+    host.RunCommand(command::New);
     return;
   }
 
-  if (fw::Application::Instance()->ExecDialog(std::make_unique<ClearingDialog>(window)) !=
-      fw::IdOk) {
-    fw::MessageBox(&window, "Cancelled", kReconcileCaption, fw::MbOk);
+  if (fw::Application::Instance()->ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::IdOk) {
+    fw::MessageBox(owner, "Cancelled", kReconcileCaption, fw::MbOk);
     return;
   }
   // Even when no mark moved; it stays so on every path from here.
-  window.Changed = true;
-  window.RedrawRows();
+  doc.SetChanged(true);
+  host.RedrawRows();
 
   std::string bankText(kBankBalancePreset);
-  if (!AskBankBalance(window, bankText)) return;
+  if (!AskBankBalance(host, bankText)) return;
 
   const Comparison comparison =
-      CompareBalances(SumClearedBalance(window.Reg()).Cents(), BankBalanceCents(bankText));
+      CompareBalances(SumClearedBalance(doc.Reg()).Cents(), BankBalanceCents(bankText));
   if (comparison.Balanced()) {
-    fw::MessageBox(&window, "Register is ballanced!!!", kReconcileCaption, fw::MbOk);
+    fw::MessageBox(owner, "Register is ballanced!!!", kReconcileCaption, fw::MbOk);
     return;
   }
-  if (fw::MessageBox(&window, UnbalancedQuestion(bankText, comparison.DifferenceCents),
+  if (fw::MessageBox(owner, UnbalancedQuestion(bankText, comparison.DifferenceCents),
                      kQuestionCaption, fw::MbYesNo) != fw::IdYes)
     return;
-  AddAdjustment(window, comparison);
+  AddAdjustment(host, comparison);
 }
 
 }  // namespace penwick

@@ -5,8 +5,8 @@
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
-void Reconcile(MainWindow& window);  // 250
+void Reconcile(CommandHost& host);  // 250
 
 }  // namespace penwick

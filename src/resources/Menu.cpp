@@ -1,5 +1,6 @@
 // Menu resource 399: the File and Transaction pop-ups, then Reconcile and
 // HELP! on the menu bar itself (the backspace puts HELP! at its right end).
+#include "CommandIds.h"
 #include "MenuResource.h"
 
 namespace penwick {
@@ -9,27 +10,27 @@ using fw::MenuEntry;
 
 constexpr MenuEntry kEntries[] = {
     {MenuEntry::Popup, "&File", 0},
-    {MenuEntry::Item, "&New", 303},
-    {MenuEntry::Item, "&Open...", 302},
-    {MenuEntry::Item, "Save &As...", 301},
-    {MenuEntry::Item, "&Save", 304},
+    {MenuEntry::Item, "&New", command::New},
+    {MenuEntry::Item, "&Open...", command::Open},
+    {MenuEntry::Item, "Save &As...", command::SaveAs},
+    {MenuEntry::Item, "&Save", command::Save},
     {MenuEntry::Separator, nullptr, 0},
-    {MenuEntry::Item, "Printer Setup", 400},
-    {MenuEntry::Item, "Print Report...", 401},
-    {MenuEntry::Item, "Print Register", 402},
+    {MenuEntry::Item, "Printer Setup", command::PrinterSetup},
+    {MenuEntry::Item, "Print Report...", command::PrintReport},
+    {MenuEntry::Item, "Print Register", command::PrintRegister},
     {MenuEntry::Separator, nullptr, 0},
-    {MenuEntry::Item, "&About", 900},
+    {MenuEntry::Item, "&About", command::About},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Popup, "&Transaction", 0},
-    {MenuEntry::Item, "&Add Check...", 201},
-    {MenuEntry::Item, "&Delete Check...", 202},
-    {MenuEntry::Item, "&Edit Check...", 205},
+    {MenuEntry::Item, "&Add Check...", command::AddCheck},
+    {MenuEntry::Item, "&Delete Check...", command::DeleteCheck},
+    {MenuEntry::Item, "&Edit Check...", command::EditCheck},
     {MenuEntry::Separator, nullptr, 0},
-    {MenuEntry::Item, "Add Deposit...", 203},
-    {MenuEntry::Item, "Delete Deposit...", 204},
+    {MenuEntry::Item, "Add Deposit...", command::AddDeposit},
+    {MenuEntry::Item, "Delete Deposit...", command::DeleteDeposit},
     {MenuEntry::EndPopup, nullptr, 0},
-    {MenuEntry::Item, "Reconcile", 250},
-    {MenuEntry::Item, "\b HELP!", 666},
+    {MenuEntry::Item, "Reconcile", command::Reconcile},
+    {MenuEntry::Item, "\b HELP!", command::Help},
 };
 
 }  // namespace

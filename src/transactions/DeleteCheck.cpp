@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "ListDialogs.h"
-#include "RecomputeOrUndo.h"
 #include "TransactionCommands.h"
-#include "app/MainWindow.h"
 #include "core/FixedText.h"
-#include "file/FileCommands.h"
+#include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
-#include "framework/Styles.h"
+#include "host/CommandHost.h"
+#include "host/RecomputeOrUndo.h"
+#include "resources/CommandIds.h"
 
 namespace penwick {
 namespace {
@@ -26,56 +26,44 @@ bool secondCharacterIsX(std::string_view number) {
 
 }  // namespace
 
-DeleteCheckDialog::DeleteCheckDialog(MainWindow& window)
-    : fw::Dialog(&window, "del_check"), window_(window) {}
+DeleteCheckDialog::DeleteCheckDialog(CommandHost& host)
+    : RowListDialog(host, "del_check", {kDeleteCheckListId}) {}
 
 void DeleteCheckDialog::Setup() {
-  fw::Dialog::Setup();
-  fw::ListBox* list = ListBoxById(kDeleteCheckListId);
-  if (!list) return;
-  const Register& reg = window_.Reg();
-  for (int i = 1; i <= kRowSlots; ++i) {
-    const RegisterRow& row = reg.Row(i);
-    if (row.InUse && i != 1 && !secondCharacterIsX(row.Number)) list->Add(row.Number.Str());
-  }
+  RowListDialog::Setup();
+  ListRows(
+      kDeleteCheckListId,
+      [](int index, const RegisterRow& row) {
+        return row.InUse && index != 1 && !secondCharacterIsX(row.Number);
+      },
+      [](const RegisterRow& row) { return row.Number.Str(); });
 }
 
-void DeleteCheckDialog::Notify(int controlId, int code) {
-  if (controlId == kDeleteCheckListId) {
-    if (code == fw::LbnDblClk) deleteEntry();
-    return;
-  }
-  fw::Dialog::Notify(controlId, code);
-}
-
-void DeleteCheckDialog::deleteEntry() {
-  fw::ListBox* list = ListBoxById(kDeleteCheckListId);
-  const int selected = list ? list->Selected() : -1;
-  if (selected < 0) return;
-  const std::string number = list->ItemText(selected);
-  list->Delete(selected);
+void DeleteCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
+  const std::string number = list.ItemText(selected);
+  list.Delete(selected);
 
   // Only the first row with the number goes, even when several carry it.
-  Register& reg = window_.Reg();
+  Register& reg = Reg();
   for (int i = 2; i <= kRowSlots; ++i) {
     if (reg.Row(i).Number == number) {
-      window_.Changed = true;
+      Host().Doc().SetChanged(true);
       reg.DeleteRow(i);
       return;
     }
   }
 }
 
-void DeleteCheck(MainWindow& window) {
-  if (!window.Reg().RegisterOpen()) return;
+void DeleteCheck(CommandHost& host) {
+  if (!host.Doc().Reg().RegisterOpen()) return;
   // Saved before anything is deleted; without a file name this is the Save As
   // dialog, and the command goes on also when it is cancelled.
-  Save(window);
+  host.RunCommand(command::Save);
   // The deletions are recomputed together when the list closes, so a refused
   // recomputation goes back to the register as the list opened.
-  const RegisterSnapshot snapshot = TakeSnapshot(window);
-  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteCheckDialog>(window));
-  if (RecomputeOrUndo(window, snapshot)) window.RedrawRows();
+  const RegisterSnapshot snapshot = TakeSnapshot(host);
+  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteCheckDialog>(host));
+  if (RecomputeOrUndo(host, snapshot)) host.RedrawRows();
 }
 
 }  // namespace penwick

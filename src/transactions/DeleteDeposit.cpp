@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "ListDialogs.h"
-#include "RecomputeOrUndo.h"
 #include "TransactionCommands.h"
-#include "app/MainWindow.h"
+#include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
-#include "framework/Styles.h"
+#include "host/CommandHost.h"
+#include "host/RecomputeOrUndo.h"
 
 namespace penwick {
 namespace {
@@ -17,38 +17,24 @@ constexpr std::string_view kDateAmountSeparator = "     $";  // five blanks and 
 
 }  // namespace
 
-DeleteDepositDialog::DeleteDepositDialog(MainWindow& window)
-    : fw::Dialog(&window, "del_deposit"), window_(window) {}
+DeleteDepositDialog::DeleteDepositDialog(CommandHost& host)
+    : RowListDialog(host, "del_deposit", {kDeleteDepositListId}) {}
 
 std::string DeleteDepositDialog::EntryText(std::string_view date, std::string_view amount) {
   return std::string(date) + std::string(kDateAmountSeparator) + std::string(amount);
 }
 
 void DeleteDepositDialog::Setup() {
-  fw::Dialog::Setup();
-  fw::ListBox* list = ListBoxById(kDeleteDepositListId);
-  if (!list) return;
-  const Register& reg = window_.Reg();
-  for (int i = 1; i <= kRowSlots; ++i) {
-    const RegisterRow& row = reg.Row(i);
-    if (row.InUse && row.IsDeposit && i != 1) list->Add(EntryText(row.Date, row.DepositAmount));
-  }
+  RowListDialog::Setup();
+  ListRows(
+      kDeleteDepositListId,
+      [](int index, const RegisterRow& row) { return row.InUse && row.IsDeposit && index != 1; },
+      [](const RegisterRow& row) { return EntryText(row.Date, row.DepositAmount); });
 }
 
-void DeleteDepositDialog::Notify(int controlId, int code) {
-  if (controlId == kDeleteDepositListId) {
-    if (code == fw::LbnDblClk) deleteEntry();
-    return;
-  }
-  fw::Dialog::Notify(controlId, code);
-}
-
-void DeleteDepositDialog::deleteEntry() {
-  fw::ListBox* list = ListBoxById(kDeleteDepositListId);
-  const int selected = list ? list->Selected() : -1;
-  if (selected < 0) return;
-  const std::string text = list->ItemText(selected);
-  list->Delete(selected);
+void DeleteDepositDialog::LineChosen(int, fw::ListBox& list, int selected) {
+  const std::string text = list.ItemText(selected);
+  list.Delete(selected);
 
   // Split at the five blanks and the dollar sign, not at fixed positions, so
   // that a deposit whose date was typed in another length is found too. An amount holds no
@@ -60,23 +46,23 @@ void DeleteDepositDialog::deleteEntry() {
     amount = text.substr(at + kDateAmountSeparator.size());
   }
 
-  const RegisterSnapshot snapshot = TakeSnapshot(window_);
-  Register& reg = window_.Reg();
+  const RegisterSnapshot snapshot = TakeSnapshot(Host());
+  Register& reg = Reg();
   for (int i = 2; i <= kRowSlots; ++i) {
     if (reg.Row(i).Date == date && reg.Row(i).DepositAmount == amount) {
-      window_.Changed = true;
+      Host().Doc().SetChanged(true);
       reg.DeleteRow(i);
       break;
     }
   }
   // Whether or not a row was deleted. A deletion that is undone keeps its
   // deposit, so its entry comes back.
-  if (!RecomputeOrUndo(window_, snapshot)) list->Add(text);
-  window_.RedrawRows();
+  if (!RecomputeOrUndo(Host(), snapshot)) list.Add(text);
+  Host().RedrawRows();
 }
 
-void DeleteDeposit(MainWindow& window) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteDepositDialog>(window));
+void DeleteDeposit(CommandHost& host) {
+  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteDepositDialog>(host));
 }
 
 }  // namespace penwick

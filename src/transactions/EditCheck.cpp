@@ -4,12 +4,13 @@
 
 #include "EntryDialog.h"
 #include "ListDialogs.h"
-#include "RecomputeOrUndo.h"
 #include "TransactionCommands.h"
-#include "app/MainWindow.h"
+#include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
+#include "host/RecomputeOrUndo.h"
 
 namespace penwick {
 namespace {
@@ -18,43 +19,29 @@ constexpr std::string_view kNumberAmountSeparator = "  $";
 
 }  // namespace
 
-EditCheckDialog::EditCheckDialog(MainWindow& window)
-    : fw::Dialog(&window, "edit_check"), window_(window) {}
+EditCheckDialog::EditCheckDialog(CommandHost& host)
+    : RowListDialog(host, "edit_check", {kEditCheckListId}) {}
 
 std::string EditCheckDialog::EntryText(std::string_view number, std::string_view amount) {
   return std::string(number) + std::string(kNumberAmountSeparator) + std::string(amount);
 }
 
 void EditCheckDialog::Setup() {
-  fw::Dialog::Setup();
-  fw::ListBox* list = ListBoxById(kEditCheckListId);
-  if (!list) return;
-  const Register& reg = window_.Reg();
+  RowListDialog::Setup();
   // The opening row and every deposit are left out. Each entry carries its
   // row: equal checks, and numbers with a blank in them, cannot be told
   // apart by the text.
-  for (int i = 1; i <= kRowSlots; ++i) {
-    const RegisterRow& row = reg.Row(i);
-    if (row.InUse && i != 1 && !row.IsDeposit) list->Add(EntryText(row.Number, row.CheckAmount), i);
-  }
+  ListRows(
+      kEditCheckListId,
+      [](int index, const RegisterRow& row) { return row.InUse && index != 1 && !row.IsDeposit; },
+      [](const RegisterRow& row) { return EntryText(row.Number, row.CheckAmount); });
 }
 
-void EditCheckDialog::Notify(int controlId, int code) {
-  if (controlId == kEditCheckListId) {
-    if (code == fw::LbnDblClk) editEntry();
-    return;
-  }
-  fw::Dialog::Notify(controlId, code);
-}
+void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
+  const std::string text = list.ItemText(selected);
 
-void EditCheckDialog::editEntry() {
-  fw::ListBox* list = ListBoxById(kEditCheckListId);
-  const int selected = list ? list->Selected() : -1;
-  if (selected < 0) return;
-  const std::string text = list->ItemText(selected);
-
-  Register& reg = window_.Reg();
-  const int r = list->ItemData(selected);
+  Register& reg = Reg();
+  const int r = list.ItemData(selected);
   // An entry whose check was edited in this dialog no longer shows its row:
   // its double click does nothing.
   if (!Register::ValidIndex(r)) return;
@@ -62,7 +49,7 @@ void EditCheckDialog::editEntry() {
   if (!listed.InUse || listed.IsDeposit || EntryText(listed.Number, listed.CheckAmount) != text)
     return;
 
-  EntryBuffer& buffer = window_.Buffers.CheckEditBuffer;
+  EntryBuffer& buffer = Host().Doc().Buffers().CheckEditBuffer;
   for (;;) {
     // Filled from the row each time: a refused amount loses what was typed.
     const RegisterRow& stored = reg.Row(r);
@@ -71,26 +58,26 @@ void EditCheckDialog::editEntry() {
     buffer.Description = stored.Description.Str();
     buffer.Amount = stored.CheckAmount.Str();
     if (RunEntryDialog(this, buffer) != fw::IdOk) return;
-    if (!AmountAccepted(window_, buffer.Amount)) continue;
+    if (!AmountAccepted(Host(), buffer.Amount)) continue;
 
-    const RegisterSnapshot snapshot = TakeSnapshot(window_);
-    window_.Changed = true;
+    const RegisterSnapshot snapshot = TakeSnapshot(Host());
+    Host().Doc().SetChanged(true);
     RegisterRow& row = reg.Row(r);
     row.Number = buffer.Number;
     row.Date = StoredDate(buffer.Date);
     row.Description = buffer.Description;
     row.CheckAmount = buffer.Amount;
     row.InUse = true;
-    if (RecomputeOrUndo(window_, snapshot)) window_.RedrawRows();
+    if (RecomputeOrUndo(Host(), snapshot)) Host().RedrawRows();
     // The list keeps the entry as it was when the dialog opened.
     return;
   }
 }
 
-void EditCheck(MainWindow& window) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<EditCheckDialog>(window));
+void EditCheck(CommandHost& host) {
+  fw::Application::Instance()->ExecDialog(std::make_unique<EditCheckDialog>(host));
   // Whatever the dialog's result, also when nothing was edited.
-  window.Changed = true;
+  host.Doc().SetChanged(true);
 }
 
 }  // namespace penwick

@@ -1,27 +1,24 @@
 #include "EntryDialog.h"
 
-#include "app/MainWindow.h"
 #include "core/AmountRules.h"
+#include "core/Ascii.h"
 #include "core/FixedText.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
+#include "host/CommandHost.h"
 
 namespace penwick {
 namespace {
 
 constexpr std::size_t kRowDateCapacity = 8;
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // MM/DD/YYYY: two digits, '/', two digits, '/', four digits.
 bool isLongDate(std::string_view text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
   for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (!isDigit(text[i])) return false;
+    if (!IsAsciiDigit(text[i])) return false;
   return true;
 }
 
@@ -43,9 +40,9 @@ int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer) {
   return fw::Application::Instance()->ExecDialog(MakeEntryDialog(parent, buffer));
 }
 
-bool AmountAccepted(MainWindow& window, std::string_view amount) {
+bool AmountAccepted(CommandHost& host, std::string_view amount) {
   const AmountVerdict verdict = ValidateAmount(amount);
-  if (!verdict.Accepted) fw::MessageBox(&window, verdict.Message, verdict.Caption, fw::MbOk);
+  if (!verdict.Accepted) fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
   return verdict.Accepted;
 }
 

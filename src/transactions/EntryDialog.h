@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "EntryBuffer.h"
+#include "document/EntryBuffer.h"
 
 namespace fw {
 class Dialog;
@@ -16,7 +16,7 @@ class Window;
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
 // Control ids of the template "ADDCHECK".
 inline constexpr int kEntryHeadingId = 101;
@@ -36,7 +36,7 @@ int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer);
 
 // ValidateAmount; a refusal's message is shown in a box owned by the main
 // window with only an OK button. True when the amount is accepted.
-bool AmountAccepted(MainWindow& window, std::string_view amount);
+bool AmountAccepted(CommandHost& host, std::string_view amount);
 
 // The Date a row stores for the text typed in the dialog's 10-character date
 // field, which is longer than a row's 8: MM/DD/YYYY becomes MM/DD/YY (a cut

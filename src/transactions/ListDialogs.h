@@ -1,17 +1,15 @@
 #pragma once
 // The list dialogs of the Transaction menu: each lists rows of the register
-// when it opens and acts on a double click in its list.
-// Each is built with the main window as parent and run modal; the command
-// that runs it does what follows its closing.
+// when it opens and acts on a double click in its list. Each is built with
+// the main window as parent and run modal; the command that runs it does what
+// follows its closing.
 
 #include <string>
 #include <string_view>
 
-#include "framework/Dialog.h"
+#include "host/RowListDialog.h"
 
 namespace penwick {
-
-class MainWindow;
 
 inline constexpr int kEditCheckListId = 158;
 inline constexpr int kDeleteCheckListId = 156;
@@ -21,55 +19,43 @@ inline constexpr int kDeleteDepositListId = 157;
 // click opens the entry dialog on CheckEditBuffer with the texts of the row
 // the entry was made from (while that row still shows as the entry) and
 // replaces them on OK with a valid amount.
-class EditCheckDialog : public fw::Dialog {
+class EditCheckDialog : public RowListDialog {
  public:
-  explicit EditCheckDialog(MainWindow& window);
-  void Notify(int controlId, int code) override;
+  explicit EditCheckDialog(CommandHost& host);
 
   // The list entry of a check row's number and amount.
   static std::string EntryText(std::string_view number, std::string_view amount);
 
  protected:
   void Setup() override;
-
- private:
-  void editEntry();
-  MainWindow& window_;
+  void LineChosen(int listId, fw::ListBox& list, int selected) override;
 };
 
 // "DEL_CHECK": the numbers of the checks. A double click removes the entry
 // and deletes the first row with that number; the balances are recomputed
 // when the dialog has closed (DeleteCheck).
-class DeleteCheckDialog : public fw::Dialog {
+class DeleteCheckDialog : public RowListDialog {
  public:
-  explicit DeleteCheckDialog(MainWindow& window);
-  void Notify(int controlId, int code) override;
+  explicit DeleteCheckDialog(CommandHost& host);
 
  protected:
   void Setup() override;
-
- private:
-  void deleteEntry();
-  MainWindow& window_;
+  void LineChosen(int listId, fw::ListBox& list, int selected) override;
 };
 
 // "DEL_DEPOSIT": the deposits as date, five blanks, '$' and amount. A double
 // click removes the entry, deletes the first row with that date and amount,
 // recomputes and redraws.
-class DeleteDepositDialog : public fw::Dialog {
+class DeleteDepositDialog : public RowListDialog {
  public:
-  explicit DeleteDepositDialog(MainWindow& window);
-  void Notify(int controlId, int code) override;
+  explicit DeleteDepositDialog(CommandHost& host);
 
   // The list entry of a deposit row's date and amount.
   static std::string EntryText(std::string_view date, std::string_view amount);
 
  protected:
   void Setup() override;
-
- private:
-  void deleteEntry();
-  MainWindow& window_;
+  void LineChosen(int listId, fw::ListBox& list, int selected) override;
 };
 
 }  // namespace penwick

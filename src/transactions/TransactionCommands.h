@@ -4,12 +4,12 @@
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
-void AddCheck(MainWindow& window);       // 201
-void DeleteCheck(MainWindow& window);    // 202
-void AddDeposit(MainWindow& window);     // 203
-void DeleteDeposit(MainWindow& window);  // 204
-void EditCheck(MainWindow& window);      // 205
+void AddCheck(CommandHost& host);       // 201
+void DeleteCheck(CommandHost& host);    // 202
+void AddDeposit(CommandHost& host);     // 203
+void DeleteDeposit(CommandHost& host);  // 204
+void EditCheck(CommandHost& host);      // 205
 
 }  // namespace penwick

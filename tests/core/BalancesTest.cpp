@@ -2,20 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Rows.h"
-#include "core/DigitStack.h"
 
 namespace penwick {
 namespace {
 
-using testing::CheckRow;
-using testing::DepositRow;
-using testing::OpenRegister;
+using fixtures::CheckRow;
+using fixtures::DepositRow;
+using fixtures::OpenRegister;
 
 struct Entry {
   bool deposit;
@@ -58,6 +61,7 @@ TEST(RecomputeBalances, WritesEveryBalanceForm) {
       {"2.50", {Check("5.00"), Deposit("10.00")}, {"-2.50   ", "7.50   "}},
       {"2.50", {Check("12.50"), Deposit("2.50")}, {"-10.00  ", "-7.50   "}},
       {"000.00", {Deposit("5.00"), Check("1.00")}, {"005.00 ", "04.00  "}},
+      {"0.50", {Check("1.00"), Check("000.50")}, {"-.50    ", "-001.00 "}},
       {"100.00", {Check("99.50")}, {"00.50  "}},
       {"1.00", {Check("0.50")}, {".50    "}},
       {"100.00", {Check("12.50")}, {"87.50  "}},
@@ -208,83 +212,147 @@ TEST(RecomputeBalances, DamagedTextsGiveProperFormsOrAnOverflow) {
   EXPECT_LT(overflows, 60);
 }
 
-// The recomputation step by step with the three digit stacks, as the stack
-// rules (with their own tables in DigitStackTest) define it: the fast
-// recomputation must give the same texts to the character.
-BalanceFit StackByStack(Register& reg) {
-  if (!reg.RegisterOpen()) return BalanceFit::Fits;
-  DigitStack stackA, stackB, stackC;
+// An amount or balance as the balance rules see it: its value in whole
+// cents, its sign, and how many integer digits its text has (leading zeros
+// count: the results keep them, as "005.00 " shows).
+struct Exact {
+  std::int64_t cents = 0;
+  bool negative = false;
+  int integerDigits = 0;
+};
+
+// Reads a proper amount or balance text: an optional '-', digits, a point,
+// two digits, blanks.
+Exact Read(std::string_view text) {
+  Exact value;
+  if (text.starts_with('-')) {
+    value.negative = true;
+    text.remove_prefix(1);
+  }
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  value.integerDigits = static_cast<int>(text.size()) - 3;
+  for (const char c : text)
+    if (c != '.') value.cents = value.cents * 10 + (c - '0');
+  return value;
+}
+
+std::int64_t PowerOfTen(int exponent) {
+  std::int64_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// The balance text of a result with `integerDigits` digits before the point,
+// or nothing when it does not fit the 8-character field.
+std::optional<std::string> Text(const Exact& result) {
+  if (result.integerDigits > (result.negative ? 4 : 5)) return std::nullopt;
+  std::string digits = std::to_string(result.cents);
+  const std::size_t width = static_cast<std::size_t>(result.integerDigits) + 2;
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  std::string text = digits.substr(0, width - 2) + "." + digits.substr(width - 2);
+  if (text.size() < 7) text.append(7 - text.size(), ' ');
+  return result.negative ? "-" + text : text;
+}
+
+// The recomputation in plain integer arithmetic: a sum has as many integer
+// digits as the longer operand, one more when it carries out of them; a
+// difference as many as the larger operand, one fewer when its first digit is
+// a zero (once only).
+BalanceFit ExactRecompute(Register& reg) {
   for (int i = 2; i <= kMaxRows; ++i) {
     RegisterRow& row = reg.Row(i);
     if (!row.InUse) continue;
-    const std::string previous = reg.Row(i - 1).Balance.Str();
-    const bool previousNegative = !previous.empty() && previous[0] == '-';
+    const Exact previous = Read(reg.Row(i - 1).Balance);
     if (!row.IsDeposit) row.DepositAmount = "       ";
-    ClearStack(stackA);
-    ClearStack(stackB);
-    ClearStack(stackC);
-    LoadAmount(previous, stackA);
-    LoadAmount(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View(), stackB);
-    row.Balance = "       ";
-    const auto a = StackValue(stackA), b = StackValue(stackB);
-    int n = 0;
-    bool negative = false;
-    if (row.IsDeposit ? !previousNegative : previousNegative) {
-      n = AddDigits(stackA, stackB, stackC);
-      negative = previousNegative;
-    } else if (a == b) {
+    const Exact amount = Read(row.IsDeposit ? row.DepositAmount : row.CheckAmount);
+    Exact result;
+    const bool magnitudesAdd =
+        (row.IsDeposit && !previous.negative) || (!row.IsDeposit && previous.negative);
+    if (magnitudesAdd) {
+      result.cents = previous.cents + amount.cents;
+      result.negative = previous.negative;
+      result.integerDigits = std::max(previous.integerDigits, amount.integerDigits);
+      if (result.cents >= PowerOfTen(result.integerDigits + 2)) ++result.integerDigits;
+    } else if (previous.cents == amount.cents) {
       row.Balance = "0.00";
       continue;
-    } else if (a > b) {
-      n = SubtractDigits(stackA, stackB, stackC);
-      negative = previousNegative;
     } else {
-      n = SubtractDigits(stackB, stackA, stackC);
-      negative = !previousNegative;
+      const bool previousLarger = previous.cents > amount.cents;
+      const Exact& larger = previousLarger ? previous : amount;
+      result.cents = previousLarger ? previous.cents - amount.cents : amount.cents - previous.cents;
+      result.negative = previousLarger ? previous.negative : !previous.negative;
+      result.integerDigits = larger.integerDigits;
+      if (result.integerDigits >= 1 && result.cents < PowerOfTen(result.integerDigits + 1))
+        --result.integerDigits;
     }
-    if (n > (negative ? 4 : 5)) return BalanceFit::Overflow;
-    std::string text = negative ? "-" : "";
-    for (int k = 0; k < n + 2; ++k) {
-      if (k == n) text += '.';
-      text += static_cast<char>('0' + PopDigit(stackC));
-    }
-    const std::size_t width = negative ? 8 : 7;  // blanks after it, never cut
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    row.Balance = text;
+    const std::optional<std::string> text = Text(result);
+    row.Balance = text.value_or("       ");
+    if (!text) return BalanceFit::Overflow;
   }
   return BalanceFit::Fits;
 }
 
-TEST(RecomputeBalances, SameTextsAsTheStackRulesGive) {
+// An amount as a user may type it: up to four integer digits, leading zeros
+// allowed, a point and two decimals.
+std::string RandomAmount(std::mt19937& random, int maxIntegerDigits) {
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> length(0, maxIntegerDigits);
+  std::string text;
+  for (int i = length(random); i > 0; --i) text += static_cast<char>('0' + digit(random));
+  text += '.';
+  text += static_cast<char>('0' + digit(random));
+  text += static_cast<char>('0' + digit(random));
+  return text;
+}
+
+// Random registers of proper amounts, with now and then an amount equal to
+// the balance before it and a row out of use whose stored balance the next
+// row starts from: every balance text and the verdict as the exact rules give.
+TEST(RecomputeBalances, GivesTheTextsOfExactArithmetic) {
   std::mt19937 random(2024);
-  // Proper amounts of every length, leading zeros, and damaged texts: long
-  // ones, a second point, a sign, letters, blanks, missing decimals.
-  const std::string amounts[] = {
-      ".50",         "0.50",    "5.00",    "05.00",  "12.34", "99.99",    "100.00",     "999.99",
-      "1000.00",     "9999.99", "0000.00", "000.00", ".01",   "1.2.34",   "12.",        "12",
-      "-5.00",       " 1.00",   "1 .00",   "abc",    "",      "12345678", "1234567.89", "0.5",
-      "\xC3\xA9.00", "7777.77", "1.00 ",   "-",      ".",     "3.3x"};
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(amounts) - 1);
-  std::uniform_int_distribution<int> kind(0, 9);
-  for (int round = 0; round < 300; ++round) {
-    Register reg = OpenRegister(amounts[pick(random)]);
+  std::uniform_int_distribution<int> percent(0, 99);
+  const std::string storedBalances[] = {"0.00",     "-5.00   ", "000.00",   "12.34  ",
+                                        "-0.50   ", ".50    ",  "99999.99", "-9999.99"};
+  int overflows = 0;
+  int zeros = 0;
+  for (int round = 0; round < 400; ++round) {
+    const int maxIntegerDigits = round % 5;
+    const int depositPercent = 20 + 30 * (round % 3);
+    Register reg = OpenRegister(RandomAmount(random, maxIntegerDigits));
+    std::int64_t running = Read(reg.Row(1).Balance).cents;
     const int rows = 2 + round % kMaxRows;
     for (int i = 2; i <= rows; ++i) {
-      const int k = kind(random);
-      RegisterRow row = k < 5 ? CheckRow(amounts[pick(random)]) : DepositRow(amounts[pick(random)]);
-      row.Balance = amounts[pick(random)];
-      if (k == 9) row.InUse = false;  // a damaged file can leave a gap
+      const bool deposit = percent(random) < depositPercent;
+      std::string amount = RandomAmount(random, maxIntegerDigits);
+      const std::int64_t magnitude = running < 0 ? -running : running;
+      if (percent(random) < 5 && magnitude < 1000000) amount = Text({magnitude, false, 4}).value();
+      RegisterRow row = deposit ? DepositRow(amount) : CheckRow(amount);
+      row.Balance = "unset";
+      if (percent(random) < 3) {
+        row.InUse = false;
+        row.Balance = storedBalances[static_cast<std::size_t>(percent(random)) % 8];
+        const Exact stored = Read(row.Balance);
+        running = stored.negative ? -stored.cents : stored.cents;
+      } else {
+        running += deposit ? Read(amount).cents : -Read(amount).cents;
+      }
       reg.AppendRow(row);
     }
     Register expected = reg;
-    const BalanceFit expectedFit = StackByStack(expected);
+    const BalanceFit expectedFit = ExactRecompute(expected);
     ASSERT_EQ(RecomputeBalances(reg), expectedFit) << "round " << round;
     for (int i = 1; i <= kRowSlots; ++i) {
       ASSERT_EQ(reg.Row(i), expected.Row(i))
           << "round " << round << ", row " << i << ": \"" << reg.Row(i).Balance.Str()
-          << "\" where the stacks give \"" << expected.Row(i).Balance.Str() << "\"";
+          << "\" where exact arithmetic gives \"" << expected.Row(i).Balance.Str() << "\"";
+      if (reg.Row(i).InUse && i > 1 && reg.Row(i).Balance == "0.00") ++zeros;
     }
+    if (expectedFit == BalanceFit::Overflow) ++overflows;
   }
+  // The rounds do reach the overflow and the exact zero.
+  EXPECT_GT(overflows, 0);
+  EXPECT_LT(overflows, 400);
+  EXPECT_GT(zeros, 0);
 }
 
 }  // namespace

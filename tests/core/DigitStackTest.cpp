@@ -46,7 +46,7 @@ TEST(DigitStack, PopFromEmptyGivesZeroAndStaysEmpty) {
 TEST(DigitStack, StackValueIsExactCentsAndLeavesTheStackAlone) {
   DigitStack stack;
   EXPECT_EQ(StackValue(stack), 0);
-  for (std::int16_t d : {1, 2, 3, 4, 5}) PushDigit(stack, d);
+  for (const int d : {1, 2, 3, 4, 5}) PushDigit(stack, static_cast<std::int16_t>(d));
   EXPECT_EQ(StackValue(stack), 12345);  // 123.45
   EXPECT_EQ(stack.Count, 5);
 

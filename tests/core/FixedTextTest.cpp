@@ -53,7 +53,7 @@ TEST(FixedText, KeepsTheFirstCapacityCharacters) {
 TEST(FixedText, FirstIsTheSignTestAndZeroWhenEmpty) {
   EXPECT_EQ(FixedText<8>("-5.00   ").First(), '-');
   EXPECT_EQ(FixedText<8>("").First(), '\0');
-  EXPECT_TRUE(FixedText<8>("").Empty());
+  EXPECT_EQ(FixedText<8>("").View(), "");
 }
 
 // Whatever bytes reach a field, it holds at most its capacity and stays

@@ -9,9 +9,9 @@
 namespace penwick {
 namespace {
 
-using testing::CheckRow;
-using testing::DepositRow;
-using testing::OpenRegister;
+using fixtures::CheckRow;
+using fixtures::DepositRow;
+using fixtures::OpenRegister;
 
 TEST(ValidateBankBalance, TakesOneSignAndFiveIntegerDigitsWithTheAmountMessages) {
   struct Case {

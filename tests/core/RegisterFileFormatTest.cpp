@@ -10,10 +10,10 @@
 namespace penwick {
 namespace {
 
-using testing::CheckRow;
-using testing::OpeningRow;
-using testing::OpenRegister;
-using testing::SampleRegister;
+using fixtures::CheckRow;
+using fixtures::OpeningRow;
+using fixtures::OpenRegister;
+using fixtures::SampleRegister;
 
 const std::string kBlankBlock = "0\r\n0\r\n0\r\n    \r\n        \r\n" + std::string(40, ' ') +
                                 "\r\n       \r\n       \r\n       \r\n\r\n";

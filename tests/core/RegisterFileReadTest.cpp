@@ -19,8 +19,8 @@
 namespace penwick {
 namespace {
 
-using testing::OpeningRow;
-using testing::SampleRegister;
+using fixtures::OpeningRow;
+using fixtures::SampleRegister;
 
 // A register whose every flag is set and every text filled, to show what a
 // read keeps and what it replaces.
@@ -49,8 +49,8 @@ TEST(ParseRegisterFile, EmptyFileReadsAsCountZeroWithEmptyTextsAndNoRowInUse) {
     for (int i = 1; i <= kRowSlots; ++i) {
       const RegisterRow& row = reg.Row(i);
       ASSERT_TRUE(!row.InUse && row.IsDeposit && row.Cleared) << "row " << i;
-      ASSERT_TRUE(row.Number.Empty() && row.Date.Empty() && row.Description.Empty() &&
-                  row.DepositAmount.Empty() && row.CheckAmount.Empty() && row.Balance.Empty())
+      ASSERT_TRUE(row.Number == "" && row.Date == "" && row.Description == "" &&
+                  row.DepositAmount == "" && row.CheckAmount == "" && row.Balance == "")
           << "row " << i;
     }
   }
@@ -69,11 +69,11 @@ TEST(ParseRegisterFile, ShortFileReadsWhatItHasAndTheRestAsMissing) {
   EXPECT_FALSE(cut.IsDeposit);
   EXPECT_TRUE(cut.Cleared);
   EXPECT_EQ(cut.Number, "102");
-  EXPECT_TRUE(cut.Date.Empty());
-  EXPECT_TRUE(cut.Balance.Empty());
+  EXPECT_EQ(cut.Date, "");
+  EXPECT_EQ(cut.Balance, "");
   EXPECT_FALSE(reg.Row(3).InUse);     // past the count
   EXPECT_TRUE(reg.Row(3).IsDeposit);  // kept
-  EXPECT_TRUE(reg.Row(3).Number.Empty());
+  EXPECT_EQ(reg.Row(3).Number, "");
 }
 
 TEST(ParseRegisterFile, CountIsTheFirstWordKeptWithinTheTable) {
@@ -198,16 +198,16 @@ TEST(LoadRegisterFile, ReadsAWindows1252File) {
             "\xE2\x80\x9C"
             "Deposit\xE2\x80\x9D \xE2\x82\xAC");
   EXPECT_TRUE(reg.Row(3).IsDeposit);
-  EXPECT_TRUE(reg.Row(4).Description.Empty());  // the file ends after row 3
+  EXPECT_EQ(reg.Row(4).Description, "");  // the file ends after row 3
 }
 
 TEST(LoadRegisterFile, ReadsWhatSaveWrote) {
-  testing::TempFolder folder;
+  fixtures::TempFolder folder;
   const std::string path = folder.File("sample.pwk");
   const Register reg = SampleRegister();
   const WriteResult saved = SaveRegisterFile(path, reg);
   ASSERT_TRUE(saved.Ok) << saved.Error;
-  EXPECT_EQ(testing::ReadWholeFile(path), FormatRegisterFile(reg));
+  EXPECT_EQ(fixtures::ReadWholeFile(path), FormatRegisterFile(reg));
 
   Register read;
   read.SetRegisterOpen(true);
@@ -217,7 +217,7 @@ TEST(LoadRegisterFile, ReadsWhatSaveWrote) {
 }
 
 TEST(LoadRegisterFile, SaysWhyAFileCannotBeRead) {
-  testing::TempFolder folder;
+  fixtures::TempFolder folder;
   const std::pair<std::string, int> cases[] = {
       {folder.File("missing.pwk"), ENOENT},
       {folder.Path(), EISDIR},
@@ -317,12 +317,12 @@ TEST(ParseRegisterFile, RowsInUseAreOneToTheCountWhateverTheFlagsSay) {
   for (int i = 2; i <= kRowSlots; ++i) ASSERT_FALSE(reg.Row(i).InUse) << "row " << i;
   EXPECT_EQ(reg.Row(2).Description, "Grocer");  // texts kept
   // The next addition takes row 2 and leaves nothing in use after it.
-  EXPECT_EQ(reg.AppendRow(testing::CheckRow("2.00", "102")), 2);
+  EXPECT_EQ(reg.AppendRow(fixtures::CheckRow("2.00", "102")), 2);
   EXPECT_FALSE(reg.Row(3).InUse);
 }
 
 TEST(LoadRegisterFile, ReadsOnlyRegularFilesAndNeverBlocks) {
-  testing::TempFolder folder;
+  fixtures::TempFolder folder;
   ASSERT_EQ(::mkfifo(folder.File("fifo.pwk").c_str(), 0600), 0);
   ASSERT_EQ(::symlink("/dev/zero", folder.File("zero.pwk").c_str()), 0);
   ASSERT_EQ(::symlink("/dev/null", folder.File("null.pwk").c_str()), 0);
@@ -344,7 +344,7 @@ long PeakMemoryKilobytes() {
 }
 
 TEST(LoadRegisterFile, AHundredMegabyteFileIsReadInBoundedMemory) {
-  testing::TempFolder folder;
+  fixtures::TempFolder folder;
   const std::string path = folder.File("huge.pwk");
   {
     // A register whose description line goes on for 100 MB, then the rest.
@@ -376,9 +376,9 @@ TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
   content.replace(content.find("Deposit"), 7, "D\xC3p\xA9sit");
   Register inMemory;
   ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok);
-  testing::TempFolder folder;
+  fixtures::TempFolder folder;
   const std::string path = folder.File("sample.pwk");
-  testing::WriteWholeFile(path, content);
+  fixtures::WriteWholeFile(path, content);
   for (const std::size_t size : {1u, 2u, 3u, 5u, 7u, 64u, 4096u}) {
     SCOPED_TRACE(size);
     const int fd = ::open(path.c_str(), O_RDONLY);

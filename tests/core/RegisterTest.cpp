@@ -9,8 +9,8 @@
 namespace penwick {
 namespace {
 
-using testing::CheckRow;
-using testing::OpenRegister;
+using fixtures::CheckRow;
+using fixtures::OpenRegister;
 
 void ExpectBlank(const RegisterRow& row) {
   EXPECT_FALSE(row.InUse);

@@ -5,7 +5,7 @@
 
 #include "core/Register.h"
 
-namespace penwick::testing {
+namespace penwick::fixtures {
 
 inline RegisterRow OpeningRow(std::string_view amount, std::string_view date = "07/04/91") {
   RegisterRow row;
@@ -47,4 +47,4 @@ inline Register OpenRegister(std::string_view opening, std::string_view date = "
   return reg;
 }
 
-}  // namespace penwick::testing
+}  // namespace penwick::fixtures

@@ -6,7 +6,7 @@
 #include "Rows.h"
 #include "core/Balances.h"
 
-namespace penwick::testing {
+namespace penwick::fixtures {
 
 inline Register SampleRegister() {
   Register reg = OpenRegister("1000.00");
@@ -30,4 +30,4 @@ inline Register SampleRegister() {
   return reg;
 }
 
-}  // namespace penwick::testing
+}  // namespace penwick::fixtures

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace penwick::testing {
+namespace penwick::fixtures {
 
 TempFolder::TempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "penwick-test-XXXXXX").string();
@@ -47,4 +47,4 @@ void WriteWholeFile(const std::string& path, const std::string& content) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-}  // namespace penwick::testing
+}  // namespace penwick::fixtures

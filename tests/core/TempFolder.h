@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace penwick::testing {
+namespace penwick::fixtures {
 
 class TempFolder {
  public:
@@ -27,4 +27,4 @@ std::vector<std::string> NamesIn(const std::string& folder);
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& content);
 
-}  // namespace penwick::testing
+}  // namespace penwick::fixtures

@@ -7,6 +7,12 @@
 namespace penwick {
 namespace {
 
+std::string Decoded(std::string_view text) {
+  std::string out(text.size() * 3, '\0');
+  out.resize(DecodeWindows1252(text, out.data()));
+  return out;
+}
+
 TEST(IsValidUtf8, AcceptsWellFormedAndRefusesTheRest) {
   struct Case {
     std::string text;
@@ -35,17 +41,17 @@ TEST(IsValidUtf8, AcceptsWellFormedAndRefusesTheRest) {
 }
 
 TEST(DecodeWindows1252, MapsEveryByteToItsCharacter) {
-  EXPECT_EQ(DecodeWindows1252("Caf\xE9 M\xFCller"), "Caf\xC3\xA9 M\xC3\xBCller");
-  EXPECT_EQ(DecodeWindows1252("\x80"), "\xE2\x82\xAC");                      // €
-  EXPECT_EQ(DecodeWindows1252("\x93Hi\x94"), "\xE2\x80\x9CHi\xE2\x80\x9D");  // curly quotes
-  EXPECT_EQ(DecodeWindows1252("\x9F"), "\xC5\xB8");                          // Ÿ
-  EXPECT_EQ(DecodeWindows1252("\x81"), "\xC2\x81");                          // undefined: U+0081
-  EXPECT_EQ(DecodeWindows1252("\xA0\xFF"), "\xC2\xA0\xC3\xBF");
-  EXPECT_EQ(DecodeWindows1252("plain\r\n"), "plain\r\n");
+  EXPECT_EQ(Decoded("Caf\xE9 M\xFCller"), "Caf\xC3\xA9 M\xC3\xBCller");
+  EXPECT_EQ(Decoded("\x80"), "\xE2\x82\xAC");                      // €
+  EXPECT_EQ(Decoded("\x93Hi\x94"), "\xE2\x80\x9CHi\xE2\x80\x9D");  // curly quotes
+  EXPECT_EQ(Decoded("\x9F"), "\xC5\xB8");                          // Ÿ
+  EXPECT_EQ(Decoded("\x81"), "\xC2\x81");                          // undefined: U+0081
+  EXPECT_EQ(Decoded("\xA0\xFF"), "\xC2\xA0\xC3\xBF");
+  EXPECT_EQ(Decoded("plain\r\n"), "plain\r\n");
 
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_TRUE(IsValidUtf8(DecodeWindows1252(all)));
+  EXPECT_TRUE(IsValidUtf8(Decoded(all)));
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 namespace penwick {
 namespace {
 
-TEST(GetToday, GivesTwoDigitTextsOfTheClocksDate) {
+TEST(GetToday, GivesTwoDigitTextsOfTheDate) {
   struct Case {
     CivilDate date;
     const char* month;
@@ -23,7 +21,7 @@ TEST(GetToday, GivesTwoDigitTextsOfTheClocksDate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dateText);
-    const TodayTexts today = GetToday(FixedClock(c.date));
+    const TodayTexts today = GetToday(c.date);
     EXPECT_EQ(today.Year, c.date.Year);
     EXPECT_EQ(today.Month, c.date.Month);
     EXPECT_EQ(today.Day, c.date.Day);
@@ -32,26 +30,6 @@ TEST(GetToday, GivesTwoDigitTextsOfTheClocksDate) {
     EXPECT_EQ(today.YearText, c.year);
     EXPECT_EQ(today.DateText(), c.dateText);
   }
-}
-
-CivilDate LocalDateNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-bool SameDate(const CivilDate& a, const CivilDate& b) {
-  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
-}
-
-TEST(SystemClock, ReadsTheLocalDate) {
-  const CivilDate before = LocalDateNow();
-  const CivilDate today = SystemClock().Today();
-  const CivilDate after = LocalDateNow();
-  // Either side of midnight is right if the test straddles it.
-  EXPECT_TRUE(SameDate(today, before) || SameDate(today, after))
-      << today.Year << "-" << today.Month << "-" << today.Day;
 }
 
 }  // namespace

@@ -13,28 +13,32 @@ for tool in Xvfb dbus-daemon gdbus "$launcher"; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: no $tool"; exit 77; }
 done
 
-pids=()
+source "$(dirname "$0")/../../scripts/private-display.sh"
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_tracked
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A free display number, from 90 up.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do ((display++)); done
-Xvfb ":$display" -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
-pids+=("$(cat "$work/bus.pid")")
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+claim_display "$work" -screen 0 1024x768x24 || fail "no X display"
+# Not forked off, so that it stays this script's child and is stopped with it.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+track $!
+await_line "$work/bus" . $! || fail "no session bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-pids+=($!)
+track $!
 
+# Asked for before the launcher owns its name, the session bus would start a
+# second launcher of its own, which this script does not know.
+for _ in $(seq 50); do
+  gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+    -m org.freedesktop.DBus.NameHasOwner org.a11y.Bus | grep -q true && break
+  sleep 0.1
+done
 a11y=
 for _ in $(seq 50); do
   a11y=$(gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress 2>/dev/null |
@@ -45,9 +49,9 @@ done
 
 cp "$fixtures/twelve.pwk" "$work/twelve.pwk"
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PENWICK_PROBE_HOLD=60 \
+  DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PENWICK_PROBE_HOLD=60 \
   LD_PRELOAD=$PROBE "$penwick" "$work/twelve.pwk" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
+track $!
 for _ in $(seq 200); do
   grep -q '^line 1' "$work/app.out" && break
   sleep 0.1

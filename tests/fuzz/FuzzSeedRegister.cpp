@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const penwick::WriteResult result =
-      penwick::SaveRegisterFile(argv[1], penwick::testing::SampleRegister());
+      penwick::SaveRegisterFile(argv[1], penwick::fixtures::SampleRegister());
   if (!result.Ok) std::fprintf(stderr, "%s: %s\n", argv[1], result.Error.c_str());
   return result.Ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // The report dialog on the real framework, not shown modally: every pick is
-// written into the main window's range texts at once, Cancel included, and
+// written into the document's range texts at once, Cancel included, and
 // OK reads all six lists again.
 #include "print/ReportDialog.h"
 
@@ -7,10 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "app/MainWindow.h"
-#include "core/Today.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
+#include "host/StandInHost.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -33,39 +32,39 @@ class ReportDialogTest : public ::testing::Test {
     emit combo->activated(index);
   }
 
-  FixedClock clock_{CivilDate{2026, 3, 9}};
-  MainWindow window_{clock_};
-  ReportDialog dialog_{window_};
+  fixtures::StandInHost host_{CivilDate{2026, 3, 9}};
+  ReportRange& range_ = host_.document.Report();
+  ReportDialog dialog_{host_};
 };
 
 TEST_F(ReportDialogTest, EachPickWritesItsDigitsAtOnceAndCancelKeepsThem) {
-  window_.ReportFrom = "  /  /  ";
-  window_.ReportTo = "  /  /  ";
+  range_.From = "  /  /  ";
+  range_.To = "  /  /  ";
   pick(kFromMonthListId, "Nov");
-  EXPECT_EQ(window_.ReportFrom, "11/  /  ");
+  EXPECT_EQ(range_.From, "11/  /  ");
   pick(kFromDayListId, "07");
   pick(kFromYearListId, "92");
-  EXPECT_EQ(window_.ReportFrom, "11/07/92");
+  EXPECT_EQ(range_.From, "11/07/92");
   pick(kToMonthListId, "Feb");
   pick(kToDayListId, "31");
   pick(kToYearListId, "94");
-  EXPECT_EQ(window_.ReportTo, "02/31/94");
-  EXPECT_EQ(window_.ReportFrom, "11/07/92");
+  EXPECT_EQ(range_.To, "02/31/94");
+  EXPECT_EQ(range_.From, "11/07/92");
 
   dialog_.Notify(fw::IdCancel, fw::BnClicked);
-  EXPECT_EQ(window_.ReportFrom, "11/07/92");
-  EXPECT_EQ(window_.ReportTo, "02/31/94");
+  EXPECT_EQ(range_.From, "11/07/92");
+  EXPECT_EQ(range_.To, "02/31/94");
 }
 
 TEST_F(ReportDialogTest, OkStoresTheDaysAndYearsThatWereOnlyPreselected) {
-  window_.ReportFrom = "99/99/99";
-  window_.ReportTo = "99/99/99";
+  range_.From = "99/99/99";
+  range_.To = "99/99/99";
   pick(kFromMonthListId, "Jan");
   pick(kToMonthListId, "Dec");
   dialog_.Notify(fw::IdOk, fw::BnClicked);
   // Today, 03/09/26, gives the day and the year of both ends.
-  EXPECT_EQ(window_.ReportFrom, "01/09/26");
-  EXPECT_EQ(window_.ReportTo, "12/09/26");
+  EXPECT_EQ(range_.From, "01/09/26");
+  EXPECT_EQ(range_.To, "12/09/26");
 }
 
 TEST_F(ReportDialogTest, ListsStandAtTheirPixelPositionsAndOnlyMonthsKeepTheirOrder) {

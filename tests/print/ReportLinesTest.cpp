@@ -11,9 +11,9 @@
 namespace penwick {
 namespace {
 
-using testing::CheckRow;
-using testing::DepositRow;
-using testing::OpenRegister;
+using fixtures::CheckRow;
+using fixtures::DepositRow;
+using fixtures::OpenRegister;
 
 RegisterRow Dated(RegisterRow row, std::string_view date) {
   row.Date = date;

@@ -42,13 +42,13 @@ TEST(ReportDayItems, OfferOneToThirtyOneForEveryMonth) {
 }
 
 TEST(ReportYearItems, AddTodaysYearAndTheYearsOfTheRowsInUse) {
-  Register reg = testing::OpenRegister("100.00", "12/30/89");
-  RegisterRow check = testing::CheckRow("1.00");
+  Register reg = fixtures::OpenRegister("100.00", "12/30/89");
+  RegisterRow check = fixtures::CheckRow("1.00");
   for (const char* date : {"01/02/05", "03/04/92", "05/06/05", "1/2/3", "07/08/9x", "  /  /  "}) {
     check.Date = date;
     reg.AppendRow(check);
   }
-  RegisterRow stale = testing::CheckRow("1.00");
+  RegisterRow stale = fixtures::CheckRow("1.00");
   stale.Date = "01/01/77";
   stale.InUse = false;
   reg.Row(50) = stale;
@@ -62,9 +62,9 @@ TEST(ReportYearItems, AddTodaysYearAndTheYearsOfTheRowsInUse) {
 }
 
 TEST(ReportYearItems, ReadTheYearAsCharactersNotBytes) {
-  Register reg = testing::OpenRegister("100.00",
-                                       "\xC3\xA9"
-                                       "1/02/88");
+  Register reg = fixtures::OpenRegister("100.00",
+                                        "\xC3\xA9"
+                                        "1/02/88");
   EXPECT_EQ(ReportYearItems(reg, "91"), (std::vector<std::string>{"91", "92", "93", "94", "88"}));
 }
 

@@ -73,149 +73,158 @@ QString Runner::captured(int job) const {
          QString::number(job) + ".pdf";
 }
 
-Runner::Result Runner::printSteps(const Step& step, std::string& found, bool& handled) {
-  const std::string& verb = step.verb;
-  handled = true;
-  if (verb == "hold" || verb == "release") {
-    // hold printing: the next job waits at its first page break until release printing.
-    if (!ArgCount(step, 1, found) || step.args[0].text != "printing") {
-      found = verb + " printing";
-      return Result::Fail;
-    }
-    holdPrinting_ = verb == "hold";
+// hold printing: the next job waits at its first page break until release printing.
+Runner::Result Runner::holdOrRelease(const Step& step, std::string& found, bool hold) {
+  if (step.args[0].text != "printing") {
+    found = step.verb + " printing";
+    return Result::Fail;
+  }
+  holdPrinting_ = hold;
+  return Result::Done;
+}
+
+Runner::Result Runner::onHold(const Step& step, std::string& found) {
+  return holdOrRelease(step, found, true);
+}
+
+Runner::Result Runner::onRelease(const Step& step, std::string& found) {
+  return holdOrRelease(step, found, false);
+}
+
+// enabled yes|no: whether the main window takes input.
+Runner::Result Runner::onEnabled(const Step& step, std::string& found) {
+  const bool enabled = mainWidget() && mainWidget()->isEnabled();
+  if (enabled == (step.args[0].text == "yes")) return Result::Done;
+  found = enabled ? "the main window is enabled" : "the main window is disabled";
+  return Result::Fail;
+}
+
+// scheduler "SOCKET": the scheduler the application talks to from here on.
+Runner::Result Runner::onScheduler(const Step& step, std::string&) {
+  cupsSetServer(step.args[0].text.c_str());
+  return Result::Done;
+}
+
+// Cancels the job that the last "expect job" found, as from the queue.
+Runner::Result Runner::onCanceljob(const Step&, std::string& found) {
+  if (currentJob_ <= 0) {
+    found = "no job found yet";
+    return Result::Fail;
+  }
+  if (cupsCancelJob2(CUPS_HTTP_DEFAULT, nullptr, currentJob_, 0) <= IPP_STATUS_OK_CONFLICTING)
     return Result::Done;
-  }
-  if (verb == "enabled") {
-    if (!ArgCount(step, 1, found)) return Result::Fail;
-    const bool enabled = mainWidget() && mainWidget()->isEnabled();
-    if (enabled == (step.args[0].text == "yes")) return Result::Done;
-    found = enabled ? "the main window is enabled" : "the main window is disabled";
+  found = cupsLastErrorString();
+  return Result::Fail;
+}
+
+// expect job "TITLE" STATE: this run's newest job of that title reaches STATE.
+Runner::Result Runner::expectJob(const Step& step, std::string& found) {
+  if (!ArgCount(step, 3, found)) return Result::Fail;
+  const JobStateName* wanted = nullptr;
+  for (const auto& entry : kJobStates)
+    if (step.args[2].text == entry.name) wanted = &entry;
+  if (!wanted) {
+    found = "no such job state";
     return Result::Fail;
   }
-  if (verb == "scheduler") {
-    // The scheduler the application talks to from here on, by its socket.
-    if (!ArgCount(step, 1, found)) return Result::Fail;
-    cupsSetServer(step.args[0].text.c_str());
-    return Result::Done;
-  }
-  if (verb == "canceljob") {
-    // Cancels the job that the last "expect job" found, as from the queue.
-    if (currentJob_ <= 0) {
-      found = "no job found yet";
-      return Result::Fail;
-    }
-    if (cupsCancelJob2(CUPS_HTTP_DEFAULT, nullptr, currentJob_, 0) <= IPP_STATUS_OK_CONFLICTING)
-      return Result::Done;
-    found = cupsLastErrorString();
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+  const cups_job_t* newest = nullptr;
+  for (int i = 0; i < count; ++i)
+    if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
+        step.args[1].text == jobs[i].title && (!newest || jobs[i].id > newest->id))
+      newest = &jobs[i];
+  found = newest ? "job " + std::to_string(newest->id) + " is " + stateName(newest->state)
+                 : "no such job of this run (" + std::to_string(count) + " jobs on " +
+                       cupsServer() + ")";
+  const bool done = newest && newest->state == wanted->state;
+  if (newest) currentJob_ = newest->id;
+  cupsFreeJobs(count, jobs);
+  return done ? Result::Done : Result::Wait;
+}
+
+// jobcount "TITLE" N: this run has sent N jobs of that title.
+Runner::Result Runner::onJobcount(const Step& step, std::string& found) {
+  int wanted = 0;
+  if (!IntArg(step, 1, wanted, found)) return Result::Fail;
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+  int mine = 0;
+  for (int i = 0; i < count; ++i)
+    if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
+        step.args[0].text == jobs[i].title)
+      ++mine;
+  cupsFreeJobs(count, jobs);
+  if (mine == wanted) return Result::Done;
+  found = std::to_string(mine) + " jobs";
+  return Result::Fail;
+}
+
+// joboption NAME "VALUE": the job that the last "expect job" found carries
+// that attribute with that value, as the scheduler keeps it.
+Runner::Result Runner::onJoboption(const Step& step, std::string& found) {
+  if (currentJob_ <= 0) {
+    found = "no job found yet";
     return Result::Fail;
   }
-  if (verb == "expect" && !step.args.empty() && step.args[0].text == "job") {
-    // expect job "TITLE" STATE: this run's newest job of that title reaches STATE.
-    if (!ArgCount(step, 3, found)) return Result::Fail;
-    const JobStateName* wanted = nullptr;
-    for (const auto& entry : kJobStates)
-      if (step.args[2].text == entry.name) wanted = &entry;
-    if (!wanted) {
-      found = "no such job state";
-      return Result::Fail;
-    }
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    const cups_job_t* newest = nullptr;
-    for (int i = 0; i < count; ++i)
-      if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
-          step.args[1].text == jobs[i].title && (!newest || jobs[i].id > newest->id))
-        newest = &jobs[i];
-    found = newest ? "job " + std::to_string(newest->id) + " is " + stateName(newest->state)
-                   : "no such job of this run (" + std::to_string(count) + " jobs on " +
-                         cupsServer() + ")";
-    const bool done = newest && newest->state == wanted->state;
-    if (newest) currentJob_ = newest->id;
-    cupsFreeJobs(count, jobs);
-    return done ? Result::Done : Result::Wait;
-  }
-  if (verb == "jobcount") {
-    // jobcount "TITLE" N: this run has sent N jobs of that title.
-    int wanted = 0;
-    if (!ArgCount(step, 2, found) || !IntArg(step, 1, wanted, found)) return Result::Fail;
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    int mine = 0;
-    for (int i = 0; i < count; ++i)
-      if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
-          step.args[0].text == jobs[i].title)
-        ++mine;
-    cupsFreeJobs(count, jobs);
-    if (mine == wanted) return Result::Done;
-    found = std::to_string(mine) + " jobs";
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d",
+                   currentJob_);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  ipp_attribute_t* attr =
+      response ? ippFindAttribute(response, step.args[0].text.c_str(), IPP_TAG_ZERO) : nullptr;
+  char value[1024] = "";
+  if (attr) ippAttributeString(attr, value, sizeof value);
+  ippDelete(response);
+  if (attr && step.args[1].text == value) return Result::Done;
+  found = attr ? Quoted(QString::fromUtf8(value)) : "no " + step.args[0].text + " on the job";
+  return Result::Fail;
+}
+
+// lpoptions NAME "OPTION=VALUE"... "!OPTION"...: `lpoptions -p NAME`, run as
+// this user, lists each OPTION=VALUE and no value at all of each !OPTION.
+Runner::Result Runner::onLpoptions(const Step& step, std::string& found) {
+  if (step.args.size() < 2) {
+    found = "lpoptions NAME \"OPTION=VALUE\"...";
     return Result::Fail;
   }
-  if (verb == "joboption") {
-    // joboption NAME "VALUE": the job that the last "expect job" found
-    // carries that attribute with that value, as the scheduler keeps it.
-    if (!ArgCount(step, 2, found)) return Result::Fail;
-    if (currentJob_ <= 0) {
-      found = "no job found yet";
-      return Result::Fail;
-    }
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/jobs/%d", currentJob_);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    ipp_attribute_t* attr =
-        response ? ippFindAttribute(response, step.args[0].text.c_str(), IPP_TAG_ZERO) : nullptr;
-    char value[1024] = "";
-    if (attr) ippAttributeString(attr, value, sizeof value);
-    ippDelete(response);
-    if (attr && step.args[1].text == value) return Result::Done;
-    found = attr ? Quoted(QString::fromUtf8(value)) : "no " + step.args[0].text + " on the job";
+  QProcess tool;
+  tool.start("lpoptions", {"-p", Arg(step, 0)});
+  if (!tool.waitForFinished(10000) || tool.exitCode() != 0) {
+    found = "lpoptions failed: " + tool.readAllStandardError().trimmed().toStdString();
     return Result::Fail;
   }
-  if (verb == "lpoptions") {
-    // lpoptions NAME "OPTION=VALUE"... "!OPTION"...: `lpoptions -p NAME`, run
-    // as this user, lists each OPTION=VALUE and no value at all of each !OPTION.
-    if (step.args.size() < 2) {
-      found = "lpoptions NAME \"OPTION=VALUE\"...";
+  const QString listed = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+  const QStringList options = listed.split(' ', Qt::SkipEmptyParts);
+  for (std::size_t i = 1; i < step.args.size(); ++i) {
+    const QString wanted = Arg(step, i);
+    const bool listedOrNot =
+        wanted.startsWith('!')
+            ? std::none_of(options.begin(), options.end(),
+                           [&](const QString& o) { return o.startsWith(wanted.mid(1) + "="); })
+            : options.contains(wanted);
+    if (!listedOrNot) {
+      found = Quoted(listed);
       return Result::Fail;
     }
-    QProcess tool;
-    tool.start("lpoptions", {"-p", Arg(step, 0)});
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) {
-      found = "lpoptions failed: " + tool.readAllStandardError().trimmed().toStdString();
-      return Result::Fail;
-    }
-    const QString listed = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-    const QStringList options = listed.split(' ', Qt::SkipEmptyParts);
-    for (std::size_t i = 1; i < step.args.size(); ++i) {
-      const QString wanted = Arg(step, i);
-      const bool listedOrNot =
-          wanted.startsWith('!')
-              ? std::none_of(options.begin(), options.end(),
-                             [&](const QString& o) { return o.startsWith(wanted.mid(1) + "="); })
-              : options.contains(wanted);
-      if (!listedOrNot) {
-        found = Quoted(listed);
-        return Result::Fail;
-      }
-    }
-    return Result::Done;
   }
-  if (verb != "printed") {
-    handled = false;
-    return Result::Fail;
-  }
-  // printed pages N | printed P L "LINE" | printed register: the captured
-  // document of the job that the last "expect job" found.
+  return Result::Done;
+}
+
+// printed pages N | printed P L "LINE" | printed register: the captured
+// document of the job that the last "expect job" found.
+Runner::Result Runner::onPrinted(const Step& step, std::string& found) {
   if (currentJob_ <= 0) {
     found = "no job found yet";
     return Result::Fail;
   }
   const QString pdf = captured(currentJob_);
-  if (step.args.size() == 2 && step.args[0].text == "pages" && !QFile::exists(pdf)) {
+  const bool pages = step.args.size() == 2 && step.args[0].text == "pages";
+  if (pages && !QFile::exists(pdf)) {
     if (step.args[1].text == "0") return Result::Done;
     found = "nothing was captured for job " + std::to_string(currentJob_);
     return Result::Fail;
@@ -225,38 +234,46 @@ Runner::Result Runner::printSteps(const Step& step, std::string& found, bool& ha
     found = doc.error;
     return Result::Fail;
   }
-  if (step.args.size() == 2 && step.args[0].text == "pages") {
+  if (pages) {
     int n = 0;
     if (!IntArg(step, 1, n, found)) return Result::Fail;
     if (doc.pages == n) return Result::Done;
     found = std::to_string(doc.pages) + " pages";
     return Result::Fail;
   }
-  if (step.args.size() == 1 && step.args[0].text == "register") {
-    // Every line of the register, words at their columns, on pages of the
-    // Letter printable area (3150 units: 63 lines a page).
-    penwick::MainWindow* main = app_.Main();
-    if (!main) {
-      found = "the main window is not open";
-      return Result::Fail;
-    }
-    const int perPage = (3150 - 1) / printer::kPrinterLinePitch + 1;
-    const std::vector<std::string> lines = penwick::RegisterListing(main->Reg());
-    const auto pages = printtest::Paginate(lines, perPage);
-    // A last page that the lines exactly fill is followed by an empty one.
-    const std::size_t wantedPages = lines.size() / perPage + 1;
-    if (static_cast<std::size_t>(doc.pages) != wantedPages || doc.lines.size() != wantedPages) {
-      found = std::to_string(doc.pages) + " pages, " + std::to_string(wantedPages) + " wanted";
-      return Result::Fail;
-    }
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-      if (doc.lines[p] != pages[p]) {
-        found = "page " + std::to_string(p + 1) + " holds" + text(doc.lines[p]);
-        return Result::Fail;
-      }
-    }
-    return Result::Done;
+  if (step.args.size() == 1 && step.args[0].text == "register") return printedRegister(doc, found);
+  return printedLine(step, doc, found);
+}
+
+// Every line of the register, words at their columns, on pages of the Letter
+// printable area (3150 units: 63 lines a page).
+Runner::Result Runner::printedRegister(const printtest::PrintedDocument& doc, std::string& found) {
+  penwick::MainWindow* main = app_.Main();
+  if (!main) {
+    found = "the main window is not open";
+    return Result::Fail;
   }
+  const int perPage = (3150 - 1) / printer::kPrinterLinePitch + 1;
+  const std::vector<std::string> lines = penwick::RegisterListing(main->Doc().Reg());
+  const auto pages = printtest::Paginate(lines, perPage);
+  // A last page that the lines exactly fill is followed by an empty one.
+  const std::size_t wantedPages = lines.size() / perPage + 1;
+  if (static_cast<std::size_t>(doc.pages) != wantedPages || doc.lines.size() != wantedPages) {
+    found = std::to_string(doc.pages) + " pages, " + std::to_string(wantedPages) + " wanted";
+    return Result::Fail;
+  }
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (doc.lines[p] != pages[p]) {
+      found = "page " + std::to_string(p + 1) + " holds" + text(doc.lines[p]);
+      return Result::Fail;
+    }
+  }
+  return Result::Done;
+}
+
+// printed P L "LINE": line L of page P, without its trailing blanks.
+Runner::Result Runner::printedLine(const Step& step, const printtest::PrintedDocument& doc,
+                                   std::string& found) {
   int page = 0;
   int line = 0;
   if (!ArgCount(step, 3, found) || !IntArg(step, 0, page, found) || !IntArg(step, 1, line, found))

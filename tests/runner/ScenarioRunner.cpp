@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "StepSupport.h"
 #include "UiProbe.h"
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
@@ -84,14 +85,14 @@ void Runner::tick() {
 }
 
 Runner::Result Runner::run(const Step& step, std::string& found) {
-  bool handled = false;
-  for (auto group : {&Runner::actions, &Runner::printSteps, &Runner::checks, &Runner::expects,
-                     &Runner::tableChecks, &Runner::fileSteps}) {
-    const Result result = (this->*group)(step, found, handled);
-    if (handled) return result;
+  const Verb* verb = findVerb(step.verb);
+  if (!verb) {
+    found = "no such step";
+    return Result::Fail;
   }
-  found = "no such step";
-  return Result::Fail;
+  if (verb->args != kAnyArgs && !ArgCount(step, std::size_t(verb->args), found))
+    return Result::Fail;
+  return (this->*verb->handler)(step, found);
 }
 
 namespace {
@@ -133,13 +134,11 @@ void Runner::AfterEnd(int exitCode) {
       continue;
     }
     // What the files hold can still be read once the application has gone.
+    const Verb* verb = findVerb(step.verb);
+    if (!verb || !verb->afterEnd) fail(step, "the application has ended");
     std::string found;
-    bool handled = false;
-    if (fileSteps(step, found, handled) == Result::Done) {
-      ++next_;
-      continue;
-    }
-    fail(step, handled ? found : "the application has ended");
+    if (run(step, found) != Result::Done) fail(step, found);
+    ++next_;
   }
   pass();
 }

@@ -4,6 +4,9 @@
 // may open a modal window are posted, so that the runner keeps going inside
 // the nested loop of that window. An `expect` waits up to 10 seconds. While a
 // print job runs, its abort dialog is the window that steps act on.
+//
+// Each verb of the scenario language has one handler, and the table in
+// StepTable.cpp maps verbs to handlers; the files hold the handlers by subject.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -21,6 +24,12 @@
 namespace penwick {
 class PenwickApplication;
 }
+namespace fw {
+class Surface;
+}
+namespace printtest {
+struct PrintedDocument;
+}
 
 namespace scenario {
 
@@ -37,6 +46,20 @@ class Runner {
 
  private:
   enum class Result { Done, Wait, Fail };
+  // Carries out one step; `found` says what was found instead when the step
+  // fails or still waits.
+  using Handler = Result (Runner::*)(const Step& step, std::string& found);
+
+  // A verb of the scenario language.
+  struct Verb {
+    const char* name;
+    int args;         // how many arguments it takes, or kAnyArgs where its forms differ
+    Handler handler;  // checks the arguments itself only where `args` is kAnyArgs
+    bool afterEnd;    // runs on once the application has ended (it only touches files)
+  };
+  static constexpr int kAnyArgs = -1;
+  // The verb of that name; nullptr when there is none.
+  static const Verb* findVerb(const std::string& name);
 
   void tick();
   Result run(const Step& step, std::string& found);
@@ -50,18 +73,90 @@ class Runner {
   QWidget* target() const;
   QWidget* mainWidget() const;
 
-  Result actions(const Step& step, std::string& found, bool& handled);
-  Result checks(const Step& step, std::string& found, bool& handled);
-  Result expects(const Step& step, std::string& found, bool& handled);
-  Result tableChecks(const Step& step, std::string& found, bool& handled);
-  Result fileSteps(const Step& step, std::string& found, bool& handled);
-  Result printSteps(const Step& step, std::string& found, bool& handled);
+  // ActionSteps.cpp: the date, starting, the menu, the scroll bar, closing,
+  // which window the steps act on, and the mouse wheel over the table.
+  QWidget* idleMain(std::string& found) const;
+  Result onToday(const Step& step, std::string& found);
+  Result onStart(const Step& step, std::string& found);
+  Result onMenu(const Step& step, std::string& found);
+  Result onScroll(const Step& step, std::string& found);
+  Result onClose(const Step& step, std::string& found);
+  Result onIn(const Step& step, std::string& found);
+  Result onWheel(const Step& step, std::string& found);
+
+  // ControlSteps.cpp: typing, pressing, keys and clicks in the window steps act on.
+  QWidget* actionTarget(std::string& found) const;
+  Result onSet(const Step& step, std::string& found);
+  Result onType(const Step& step, std::string& found);
+  Result onPress(const Step& step, std::string& found);
+  Result onKeys(const Step& step, std::string& found);
+  Result onKey(const Step& step, std::string& found);
+  Result onSelect(const Step& step, std::string& found);
+  Result onDblclick(const Step& step, std::string& found);
+  Result clickItem(const Step& step, std::string& found, bool twice);
+
+  // CheckSteps.cpp: what the windows and their controls show, and what is open.
+  QWidget* controlArg(const Step& step, int& id, std::string& found) const;
+  Result onHelpwindows(const Step& step, std::string& found);
+  Result onMenutext(const Step& step, std::string& found);
+  Result onMenuactive(const Step& step, std::string& found);
+  Result onShown(const Step& step, std::string& found);
+  Result onCaption(const Step& step, std::string& found);
+  Result onDialogcaption(const Step& step, std::string& found);
+  Result onPosition(const Step& step, std::string& found);
+  Result onValue(const Step& step, std::string& found);
+  Result onNamed(const Step& step, std::string& found);
+  Result onText(const Step& step, std::string& found);
+  Result onItems(const Step& step, std::string& found);
+  Result onSelected(const Step& step, std::string& found);
+  Result onExpect(const Step& step, std::string& found);
+
+  // TableSteps.cpp: what the register table shows, is drawn as and is read as.
+  fw::Surface* tableSurface(std::string& found) const;
+  bool tableLine(const Step& step, int& line, std::string& found) const;
+  Result onRow(const Step& step, std::string& found);
+  Result onRed(const Step& step, std::string& found);
+  Result onPixels(const Step& step, std::string& found);
+  Result onSpoken(const Step& step, std::string& found);
+  Result spokenLine(const Step& step, int line, std::string& found);
+
+  // FileSteps.cpp: making, changing and reading files.
+  Result onFileline(const Step& step, std::string& found);
+  Result onFilelines(const Step& step, std::string& found);
+  Result onNofile(const Step& step, std::string& found);
+  Result onWritefile(const Step& step, std::string& found);
+  Result onFixture(const Step& step, std::string& found);
+  Result onScreenshot(const Step& step, std::string& found);
+  Result onMkdir(const Step& step, std::string& found);
+  Result onRemove(const Step& step, std::string& found);
+  Result onChmod(const Step& step, std::string& found);
+  Result onMkfifo(const Step& step, std::string& found);
+  Result onSymlink(const Step& step, std::string& found);
+  Result onBigfile(const Step& step, std::string& found);
+  Result onFilesizelimit(const Step& step, std::string& found);
+  Result onCopyfile(const Step& step, std::string& found);
+  Result onSamefile(const Step& step, std::string& found);
+
+  // PrintSteps.cpp: holding a job, the jobs on the scheduler, and what the
+  // captured document holds.
   void setUpPrinting();
   // The abort dialog of a running job, when it is shown.
   QWidget* abortDialog() const;
   // Where the scheduler's capture queue kept the document of `job`.
   QString captured(int job) const;
-  Result spokenLine(const Step& step, int line, std::string& found);
+  Result onHold(const Step& step, std::string& found);
+  Result onRelease(const Step& step, std::string& found);
+  Result holdOrRelease(const Step& step, std::string& found, bool hold);
+  Result onEnabled(const Step& step, std::string& found);
+  Result onScheduler(const Step& step, std::string& found);
+  Result onCanceljob(const Step& step, std::string& found);
+  Result expectJob(const Step& step, std::string& found);
+  Result onJobcount(const Step& step, std::string& found);
+  Result onJoboption(const Step& step, std::string& found);
+  Result onLpoptions(const Step& step, std::string& found);
+  Result onPrinted(const Step& step, std::string& found);
+  Result printedRegister(const printtest::PrintedDocument& doc, std::string& found);
+  Result printedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
 
   Script script_;
   Fixtures fixtures_;

@@ -3,11 +3,7 @@
 # out, or stopped by a signal. Usage: home_cleanup_test.sh PENWICK-SCENARIO
 set -uo pipefail
 runner=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The runner leaves the root account; its HOME must still be creatable.
-chmod 755 "$work" && mkdir "$work/tmp" && chmod 1777 "$work/tmp"
-export TMPDIR=$work/tmp
+source "$(dirname "$0")/common.sh"
 
 printf 'start\nexpect dialog ABOUT\npress 1\nexpect main\n' >"$work/pass.scn"
 printf 'start\nexpect dialog ABOUT\npress 1\nexpect main\ncaption "not this"\n' >"$work/fail.scn"

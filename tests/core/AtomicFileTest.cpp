@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "core/RegisterFile.h"
+#include "core/AtomicFile.h"
 
 namespace penwick {
 namespace {
 
 using Names = std::vector<std::string>;
-using testing::ReadWholeFile;
-using testing::TempFolder;
-using testing::WriteWholeFile;
+using fixtures::ReadWholeFile;
+using fixtures::TempFolder;
+using fixtures::WriteWholeFile;
 
 const std::string kOld = "the old register\r\n";
 const std::string kNew(50000, 'n');  // long enough to take several writes
@@ -222,8 +222,8 @@ TEST(WriteFileAtomically, ALinkStaysALinkAndItsTargetIsReplaced) {
   EXPECT_TRUE(IsLink(folder.File("links/first.pwk")));
   EXPECT_EQ(ReadWholeFile(target), kNew);
   EXPECT_EQ(Permissions(target), 0640u);
-  EXPECT_EQ(testing::NamesIn(folder.File("data")), Names{"real.pwk"});
-  EXPECT_EQ(testing::NamesIn(folder.File("links")), (Names{"first.pwk", "reg.pwk"}));
+  EXPECT_EQ(fixtures::NamesIn(folder.File("data")), Names{"real.pwk"});
+  EXPECT_EQ(fixtures::NamesIn(folder.File("links")), (Names{"first.pwk", "reg.pwk"}));
 }
 
 TEST(WriteFileAtomically, ALinkToNoFileYetGetsItsTargetCreated) {

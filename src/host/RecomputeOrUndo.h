@@ -1,16 +1,17 @@
 #pragma once
 // Recompute or undo: a change whose recomputation would give a balance that
-// does not fit its field is refused, since the register cannot show it. The command keeps a
-// snapshot before it changes the register; when RecomputeBalances reports an
-// overflow, the register, Changed and the scroll position go back to the
-// snapshot, the table is redrawn and a message box owned by the main window
-// tells the user.
+// does not fit its field is refused, since the register cannot show it. The
+// command keeps a snapshot before it changes the register; when
+// RecomputeBalances reports an overflow, the register, Changed and the scroll
+// position go back to the snapshot, the table is redrawn and a message box
+// owned by the main window tells the user. Every command that changes rows
+// goes through it.
 
 #include "core/Register.h"
 
 namespace penwick {
 
-class MainWindow;
+class CommandHost;
 
 inline constexpr const char* kBalanceOverflowMessage =
     "The running balance would exceed what the register can hold. The change was not made.";
@@ -23,11 +24,11 @@ struct RegisterSnapshot {
 };
 
 // Taken before the change.
-RegisterSnapshot TakeSnapshot(MainWindow& window);
+RegisterSnapshot TakeSnapshot(CommandHost& host);
 
 // Runs RecomputeBalances on the changed register. True when every balance
 // fits; otherwise the change is undone as above and false is returned. The
 // caller redraws the table after a change that stands.
-bool RecomputeOrUndo(MainWindow& window, const RegisterSnapshot& snapshot);
+bool RecomputeOrUndo(CommandHost& host, const RegisterSnapshot& snapshot);
 
 }  // namespace penwick

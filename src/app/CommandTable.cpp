@@ -1,0 +1,47 @@
+#include "CommandTable.h"
+
+#include "file/FileCommands.h"
+#include "help/HelpCommands.h"
+#include "print/PrintCommands.h"
+#include "reconcile/ReconcileCommands.h"
+#include "resources/CommandIds.h"
+#include "transactions/TransactionCommands.h"
+
+namespace penwick {
+namespace {
+
+constexpr CommandEntry kCommands[] = {
+    {command::AddCheck, &AddCheck},
+    {command::DeleteCheck, &DeleteCheck},
+    {command::AddDeposit, &AddDeposit},
+    {command::DeleteDeposit, &DeleteDeposit},
+    {command::EditCheck, &EditCheck},
+    {command::Reconcile, &Reconcile},
+    {command::SaveAs, [](CommandHost& host) { SaveAs(host); }},
+    {command::Open, &Open},
+    {command::New, &New},
+    {command::Save, [](CommandHost& host) { Save(host); }},
+    {command::PrinterSetup, &PrinterSetup},
+    {command::PrintReport, &PrintReport},
+    {command::PrintRegister, &PrintRegister},
+    {command::Help, &ShowHelp},
+    {command::About, &About},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> CommandTable() {
+  return kCommands;
+}
+
+bool RunCommand(int command, CommandHost& host) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.Command == command) {
+      entry.Handler(host);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace penwick

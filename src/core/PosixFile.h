@@ -1,0 +1,55 @@
+#pragma once
+// Two small helpers of the core's POSIX file calls: a descriptor that closes
+// itself, and an error text with the system's reason. Shared by the register
+// file's reader and the atomic writer; not a general file wrapper.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace penwick {
+
+// `what`, a colon and the system's text for `error`: "Cannot open the file:
+// No such file or directory".
+inline std::string SystemError(std::string_view what, int error) {
+  std::string text(what);
+  text += ": ";
+  text += std::strerror(error);
+  return text;
+}
+
+// Closes the descriptor when it goes out of scope, keeping errno intact.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      const int saved = errno;
+      ::close(fd_);
+      errno = saved;
+    }
+  }
+  int Get() const { return fd_; }
+  // Closes now and reports the result of close(2).
+  int Close() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+  // Hands the descriptor over to a caller that closes it.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace penwick

@@ -1,0 +1,67 @@
+#pragma once
+// The register a window works on and the state that outlives a command: the
+// register itself, the file it is saved to, whether it has changed since it
+// was last read or written, the entry dialogs' buffers, the printed
+// report's range and the undo history. Plain data with the rules of its file state; it shows
+// nothing and knows no window or file system.
+
+#include <string>
+#include <utility>
+
+#include "EntryBuffer.h"
+#include "History.h"
+#include "core/Register.h"
+
+namespace penwick {
+
+// The printed report's range, MM/DD/YY each; kept from one report to the next.
+struct ReportRange {
+  std::string From = "  /  /  ";
+  std::string To = "  /  /  ";
+};
+
+class Document {
+ public:
+  Register& Reg() { return register_; }
+  const Register& Reg() const { return register_; }
+
+  // The file Save writes. While NoFileName() it is no file but what the file
+  // dialog is to offer: a pattern such as "*.PWK".
+  const std::string& FileName() const { return fileName_; }
+  bool NoFileName() const { return noFileName_; }
+  // The register now belongs to the file `path`: it was read from it or written to it.
+  void NameFile(std::string path) {
+    fileName_ = std::move(path);
+    noFileName_ = false;
+  }
+  // The register has no file yet; the file dialog offers `pattern`.
+  void UnnameFile(std::string pattern) {
+    fileName_ = std::move(pattern);
+    noFileName_ = true;
+  }
+
+  // Whether the register has changed since it was last read or written (the
+  // close query asks about it). Commands set it as the register's rules say,
+  // also some that move nothing.
+  bool Changed() const { return changed_; }
+  void SetChanged(bool changed) { changed_ = changed; }
+
+  // The entry dialogs' program-wide buffers.
+  EntryBuffers& Buffers() { return buffers_; }
+  ReportRange& Report() { return report_; }
+  History& UndoHistory() { return history_; }
+
+  // The register and the changed flag, as the undo history keeps them.
+  DocumentState State() const { return {register_, changed_}; }
+
+ private:
+  Register register_;
+  std::string fileName_;
+  bool noFileName_ = true;
+  bool changed_ = false;
+  EntryBuffers buffers_;
+  ReportRange report_;
+  History history_;
+};
+
+}  // namespace penwick

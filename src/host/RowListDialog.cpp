@@ -1,0 +1,43 @@
+#include "RowListDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CommandHost.h"
+#include "document/Document.h"
+#include "framework/Controls.h"
+#include "framework/Styles.h"
+
+namespace penwick {
+
+RowListDialog::RowListDialog(CommandHost& host, std::string templateName,
+                             std::initializer_list<int> listIds)
+    : fw::Dialog(&host.Owner(), std::move(templateName)), host_(host), listIds_(listIds) {}
+
+Register& RowListDialog::Reg() {
+  return host_.Doc().Reg();
+}
+
+void RowListDialog::Notify(int controlId, int code) {
+  if (std::find(listIds_.begin(), listIds_.end(), controlId) == listIds_.end()) {
+    fw::Dialog::Notify(controlId, code);
+    return;
+  }
+  if (code != fw::LbnDblClk) return;
+  fw::ListBox* list = ListBoxById(controlId);
+  const int selected = list ? list->Selected() : -1;
+  if (selected >= 0) LineChosen(controlId, *list, selected);
+}
+
+void RowListDialog::ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,
+                             const std::function<std::string(const RegisterRow&)>& lineText) {
+  fw::ListBox* list = ListBoxById(listId);
+  if (!list) return;
+  const Register& reg = Reg();
+  for (int i = 1; i <= kRowSlots; ++i) {
+    const RegisterRow& row = reg.Row(i);
+    if (listed(i, row)) list->Add(lineText(row), i);
+  }
+}
+
+}  // namespace penwick

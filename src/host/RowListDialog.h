@@ -1,0 +1,49 @@
+#pragma once
+// The base of the dialogs that list rows of the register (editing, deleting
+// and clearing): a dialog on a template with one or more list boxes, each
+// line made from one row and carrying that row's index, and a double click
+// on a line handed to LineChosen. What a chosen line does is the dialog's own.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "framework/Dialog.h"
+
+namespace fw {
+class ListBox;
+}
+
+namespace penwick {
+
+class CommandHost;
+class Register;
+struct RegisterRow;
+
+class RowListDialog : public fw::Dialog {
+ public:
+  void Notify(int controlId, int code) override;
+
+ protected:
+  // A dialog on `templateName`, parented by the host's window, whose list
+  // boxes are `listIds`.
+  RowListDialog(CommandHost& host, std::string templateName, std::initializer_list<int> listIds);
+
+  // The line `selected` of list `list` (id `listId`) was chosen.
+  virtual void LineChosen(int listId, fw::ListBox& list, int selected) = 0;
+
+  // Adds to list `listId` a line `lineText(row)` for each row 1..200 that
+  // `listed(index, row)` accepts, carrying the row's index.
+  void ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,
+                const std::function<std::string(const RegisterRow&)>& lineText);
+
+  CommandHost& Host() { return host_; }
+  Register& Reg();
+
+ private:
+  CommandHost& host_;
+  std::vector<int> listIds_;
+};
+
+}  // namespace penwick

@@ -1,0 +1,24 @@
+#pragma once
+// The menu's command numbers, named once: the menu resource and the main
+// window's command table both use these names, so an item cannot be left
+// unconnected by a typo in a number.
+
+namespace penwick::command {
+
+inline constexpr int AddCheck = 201;
+inline constexpr int DeleteCheck = 202;
+inline constexpr int AddDeposit = 203;
+inline constexpr int DeleteDeposit = 204;
+inline constexpr int EditCheck = 205;
+inline constexpr int Reconcile = 250;
+inline constexpr int SaveAs = 301;
+inline constexpr int Open = 302;
+inline constexpr int New = 303;
+inline constexpr int Save = 304;
+inline constexpr int PrinterSetup = 400;
+inline constexpr int PrintReport = 401;
+inline constexpr int PrintRegister = 402;
+inline constexpr int Help = 666;
+inline constexpr int About = 900;
+
+}  // namespace penwick::command

@@ -1,0 +1,43 @@
+#include "AddEntry.h"
+
+#include "EntryDialog.h"
+#include "document/Document.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
+#include "host/CommandHost.h"
+#include "host/RecomputeOrUndo.h"
+#include "resources/CommandIds.h"
+
+namespace penwick {
+
+void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command) {
+  const Register& reg = host.Doc().Reg();
+  if (reg.RowCount() >= kMaxRows) {
+    fw::MessageBox(&host.Owner(), command.FullMessage, command.FullCaption, fw::MbOk);
+    return;
+  }
+  if (!reg.RegisterOpen()) {
+    host.RunCommand(command::New);
+    return;
+  }
+  for (;;) {
+    command.Prepare(buffer);
+    if (RunEntryDialog(&host.Owner(), buffer) != fw::IdOk) return;
+    if (!AmountAccepted(host, buffer.Amount)) continue;
+    AppendEntryRow(host, command.MakeRow(buffer));
+    return;
+  }
+}
+
+void AppendEntryRow(CommandHost& host, const RegisterRow& row) {
+  const RegisterSnapshot snapshot = TakeSnapshot(host);
+  Register& reg = host.Doc().Reg();
+  const int index = reg.AppendRow(row);
+  if (index == 0) return;  // full: the commands refuse before this
+  // The new row comes into view in the fourth line (kept within 1..195).
+  if (host.TopRow() + 4 < index) host.SetScrollPosition(index - 3);
+  host.Doc().SetChanged(true);
+  if (RecomputeOrUndo(host, snapshot)) host.RedrawRows();
+}
+
+}  // namespace penwick

@@ -1,0 +1,33 @@
+#pragma once
+// The steps Add Check and Add Deposit share: the refusal of a full register,
+// New in place of the entry while no register is started, the entry dialog
+// until its amount is accepted, and the new row after the last one in use.
+
+#include <functional>
+
+#include "core/Register.h"
+
+namespace penwick {
+
+class CommandHost;
+struct EntryBuffer;
+
+struct EntryCommand {
+  // The message box of a full register.
+  const char* FullMessage;
+  const char* FullCaption;
+  // Sets the buffer's texts before each showing of the dialog.
+  std::function<void(EntryBuffer&)> Prepare;
+  // The row that an accepted entry becomes.
+  std::function<RegisterRow(const EntryBuffer&)> MakeRow;
+};
+
+void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command);
+
+// Appends `row` at RowCount + 1 (the caller has made sure the register is not
+// full), scrolls it into the fourth table line when it would be below the
+// fifth, sets Changed, recomputes every balance and redraws the table. A
+// change whose balances would not fit is undone (host/RecomputeOrUndo.h).
+void AppendEntryRow(CommandHost& host, const RegisterRow& row);
+
+}  // namespace penwick

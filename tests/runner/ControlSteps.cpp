@@ -1,0 +1,227 @@
+// The steps that act on the controls of the window steps act on: setting and
+// typing texts, pressing buttons, keys, and clicks in lists and combo boxes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <algorithm>
+
+#include "ScenarioRunner.h"
+#include "StepSupport.h"
+#include "UiProbe.h"
+
+namespace scenario {
+namespace {
+
+QAbstractButton* messageButton(QWidget* box, int id) {
+  for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    const QVariant value = button->property("fwControlId");
+    if (value.isValid() && value.toInt() == id) return button;
+  }
+  auto* message = qobject_cast<QMessageBox*>(box);
+  if (!message) return nullptr;
+  switch (id) {
+    case 1:
+      return message->button(QMessageBox::Ok);
+    case 2:
+      return message->button(QMessageBox::Cancel);
+    case 6:
+      return message->button(QMessageBox::Yes);
+    case 7:
+      return message->button(QMessageBox::No);
+    default:
+      return nullptr;
+  }
+}
+
+// Alt pressed and released with no other key, as the desktop delivers it:
+// the press first offered as a possible shortcut.
+void PressLoneAlt(QWidget* receiver) {
+  QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(receiver, &override);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(receiver, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &release);
+}
+
+// The `occurrence`th item (from 1) that shows `text`: equal lines are told
+// apart by their place.
+QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence = 1) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->text() == text && --occurrence == 0) return list->item(i);
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* Runner::actionTarget(std::string& found) const {
+  QWidget* window = target();
+  if (!window) found = "the window is gone";
+  return window;
+}
+
+Runner::Result Runner::onSet(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  int id = 0;
+  if (!window || !IntArg(step, 0, id, found)) return Result::Fail;
+  auto* edit = qobject_cast<QLineEdit*>(FindControl(window, id));
+  if (!edit) {
+    found = "no edit control " + std::to_string(id) + " in " + Describe(window).toStdString();
+    return Result::Fail;
+  }
+  edit->setFocus();
+  edit->clear();
+  edit->insert(Arg(step, 1));
+  return Result::Done;
+}
+
+Runner::Result Runner::onType(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  if (!window) return Result::Fail;
+  auto* field = qobject_cast<QLineEdit*>(NameField(window));
+  if (!field) {
+    found = "no input or file dialog: " + Describe(window).toStdString();
+    return Result::Fail;
+  }
+  field->clear();
+  field->insert(Arg(step, 0));
+  return Result::Done;
+}
+
+Runner::Result Runner::onPress(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  int id = 0;
+  if (!window || !IntArg(step, 0, id, found)) return Result::Fail;
+  if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && (id == 1 || id == 2)) {
+    // The dialog's own buttons: accepting checks the typed name as Qt does.
+    QPointer<QFileDialog> guarded = dialog;
+    post([guarded, id] {
+      if (!guarded) return;
+      if (id == 1)
+        QMetaObject::invokeMethod(guarded, "accept", Qt::DirectConnection);
+      else
+        guarded->reject();
+    });
+    return Result::Done;
+  }
+  QAbstractButton* button = IsMessageBox(window)
+                                ? messageButton(window, id)
+                                : qobject_cast<QAbstractButton*>(FindControl(window, id));
+  if (!button) {
+    found = "no button " + std::to_string(id) + " in " + Describe(window).toStdString();
+    return Result::Fail;
+  }
+  post([button] { button->click(); });
+  return Result::Done;
+}
+
+// Typed key by key into the control that has the focus, as a user types.
+Runner::Result Runner::onKeys(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  if (!window) return Result::Fail;
+  QPointer<QWidget> receiver = window->focusWidget();
+  if (!receiver) {
+    found = "no control has the focus in " + Describe(window).toStdString();
+    return Result::Fail;
+  }
+  const QString text = Arg(step, 0);
+  post([receiver, text] {
+    if (receiver) QTest::keyClicks(receiver, text);
+  });
+  return Result::Done;
+}
+
+// To an open pop-up menu, else to the control with the focus, else to the window.
+Runner::Result Runner::onKey(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  if (!window) return Result::Fail;
+  const std::string name = step.args[0].text;
+  static const std::pair<const char*, Qt::Key> kKeys[] = {
+      {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},     {"up", Qt::Key_Up},
+      {"down", Qt::Key_Down},     {"left", Qt::Key_Left},         {"right", Qt::Key_Right},
+      {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown}, {"home", Qt::Key_Home},
+      {"end", Qt::Key_End},       {"f10", Qt::Key_F10},           {"alt", Qt::Key_Alt},
+  };
+  const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                  [&](const auto& entry) { return name == entry.first; });
+  if (known == std::end(kKeys)) {
+    found = "no such key";
+    return Result::Fail;
+  }
+  const Qt::Key key = known->second;
+  QWidget* popup = QApplication::activePopupWidget();
+  QPointer<QWidget> receiver = popup                   ? popup
+                               : window->focusWidget() ? window->focusWidget()
+                                                       : window;
+  post([receiver, key] {
+    if (!receiver) return;
+    if (key == Qt::Key_Alt)
+      PressLoneAlt(receiver);
+    else
+      QTest::keyClick(receiver, key);
+  });
+  return Result::Done;
+}
+
+Runner::Result Runner::onSelect(const Step& step, std::string& found) {
+  return clickItem(step, found, false);
+}
+
+Runner::Result Runner::onDblclick(const Step& step, std::string& found) {
+  return clickItem(step, found, true);
+}
+
+// select|dblclick ID "TEXT" [N]: the Nth of the list's items with that text;
+// select also picks the item of a combo box.
+Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twice) {
+  QWidget* window = actionTarget(found);
+  if (!window) return Result::Fail;
+  int id = 0, occurrence = 1;
+  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return Result::Fail;
+  if ((step.args.size() != 3 && !ArgCount(step, 2, found)) || !IntArg(step, 0, id, found))
+    return Result::Fail;
+  QWidget* control = FindControl(window, id);
+  const QString text = Arg(step, 1);
+  if (auto* list = qobject_cast<QListWidget*>(control)) {
+    QListWidgetItem* item = findItem(list, text, occurrence);
+    if (!item) {
+      found = "no item " + Quoted(text) + " number " + std::to_string(occurrence) + " in list " +
+              std::to_string(id);
+      return Result::Fail;
+    }
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QPointer<QWidget> viewport = list->viewport();
+    post([viewport, at, twice] {
+      if (!viewport) return;
+      // A double click is a click and then the second press, which Qt
+      // reports as the double click.
+      QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+      if (twice) QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    });
+    return Result::Done;
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && !twice) {
+    const int index = combo->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+      found = "no item " + Quoted(text) + " in combo box " + std::to_string(id);
+      return Result::Fail;
+    }
+    post([combo, index] {
+      combo->setCurrentIndex(index);
+      emit combo->activated(index);
+    });
+    return Result::Done;
+  }
+  found = "no list" + std::string(twice ? "" : " or combo") + " box " + std::to_string(id) +
+          " in " + Describe(window).toStdString();
+  return Result::Fail;
+}
+
+}  // namespace scenario

@@ -1,0 +1,94 @@
+// The scenario language: every verb, how many arguments it takes and the
+// handler that carries it out. A verb whose forms take different numbers of
+// arguments (`start ["PATH"]`, `expect dialog NAME`, `items ID "ITEM"...`)
+// says kAnyArgs, and its handler checks them.
+#include <string_view>
+
+#include "ScenarioRunner.h"
+
+namespace scenario {
+namespace {
+
+template <typename Table>
+constexpr bool namesDiffer(const Table& table) {
+  for (std::size_t i = 0; i < std::size(table); ++i)
+    for (std::size_t j = i + 1; j < std::size(table); ++j)
+      if (std::string_view(table[i].name) == table[j].name) return false;
+  return true;
+}
+
+}  // namespace
+
+const Runner::Verb* Runner::findVerb(const std::string& name) {
+  constexpr bool kAfterEnd = true;
+  static constexpr Verb kVerbs[] = {
+      // The application as a whole (ActionSteps.cpp).
+      {"today", 1, &Runner::onToday, false},
+      {"start", kAnyArgs, &Runner::onStart, false},
+      {"menu", 1, &Runner::onMenu, false},
+      {"scroll", kAnyArgs, &Runner::onScroll, false},
+      {"close", 0, &Runner::onClose, false},
+      {"in", kAnyArgs, &Runner::onIn, false},
+      {"wheel", 2, &Runner::onWheel, false},
+      // The controls of the window steps act on (ControlSteps.cpp).
+      {"set", 2, &Runner::onSet, false},
+      {"type", 1, &Runner::onType, false},
+      {"press", 1, &Runner::onPress, false},
+      {"keys", 1, &Runner::onKeys, false},
+      {"key", 1, &Runner::onKey, false},
+      {"select", kAnyArgs, &Runner::onSelect, false},
+      {"dblclick", kAnyArgs, &Runner::onDblclick, false},
+      // What windows and controls show (CheckSteps.cpp).
+      {"helpwindows", 1, &Runner::onHelpwindows, false},
+      {"menutext", kAnyArgs, &Runner::onMenutext, false},
+      {"menuactive", 1, &Runner::onMenuactive, false},
+      {"shown", 1, &Runner::onShown, false},
+      {"caption", 1, &Runner::onCaption, false},
+      {"dialogcaption", 1, &Runner::onDialogcaption, false},
+      {"position", 1, &Runner::onPosition, false},
+      {"value", 1, &Runner::onValue, false},
+      {"named", kAnyArgs, &Runner::onNamed, false},
+      {"text", 2, &Runner::onText, false},
+      {"items", kAnyArgs, &Runner::onItems, false},
+      {"selected", 2, &Runner::onSelected, false},
+      {"expect", kAnyArgs, &Runner::onExpect, false},
+      // The register table (TableSteps.cpp).
+      {"row", 8, &Runner::onRow, false},
+      {"red", 2, &Runner::onRed, false},
+      {"pixels", 0, &Runner::onPixels, false},
+      {"spoken", 8, &Runner::onSpoken, false},
+      // Files (FileSteps.cpp).
+      {"fileline", 3, &Runner::onFileline, kAfterEnd},
+      {"filelines", 2, &Runner::onFilelines, kAfterEnd},
+      {"nofile", 1, &Runner::onNofile, kAfterEnd},
+      {"writefile", 2, &Runner::onWritefile, kAfterEnd},
+      {"fixture", 1, &Runner::onFixture, kAfterEnd},
+      {"screenshot", 1, &Runner::onScreenshot, kAfterEnd},
+      {"mkdir", 1, &Runner::onMkdir, kAfterEnd},
+      {"remove", 1, &Runner::onRemove, kAfterEnd},
+      {"chmod", 2, &Runner::onChmod, kAfterEnd},
+      {"mkfifo", 1, &Runner::onMkfifo, kAfterEnd},
+      {"symlink", 2, &Runner::onSymlink, kAfterEnd},
+      {"bigfile", 3, &Runner::onBigfile, kAfterEnd},
+      {"filesizelimit", 1, &Runner::onFilesizelimit, kAfterEnd},
+      {"copyfile", 2, &Runner::onCopyfile, kAfterEnd},
+      {"samefile", 2, &Runner::onSamefile, kAfterEnd},
+      // Printing (PrintSteps.cpp); `expect job` goes through `expect`.
+      {"hold", 1, &Runner::onHold, false},
+      {"release", 1, &Runner::onRelease, false},
+      {"enabled", 1, &Runner::onEnabled, false},
+      {"scheduler", 1, &Runner::onScheduler, false},
+      {"canceljob", 0, &Runner::onCanceljob, false},
+      {"jobcount", 2, &Runner::onJobcount, false},
+      {"joboption", 2, &Runner::onJoboption, false},
+      {"lpoptions", kAnyArgs, &Runner::onLpoptions, false},
+      {"printed", kAnyArgs, &Runner::onPrinted, false},
+  };
+  // A second entry of a verb would never be reached.
+  static_assert(namesDiffer(kVerbs));
+  for (const Verb& verb : kVerbs)
+    if (name == verb.name) return &verb;
+  return nullptr;
+}
+
+}  // namespace scenario

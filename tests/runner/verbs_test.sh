@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# How the runner takes its steps: a verb it does not know and a step with the
+# wrong number of arguments fail at that line with what was wrong, and once the
+# application has ended only the file steps run on.
+# Usage: verbs_test.sh PENWICK-SCENARIO
+set -uo pipefail
+runner=$1
+source "$(dirname "$0")/common.sh"
+
+started='start\nexpect dialog ABOUT\npress 1\nexpect main\n'
+ended="${started}close\nexpect ended\n"
+# NAME|STEPS|WHAT THE RUNNER SAYS
+cases=(
+  'unknown verb|frobnicate 1\n|scenario failed at line 1: frobnicate 1: no such step'
+  'too few arguments|today\n|scenario failed at line 1: today: expected 1 arguments, found 0'
+  'too many arguments|'"$started"'press 1 2\n|scenario failed at line 5: press 1 2: expected 1 arguments, found 2'
+  'files after the end|'"$ended"'writefile "a" "x\\r\\n"\nfileline "a" 1 "x"\n|scenario passed: 8 steps'
+  'window after the end|'"$ended"'caption "Penwick"\n|scenario failed at line 7: caption "Penwick": the application has ended'
+)
+status=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name steps wanted <<<"$entry"
+  printf "$steps" >"$work/case.scn"
+  out=$("$runner" --timeout 30 "$work/case.scn")
+  if [[ $out == "$wanted" ]]; then
+    echo "ok $name"
+  else
+    echo "FAIL $name: got: $out"
+    echo "  wanted: $wanted"
+    status=1
+  fi
+done
+exit $status
