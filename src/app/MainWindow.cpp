@@ -32,7 +32,7 @@ MainWindow::MainWindow() : fw::Window(nullptr, kStartCaption) {
 }
 
 void MainWindow::GetWindowClass(fw::WindowClass& windowClass) {
-  windowClass.iconName = kIconName;
+  windowClass.IconName = kIconName;
 }
 
 void MainWindow::Setup() {

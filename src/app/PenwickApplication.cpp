@@ -10,7 +10,8 @@
 
 namespace penwick {
 
-PenwickApplication::PenwickApplication() : fw::Application("penwick") {
+PenwickApplication::PenwickApplication()
+    : fw::Application({"penwick", "Penwick", "Registers", "*.pwk"}) {
   // Past a file-size limit (ulimit -f) a write must fail with "File too large"
   // and the save be reported; the default action would end the program and
   // lose the unsaved register.

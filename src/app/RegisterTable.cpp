@@ -121,11 +121,11 @@ QString spoken(std::string_view text) {
 
 fw::TableShape AccessibleShape() {
   fw::TableShape shape;
-  shape.name = "Register";
-  shape.columns = {"NUM",      "Date",    "Description of Transaction", "Deposit", "Cleared",
-                   "Withdraw", "Ballance"};
-  shape.columnEdges.assign(std::begin(kVerticalRules), std::end(kVerticalRules));
-  for (int y = kGridTop; y <= kGridBottom; y += 30) shape.rowEdges.push_back(y);
+  shape.Name = "Register";
+  shape.Headings = {"NUM",      "Date",    "Description of Transaction", "Deposit", "Cleared",
+                    "Withdraw", "Ballance"};
+  shape.ColumnEdges.assign(std::begin(kVerticalRules), std::end(kVerticalRules));
+  for (int y = kGridTop; y <= kGridBottom; y += 30) shape.RowEdges.push_back(y);
   return shape;
 }
 
@@ -136,7 +136,7 @@ fw::TableCells AccessibleCells(const Register& reg, int topRow) {
     if (!row.InUse) continue;  // an empty line, as drawn
     for (const CellPlace& place : kCells) {
       fw::TableCell cell{spoken(cellText(row, place.cell)), {}};
-      if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.description = "negative";
+      if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
       cells[std::size_t(line)].push_back(std::move(cell));
     }
   }

@@ -21,9 +21,9 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return access_.surface.window()->windowHandle(); }
+  QWindow* window() const override { return access_.Owner.window()->windowHandle(); }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&access_.surface);
+    return QAccessible::queryAccessibleInterface(&access_.Owner);
   }
   int childCount() const override { return (rowCount() + 1) * columnCount(); }
   QAccessibleInterface* child(int index) const override {
@@ -42,23 +42,18 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? access_.shape.name : QString();
+    return t == QAccessible::Name ? access_.Shape.Name : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const TableShape& shape = access_.shape;
-    if (shape.columnEdges.empty() || shape.rowEdges.empty()) return {};
-    return onScreen(access_.surface,
-                    QRect(QPoint(shape.columnEdges.front(), 0),
-                          QPoint(shape.columnEdges.back() - 1, shape.rowEdges.back() - 1)));
+    const TableShape& shape = access_.Shape;
+    if (shape.ColumnEdges.empty() || shape.RowEdges.empty()) return {};
+    return onScreen(access_.Owner,
+                    QRect(QPoint(shape.ColumnEdges.front(), 0),
+                          QPoint(shape.ColumnEdges.back() - 1, shape.RowEdges.back() - 1)));
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    state.invisible = !access_.surface.isVisible();
-    return state;
-  }
+  QAccessible::State state() const override { return access_.State(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                : nullptr;
@@ -74,14 +69,14 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
   QString columnDescription(int column) const override {
-    return column >= 0 && column < columnCount() ? access_.shape.columns[std::size_t(column)]
+    return column >= 0 && column < columnCount() ? access_.Shape.Headings[std::size_t(column)]
                                                  : QString();
   }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return access_.shape.Columns(); }
-  int rowCount() const override { return access_.shape.Rows(); }
+  int columnCount() const override { return access_.Shape.Columns(); }
+  int rowCount() const override { return access_.Shape.Rows(); }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -103,7 +98,7 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return access_.surface.window()->windowHandle(); }
+  QWindow* window() const override { return access_.Owner.window()->windowHandle(); }
   QAccessibleInterface* parent() const override { return access_.Table(); }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -111,10 +106,10 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (row_ < 0) return t == QAccessible::Name ? access_.shape.columns[std::size_t(column_)] : "";
-    const TableCell& cell = access_.cells[std::size_t(row_)][std::size_t(column_)];
-    if (t == QAccessible::Name) return cell.text;
-    if (t == QAccessible::Description) return cell.description;
+    if (row_ < 0) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
+    const TableCell& cell = access_.Cells[std::size_t(row_)][std::size_t(column_)];
+    if (t == QAccessible::Name) return cell.Text;
+    if (t == QAccessible::Description) return cell.Description;
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -122,19 +117,13 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
   QAccessible::Role role() const override {
     return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    state.invisible = !access_.surface.isVisible();
-    return state;
-  }
+  QAccessible::State state() const override { return access_.State(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface && row_ >= 0
                ? static_cast<QAccessibleTableCellInterface*>(this)
                : nullptr;
   }
 
-  // QAccessibleTableCellInterface.
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override {
     return {access_.Cell(-1, column_)};
@@ -156,18 +145,22 @@ class SurfaceInterface : public QAccessibleWidget {
  public:
   explicit SurfaceInterface(Surface* surface) : QAccessibleWidget(surface, QAccessible::Client) {}
 
-  int childCount() const override { return QAccessibleWidget::childCount() + (table() ? 1 : 0); }
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + (DrawnTable() ? 1 : 0);
+  }
   QAccessibleInterface* child(int index) const override {
-    if (QAccessibleInterface* t = table(); t && index == QAccessibleWidget::childCount()) return t;
+    if (QAccessibleInterface* t = DrawnTable(); t && index == QAccessibleWidget::childCount())
+      return t;
     return QAccessibleWidget::child(index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (QAccessibleInterface* t = table(); t && child == t) return QAccessibleWidget::childCount();
+    if (QAccessibleInterface* t = DrawnTable(); t && child == t)
+      return QAccessibleWidget::childCount();
     return QAccessibleWidget::indexOfChild(child);
   }
 
  private:
-  QAccessibleInterface* table() const {
+  QAccessibleInterface* DrawnTable() const {
     // Not a surface any more while its widget is being destroyed.
     const auto* surface = dynamic_cast<const Surface*>(widget());
     const TableAccess* access = surface ? surface->Table() : nullptr;
@@ -191,11 +184,11 @@ void InstallSurfaceAccessibility() {
 }
 
 TableAccess::TableAccess(Surface& s, TableShape tableShape)
-    : surface(s), shape(std::move(tableShape)) {
-  cells.assign(std::size_t(shape.Rows()), std::vector<TableCell>(std::size_t(shape.Columns())));
+    : Owner(s), Shape(std::move(tableShape)) {
+  Cells.assign(std::size_t(Shape.Rows()), std::vector<TableCell>(std::size_t(Shape.Columns())));
   tableId_ = QAccessible::registerAccessibleInterface(new TableInterface(*this));
-  for (int row = -1; row < shape.Rows(); ++row)
-    for (int column = 0; column < shape.Columns(); ++column)
+  for (int row = -1; row < Shape.Rows(); ++row)
+    for (int column = 0; column < Shape.Columns(); ++column)
       cellIds_.push_back(
           QAccessible::registerAccessibleInterface(new CellInterface(*this, row, column)));
 }
@@ -207,28 +200,35 @@ TableAccess::~TableAccess() {
 
 QAccessibleInterface* TableAccess::Cell(int row, int column) const {
   return QAccessible::accessibleInterface(
-      cellIds_[std::size_t((row + 1) * shape.Columns() + column)]);
+      cellIds_[std::size_t((row + 1) * Shape.Columns() + column)]);
 }
 
 QRect TableAccess::Bounds(int row, int column) const {
-  const int top = row < 0 ? 0 : shape.rowEdges[std::size_t(row)];
-  const int bottom = shape.rowEdges[std::size_t(row + 1)];
-  const QRect local(QPoint(shape.columnEdges[std::size_t(column)], top),
-                    QPoint(shape.columnEdges[std::size_t(column) + 1] - 1, bottom - 1));
-  return onScreen(surface, local);
+  const int top = row < 0 ? 0 : Shape.RowEdges[std::size_t(row)];
+  const int bottom = Shape.RowEdges[std::size_t(row + 1)];
+  const QRect local(QPoint(Shape.ColumnEdges[std::size_t(column)], top),
+                    QPoint(Shape.ColumnEdges[std::size_t(column) + 1] - 1, bottom - 1));
+  return onScreen(Owner, local);
+}
+
+QAccessible::State TableAccess::State() const {
+  QAccessible::State state;
+  state.readOnly = true;
+  state.invisible = !Owner.isVisible();
+  return state;
 }
 
 void TableAccess::Set(const TableCells& shown) {
   int firstRow = -1, lastRow = -1;
-  for (int row = 0; row < shape.Rows(); ++row) {
-    for (int column = 0; column < shape.Columns(); ++column) {
+  for (int row = 0; row < Shape.Rows(); ++row) {
+    for (int column = 0; column < Shape.Columns(); ++column) {
       TableCell next;
       if (std::size_t(row) < shown.size() && std::size_t(column) < shown[std::size_t(row)].size())
         next = shown[std::size_t(row)][std::size_t(column)];
-      TableCell& cell = cells[std::size_t(row)][std::size_t(column)];
+      TableCell& cell = Cells[std::size_t(row)][std::size_t(column)];
       if (cell == next) continue;
-      const bool nameChanged = cell.text != next.text;
-      const bool descriptionChanged = cell.description != next.description;
+      const bool nameChanged = cell.Text != next.Text;
+      const bool descriptionChanged = cell.Description != next.Description;
       cell = std::move(next);
       if (firstRow < 0) firstRow = row;
       lastRow = row;
@@ -247,7 +247,7 @@ void TableAccess::Set(const TableCells& shown) {
   event.setFirstRow(firstRow);
   event.setLastRow(lastRow);
   event.setFirstColumn(0);
-  event.setLastColumn(shape.Columns() - 1);
+  event.setLastColumn(Shape.Columns() - 1);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -14,20 +14,20 @@ namespace fw {
 class Surface;
 
 struct TableCell {
-  QString text;
-  QString description;  // what the text alone does not say (empty: nothing)
+  QString Text;
+  QString Description;  // what the text alone does not say (empty: nothing)
   bool operator==(const TableCell&) const = default;
 };
 
 struct TableShape {
-  QString name;                  // of the table as a whole
-  std::vector<QString> columns;  // the column headings
-  // Pixel edges on the surface: columns.size() + 1 x positions, and rows + 1
+  QString Name;                   // of the table as a whole
+  std::vector<QString> Headings;  // one a column
+  // Pixel edges on the surface: Columns() + 1 x positions, and Rows() + 1
   // y positions; the headings stand above the first row edge.
-  std::vector<int> columnEdges;
-  std::vector<int> rowEdges;
-  int Rows() const { return rowEdges.empty() ? 0 : int(rowEdges.size()) - 1; }
-  int Columns() const { return int(columns.size()); }
+  std::vector<int> ColumnEdges;
+  std::vector<int> RowEdges;
+  int Rows() const { return RowEdges.empty() ? 0 : int(RowEdges.size()) - 1; }
+  int Columns() const { return int(Headings.size()); }
 };
 
 using TableCells = std::vector<std::vector<TableCell>>;  // [row][column]

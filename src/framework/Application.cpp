@@ -7,11 +7,13 @@
 
 #include "Dialog.h"
 #include "Fonts.h"
+#include "TestSeams.h"
 #include "Window.h"
 
 namespace fw {
 namespace {
 Application* gInstance = nullptr;
+std::function<void(Window*)> gWindowMade;
 
 // Builds a window's pending parts once `shown` has been painted: the parts
 // are made while the user reads the box, not before it appears.
@@ -39,7 +41,16 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-Application::Application(std::string name) : name_(std::move(name)) {
+const ProgramInfo& Program() {
+  static const ProgramInfo kNone;
+  return gInstance ? gInstance->Info() : kNone;
+}
+
+void seams::SetWindowMadeHook(std::function<void(Window*)> hook) {
+  gWindowMade = std::move(hook);
+}
+
+Application::Application(ProgramInfo info) : info_(std::move(info)) {
   gInstance = this;
   LoadFonts();
   QApplication::setFont(DesktopFont());
@@ -74,8 +85,8 @@ int Application::Run() {
 
 int Application::ExecDialog(std::unique_ptr<Dialog> dialog) {
   if (!dialog || !dialog->Create()) return 2;
-  // A box that a window's setup shows (the main window's About box at
-  // start-up) comes before that window's menu bar.
+  // A box that a window's setup shows (a main window's greeting at start-up)
+  // comes before that window's menu bar.
   if (Window* owner = dialog->Parent(); owner && owner->PartsPending() && dialog->Widget())
     new AfterFirstPaint(dialog->Widget(), owner);
   return dialog->RunModal();
@@ -85,7 +96,7 @@ Window* Application::MakeWindow(std::unique_ptr<Window> window) {
   if (!window || !window->Create()) return nullptr;
   window->Show();
   modeless_.push_back(std::move(window));
-  if (windowMade_) windowMade_(modeless_.back().get());
+  if (gWindowMade) gWindowMade(modeless_.back().get());
   return modeless_.back().get();
 }
 
@@ -96,7 +107,7 @@ std::vector<Window*> Application::ModelessWindows() const {
   return open;
 }
 
-void Application::windowDestroyed(Window* window) {
+void Application::WindowDestroyed(Window* window) {
   // Freed once the event that closed it is over: its own handler may still be running.
   auto it = std::find_if(modeless_.begin(), modeless_.end(),
                          [window](const auto& w) { return w.get() == window; });

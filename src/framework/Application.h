@@ -1,13 +1,15 @@
 #pragma once
-// The application object: its name, the main window (built by a hook), the
-// message loop, the modal-dialog service and the make-window service for
-// modeless windows. When the main window has been destroyed, every modeless
-// window goes with it and the message loop ends with exit code 0.
+// The application object: the program's info (ProgramInfo.h), the main
+// window (built by a hook), the message loop, the modal-dialog service and the
+// make-window service for modeless windows. When the main window has been
+// destroyed, every modeless window goes with it and the message loop ends
+// with exit code 0.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "ProgramInfo.h"
 
 namespace fw {
 
@@ -16,13 +18,14 @@ class Window;
 
 class Application {
  public:
-  explicit Application(std::string name);
+  // `info` is what Program() answers from now on.
+  explicit Application(ProgramInfo info);
   virtual ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   static Application* Instance();
-  const std::string& Name() const { return name_; }
+  const ProgramInfo& Info() const { return info_; }
 
   // Builds, creates and shows the main window. False when it could not be made.
   bool Start();
@@ -39,8 +42,6 @@ class Application {
   Window* MainWindow() const { return main_.get(); }
   // Modeless windows that are open, oldest first.
   std::vector<Window*> ModelessWindows() const;
-  // Called with each modeless window as it is made (for tools that follow windows).
-  void SetWindowMadeHook(std::function<void(Window*)> hook) { windowMade_ = std::move(hook); }
 
  protected:
   // The hook that builds the main window.
@@ -48,12 +49,11 @@ class Application {
 
  private:
   friend class Window;
-  void windowDestroyed(Window* window);
+  void WindowDestroyed(Window* window);
 
-  std::string name_;
+  ProgramInfo info_;
   std::unique_ptr<Window> main_;
   std::vector<std::unique_ptr<Window>> modeless_;
-  std::function<void(Window*)> windowMade_;
 };
 
 }  // namespace fw

@@ -1,15 +1,20 @@
 #include "Clock.h"
 
-namespace fw::clock {
+#include <optional>
+
+#include "TestSeams.h"
+
+namespace fw {
 namespace {
 std::optional<QDate> gToday;
 }
 
-QDate Today() {
+QDate clock::Today() {
   return gToday.value_or(QDate::currentDate());
 }
-void SetToday(std::optional<QDate> date) {
+
+void seams::SetToday(std::optional<QDate> date) {
   gToday = date;
 }
 
-}  // namespace fw::clock
+}  // namespace fw

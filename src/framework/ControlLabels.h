@@ -22,15 +22,15 @@
 namespace fw {
 
 struct LabelPiece {
-  QRect rect;
-  bool isText;   // a static text; otherwise a control that wants a name
-  QString text;  // of a static text
+  QRect Rect;
+  bool IsText;   // a static text; otherwise a control that wants a name
+  QString Text;  // of a static text
 };
 
 struct ControlLabel {
-  QString name;
-  QString description;
-  int by = -1;  // the one text piece the name is, if it is one
+  QString Name;
+  QString Description;
+  int By = -1;  // the one text piece the name is, if it is one
 };
 
 // One entry per piece (empty for static texts and for controls with no label).

@@ -1,33 +1,19 @@
 #include "Controls.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
 #include <QValidator>
 
 #include <algorithm>
 
 #include "Resources.h"
+#include "ShownText.h"
 #include "Styles.h"
 #include "Window.h"
 
 namespace fw {
 namespace {
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// The classic desktop breaks lines at CR LF; Qt at LF.
-QString shownText(const std::string& text) {
-  QString shown = fromUtf8(text);
-  shown.replace("\r\n", "\n");
-  return shown;
-}
 
 // A single-line field never holds a line break: a pasted or dropped text is
 // taken as one line, each line break (CR LF, CR or LF) becoming one blank, as
@@ -67,14 +53,14 @@ void Control::Create(Window& parent) {
   widget->setProperty("fwControlId", id_);
   widget->setGeometry(Placement(geometry_, widget->sizeHint()));
   if (style_ & WsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
-  if (!accessibleName_.empty()) widget->setAccessibleName(fromUtf8(accessibleName_));
+  if (!accessibleName_.empty()) widget->setAccessibleName(QString::fromStdString(accessibleName_));
   widget->show();
   widget_ = widget;
 }
 
 void Control::SetAccessibleName(const std::string& name) {
   accessibleName_ = name;
-  if (widget_) widget_->setAccessibleName(fromUtf8(name));
+  if (widget_) widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 QRect Control::Placement(QRect requested, QSize natural) const {
@@ -88,17 +74,15 @@ std::string Control::Text() const {
 }
 void Control::SetText(const std::string&) {}
 
-void Control::notify(int code) {
+void Control::NotifyParent(int code) {
   if (parent_) parent_->Notify(id_, code);
 }
-
-// Static text.
 
 QWidget* StaticText::MakeWidget(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  const unsigned align = Style() & 0x3u;
+  const unsigned align = Style() & SsKindMask;
   label->setAlignment(Qt::AlignTop | (align == SsCenter  ? Qt::AlignHCenter
                                       : align == SsRight ? Qt::AlignRight
                                                          : Qt::AlignLeft));
@@ -107,7 +91,7 @@ QWidget* StaticText::MakeWidget(QWidget* parent) {
     label->setLineWidth(1);
     label->setMargin(2);
   }
-  label->setText(shownText(text_));
+  label->setText(ShownText(text_));
   label->setProperty("fwText", QString::fromStdString(text_));
   return label;
 }
@@ -115,44 +99,39 @@ QWidget* StaticText::MakeWidget(QWidget* parent) {
 void StaticText::SetText(const std::string& text) {
   text_ = text;
   if (auto* label = qobject_cast<QLabel*>(Widget())) {
-    label->setText(shownText(text));
+    label->setText(ShownText(text));
     label->setProperty("fwText", QString::fromStdString(text));
   }
 }
 
-// Icon.
-
 QWidget* IconControl::MakeWidget(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setPixmap(resources::LoadIconPixmap(iconName_, 32));
-  label->setAccessibleName(fromUtf8(iconName_));
+  label->setAccessibleName(QString::fromStdString(iconName_));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
 
-// Push button.
-
 QWidget* PushButton::MakeWidget(QWidget* parent) {
-  auto* button = new QPushButton(fromUtf8(caption_), parent);
+  auto* button = new QPushButton(QString::fromStdString(caption_), parent);
   // The dialog, not Qt, decides what Enter presses.
   button->setAutoDefault(false);
   button->setDefault(IsDefault());
-  QObject::connect(button, &QPushButton::clicked, button, [this] { notify(BnClicked); });
+  QObject::connect(button, &QPushButton::clicked, button, [this] { NotifyParent(BnClicked); });
   return button;
 }
 
 bool PushButton::IsDefault() const {
-  return (Style() & 0xFu) == BsDefPushButton;
+  return (Style() & BsKindMask) == BsDefPushButton;
 }
 
 void PushButton::SetText(const std::string& text) {
   caption_ = text;
-  if (auto* button = qobject_cast<QPushButton*>(Widget())) button->setText(fromUtf8(text));
+  if (auto* button = qobject_cast<QPushButton*>(Widget()))
+    button->setText(QString::fromStdString(text));
 }
 
-// Edit field.
-
-QLineEdit* Edit::edit() const {
+QLineEdit* Edit::LineEdit() const {
   return qobject_cast<QLineEdit*>(Widget());
 }
 
@@ -162,261 +141,23 @@ QWidget* Edit::MakeWidget(QWidget* parent) {
   line->setFrame(true);
   line->setTextMargins(0, 0, 0, 0);
   if (limit_ > 0) line->setMaxLength(limit_);
-  line->setText(fromUtf8(pending_));
+  line->setText(QString::fromStdString(pending_));
   return line;
 }
 
 void Edit::SetLimit(int limit) {
   limit_ = limit;
-  if (QLineEdit* line = edit()) line->setMaxLength(limit > 0 ? limit : 32767);
+  if (QLineEdit* line = LineEdit()) line->setMaxLength(limit > 0 ? limit : 32767);
 }
 
 std::string Edit::Text() const {
-  if (QLineEdit* line = edit()) return line->text().toStdString();
+  if (QLineEdit* line = LineEdit()) return line->text().toStdString();
   return pending_;
 }
 
 void Edit::SetText(const std::string& text) {
   pending_ = text;
-  if (QLineEdit* line = edit()) line->setText(fromUtf8(text));
-}
-
-// List box.
-
-QListWidget* ListBox::list() const {
-  return qobject_cast<QListWidget*>(Widget());
-}
-
-QWidget* ListBox::MakeWidget(QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setVerticalScrollBarPolicy((Style() & WsVScroll) ? Qt::ScrollBarAsNeeded
-                                                         : Qt::ScrollBarAlwaysOff);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setFrameShape((Style() & WsBorder) ? QFrame::Box : QFrame::NoFrame);
-  list->setUniformItemSizes(true);
-  if (Style() & LbsNotify) {
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [this](QListWidgetItem*) { notify(LbnDblClk); });
-    // After the selection has moved, so that the parent reads the new one: Qt
-    // moves the current row before it selects it.
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
-      if (!changing_) notify(LbnSelChange);
-    });
-  }
-  return list;
-}
-
-bool ListBox::Sorted() const {
-  return Style() & LbsSort;
-}
-
-int ListBox::Add(const std::string& text) {
-  return Add(text, 0);
-}
-
-int ListBox::Add(const std::string& text, int data) {
-  QListWidget* widget = list();
-  if (!widget) return -1;
-  const QString item = fromUtf8(text);
-  int index = widget->count();
-  if (Sorted()) {
-    // After the items it does not sort before, as the classic list box inserts.
-    index = 0;
-    while (index < widget->count() &&
-           QString::compare(widget->item(index)->text(), item, Qt::CaseInsensitive) <= 0)
-      ++index;
-  }
-  auto* entry = new QListWidgetItem(item);
-  entry->setData(Qt::UserRole, data);
-  changing_ = true;
-  widget->insertItem(index, entry);
-  changing_ = false;
-  return index;
-}
-
-int ListBox::ItemData(int index) const {
-  QListWidget* widget = list();
-  if (!widget || index < 0 || index >= widget->count()) return -1;
-  return widget->item(index)->data(Qt::UserRole).toInt();
-}
-
-bool ListBox::Delete(int index) {
-  QListWidget* widget = list();
-  if (!widget || index < 0 || index >= widget->count()) return false;
-  changing_ = true;
-  delete widget->takeItem(index);
-  changing_ = false;
-  return true;
-}
-
-int ListBox::Count() const {
-  return list() ? list()->count() : 0;
-}
-
-int ListBox::Selected() const {
-  QListWidget* widget = list();
-  if (!widget) return -1;
-  const auto selected = widget->selectedItems();
-  return selected.isEmpty() ? -1 : widget->row(selected.front());
-}
-
-void ListBox::Select(int index) {
-  if (QListWidget* widget = list()) {
-    changing_ = true;
-    widget->setCurrentRow(index);
-    changing_ = false;
-  }
-}
-
-std::string ListBox::ItemText(int index) const {
-  QListWidget* widget = list();
-  if (!widget || index < 0 || index >= widget->count()) return {};
-  return widget->item(index)->text().toStdString();
-}
-
-// Combo box.
-
-QComboBox* ComboBox::combo() const {
-  return qobject_cast<QComboBox*>(Widget());
-}
-
-QWidget* ComboBox::MakeWidget(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setEditable(false);
-  combo->setMaxVisibleItems(8);
-  QObject::connect(combo, &QComboBox::activated, combo, [this](int) { notify(CbnSelChange); });
-  return combo;
-}
-
-QRect ComboBox::Placement(QRect requested, QSize natural) const {
-  requested.setHeight(natural.height());
-  if (requested.width() <= 0) requested.setWidth(natural.width());
-  return requested;
-}
-
-int ComboBox::Add(const std::string& text) {
-  QComboBox* widget = combo();
-  if (!widget) return -1;
-  const QString item = fromUtf8(text);
-  int index = widget->count();
-  if (Style() & CbsSort) {
-    index = 0;
-    while (index < widget->count() &&
-           QString::compare(widget->itemText(index), item, Qt::CaseInsensitive) <= 0)
-      ++index;
-  }
-  const QSignalBlocker block(widget);
-  widget->insertItem(index, item);
-  if (widget->count() == 1) widget->setCurrentIndex(-1);
-  return index;
-}
-
-bool ComboBox::Delete(int index) {
-  QComboBox* widget = combo();
-  if (!widget || index < 0 || index >= widget->count()) return false;
-  const QSignalBlocker block(widget);
-  widget->removeItem(index);
-  return true;
-}
-
-int ComboBox::Count() const {
-  return combo() ? combo()->count() : 0;
-}
-
-int ComboBox::SelectString(const std::string& prefix) {
-  QComboBox* widget = combo();
-  if (!widget) return -1;
-  const QString start = fromUtf8(prefix);
-  const QSignalBlocker block(widget);
-  for (int i = 0; i < widget->count(); ++i) {
-    if (widget->itemText(i).startsWith(start, Qt::CaseInsensitive)) {
-      widget->setCurrentIndex(i);
-      return i;
-    }
-  }
-  return -1;
-}
-
-void ComboBox::Select(int index) {
-  QComboBox* widget = combo();
-  if (!widget || index < -1 || index >= widget->count()) return;
-  const QSignalBlocker block(widget);
-  widget->setCurrentIndex(index);
-}
-
-int ComboBox::Selected() const {
-  return combo() ? combo()->currentIndex() : -1;
-}
-
-std::string ComboBox::ItemText(int index) const {
-  QComboBox* widget = combo();
-  if (!widget || index < 0 || index >= widget->count()) return {};
-  return widget->itemText(index).toStdString();
-}
-
-// Scroll bar.
-
-QScrollBar* ScrollBar::bar() const {
-  return qobject_cast<QScrollBar*>(Widget());
-}
-
-QWidget* ScrollBar::MakeWidget(QWidget* parent) {
-  auto* bar = new QScrollBar(Qt::Vertical, parent);
-  bar->setRange(minimum_, maximum_);
-  bar->setSingleStep(1);
-  bar->setPageStep(10);
-  bar->setValue(position_);
-  bar->setTracking(true);
-  // The position is read while the action is under way, before Qt commits it.
-  QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this](int) { userMoved(); });
-  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { userMoved(); });
-  // Moves that are no action, such as the bar's own "Scroll here"; the
-  // program's SetPosition blocks this signal.
-  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
-    if (told_ != value) userMoved();
-  });
-  if (Style() & WsVisible) bar->show();
-  return bar;
-}
-
-void ScrollBar::userMoved() {
-  told_ = Position();
-  notify(SbNotify);
-}
-
-void ScrollBar::Scroll(Action action) {
-  static constexpr QAbstractSlider::SliderAction kActions[] = {
-      QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
-      QAbstractSlider::SliderPageStepSub,   QAbstractSlider::SliderPageStepAdd,
-      QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum,
-  };
-  if (QScrollBar* widget = bar()) widget->triggerAction(kActions[int(action)]);
-}
-
-void ScrollBar::SetRange(int minimum, int maximum) {
-  minimum_ = minimum;
-  maximum_ = maximum;
-  position_ = std::clamp(position_, minimum_, maximum_);
-  told_.reset();
-  if (QScrollBar* widget = bar()) {
-    const QSignalBlocker block(widget);
-    widget->setRange(minimum, maximum);
-  }
-}
-
-void ScrollBar::SetPosition(int position) {
-  position_ = std::clamp(position, minimum_, maximum_);
-  told_.reset();
-  if (QScrollBar* widget = bar()) {
-    const QSignalBlocker block(widget);
-    widget->setValue(position_);
-  }
-}
-
-int ScrollBar::Position() const {
-  if (QScrollBar* widget = bar()) return widget->sliderPosition();
-  return position_;
+  if (QLineEdit* line = LineEdit()) line->setText(QString::fromStdString(text));
 }
 
 }  // namespace fw

@@ -51,7 +51,7 @@ class Control {
   // The geometry the widget takes from the one asked for: a width or height
   // of 0 takes the natural size.
   virtual QRect Placement(QRect requested, QSize natural) const;
-  void notify(int code);
+  void NotifyParent(int code);
 
   Window* parent_ = nullptr;
 
@@ -118,7 +118,7 @@ class Edit : public Control {
   QWidget* MakeWidget(QWidget* parent) override;
 
  private:
-  QLineEdit* edit() const;
+  QLineEdit* LineEdit() const;
   int limit_ = 0;
   std::string pending_;
 };
@@ -145,7 +145,7 @@ class ListBox : public Control {
   QWidget* MakeWidget(QWidget* parent) override;
 
  private:
-  QListWidget* list() const;
+  QListWidget* ListWidget() const;
   bool changing_ = false;
 };
 
@@ -170,7 +170,7 @@ class ComboBox : public Control {
   QRect Placement(QRect requested, QSize natural) const override;
 
  private:
-  QComboBox* combo() const;
+  QComboBox* ComboWidget() const;
 };
 
 // A vertical scroll bar. The user's actions move it by 1 a line and 10 a page,
@@ -186,8 +186,6 @@ class ScrollBar : public Control {
   // wheel over the parent, its keys): it moves the bar and notifies.
   void Scroll(Action action);
   void SetRange(int minimum, int maximum);
-  int Minimum() const { return minimum_; }
-  int Maximum() const { return maximum_; }
   // Kept within the range; no notification.
   void SetPosition(int position);
   int Position() const;
@@ -196,8 +194,8 @@ class ScrollBar : public Control {
   QWidget* MakeWidget(QWidget* parent) override;
 
  private:
-  QScrollBar* bar() const;
-  void userMoved();
+  QScrollBar* BarWidget() const;
+  void UserMoved();
   int minimum_ = 0, maximum_ = 100;
   int position_ = 0;
   // The position last told to the parent, so that a move the bar makes on

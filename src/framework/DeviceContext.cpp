@@ -8,7 +8,7 @@
 namespace fw {
 
 DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) {
-  surface_->acquirePainter();
+  surface_->AcquirePainter();
 }
 
 DeviceContext::DeviceContext(DeviceContext&& other) noexcept
@@ -20,10 +20,10 @@ DeviceContext::DeviceContext(DeviceContext&& other) noexcept
 }
 
 DeviceContext::~DeviceContext() {
-  if (surface_) surface_->releasePainter();
+  if (surface_) surface_->ReleasePainter();
 }
 
-QPainter& DeviceContext::painter() {
+QPainter& DeviceContext::Painter() {
   return surface_->painter_;
 }
 
@@ -32,27 +32,27 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 }
 
 void DeviceContext::TextOut(int x, int y, const QString& text) {
-  QPainter& p = painter();
+  QPainter& p = Painter();
   const QFontMetrics& metrics = surface_->metrics_;
-  const QRect area(x, y, surface_->advance(text), metrics.height());
+  const QRect area(x, y, surface_->Advance(text), metrics.height());
   p.fillRect(area, background_);
   // Blanks leave no ink: the background already shows them.
-  if (!surface_->allBlanks(text)) {
+  if (!surface_->AllBlanks(text)) {
     p.setPen(textColor_);
     p.drawText(x, y + metrics.ascent(), text);
   }
   // Glyphs may reach a pixel past their advance (bold, hinting).
-  surface_->recordText(x, y, text, textColor_, area.adjusted(-1, -1, 1, 1));
+  surface_->RecordText(x, y, text, textColor_, area.adjusted(-1, -1, 1, 1));
 }
 
 int DeviceContext::TextWidth(std::string_view text) {
-  return QFontMetrics(painter().font())
+  return QFontMetrics(Painter().font())
       .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
-  painter().fillRect(QRect(left, top, right - left, bottom - top), background_);
+  Painter().fillRect(QRect(left, top, right - left, bottom - top), background_);
   surface_->update();
 }
 
@@ -67,10 +67,10 @@ void DeviceContext::LineTo(int x, int y) {
     QPoint last = to;
     if (to.x() != position_.x()) last.rx() += to.x() > position_.x() ? -1 : 1;
     if (to.y() != position_.y()) last.ry() += to.y() > position_.y() ? -1 : 1;
-    QPainter& p = painter();
+    QPainter& p = Painter();
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(position_, last);
-    surface_->changed(QRect(position_, last).normalized().adjusted(-1, -1, 1, 1));
+    surface_->Changed(QRect(position_, last).normalized().adjusted(-1, -1, 1, 1));
   }
   position_ = to;
 }

@@ -31,14 +31,13 @@ class DeviceContext {
   // Fills the rectangle with the background colour; right and bottom excluded.
   void ClearRect(int left, int top, int right, int bottom);
   void SetTextColor(QColor color) { textColor_ = color; }
-  QColor TextColor() const { return textColor_; }
   void MoveTo(int x, int y);
   // A line from the current position to (x, y), that point excluded; (x, y)
   // becomes the current position.
   void LineTo(int x, int y);
 
  private:
-  QPainter& painter();
+  QPainter& Painter();
 
   Surface* surface_;
   QColor textColor_ = Qt::black;

@@ -36,7 +36,7 @@ class DialogWidget : public QDialog {
   void keyPressEvent(QKeyEvent* event) override {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
       if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        owner_->keyEnter();
+        owner_->KeyEnter();
         return;
       }
       if (event->key() == Qt::Key_Escape) {
@@ -74,32 +74,32 @@ void Dialog::BindText(int id, std::string& field, int size) {
 bool Dialog::Create() {
   template_ = resources::FindDialog(templateName_);
   if (!template_) return false;
-  SetStyle(template_->style);
-  if (template_->caption) SetCaption(template_->caption);
+  SetStyle(template_->Style);
+  if (template_->Caption) SetCaption(template_->Caption);
   return Window::Create();
 }
 
 QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
   const Qt::WindowFlags flags = FrameHints(Style(), Qt::Dialog);
-  // A window manager may keep a dialog of a hidden owner hidden too (the About
-  // box runs before the main window is shown): such a dialog stands alone.
+  // A window manager may keep a dialog of a hidden owner hidden too (a box
+  // that runs before the main window is shown): such a dialog stands alone.
   if (parentWidget && !parentWidget->isVisible()) parentWidget = nullptr;
   auto* dialog = new DialogWidget(this, parentWidget, flags);
-  dialog->setProperty("fwTemplate", QString::fromUtf8(template_->name));
+  dialog->setProperty("fwTemplate", QString::fromUtf8(template_->Name));
   dialog_ = dialog;
   return dialog;
 }
 
 QWidget* Dialog::BuildContents(QWidget* widget) {
-  const QFont font = DialogFont(template_->fontName, template_->fontPoints);
+  const QFont font = DialogFont(template_->FontName, template_->FontPoints);
   widget->setFont(font);
   const BaseUnits units = BaseUnitsOf(font);
   const QRect frame =
-      DialogUnitsToPixels(template_->x, template_->y, template_->cx, template_->cy, units);
+      DialogUnitsToPixels(template_->X, template_->Y, template_->Cx, template_->Cy, units);
   widget->setFixedSize(frame.size());
   // Placed relative to the parent's client area, as templates are; with no
-  // parent on the screen (the About box before the main window) in the middle
-  // of the screen, where the main window will open.
+  // parent on the screen (a box before the main window) in the middle of the
+  // screen, where the main window will open.
   const Window* parent = Parent();
   if (parent && parent->Client() && parent->Widget()->isVisible()) {
     widget->move(parent->Client()->mapToGlobal(frame.topLeft()));
@@ -117,32 +117,32 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
     border->lower();
   }
 
-  for (const ControlTemplate& item : template_->controls) {
-    QRect geometry = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, units);
+  for (const ControlTemplate& item : template_->Controls) {
+    QRect geometry = DialogUnitsToPixels(item.X, item.Y, item.Cx, item.Cy, units);
     // An icon control takes the size of its icon.
-    if (item.kind == ControlKind::Icon) geometry.setSize({32, 32});
-    const std::string text = item.text ? item.text : "";
-    switch (item.kind) {
+    if (item.Kind == ControlKind::Icon) geometry.setSize({32, 32});
+    const std::string text = item.Text ? item.Text : "";
+    switch (item.Kind) {
       case ControlKind::Static:
-        AddChild(std::make_unique<StaticText>(item.id, geometry, item.style))->SetText(text);
+        AddChild(std::make_unique<StaticText>(item.Id, geometry, item.Style))->SetText(text);
         break;
       case ControlKind::Icon:
-        AddChild(std::make_unique<IconControl>(item.id, geometry, item.style, text));
+        AddChild(std::make_unique<IconControl>(item.Id, geometry, item.Style, text));
         break;
       case ControlKind::Edit:
-        AddChild(std::make_unique<Edit>(item.id, geometry, item.style))->SetText(text);
+        AddChild(std::make_unique<Edit>(item.Id, geometry, item.Style))->SetText(text);
         break;
       case ControlKind::ListBox:
-        AddChild(std::make_unique<ListBox>(item.id, geometry, item.style));
+        AddChild(std::make_unique<ListBox>(item.Id, geometry, item.Style));
         break;
       case ControlKind::ComboBox:
-        AddChild(std::make_unique<ComboBox>(item.id, geometry, item.style));
+        AddChild(std::make_unique<ComboBox>(item.Id, geometry, item.Style));
         break;
       case ControlKind::PushButton:
-        AddChild(std::make_unique<PushButton>(item.id, geometry, item.style, text));
+        AddChild(std::make_unique<PushButton>(item.Id, geometry, item.Style, text));
         break;
       case ControlKind::ScrollBar:
-        AddChild(std::make_unique<ScrollBar>(item.id, geometry, item.style));
+        AddChild(std::make_unique<ScrollBar>(item.Id, geometry, item.Style));
         break;
     }
   }
@@ -151,11 +151,11 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
 
 void Dialog::Setup() {
   CreateChildren();
-  transferToControls();
-  focusFirstField();
+  TransferToControls();
+  FocusFirstField();
 }
 
-void Dialog::focusFirstField() {
+void Dialog::FocusFirstField() {
   // The first edit field that takes the tab key, its text selected so that
   // typing replaces what is offered; else the first control that takes it.
   Control* first = nullptr;
@@ -171,25 +171,25 @@ void Dialog::focusFirstField() {
   if (first) first->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-void Dialog::transferToControls() {
+void Dialog::TransferToControls() {
   for (const Binding& binding : bindings_) {
-    Control* control = ChildById(binding.id);
+    Control* control = ChildById(binding.Id);
     if (!control) continue;
-    if (auto* edit = dynamic_cast<Edit*>(control)) edit->SetLimit(binding.size - 1);
-    control->SetText(*binding.field);
+    if (auto* edit = dynamic_cast<Edit*>(control)) edit->SetLimit(binding.Size - 1);
+    control->SetText(*binding.Field);
   }
 }
 
-void Dialog::transferFromControls() {
+void Dialog::TransferFromControls() {
   for (const Binding& binding : bindings_)
-    if (Control* control = ChildById(binding.id)) *binding.field = control->Text();
+    if (Control* control = ChildById(binding.Id)) *binding.Field = control->Text();
 }
 
 void Dialog::NameControl(int id, std::string name) {
   names_.emplace_back(id, std::move(name));
 }
 
-void Dialog::nameControls() {
+void Dialog::ApplyControlNames() {
   for (const auto& [id, name] : names_)
     if (Control* control = ChildById(id)) control->SetAccessibleName(name);
   // Once every control exists, those a derived dialog makes in code included.
@@ -206,26 +206,26 @@ void Dialog::nameControls() {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     Control* control = controls[i];
     // Buttons and texts say what they show; a name the program gave stays.
-    if (pieces[i].isText || dynamic_cast<PushButton*>(control) || control->HasAccessibleName())
+    if (pieces[i].IsText || dynamic_cast<PushButton*>(control) || control->HasAccessibleName())
       continue;
     QWidget* widget = control->Widget();
-    widget->setAccessibleName(labels[i].name);
-    widget->setAccessibleDescription(labels[i].description);
+    widget->setAccessibleName(labels[i].Name);
+    widget->setAccessibleDescription(labels[i].Description);
     // On Linux Qt gives a drop-down list's value as its name and reads its label
     // only through the label relation, which names one text: a name made of
     // two texts ("From: Month") is given as the description as well.
-    if (qobject_cast<QComboBox*>(widget) && labels[i].by < 0 && labels[i].description.isEmpty())
-      widget->setAccessibleDescription(labels[i].name);
+    if (qobject_cast<QComboBox*>(widget) && labels[i].By < 0 && labels[i].Description.isEmpty())
+      widget->setAccessibleDescription(labels[i].Name);
     // The label relation.
-    if (labels[i].by >= 0)
-      if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(labels[i].by)]->Widget()))
+    if (labels[i].By >= 0)
+      if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(labels[i].By)]->Widget()))
         label->setBuddy(widget);
   }
 }
 
 int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
-  nameControls();
+  ApplyControlNames();
   // A window manager may not give the keyboard to a dialog without a caption by itself.
   QTimer::singleShot(0, dialog_, [dialog = dialog_] {
     dialog->raise();
@@ -252,7 +252,7 @@ void Dialog::Notify(int controlId, int code) {
 
 void Dialog::Ok() {
   if (!CanClose()) return;
-  transferFromControls();
+  TransferFromControls();
   EndDialog(IdOk);
 }
 
@@ -260,7 +260,7 @@ void Dialog::Cancel() {
   EndDialog(IdCancel);
 }
 
-void Dialog::keyEnter() {
+void Dialog::KeyEnter() {
   // A focused button is pressed; otherwise the default button, or OK when there is none.
   int id = IdOk;
   for (const auto& child : Children())

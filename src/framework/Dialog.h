@@ -39,7 +39,6 @@ class Dialog : public Window {
   int RunModal();
   // Ends the dialog with `result` (a modal one returns it from RunModal).
   void EndDialog(int result);
-  const std::string& TemplateName() const { return templateName_; }
 
   void Notify(int controlId, int code) override;
 
@@ -59,16 +58,16 @@ class Dialog : public Window {
  private:
   friend class DialogWidget;
   struct Binding {
-    int id;
-    std::string* field;
-    int size;
+    int Id;
+    std::string* Field;
+    int Size;
   };
-  void transferToControls();
-  void transferFromControls();
+  void TransferToControls();
+  void TransferFromControls();
   // Gives each control the name of its label (or the one NameControl gave).
-  void nameControls();
-  void keyEnter();
-  void focusFirstField();
+  void ApplyControlNames();
+  void KeyEnter();
+  void FocusFirstField();
 
   std::string templateName_;
   const DialogTemplate* template_ = nullptr;

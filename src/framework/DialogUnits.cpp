@@ -23,8 +23,8 @@ BaseUnits BaseUnitsOf(const QFont& font) {
 }
 
 QRect DialogUnitsToPixels(int x, int y, int cx, int cy, BaseUnits units) {
-  return {mulDiv(x, units.x, 4), mulDiv(y, units.y, 8), mulDiv(cx, units.x, 4),
-          mulDiv(cy, units.y, 8)};
+  return {mulDiv(x, units.X, 4), mulDiv(y, units.Y, 8), mulDiv(cx, units.X, 4),
+          mulDiv(cy, units.Y, 8)};
 }
 
 }  // namespace fw

@@ -8,8 +8,8 @@
 namespace fw {
 
 struct BaseUnits {
-  int x = 8;   // pixels per 4 horizontal dialog units
-  int y = 16;  // pixels per 8 vertical dialog units
+  int X = 8;   // pixels per 4 horizontal dialog units
+  int Y = 16;  // pixels per 8 vertical dialog units
 };
 
 BaseUnits BaseUnitsOf(const QFont& font);

@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "ProgramInfo.h"
 #include "Window.h"
 
 namespace fw {
 namespace {
 
-// A pattern as programs pass them, "*.pwk": a bare "*." and an extension.
+// A pattern as programs pass them, "*.txt": a bare "*." and an extension.
 // A chosen path is never one, though the file's name may hold '*' or '?'.
 bool isPattern(const QString& path) {
   if (!path.startsWith("*.")) return false;
@@ -19,9 +20,10 @@ bool isPattern(const QString& path) {
 }
 
 int runFileDialog(Window* parent, std::string& path, bool save) {
+  const ProgramInfo& program = Program();
   const QString start = QString::fromStdString(path);
-  // The pattern names the extension: "*.pwk" offers and adds "pwk".
-  QString pattern = "*.pwk";
+  // The pattern names the extension: "*.txt" offers and adds "txt".
+  QString pattern = QString::fromStdString(program.FilePattern);
   if (isPattern(start)) pattern = QFileInfo(start).fileName();
   const QString suffix = QFileInfo(pattern).suffix().toLower();
 
@@ -30,8 +32,12 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters(
-      {QString("Registers (%1 %2)").arg(pattern.toLower(), pattern.toUpper()), "All files (*)"});
+  QStringList filters;
+  if (!pattern.isEmpty())
+    filters << QString("%1 (%2 %3)")
+                   .arg(QString::fromStdString(program.FileTypeName), pattern.toLower(),
+                        pattern.toUpper());
+  dialog.setNameFilters(filters << "All files (*)");
   if (!suffix.isEmpty() && !suffix.contains('*')) dialog.setDefaultSuffix(suffix);
 
   if (isPattern(start)) {

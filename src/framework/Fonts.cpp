@@ -7,16 +7,14 @@
 namespace fw {
 namespace {
 
+// Where Debian's fonts-dejavu-core puts its files (scripts/deps.sh installs
+// it). Named rather than looked up: fontconfig would answer with whatever
+// font of a like name the machine prefers, and every fixed pixel position of
+// the windows, and every printed column, is laid out on these files.
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 
 QString gRegular = "DejaVu Sans";
 QString gBold = "DejaVu Sans";
-
-QString loadFamily(const char* file, const QString& fallback) {
-  const int id = QFontDatabase::addApplicationFont(QString(kFontDir) + file);
-  const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
-  return families.isEmpty() ? fallback : families.front();
-}
 
 QFont makeFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
@@ -29,12 +27,18 @@ QFont makeFont(const QString& family, int pixels, bool bold) {
 
 }  // namespace
 
+QString LoadFontFamily(const char* file, const QString& fallback) {
+  const int id = QFontDatabase::addApplicationFont(QString(kFontDir) + file);
+  const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
+  return families.isEmpty() ? fallback : families.front();
+}
+
 void LoadFonts() {
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
-  gRegular = loadFamily("DejaVuSans.ttf", gRegular);
-  gBold = loadFamily("DejaVuSans-Bold.ttf", gBold);
+  gRegular = LoadFontFamily("DejaVuSans.ttf", gRegular);
+  gBold = LoadFontFamily("DejaVuSans-Bold.ttf", gBold);
 }
 
 // Bold and 12 pixels high: like the classic system font, and small enough that

@@ -10,6 +10,10 @@ namespace fw {
 
 // Loads the font files once; call after the QGuiApplication exists.
 void LoadFonts();
+// Loads one of the project's font files ("DejaVuSansMono.ttf") and returns
+// its family, `fallback` when the file cannot be loaded. Each call loads the
+// file again: callers keep the family.
+QString LoadFontFamily(const char* file, const QString& fallback);
 
 QFont SystemFont();
 // The desktop's default font for windows that set none.

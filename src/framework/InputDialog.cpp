@@ -3,14 +3,29 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "Resources.h"
+#include "Styles.h"
 
 namespace fw {
 namespace {
 
+constexpr ControlTemplate kInputControls[] = {
+    {ControlKind::Static, kInputPromptId, "", 6, 6, 168, 10, SsLeft},
+    {ControlKind::Edit, kInputEditId, "", 6, 20, 168, 12, WsBorder | WsTabStop},
+    {ControlKind::PushButton, IdOk, "OK", 30, 42, 40, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, IdCancel, "Cancel", 110, 42, 40, 14, BsPushButton | WsTabStop},
+};
+constexpr unsigned kInputStyle = WsPopup | WsCaption | DsModalFrame | WsSysMenu;
+// Its caption is the one InputBox is given.
+constexpr DialogTemplate kInputTemplate{
+    kInputDialogTemplate, kInputStyle, 24, 40, 180, 62, nullptr, nullptr, 0, kInputControls};
+
 class InputDialog : public Dialog {
  public:
   InputDialog(Window* parent, const std::string& caption, std::string prompt)
-      : Dialog(parent, kInputDialogTemplate), caption_(caption), prompt_(std::move(prompt)) {}
+      : Dialog(parent, kInputDialogTemplate), caption_(caption), prompt_(std::move(prompt)) {
+    resources::AddDialog(kInputTemplate);
+  }
 
   bool Create() override {
     if (!Dialog::Create()) return false;

@@ -1,7 +1,8 @@
 #pragma once
-// The input dialog (template "32514"): a caption, a prompt, and an edit field
-// that shows `buffer`, takes at most size - 1 characters and copies its text
-// back into `buffer` on OK. Returns 1 for OK, 2 for Cancel.
+// The input dialog (template "32514", which the framework ships): a caption, a
+// prompt, and an edit field that shows `buffer`, takes at most size - 1
+// characters and copies its text back into `buffer` on OK. Returns 1 for OK,
+// 2 for Cancel.
 
 #include <string>
 

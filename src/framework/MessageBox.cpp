@@ -3,34 +3,33 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ShownText.h"
 #include "Styles.h"
 #include "Window.h"
 
 namespace fw {
 
 int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned flags) {
-  QString shown = QString::fromStdString(text);
-  shown.replace("\r\n", "\n");
   QMessageBox box(owner ? owner->Widget() : nullptr);
   // A caption and a system menu, whose close box answers as Escape does.
   box.setWindowFlags(FrameHints(WsPopup | WsCaption | WsSysMenu, Qt::Dialog));
   box.setWindowTitle(QString::fromStdString(caption));
-  box.setText(shown);
+  box.setText(ShownText(text));
   box.setTextFormat(Qt::PlainText);
   box.setProperty("fwText", QString::fromStdString(text));
   box.setProperty("fwCaption", QString::fromStdString(caption));
 
-  const unsigned icon = flags & 0xF0u;
+  const unsigned icon = flags & MbIconMask;
   box.setIcon(icon == MbIconQuestion      ? QMessageBox::Question
               : icon == MbIconExclamation ? QMessageBox::Warning
                                           : QMessageBox::NoIcon);
 
   struct Choice {
-    QMessageBox::StandardButton button;
-    int answer;
+    QMessageBox::StandardButton Button;
+    int Answer;
   };
   std::vector<Choice> choices;
-  switch (flags & 0xFu) {
+  switch (flags & MbButtonsMask) {
     case MbYesNoCancel:
       choices = {
           {QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
@@ -38,18 +37,15 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     case MbYesNo:
       choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
       break;
-    case MbOkCancel:
-      choices = {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
-      break;
     default:
       choices = {{QMessageBox::Ok, IdOk}};
       break;
   }
   for (const Choice& choice : choices) {
-    QPushButton* button = box.addButton(choice.button);
-    button->setProperty("fwControlId", choice.answer);
+    QPushButton* button = box.addButton(choice.Button);
+    button->setProperty("fwControlId", choice.Answer);
   }
-  box.setDefaultButton(choices.front().button);
+  box.setDefaultButton(choices.front().Button);
   // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
     box.setEscapeButton(cancel);
@@ -58,7 +54,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
 
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  if (!clicked) return (flags & 0xFu) == MbYesNo ? IdNo : IdCancel;
+  if (!clicked) return (flags & MbButtonsMask) == MbYesNo ? IdNo : IdCancel;
   return clicked->property("fwControlId").toInt();
 }
 

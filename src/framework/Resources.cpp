@@ -4,15 +4,23 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
-namespace fw::resources {
+namespace fw {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return QString::fromUtf8(a.data(), qsizetype(a.size()))
+             .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+namespace resources {
 namespace {
 
 struct Registry {
-  std::vector<const DialogTemplate*> dialogs;
-  std::vector<const MenuResource*> menus;
-  std::vector<const IconResource*> icons;
+  std::vector<const DialogTemplate*> Dialogs;
+  std::vector<const MenuResource*> Menus;
+  std::vector<const IconResource*> Icons;
 };
 
 Registry& registry() {
@@ -20,45 +28,42 @@ Registry& registry() {
   return r;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  return QString::fromUtf8(a.data(), qsizetype(a.size()))
-             .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
-}
-
 const IconResource* findIcon(std::string_view name) {
-  for (const IconResource* icon : registry().icons)
-    if (sameName(icon->name, name)) return icon;
+  for (const IconResource* icon : registry().Icons)
+    if (SameName(icon->Name, name)) return icon;
   return nullptr;
 }
 
 }  // namespace
 
 void AddDialog(const DialogTemplate& dialog) {
-  registry().dialogs.push_back(&dialog);
+  std::vector<const DialogTemplate*>& dialogs = registry().Dialogs;
+  if (std::find(dialogs.begin(), dialogs.end(), &dialog) == dialogs.end())
+    dialogs.push_back(&dialog);
 }
 void AddMenu(const MenuResource& menu) {
-  registry().menus.push_back(&menu);
+  registry().Menus.push_back(&menu);
 }
 void AddIcon(const IconResource& icon) {
-  registry().icons.push_back(&icon);
+  registry().Icons.push_back(&icon);
 }
 
 const DialogTemplate* FindDialog(std::string_view name) {
-  for (const DialogTemplate* dialog : registry().dialogs)
-    if (sameName(dialog->name, name)) return dialog;
+  for (const DialogTemplate* dialog : registry().Dialogs)
+    if (SameName(dialog->Name, name)) return dialog;
   return nullptr;
 }
 
 const MenuResource* FindMenu(int id) {
-  for (const MenuResource* menu : registry().menus)
-    if (menu->id == id) return menu;
+  for (const MenuResource* menu : registry().Menus)
+    if (menu->Id == id) return menu;
   return nullptr;
 }
 
 QIcon LoadIcon(std::string_view name) {
   QIcon result;
   if (const IconResource* icon = findIcon(name)) {
-    for (const char* const* xpm : icon->xpmImages) {
+    for (const char* const* xpm : icon->XpmImages) {
       QPixmap image(xpm);
       result.addPixmap(image);
       // Scaled up by whole pixels, the classic image stays crisp on the desktop.
@@ -71,8 +76,8 @@ QIcon LoadIcon(std::string_view name) {
 }
 
 QPixmap LoadIconPixmap(std::string_view name, int size) {
-  if (const IconResource* icon = findIcon(name); icon && !icon->xpmImages.empty()) {
-    QPixmap image(icon->xpmImages.front());
+  if (const IconResource* icon = findIcon(name); icon && !icon->XpmImages.empty()) {
+    QPixmap image(icon->XpmImages.front());
     return image.width() == size
                ? image
                : image.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation);
@@ -80,4 +85,5 @@ QPixmap LoadIconPixmap(std::string_view name, int size) {
   return {};
 }
 
-}  // namespace fw::resources
+}  // namespace resources
+}  // namespace fw

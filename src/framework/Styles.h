@@ -13,7 +13,6 @@ inline constexpr unsigned WsBorder = 0x00800000u;
 inline constexpr unsigned WsDlgFrame = 0x00400000u;
 inline constexpr unsigned WsVScroll = 0x00200000u;
 inline constexpr unsigned WsSysMenu = 0x00080000u;
-inline constexpr unsigned WsThickFrame = 0x00040000u;
 inline constexpr unsigned WsGroup = 0x00020000u;
 inline constexpr unsigned WsTabStop = 0x00010000u;
 inline constexpr unsigned WsMinimizeBox = 0x00020000u;  // on top-level windows only
@@ -22,11 +21,12 @@ inline constexpr unsigned WsMaximizeBox = 0x00010000u;  // on top-level windows 
 // Dialog styles.
 inline constexpr unsigned DsModalFrame = 0x80u;
 
-// Static text and icon styles.
+// Static text and icon styles: one of these kinds, in the bits of SsKindMask.
 inline constexpr unsigned SsLeft = 0x0u;
 inline constexpr unsigned SsCenter = 0x1u;
 inline constexpr unsigned SsRight = 0x2u;
 inline constexpr unsigned SsIcon = 0x3u;
+inline constexpr unsigned SsKindMask = 0x3u;
 
 // List box styles.
 inline constexpr unsigned LbsNotify = 0x1u;
@@ -37,17 +37,20 @@ inline constexpr unsigned CbsDropDownList = 0x3u;
 inline constexpr unsigned CbsAutoHScroll = 0x40u;
 inline constexpr unsigned CbsSort = 0x100u;
 
-// Button styles.
+// Button styles: one of these kinds, in the bits of BsKindMask.
 inline constexpr unsigned BsPushButton = 0x0u;
 inline constexpr unsigned BsDefPushButton = 0x1u;
+inline constexpr unsigned BsKindMask = 0xFu;
 
-// Message box flags and answers.
+// Message box flags, one set of buttons (in the bits of MbButtonsMask) and
+// one icon or none (in those of MbIconMask), and the answers.
 inline constexpr unsigned MbOk = 0x0u;
-inline constexpr unsigned MbOkCancel = 0x1u;
 inline constexpr unsigned MbYesNoCancel = 0x3u;
 inline constexpr unsigned MbYesNo = 0x4u;
+inline constexpr unsigned MbButtonsMask = 0xFu;
 inline constexpr unsigned MbIconQuestion = 0x20u;
 inline constexpr unsigned MbIconExclamation = 0x30u;
+inline constexpr unsigned MbIconMask = 0xF0u;
 
 inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;

@@ -6,6 +6,7 @@
 #include "DeviceContext.h"
 #include "Fonts.h"
 #include "TableAccess.h"
+#include "TestSeams.h"
 
 namespace fw {
 
@@ -18,7 +19,7 @@ Surface::Surface(QWidget* parent, std::function<void(DeviceContext&)> paint)
 Surface::~Surface() = default;
 
 DeviceContext Surface::Context() {
-  if (painterUsers_ == 0) ensurePainted();
+  if (painterUsers_ == 0) EnsurePainted();
   return DeviceContext(*this);
 }
 
@@ -27,35 +28,35 @@ void Surface::Invalidate() {
   update();
 }
 
-const DrawnText* Surface::TextAt(int x, int y) const {
-  const auto it = texts_.find({x, y});
-  return it == texts_.end() ? nullptr : &it->second;
+const DrawnText* seams::TextAt(const Surface& surface, int x, int y) {
+  const auto it = surface.texts_.find({x, y});
+  return it == surface.texts_.end() ? nullptr : &it->second;
 }
 
-void Surface::recordText(int x, int y, const QString& text, const QColor& color,
+void Surface::RecordText(int x, int y, const QString& text, const QColor& color,
                          const QRect& area) {
   texts_[{x, y}] = {text, color};
-  changed(area);
+  Changed(area);
 }
 
-void Surface::changed(const QRect& area) {
+void Surface::Changed(const QRect& area) {
   // Only what was drawn on is shown again; Qt gathers the areas until the next paint.
   update(area);
 }
 
-int Surface::advance(const QString& text) {
+int Surface::Advance(const QString& text) {
   if (const auto it = advances_.constFind(text); it != advances_.cend()) return *it;
   if (advances_.size() > 1024) advances_.clear();  // a bound, should texts never repeat
   return advances_[text] = metrics_.horizontalAdvance(text);
 }
 
-bool Surface::allBlanks(const QString& text) {
+bool Surface::AllBlanks(const QString& text) {
   for (const QChar c : text)
     if (c != u' ') return false;
   return true;
 }
 
-QPainter& Surface::acquirePainter() {
+QPainter& Surface::AcquirePainter() {
   if (painterUsers_++ == 0) {
     painter_.begin(&image_);
     painter_.setFont(SystemFont());
@@ -68,11 +69,11 @@ QPainter& Surface::acquirePainter() {
   return painter_;
 }
 
-void Surface::releasePainter() {
+void Surface::ReleasePainter() {
   if (--painterUsers_ == 0) painter_.end();
 }
 
-void Surface::ensurePainted() {
+void Surface::EnsurePainted() {
   // Kept at the screen's pixel density, so that text stays sharp on a high-density desktop.
   const qreal ratio = devicePixelRatioF();
   if (image_.deviceIndependentSize() != QSizeF(size()) || image_.devicePixelRatio() != ratio) {
@@ -91,7 +92,7 @@ void Surface::ensurePainted() {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-  ensurePainted();
+  EnsurePainted();
   QPainter painter(this);
   // The kept image is copied only where the window needs it, area by area.
   const qreal ratio = image_.devicePixelRatio();

@@ -1,8 +1,9 @@
 #pragma once
 // The client area of a window that its owner draws on: a kept image, so that
 // what was drawn outside a paint shows at once and survives every repaint, and
-// a record of the last text drawn at each position (for tests and tools that
-// read the screen as a user would).
+// a record of the last text drawn at each position (read through
+// seams::TextAt, TestSeams.h, by tests and tools that read the screen as a
+// user would).
 
 #include <QColor>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "AccessibleTable.h"
+#include "TestSeams.h"
 
 namespace fw {
 
@@ -24,8 +26,8 @@ class DeviceContext;
 class TableAccess;
 
 struct DrawnText {
-  QString text;
-  QColor color;
+  QString Text;
+  QColor Color;
 };
 
 class Surface : public QWidget {
@@ -40,8 +42,6 @@ class Surface : public QWidget {
   // Erases the surface and has `paint` draw it again before the next show.
   void Invalidate();
 
-  // The last text drawn with its top-left corner at (x, y), if any.
-  const DrawnText* TextAt(int x, int y) const;
   const QImage& Image() const { return image_; }
   // The table drawn here as assistive technologies see it (AttachTable), if any.
   const TableAccess* Table() const { return table_.get(); }
@@ -52,19 +52,20 @@ class Surface : public QWidget {
 
  private:
   friend class DeviceContext;
+  friend const DrawnText* seams::TextAt(const Surface& surface, int x, int y);
   friend void AttachTable(Surface& surface, TableShape shape);
   friend void SetTableCells(Surface& surface, const TableCells& cells);
   // `area` is what the drawing covered: only that part of the window is shown again.
-  void recordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
-  void changed(const QRect& area);
+  void RecordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
+  void Changed(const QRect& area);
   // The width of `text` in the system font; the same texts come back on every
   // redraw, so their widths are kept rather than measured again.
-  int advance(const QString& text);
-  static bool allBlanks(const QString& text);
-  void ensurePainted();
+  int Advance(const QString& text);
+  static bool AllBlanks(const QString& text);
+  void EnsurePainted();
   // Contexts share one painter, so that a paint may obtain a second context.
-  QPainter& acquirePainter();
-  void releasePainter();
+  QPainter& AcquirePainter();
+  void ReleasePainter();
 
   std::function<void(DeviceContext&)> paint_;
   QImage image_;

@@ -16,14 +16,16 @@ class TableAccess {
   TableAccess(Surface& surface, TableShape shape);
   ~TableAccess();
 
-  Surface& surface;
-  const TableShape shape;
-  TableCells cells;  // shape.Rows() by shape.Columns()
+  Surface& Owner;
+  const TableShape Shape;
+  TableCells Cells;  // Shape.Rows() by Shape.Columns()
 
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
   // `row` -1: the heading of `column`.
   QAccessibleInterface* Cell(int row, int column) const;
   QRect Bounds(int row, int column) const;  // on the screen
+  // Of the table and of each cell: read-only, and invisible with the surface.
+  QAccessible::State State() const;
   void Set(const TableCells& shown);
 
  private:

@@ -50,14 +50,14 @@ class WindowWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (owner_->closeRequested())
+    if (owner_->CloseRequested())
       event->accept();
     else
       event->ignore();
   }
   void keyPressEvent(QKeyEvent* event) override {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && event->key() == Qt::Key_F10 && openMenuBar()) {
+    if (mods == Qt::NoModifier && event->key() == Qt::Key_F10 && OpenMenuBar()) {
       event->accept();
       return;
     }
@@ -77,7 +77,7 @@ class WindowWidget : public QWidget {
 
  private:
   // F10 opens the first menu of the bar, from where the arrow keys go on.
-  bool openMenuBar() {
+  bool OpenMenuBar() {
     auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!bar) return false;
     for (QAction* action : bar->actions()) {
@@ -126,7 +126,7 @@ bool Window::Create() {
 
   WindowClass windowClass;
   GetWindowClass(windowClass);
-  iconName_ = windowClass.iconName;
+  iconName_ = windowClass.IconName;
   partsPending_ = true;
 
   // The framework's sizes include the classic frame; Qt sizes the inside.
@@ -145,7 +145,7 @@ void Window::BuildPendingParts() {
   partsPending_ = false;
   if (!iconName_.empty()) widget_->setWindowIcon(resources::LoadIcon(iconName_));
   if (!menu_) return;
-  buildMenu(widget_);
+  BuildMenu(widget_);
   // Where the bar turned out other than foreseen, the client area follows it.
   auto* bar = widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   const int top = bar ? bar->height() : 0;
@@ -153,7 +153,7 @@ void Window::BuildPendingParts() {
     surface_->setGeometry(0, top, widget_->width(), widget_->height() - top);
 }
 
-int Window::clientTop() const {
+int Window::ClientTop() const {
   if (!menu_) return 0;
   // As a menu bar lays out its items: the tallest item, within the bar's
   // margins (items whose text starts with a backspace stand in the same bar).
@@ -162,13 +162,13 @@ int Window::clientTop() const {
   const QFontMetrics metrics(font);
   int item = 0;
   int depth = 0;
-  for (const MenuEntry& entry : menu_->entries) {
-    if (entry.kind == MenuEntry::EndPopup) --depth;
+  for (const MenuEntry& entry : menu_->Entries) {
+    if (entry.Kind == MenuEntry::EndPopup) --depth;
     const bool onBar =
-        depth == 0 && (entry.kind == MenuEntry::Popup || entry.kind == MenuEntry::Item);
-    if (entry.kind == MenuEntry::Popup) ++depth;
+        depth == 0 && (entry.Kind == MenuEntry::Popup || entry.Kind == MenuEntry::Item);
+    if (entry.Kind == MenuEntry::Popup) ++depth;
     if (!onBar) continue;
-    QString text = QString::fromUtf8(entry.text);
+    QString text = QString::fromUtf8(entry.Text);
     if (text.startsWith('\b')) text = text.mid(1).trimmed();
     QStyleOptionMenuItem option;
     option.menuItemType = QStyleOptionMenuItem::Normal;
@@ -192,23 +192,23 @@ QSize Window::FrameExtra() const {
 
 QWidget* Window::BuildContents(QWidget* widget) {
   // The menu bar comes later (BuildPendingParts); its place is kept for it.
-  const int top = clientTop();
+  const int top = ClientTop();
   surface_ = new Surface(widget, [this](DeviceContext& dc) { Paint(dc); });
   surface_->setGeometry(0, top, widget->width(), widget->height() - top);
   return surface_;
 }
 
-void Window::buildMenu(QWidget* widget) {
+void Window::BuildMenu(QWidget* widget) {
   if (!menu_) return;
   auto* bar = new QMenuBar(widget);
   bar->setStyle(new MenuBarStyle(bar));
   bar->setFont(SystemFont());
   bool right = false;
   QMenu* popup = nullptr;
-  for (const MenuEntry& entry : menu_->entries) {
-    switch (entry.kind) {
+  for (const MenuEntry& entry : menu_->Entries) {
+    switch (entry.Kind) {
       case MenuEntry::Popup:
-        popup = bar->addMenu(QString::fromUtf8(entry.text));
+        popup = bar->addMenu(QString::fromUtf8(entry.Text));
         popup->setFont(SystemFont());
         break;
       case MenuEntry::EndPopup:
@@ -218,7 +218,7 @@ void Window::buildMenu(QWidget* widget) {
         if (popup) popup->addSeparator();
         break;
       case MenuEntry::Item: {
-        QString text = QString::fromUtf8(entry.text);
+        QString text = QString::fromUtf8(entry.Text);
         if (!popup && text.startsWith('\b')) {
           // A leading backspace puts the item at the right end of the menu bar;
           // it stays in the same bar, so that the keyboard reaches it.
@@ -227,8 +227,8 @@ void Window::buildMenu(QWidget* widget) {
           text = text.mid(1).trimmed();
         }
         QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
-        action->setData(entry.command);
-        const int command = entry.command;
+        action->setData(entry.Command);
+        const int command = entry.Command;
         QObject::connect(action, &QAction::triggered, widget,
                          [this, command] { Command(command); });
         break;
@@ -252,7 +252,7 @@ void Window::Show() {
   if (widget_) widget_->show();
 }
 
-bool Window::closeRequested() {
+bool Window::CloseRequested() {
   if (destroying_) return true;
   if (!CanClose()) return false;
   destroying_ = true;
@@ -265,8 +265,7 @@ bool Window::closeRequested() {
     widget->hide();
     widget->deleteLater();
   }
-  Destroyed();
-  if (Application* app = Application::Instance()) app->windowDestroyed(this);
+  if (Application* app = Application::Instance()) app->WindowDestroyed(this);
   return true;
 }
 

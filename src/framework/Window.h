@@ -29,7 +29,7 @@ Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type);
 
 // What a window class contributes: the icon shown in the caption and on the desktop.
 struct WindowClass {
-  std::string iconName;
+  std::string IconName;
 };
 
 class Window {
@@ -61,8 +61,8 @@ class Window {
   // Makes the Qt window and its children and runs Setup. False when it could
   // not be made. The menu bar and the window icon come last, after Setup (or
   // earlier through BuildPendingParts): making the first menu bar of a run is
-  // costly, and a setup that shows a box first (the main window's About box)
-  // need not wait for it.
+  // costly, and a setup that shows a box first (a main window's greeting at
+  // start-up) need not wait for it.
   virtual bool Create();
   // Builds the menu bar and sets the icon now, if they are still to come.
   void BuildPendingParts();
@@ -108,8 +108,6 @@ class Window {
   // The mouse wheel turned over the client area, in lines as the desktop sets
   // them per notch: negative away from the user.
   virtual void MouseWheel(int lines);
-  // Called once the window has been destroyed by Close.
-  virtual void Destroyed() {}
 
   // Makes the widget; dialogs make their own kind.
   virtual QWidget* MakeWidget(QWidget* parentWidget);
@@ -122,10 +120,10 @@ class Window {
 
  private:
   friend class WindowWidget;
-  bool closeRequested();
-  void buildMenu(QWidget* widget);
+  bool CloseRequested();
+  void BuildMenu(QWidget* widget);
   // The top of the client area: the menu bar's height, known before the bar exists.
-  int clientTop() const;
+  int ClientTop() const;
 
   Window* parent_;
   std::string caption_;

@@ -1,13 +1,13 @@
 #include "PrintCommands.h"
 #include "RegisterListing.h"
 #include "document/Document.h"
-#include "framework/LinePrinter.h"
 #include "host/CommandHost.h"
+#include "printerlayer/LinePrinter.h"
 
 namespace penwick {
 
 void PrintRegisterFrom(const Register& reg, fw::Window& window) {
-  fw::LinePrinter printer(&window);
+  printer::LinePrinter printer(&window);
   if (!printer.Start(kRegisterDocumentTitle, &window)) return;
   // Every line goes to the printer even after a failure: the printer object
   // reports it, and what follows goes nowhere.

@@ -6,9 +6,9 @@
 #include "ReportLines.h"
 #include "document/Document.h"
 #include "framework/Application.h"
-#include "framework/LinePrinter.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "printerlayer/LinePrinter.h"
 
 namespace penwick {
 namespace {
@@ -29,7 +29,7 @@ void PrintReport(CommandHost& host) {
     return;
 
   fw::Window* owner = &host.Owner();
-  fw::LinePrinter printer(owner);
+  printer::LinePrinter printer(owner);
   if (!printer.Start(kReportTitle, owner)) return;
   // Errors while printing are the printer's to report; every line goes out regardless.
   for (const std::string& line : ReportLines(host.Doc().Reg(), range.From, range.To))

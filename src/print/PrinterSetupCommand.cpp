@@ -1,13 +1,13 @@
 #include "PrintCommands.h"
 
-#include "framework/LinePrinter.h"
 #include "host/CommandHost.h"
+#include "printerlayer/LinePrinter.h"
 
 namespace penwick {
 
 void PrinterSetup(CommandHost& host) {
   // A fresh printer object each time: nothing of one setup is kept in it for the next.
-  fw::LinePrinter printer(&host.Owner());
+  printer::LinePrinter printer(&host.Owner());
   printer.Setup(&host.Owner());
 }
 

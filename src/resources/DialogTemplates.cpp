@@ -76,19 +76,6 @@ constexpr ControlTemplate kPrintReport[] = {
     {ControlKind::Static, 13, "Year", 107, 6, 21, 9, SsRight},
 };
 
-constexpr ControlTemplate kPrintDlgBox[] = {
-    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter},
-    {ControlKind::PushButton, 2, "Cancel", 44, 22, 32, 14, BsDefPushButton | WsTabStop},
-};
-
-// The framework's input dialog: a prompt, an edit field, OK and Cancel.
-constexpr ControlTemplate kInput[] = {
-    {ControlKind::Static, 11, "", 6, 6, 168, 10, SsLeft},
-    {ControlKind::Edit, 12, "", 6, 20, 168, 12, kEditStyle},
-    {ControlKind::PushButton, 1, "OK", 30, 42, 40, 14, BsDefPushButton | WsTabStop},
-    {ControlKind::PushButton, 2, "Cancel", 110, 42, 40, 14, BsPushButton | WsTabStop},
-};
-
 constexpr std::array kTemplates = {
     DialogTemplate{"ABOUT", WsPopup | WsDlgFrame, 10, 35, 267, 151, nullptr, nullptr, 0, kAbout},
     DialogTemplate{"ADDCHECK", WsPopup | WsDlgFrame | WsSysMenu, 10, 42, 276, 125, nullptr, "Helv",
@@ -102,10 +89,6 @@ constexpr std::array kTemplates = {
     DialogTemplate{"CLEAR", kCaptionedModal, 30, 29, 207, 149, "Reconcile", nullptr, 0, kClear},
     DialogTemplate{"PRINTREPORT", kCaptionedModal, 10, 35, 140, 98, "Print Report", nullptr, 0,
                    kPrintReport},
-    DialogTemplate{"PRINTDLGBOX", WsPopup | WsVisible | WsCaption, 40, 40, 120, 40, "Penwick",
-                   nullptr, 0, kPrintDlgBox},
-    DialogTemplate{"32514", kCaptionedModal | WsSysMenu, 24, 40, 180, 62, nullptr, nullptr, 0,
-                   kInput},
 };
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 TEST(CommandTable, EveryMenuItemHasItsHandlerAndEveryHandlerItsItem) {
   std::multiset<int> items;
-  for (const fw::MenuEntry& entry : kMainMenuResource.entries)
-    if (entry.kind == fw::MenuEntry::Item) items.insert(entry.command);
+  for (const fw::MenuEntry& entry : kMainMenuResource.Entries)
+    if (entry.Kind == fw::MenuEntry::Item) items.insert(entry.Command);
   std::multiset<int> handled;
   for (const CommandEntry& entry : CommandTable()) {
     EXPECT_NE(entry.Handler, nullptr) << entry.Command;

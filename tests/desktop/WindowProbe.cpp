@@ -1,5 +1,5 @@
 // A library preloaded (LD_PRELOAD) into an installed or packaged penwick, so
-// that a test sees what a user would see without any hook in the program: it
+// that a test sees what a user would see through none of its test seams: it
 // prints each dialog and message box as it appears and answers it, then the
 // main window's caption and the first line of its register table as the
 // accessibility interfaces give it, and ends the program.

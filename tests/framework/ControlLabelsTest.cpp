@@ -35,9 +35,9 @@ void expectLabels(const std::vector<LabelPiece>& pieces, const std::vector<Expec
   const std::vector<fw::ControlLabel> labels = fw::LabelControls(pieces);
   ASSERT_EQ(labels.size(), pieces.size());
   for (const Expected& e : expected) {
-    EXPECT_EQ(labels[e.piece].name.toStdString(), e.name) << "piece " << e.piece;
-    EXPECT_EQ(labels[e.piece].description.toStdString(), e.description) << "piece " << e.piece;
-    EXPECT_EQ(labels[e.piece].by, e.by) << "piece " << e.piece;
+    EXPECT_EQ(labels[e.piece].Name.toStdString(), e.name) << "piece " << e.piece;
+    EXPECT_EQ(labels[e.piece].Description.toStdString(), e.description) << "piece " << e.piece;
+    EXPECT_EQ(labels[e.piece].By, e.by) << "piece " << e.piece;
   }
 }
 

@@ -17,12 +17,12 @@
 
 #include "PrintedDocument.h"
 #include "core/Register.h"
-#include "framework/CupsPrinterContext.h"
-#include "framework/LinePrinter.h"
 #include "framework/Styles.h"
 #include "framework/Window.h"
 #include "print/PrintCommands.h"
 #include "print/RegisterListing.h"
+#include "printerlayer/CupsPrinterContext.h"
+#include "printerlayer/LinePrinter.h"
 #include "resources/PenwickResources.h"
 
 namespace {
@@ -96,13 +96,13 @@ class CupsPrint : public ::testing::Test {
   // Prints `lines` as a job titled `title` and reads the document back.
   PrintedDocument print(const std::vector<std::string>& lines, const std::string& title, Job& job,
                         double left = 18, double top = 18) {
-    fw::LinePrinter printer(owner_.get());
+    printer::LinePrinter printer(owner_.get());
     EXPECT_TRUE(printer.Start(title, owner_.get()));
     EXPECT_FALSE(owner_->Widget()->isEnabled());
     for (const std::string& line : lines) printer.WriteLn(line);
     printer.Finish();
     EXPECT_TRUE(owner_->Widget()->isEnabled());
-    EXPECT_EQ(fw::ActiveAbortDialog, nullptr);
+    EXPECT_EQ(printer::ActiveAbortDialog, nullptr);
     job = finishedJob(title);
     EXPECT_EQ(job.state, IPP_JSTATE_COMPLETED);
     return ReadPrinted(capturedPdf(job.id), left, top);
@@ -209,7 +209,7 @@ TEST_F(CupsPrint, UsersChoicesReachTheJobAndShapeThePage) {
 }
 
 TEST_F(CupsPrint, DraftModeAndFlushReachTheRunningJob) {
-  fw::LinePrinter printer(owner_.get());
+  printer::LinePrinter printer(owner_.get());
   ASSERT_TRUE(printer.Start("draft", owner_.get()));
   EXPECT_TRUE(printer.DraftModeOn());
   printer.WriteLn("in draft");
@@ -235,7 +235,7 @@ TEST_F(CupsPrint, SchedulerGoneWhilePrintingIsReportedOnce) {
   const std::string socket = (scheduler + "/cups.sock").toStdString();
   cupsSetServer(socket.c_str());
 
-  fw::LinePrinter printer(owner_.get());
+  printer::LinePrinter printer(owner_.get());
   const bool started = printer.Start("gone", owner_.get());
   QProcess::execute(script, {"stop", scheduler});
   if (started) {
@@ -246,11 +246,11 @@ TEST_F(CupsPrint, SchedulerGoneWhilePrintingIsReportedOnce) {
   ASSERT_TRUE(started);
   EXPECT_EQ(gMessages, QStringList{"An unidentified printer error has occured"});
   EXPECT_TRUE(owner_->Widget()->isEnabled());
-  EXPECT_EQ(fw::ActiveAbortDialog, nullptr);
+  EXPECT_EQ(printer::ActiveAbortDialog, nullptr);
 }
 
 TEST_F(CupsPrint, DeviceNamesTheDestinationAndOurDriver) {
-  fw::LinePrinter printer(owner_.get());
+  printer::LinePrinter printer(owner_.get());
   ASSERT_TRUE(printer.GetDevice());
   EXPECT_EQ(printer.GetDeviceName(), "capture");
   EXPECT_EQ(printer.GetDriverName(), "CUPS");
@@ -258,13 +258,13 @@ TEST_F(CupsPrint, DeviceNamesTheDestinationAndOurDriver) {
 }
 
 TEST(PrinterFont, EightyFourColumnsFitA4AndLetterAtFiftyUnitsALine) {
-  const fw::PrinterDestination letter = [] {
-    fw::PrinterDestination d;
-    fw::SetLetterPage(d);
+  const printer::PrinterDestination letter = [] {
+    printer::PrinterDestination d;
+    printer::SetLetterPage(d);
     return d;
   }();
-  fw::CupsPrinterContext context(letter);
-  const fw::TextMetric metrics = context.GetTextMetrics();
+  printer::CupsPrinterContext context(letter);
+  const printer::TextMetric metrics = context.GetTextMetrics();
   EXPECT_EQ(metrics.tmHeight + metrics.tmExternalLeading, 50);
   EXPECT_EQ(context.HorzRes(), 2400);
   EXPECT_EQ(context.VertRes(), 3150);
@@ -274,11 +274,14 @@ TEST(PrinterFont, EightyFourColumnsFitA4AndLetterAtFiftyUnitsALine) {
 }
 
 TEST(SpoolResults, SchedulerStatusesMapToSpoolerResults) {
-  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_OK, HTTP_STATUS_REQUEST_TOO_LARGE), fw::SpOutOfDisk);
-  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_ERROR_REQUEST_ENTITY, HTTP_STATUS_OK), fw::SpOutOfDisk);
-  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, HTTP_STATUS_OK), fw::SpError);
-  EXPECT_EQ(fw::SpoolResultFor(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, HTTP_STATUS_ERROR),
-            fw::SpError);
+  EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_OK, HTTP_STATUS_REQUEST_TOO_LARGE),
+            printer::SpOutOfDisk);
+  EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_ERROR_REQUEST_ENTITY, HTTP_STATUS_OK),
+            printer::SpOutOfDisk);
+  EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, HTTP_STATUS_OK),
+            printer::SpError);
+  EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, HTTP_STATUS_ERROR),
+            printer::SpError);
 }
 
 }  // namespace

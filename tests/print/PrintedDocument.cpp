@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/CupsDestination.h"
-#include "framework/CupsPrinterContext.h"
+#include "printerlayer/CupsDestination.h"
+#include "printerlayer/CupsPrinterContext.h"
 
 namespace printtest {
 namespace {
@@ -33,6 +33,55 @@ void dropTrailingBlankLines(std::vector<std::string>& page) {
   while (!page.empty() && page.back().empty()) page.pop_back();
 }
 
+// Where the printer font puts its columns and lines on the page, in points.
+struct Grid {
+  double left, top;
+  double column, pitch;
+};
+
+// One page's words (pdftotext -bbox), each at its line and column; false,
+// with `error`, when a word falls outside the printable area or on another.
+bool readPage(const QString& boxes, const Grid& grid, std::vector<std::string>& page,
+              std::string& error) {
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+  struct Placed {
+    long line;
+    long at;
+    std::string text;
+  };
+  std::vector<Placed> words;
+  for (const auto& m : word.globalMatch(boxes)) {
+    const auto at =
+        static_cast<long>(std::lround((m.captured(1).toDouble() - grid.left) / grid.column));
+    const auto line =
+        static_cast<long>(std::lround((m.captured(2).toDouble() - grid.top) / grid.pitch));
+    QString shown = m.captured(3);
+    shown.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+    if (at < 0 || line < 0) {
+      error = "a word outside the printable area: " + shown.toStdString();
+      return false;
+    }
+    words.push_back({line, at, shown.toStdString()});
+  }
+  // pdftotext gives the words in drawing order, not always left to right.
+  std::sort(words.begin(), words.end(), [](const Placed& a, const Placed& b) {
+    return a.line != b.line ? a.line < b.line : a.at < b.at;
+  });
+  for (const Placed& w : words) {
+    if (page.size() <= static_cast<std::size_t>(w.line)) page.resize(w.line + 1);
+    std::string& row = page[w.line];
+    if (row.size() > static_cast<std::size_t>(w.at)) {
+      error = "words overlap on line " + std::to_string(w.line + 1) + ": " + w.text;
+      return false;
+    }
+    row.resize(w.at, ' ');
+    row += w.text;
+  }
+  dropTrailingBlankLines(page);
+  return true;
+}
+
 }  // namespace
 
 PrintedDocument ReadPrinted(const QString& pdf, double left, double top) {
@@ -52,48 +101,14 @@ PrintedDocument ReadPrinted(const QString& pdf, double left, double top) {
 
   QByteArray boxes;
   if (!run("pdftotext", {"-bbox", pdf, "-"}, boxes, doc.error)) return doc;
-  const double unitsToPoints = 72.0 / fw::kPrinterUnitsPerInch;
-  const double column = QFontMetricsF(fw::PrinterFont()).horizontalAdvance('M') * unitsToPoints;
-  const double pitch = fw::kPrinterLinePitch * unitsToPoints;
-
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-  const QString text = QString::fromUtf8(boxes);
-  const QStringList pageTexts = text.split("<page ");
+  const double unitsToPoints = 72.0 / printer::kPrinterUnitsPerInch;
+  const Grid grid{left, top,
+                  QFontMetricsF(printer::PrinterFont()).horizontalAdvance('M') * unitsToPoints,
+                  printer::kPrinterLinePitch * unitsToPoints};
+  const QStringList pageTexts = QString::fromUtf8(boxes).split("<page ");
   for (qsizetype p = 1; p < pageTexts.size(); ++p) {
-    struct Placed {
-      long line;
-      long at;
-      std::string text;
-    };
-    std::vector<Placed> words;
-    for (const auto& m : word.globalMatch(pageTexts[p])) {
-      const auto at = static_cast<long>(std::lround((m.captured(1).toDouble() - left) / column));
-      const auto line = static_cast<long>(std::lround((m.captured(2).toDouble() - top) / pitch));
-      QString shown = m.captured(3);
-      shown.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-      if (at < 0 || line < 0) {
-        doc.error = "a word outside the printable area: " + shown.toStdString();
-        return doc;
-      }
-      words.push_back({line, at, shown.toStdString()});
-    }
-    // pdftotext gives the words in drawing order, not always left to right.
-    std::sort(words.begin(), words.end(), [](const Placed& a, const Placed& b) {
-      return a.line != b.line ? a.line < b.line : a.at < b.at;
-    });
     std::vector<std::string> page;
-    for (const Placed& w : words) {
-      if (page.size() <= static_cast<std::size_t>(w.line)) page.resize(w.line + 1);
-      std::string& row = page[w.line];
-      if (row.size() > static_cast<std::size_t>(w.at)) {
-        doc.error = "words overlap on line " + std::to_string(w.line + 1) + ": " + w.text;
-        return doc;
-      }
-      row.resize(w.at, ' ');
-      row += w.text;
-    }
-    dropTrailingBlankLines(page);
+    if (!readPage(pageTexts[p], grid, page, doc.error)) return doc;
     doc.lines.push_back(std::move(page));
   }
   doc.read = true;

@@ -13,8 +13,8 @@
 #include "UiProbe.h"
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
-#include "framework/Clock.h"
 #include "framework/Surface.h"
+#include "framework/TestSeams.h"
 
 namespace scenario {
 
@@ -43,7 +43,7 @@ Runner::Result Runner::onToday(const Step& step, std::string& found) {
     found = "not a date MM/DD/YYYY";
     return Result::Fail;
   }
-  fw::clock::SetToday(date);
+  fw::seams::SetToday(date);
   return Result::Done;
 }
 

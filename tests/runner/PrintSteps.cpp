@@ -16,11 +16,12 @@
 #include "StepSupport.h"
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
-#include "framework/AbortDialog.h"
-#include "framework/CupsDestination.h"
-#include "framework/CupsPrinterContext.h"
-#include "framework/LinePrinter.h"
+#include "framework/TestSeams.h"
 #include "print/RegisterListing.h"
+#include "printerlayer/AbortDialog.h"
+#include "printerlayer/CupsDestination.h"
+#include "printerlayer/CupsPrinterContext.h"
+#include "printerlayer/LinePrinter.h"
 
 namespace scenario {
 namespace {
@@ -54,7 +55,7 @@ void Runner::setUpPrinting() {
   jobUser_ = "scenario-" + std::to_string(::getpid());
   cupsSetUser(jobUser_.c_str());
   // While a job is held, the scenario goes on inside the job's abort procedure.
-  fw::SetAbortProcHook([this] {
+  fw::seams::SetDispatchHook([this] {
     while (holdPrinting_) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       QThread::msleep(1);
@@ -63,7 +64,7 @@ void Runner::setUpPrinting() {
 }
 
 QWidget* Runner::abortDialog() const {
-  QWidget* widget = fw::ActiveAbortDialog ? fw::ActiveAbortDialog->Widget() : nullptr;
+  QWidget* widget = printer::ActiveAbortDialog ? printer::ActiveAbortDialog->Widget() : nullptr;
   return widget && widget->isVisible() ? widget : nullptr;
 }
 
@@ -252,7 +253,7 @@ Runner::Result Runner::printedRegister(const printtest::PrintedDocument& doc, st
     found = "the main window is not open";
     return Result::Fail;
   }
-  const int perPage = (3150 - 1) / fw::kPrinterLinePitch + 1;
+  const int perPage = (3150 - 1) / printer::kPrinterLinePitch + 1;
   const std::vector<std::string> lines = penwick::RegisterListing(main->Doc().Reg());
   const auto pages = printtest::Paginate(lines, perPage);
   // A last page that the lines exactly fill is followed by an empty one.

@@ -17,6 +17,7 @@
 #include "UiProbe.h"
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
+#include "framework/TestSeams.h"
 
 namespace scenario {
 
@@ -24,7 +25,7 @@ Runner::Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& ap
     : script_(std::move(script)), fixtures_(std::move(fixtures)), app_(app) {
   timer_.setInterval(2);
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-  app_.SetWindowMadeHook(
+  fw::seams::SetWindowMadeHook(
       [this](fw::Window* window) { helpWindows_.emplace_back(window->Widget()); });
   setUpPrinting();
 }

@@ -11,6 +11,7 @@
 #include "app/RegisterTable.h"
 #include "framework/DeviceContext.h"
 #include "framework/Surface.h"
+#include "framework/TestSeams.h"
 
 namespace scenario {
 namespace {
@@ -77,8 +78,8 @@ Runner::Result Runner::onRow(const Step& step, std::string& found) {
   std::string shown;
   bool same = true;
   for (std::size_t i = 0; i < std::size(penwick::table::kCells); ++i) {
-    const fw::DrawnText* drawn = surface->TextAt(penwick::table::kCells[i].x, y);
-    const QString text = drawn ? withoutTrailingBlanks(drawn->text) : QString();
+    const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kCells[i].x, y);
+    const QString text = drawn ? withoutTrailingBlanks(drawn->Text) : QString();
     same = same && text == Arg(step, i + 1);
     if (i) shown += ' ';
     shown += Quoted(text);
@@ -95,8 +96,8 @@ Runner::Result Runner::onRed(const Step& step, std::string& found) {
   fw::Surface* surface = tableSurface(found);
   if (!surface) return Result::Fail;
   const fw::DrawnText* drawn =
-      surface->TextAt(penwick::table::kBalanceX, penwick::table::LineY(line));
-  const bool red = drawn && drawn->color == QColor(255, 0, 0);
+      fw::seams::TextAt(*surface, penwick::table::kBalanceX, penwick::table::LineY(line));
+  const bool red = drawn && drawn->Color == QColor(255, 0, 0);
   if (red == (step.args[1].text == "yes")) return Result::Done;
   found = red ? "red" : "not red";
   return Result::Fail;

@@ -1,0 +1,35 @@
+#include "AbortDialog.h"
+
+#include "LinePrinter.h"
+#include "framework/ProgramInfo.h"
+#include "framework/Resources.h"
+#include "framework/Styles.h"
+
+namespace printer {
+
+using namespace fw;  // the style bits and the template's types
+
+namespace {
+
+constexpr ControlTemplate kAbortControls[] = {
+    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter},
+    {ControlKind::PushButton, IdCancel, "Cancel", 44, 22, 32, 14, BsDefPushButton | WsTabStop},
+};
+// The caption is the program's name, set when the dialog is made.
+constexpr DialogTemplate kAbortTemplate{
+    "PRINTDLGBOX", WsPopup | WsVisible | WsCaption, 40, 40, 120, 40, nullptr, nullptr, 0,
+    kAbortControls};
+
+}  // namespace
+
+AbortDialog::AbortDialog(Window* parent) : Dialog(parent, kAbortDialogTemplate) {
+  resources::AddDialog(kAbortTemplate);
+  SetCaption(Program().DisplayName);
+}
+
+void AbortDialog::Notify(int controlId, int code) {
+  // The job ends the dialog, not the button.
+  if (controlId == IdCancel && code == BnClicked) UserAbort = true;
+}
+
+}  // namespace printer

@@ -1,0 +1,257 @@
+#include "CupsPrinterContext.h"
+
+#include <cups/cups.h>
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "framework/Fonts.h"
+#include "framework/ProgramInfo.h"
+
+namespace printer {
+namespace {
+
+constexpr qint64 kChunk = qint64{32} * 1024;
+
+QString monoFamily() {
+  static const QString family = fw::LoadFontFamily("DejaVuSansMono.ttf", "DejaVu Sans Mono");
+  return family;
+}
+
+// A request about job `jobId`, as our user.
+ipp_t* jobRequest(ipp_op_t operation, int jobId) {
+  ipp_t* request = ippNewRequest(operation);
+  char resource[32];
+  std::snprintf(resource, sizeof resource, "/jobs/%d", jobId);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, resource);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  return request;
+}
+
+}  // namespace
+
+QFont PrinterFont() {
+  // 42 units is 10 points at 300 units per inch: 25.3 units a column, so 84
+  // columns take 7.1 inches, inside A4's 7.77 printable inches at
+  // quarter-inch margins; the line (ascent and descent) stays below 50.
+  QFont font(monoFamily());
+  font.setPixelSize(42);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setFixedPitch(true);
+  return font;
+}
+
+int SpoolResultFor(int ippStatus, int httpStatus) {
+  if (httpStatus == HTTP_STATUS_REQUEST_TOO_LARGE || ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY)
+    return SpOutOfDisk;
+  if (ippStatus == IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED) return SpOutOfDisk;
+  return SpError;
+}
+
+CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
+    : destination_(std::move(destination)), font_(PrinterFont()) {
+  const QFontMetricsF fm(font_);
+  metrics_.tmAscent = static_cast<int>(std::ceil(fm.ascent()));
+  metrics_.tmDescent = static_cast<int>(std::ceil(fm.descent()));
+  metrics_.tmHeight = metrics_.tmAscent + metrics_.tmDescent;
+  metrics_.tmExternalLeading = std::max(0, kPrinterLinePitch - metrics_.tmHeight);
+  advance_ = fm.horizontalAdvance('M');
+  metrics_.tmAveCharWidth = static_cast<int>(std::lround(advance_));
+}
+
+CupsPrinterContext::~CupsPrinterContext() {
+  EndPainting();
+  if (http_ && jobId_ > 0 && !ended_ && !gone_)
+    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
+  if (http_) httpClose(http_);
+}
+
+int CupsPrinterContext::GetTextExtent(std::string_view text) const {
+  // Fixed pitch: every character (not every UTF-8 byte) takes one column.
+  std::size_t columns = 0;
+  for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return static_cast<int>(std::lround(advance_ * static_cast<double>(columns)));
+}
+
+bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
+  if (!painter_ || gone_) return false;
+  try {
+    if (pageEnded_) {
+      writer_->newPage();
+      pageEnded_ = false;
+    }
+    painter_->drawText(QPointF(x, y + metrics_.tmAscent),
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
+  try {
+    switch (escape) {
+      case Escape::StartDoc:
+        return StartDoc(input.Text);
+      case Escape::NewFrame:
+        return NewFrame();
+      case Escape::EndDoc:
+        return EndDoc();
+      case Escape::AbortDoc:
+        return AbortDoc();
+      case Escape::SetAbortProc:
+        abort_ = input.Procedure;
+        return 1;
+      case Escape::DraftMode:
+        return DraftMode(input.Flag);
+      case Escape::FlushOutput:
+        if (gone_) return SpJobGone;
+        if (http_) httpFlushWrite(http_);
+        return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    return Failed(SpOutOfMemory);
+  }
+  return SpError;
+}
+
+int CupsPrinterContext::Failed(int result) {
+  gone_ = true;
+  EndPainting();
+  return result;
+}
+
+void CupsPrinterContext::EndPainting() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+int CupsPrinterContext::StartDoc(std::string_view title) {
+  if (jobId_ > 0 || gone_) return SpJobGone;
+  title_ = std::string(title);
+  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
+                       nullptr);
+  if (!http_) return Failed(SpError);
+
+  // As lp does: the destination's defaults and the user's lpoptions go with
+  // the job, since the scheduler does not read the user's choices itself.
+  cups_option_t* options = nullptr;
+  int count = 0;
+  for (const auto& [name, value] : destination_.Options)
+    count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
+  if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
+  jobId_ = cupsCreateJob(http_, destination_.Name.c_str(), title_.c_str(), count, options);
+  cupsFreeOptions(count, options);
+  if (jobId_ <= 0) return Failed(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE));
+
+  pdf_.setData(QByteArray());
+  pdf_.open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(&pdf_);
+  writer_->setResolution(kPrinterUnitsPerInch);
+  writer_->setTitle(QString::fromStdString(title_));
+  writer_->setCreator(QString::fromStdString(fw::Program().DisplayName));
+  const QSizeF points(destination_.PageWidth * 72.0 / kPrinterUnitsPerInch,
+                      destination_.PageHeight * 72.0 / kPrinterUnitsPerInch);
+  writer_->setPageLayout(
+      QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(writer_.get())) return Failed(SpOutOfMemory);
+  painter_->setFont(font_);
+  painter_->setPen(Qt::black);
+  painter_->translate(destination_.Left, destination_.Top);
+  // What falls outside the printable area is cut off, as a device does.
+  painter_->setClipRect(QRect(0, 0, HorzRes(), VertRes()));
+  return 1;
+}
+
+int CupsPrinterContext::ServerVerdict() {
+  ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "job-state");
+  ipp_t* response = cupsDoRequest(http_, request, "/");
+  if (!response) return SpError;
+  int verdict = 0;
+  if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
+  if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+    const int value = ippGetInteger(state, 0);
+    if (value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED) verdict = SpUserAbort;
+  }
+  ippDelete(response);
+  return verdict;
+}
+
+int CupsPrinterContext::NewFrame() {
+  if (gone_) return SpJobGone;
+  if (!painter_) return SpError;
+  // The page ends here; the next text or page break starts the next one, so
+  // that no page follows the last.
+  if (pageEnded_) writer_->newPage();
+  pageEnded_ = true;
+  if (abort_ && !abort_()) {
+    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
+    return Failed(SpAppAbort);
+  }
+  if (const int verdict = ServerVerdict(); verdict < 0) return Failed(verdict);
+  return 1;
+}
+
+int CupsPrinterContext::EndDoc() {
+  if (gone_) return SpJobGone;
+  if (!painter_) return SpError;
+  painter_->end();
+  pdf_.close();
+  const QByteArray& data = pdf_.data();
+  const char* name = destination_.Name.c_str();
+  http_status_t status = cupsStartDocument(http_, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+  for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
+    const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
+    status = cupsWriteRequestData(http_, data.constData() + at, length);
+    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) {
+      cupsFinishDocument(http_, name);
+      cupsCancelJob2(http_, name, jobId_, 0);
+      return Failed(SpAppAbort);
+    }
+  }
+  if (status != HTTP_STATUS_CONTINUE) {
+    const int result = SpoolResultFor(cupsLastError(), status);
+    return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
+  }
+  const ipp_status_t finished = cupsFinishDocument(http_, name);
+  if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    // Read before the job's state is asked for, which makes a new request.
+    const int result = SpoolResultFor(finished, httpGetStatus(http_));
+    return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
+  }
+  ended_ = true;
+  return 1;
+}
+
+int CupsPrinterContext::AbortDoc() {
+  if (jobId_ > 0 && !ended_ && !gone_) cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
+  Failed(0);
+  return 1;
+}
+
+int CupsPrinterContext::DraftMode(bool on) {
+  if (gone_) return SpJobGone;
+  draft_ = on;
+  if (jobId_ <= 0) return 1;
+  // A job already made takes the choice from here on.
+  ipp_t* request = jobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_);
+  ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
+                on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
+  ippDelete(cupsDoRequest(http_, request, "/"));
+  return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
+}
+
+}  // namespace printer

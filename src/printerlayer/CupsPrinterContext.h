@@ -1,0 +1,74 @@
+#pragma once
+// The device context of a CUPS destination. Each page is drawn by QPainter on
+// a QPdfWriter in memory, in one fixed-pitch font sized so that 84 columns fit
+// the printable width of A4 and Letter and lines are 50 units apart.
+// STARTDOC creates the CUPS job with the title and the destination's options,
+// so it stands in the queue from the start; NEWFRAME ends the page, calls the
+// abort procedure and checks the job on the server; ENDDOC sends the PDF in
+// chunks and closes the job; ABORTDOC cancels it. Once the job has been
+// cancelled or has failed, every later escape returns SpJobGone.
+
+#include <QBuffer>
+#include <QFont>
+#include <memory>
+#include <string>
+
+#include "CupsDestination.h"
+#include "PrinterContext.h"
+
+class QPainter;
+class QPdfWriter;
+typedef struct _http_s http_t;
+
+namespace printer {
+
+// The escape result for a failed request: IPP status and HTTP status as libcups reports them.
+int SpoolResultFor(int ippStatus, int httpStatus);
+
+// The one printer font, and the line pitch it is laid out on.
+QFont PrinterFont();
+inline constexpr int kPrinterLinePitch = 50;
+
+class CupsPrinterContext final : public PrinterContext {
+ public:
+  explicit CupsPrinterContext(PrinterDestination destination);
+  // A job that was started and not ended is cancelled.
+  ~CupsPrinterContext() override;
+
+  TextMetric GetTextMetrics() const override { return metrics_; }
+  int HorzRes() const override { return destination_.PrintableWidth(); }
+  int VertRes() const override { return destination_.PrintableHeight(); }
+  int GetTextExtent(std::string_view text) const override;
+  bool TextOut(int x, int y, std::string_view text) override;
+  int DoEscape(Escape escape, const EscapeInput& input) override;
+
+ private:
+  int StartDoc(std::string_view title);
+  int NewFrame();
+  int EndDoc();
+  int AbortDoc();
+  int DraftMode(bool on);
+  // Marks the job as gone and returns `result`.
+  int Failed(int result);
+  // Cancelled or aborted on the server: SpUserAbort; unreachable: SpError; else 0.
+  int ServerVerdict();
+  void EndPainting();
+
+  PrinterDestination destination_;
+  QFont font_;
+  TextMetric metrics_;
+  double advance_ = 0;
+  http_t* http_ = nullptr;
+  int jobId_ = 0;
+  bool gone_ = false;
+  bool ended_ = false;
+  bool draft_ = false;
+  AbortProcedure abort_;
+  QBuffer pdf_;
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QPainter> painter_;
+  bool pageEnded_ = false;
+  std::string title_;
+};
+
+}  // namespace printer

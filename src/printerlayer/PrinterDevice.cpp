@@ -1,0 +1,169 @@
+#include "PrinterDevice.h"
+
+#include "CupsDestination.h"
+#include "CupsPrinterContext.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
+
+namespace printer {
+
+using fw::MbIconExclamation;
+using fw::MbOk;
+using fw::MessageBox;
+using fw::Window;
+namespace {
+
+struct ErrorMessage {
+  const char* Text;
+  const char* Caption;
+};
+
+// By ErrorCode.
+constexpr ErrorMessage kErrors[] = {
+    {"The application has terminated the print job", "Application Termination"},
+    {"An unidentified printer error has occured", "General Error"},
+    {"There is not enough disk space for spooling", "Out of disk space"},
+    {"There is not enough memory for spooling", "Out of memory"},
+    {"The user terminated the print job from the spooler", "User Termination"},
+    {"Cannot start the printer", "Printer Error"},
+    {"Cannot create the print dialog", "Printer Error"},
+    {"Error setting Abort Procedure", "Abort Proc Error"},
+};
+
+// The error code of a spooler result from -1 to -5; -1 for any other.
+int errorCodeOf(int result) {
+  switch (result) {
+    case SpAppAbort:
+      return ErrAppAbort;
+    case SpError:
+      return ErrGeneral;
+    case SpOutOfDisk:
+      return ErrOutOfDisk;
+    case SpOutOfMemory:
+      return ErrOutOfMemory;
+    case SpUserAbort:
+      return ErrUserAbort;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+PrinterDevice::PrinterDevice() = default;
+PrinterDevice::~PrinterDevice() = default;
+
+void PrinterDevice::DeleteDeviceContext() {
+  DC.reset();
+}
+
+bool PrinterDevice::GetDevice() {
+  auto destination = std::make_unique<PrinterDestination>();
+  std::string why;
+  switch (FindDefaultDestination(*destination, why)) {
+    case DestinationLookup::Found:
+      break;
+    case DestinationLookup::NoDefault:
+      problem_ = DeviceProblem::NoDefault;
+      problemText_.clear();
+      return false;
+    case DestinationLookup::Unreachable:
+      problem_ = DeviceProblem::Unreachable;
+      problemText_ = why;
+      return false;
+  }
+  problem_ = DeviceProblem::None;
+  DeviceName = destination->Name;
+  DriverName = kCupsDriverName;
+  PortName = destination->DeviceUri;
+  // CUPS always spools.
+  SpoolerOff = false;
+  destination_ = std::move(destination);
+  return true;
+}
+
+void PrinterDevice::ReportDeviceProblem(Window* owner) const {
+  switch (problem_) {
+    case DeviceProblem::None:
+      return;
+    case DeviceProblem::NoDefault:
+      MessageBox(owner,
+                 "There is no default printer\r\nChoose one in the printer settings, or with: "
+                 "lpoptions -d PRINTER",
+                 "Printer Error", MbOk | MbIconExclamation);
+      return;
+    case DeviceProblem::Unreachable:
+      MessageBox(owner, "The print scheduler cannot be reached\r\n" + problemText_, "Printer Error",
+                 MbOk | MbIconExclamation);
+      return;
+  }
+}
+
+bool PrinterDevice::CreateDeviceContext() {
+  if (!destination_) return false;
+  DC = std::make_unique<CupsPrinterContext>(*destination_);
+  return DC != nullptr;
+}
+
+bool PrinterDevice::StartDocument() {
+  EscapeInput input;
+  input.Text = Title;
+  return DoEscape(Escape::StartDoc, input) > 0;
+}
+
+bool PrinterDevice::EndDocument() {
+  return DoEscape(Escape::EndDoc) > 0;
+}
+
+bool PrinterDevice::NewFrame() {
+  return DoEscape(Escape::NewFrame) > 0;
+}
+
+void PrinterDevice::EndJob() {
+  if (NewFrame()) EndDocument();
+  DeleteDeviceContext();
+}
+
+int PrinterDevice::DoEscape(Escape escape, const EscapeInput& input) {
+  // Without a context there is no job to report on.
+  if (!DC) return SpJobGone;
+  const int result = DC->DoEscape(escape, input);
+  if (result < 0 && result >= SpOutOfMemory) ReportError(errorCodeOf(result));
+  return result;
+}
+
+void PrinterDevice::ReportError(int code) {
+  if (code < 0 || code >= static_cast<int>(std::size(kErrors))) return;
+  MessageBox(OwnerWindow, kErrors[code].Text, kErrors[code].Caption, MbOk | MbIconExclamation);
+}
+
+void PrinterDevice::AbortDocument() {
+  DoEscape(Escape::AbortDoc);
+}
+
+void PrinterDevice::AbortJob() {
+  AbortDocument();
+  DeleteDeviceContext();
+}
+
+bool PrinterDevice::FlushOutput() {
+  return DoEscape(Escape::FlushOutput) > 0;
+}
+
+bool PrinterDevice::SetAbortProc(AbortProcedure procedure) {
+  EscapeInput input;
+  input.Procedure = std::move(procedure);
+  return DoEscape(Escape::SetAbortProc, input) > 0;
+}
+
+bool PrinterDevice::DraftModeOn() {
+  EscapeInput input;
+  input.Flag = true;
+  return DoEscape(Escape::DraftMode, input) > 0;
+}
+
+bool PrinterDevice::DraftModeOff() {
+  return DoEscape(Escape::DraftMode) > 0;
+}
+
+}  // namespace printer

@@ -1,0 +1,34 @@
+#include "PrinterDriver.h"
+
+#include <algorithm>
+
+#include "CupsDriver.h"
+#include "framework/Resources.h"
+
+namespace printer {
+namespace {
+
+std::vector<PrinterDriver>& drivers() {
+  static std::vector<PrinterDriver> registered = {CupsPrinterDriver()};
+  return registered;
+}
+
+}  // namespace
+
+void RegisterPrinterDriver(PrinterDriver driver) {
+  UnregisterPrinterDriver(driver.Name);
+  drivers().push_back(std::move(driver));
+}
+
+void UnregisterPrinterDriver(std::string_view name) {
+  std::erase_if(drivers(), [&](const PrinterDriver& d) { return fw::SameName(d.Name, name); });
+}
+
+const PrinterDriver* FindPrinterDriver(std::string_view name) {
+  const auto& all = drivers();
+  const auto found = std::find_if(
+      all.begin(), all.end(), [&](const PrinterDriver& d) { return fw::SameName(d.Name, name); });
+  return found == all.end() ? nullptr : &*found;
+}
+
+}  // namespace printer

@@ -1,0 +1,208 @@
+// Controls by id: the edit's one line, the sorted list box and the data its
+// items carry, the scroll bar's notifications and the drop-down list.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "AppFixture.h"
+#include "framework/Controls.h"
+#include "framework/Styles.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+
+class ControlsTest : public AppFixture {};
+
+TEST_F(ControlsTest, AnEditTakesAPastedTextAsOneLine) {
+  struct Case {
+    QString pasted;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"Grocer\nMain St", "Grocer Main St"},
+      {"Grocer\r\nMain St\r\n", "Grocer Main St "},  // CR LF is one line break
+      {"a\rb\n\nc", "a b  c"},
+      {"plain", "plain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted.toStdString());
+    std::string payee = "x";
+    auto dialog = std::make_unique<ScriptedDialog>(Main(), [&](ScriptedDialog& d) {
+      QLineEdit* field = EditOf(d, 10);
+      field->selectAll();
+      QApplication::clipboard()->setText(c.pasted);
+      field->paste();
+      ButtonOf(d, 1)->click();
+    });
+    dialog->BindText(10, payee, 41);
+    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdOk);
+    EXPECT_EQ(payee, c.stored);
+  }
+  // A text set by the program, or typed over a selection, is held to it too.
+  Edit field(20, {}, 0);
+  field.Create(*Main());
+  field.SetText("one\ntwo");
+  EXPECT_EQ(field.Text(), "one two");
+}
+
+TEST_F(ControlsTest, SortedListBoxInsertsInPlaceIgnoringCaseAndUnsortedKeepsOrder) {
+  std::vector<std::string> sorted, unsorted;
+  std::vector<int> indices;
+  auto dialog = std::make_unique<ScriptedDialog>(Main(), [&](ScriptedDialog& d) {
+    for (const char* text : {"99", "100", "abd", "ABC", "  $5.00", "100"}) {
+      indices.push_back(d.ListBoxById(12)->Add(text));
+      d.ListBoxById(13)->Add(text);
+    }
+    for (int i = 0; i < d.ListBoxById(12)->Count(); ++i) {
+      sorted.push_back(d.ListBoxById(12)->ItemText(i));
+      unsorted.push_back(d.ListBoxById(13)->ItemText(i));
+    }
+    EXPECT_EQ(d.ListBoxById(12)->Selected(), -1);
+    EXPECT_TRUE(d.ListBoxById(12)->Delete(0));
+    EXPECT_FALSE(d.ListBoxById(12)->Delete(99));
+    EXPECT_EQ(d.ListBoxById(12)->Count(), 5);
+    d.EndDialog(IdOk);
+  });
+  app_->ExecDialog(std::move(dialog));
+  EXPECT_EQ(sorted, (std::vector<std::string>{"  $5.00", "100", "100", "99", "ABC", "abd"}));
+  EXPECT_EQ(unsorted, (std::vector<std::string>{"99", "100", "abd", "ABC", "  $5.00", "100"}));
+  EXPECT_EQ(indices, (std::vector<int>{0, 0, 2, 2, 0, 2}));
+}
+
+// Each item keeps its number while later items are sorted in before it and
+// earlier ones are deleted, so two equal texts stay told apart.
+TEST_F(ControlsTest, ListBoxItemDataStaysWithItsItem) {
+  std::vector<std::pair<std::string, int>> items;
+  auto dialog = std::make_unique<ScriptedDialog>(Main(), [&](ScriptedDialog& d) {
+    ListBox& list = *d.ListBoxById(12);
+    list.Add("110  $7.00", 5);
+    list.Add("99  $1.00", 2);
+    list.Add("110  $7.00", 6);
+    list.Add("100  $2.00", 3);
+    list.Add("plain");
+    EXPECT_TRUE(list.Delete(0));  // "100  $2.00"
+    for (int i = 0; i < list.Count(); ++i) items.emplace_back(list.ItemText(i), list.ItemData(i));
+    EXPECT_EQ(list.ItemData(-1), -1);
+    EXPECT_EQ(list.ItemData(list.Count()), -1);
+    d.EndDialog(IdOk);
+  });
+  app_->ExecDialog(std::move(dialog));
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
+                       {"110  $7.00", 5}, {"110  $7.00", 6}, {"99  $1.00", 2}, {"plain", 0}}));
+}
+
+// A window that counts its scroll bar's notifications.
+class ScrollWindow : public Window {
+ public:
+  ScrollWindow() : Window(nullptr, "scroll") {
+    SetSize(200, 200);
+    bar = AddChild(std::make_unique<ScrollBar>(150, QRect(150, 0, 0, 180), WsChild | WsVisible));
+  }
+  void Notify(int id, int code) override {
+    if (id == 150 && code == SbNotify) positions.push_back(bar->Position());
+  }
+  ScrollBar* bar;
+  std::vector<int> positions;
+};
+
+TEST_F(ControlsTest, ScrollBarNotifiesAfterEveryActionAndSetPositionDoesNot) {
+  ScrollWindow window;
+  ASSERT_TRUE(window.Create());
+  window.bar->SetRange(1, 195);
+  window.bar->SetPosition(500);
+  EXPECT_EQ(window.bar->Position(), 195);
+  window.bar->SetPosition(1);
+  EXPECT_TRUE(window.positions.empty());
+
+  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+  bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // already at the top
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // already at the bottom
+  EXPECT_EQ(window.positions, (std::vector<int>{1, 11, 12, 195, 195}));
+}
+
+// The bar's own context menu, its first item "Scroll here" chosen at `y`.
+void scrollHere(QScrollBar* bar, int y) {
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    // As the user picks it: the item highlighted, then Enter.
+    menu->setActiveAction(menu->actions().front());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  const QPoint at(bar->width() / 2, y);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+  QApplication::sendEvent(bar, &event);
+}
+
+TEST_F(ControlsTest, ScrollHereAndScrollActionsNotifyOnceEachAndSetPositionStaysSilent) {
+  ScrollWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  window.bar->SetRange(1, 195);
+  window.bar->SetPosition(1);
+  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+
+  scrollHere(bar, bar->height() / 2);
+  ASSERT_EQ(window.positions.size(), 1u);
+  const int middle = window.positions.back();
+  EXPECT_GT(middle, 50);
+  EXPECT_LT(middle, 150);
+  EXPECT_EQ(window.bar->Position(), middle);
+
+  // Moved back by the program, then to the same place by the user: told again.
+  window.bar->SetPosition(1);
+  scrollHere(bar, bar->height() / 2);
+  EXPECT_EQ(window.positions, (std::vector<int>{middle, middle}));
+
+  window.bar->Scroll(ScrollBar::Action::LineDown);
+  window.bar->Scroll(ScrollBar::Action::Top);
+  window.bar->Scroll(ScrollBar::Action::Top);
+  window.bar->Scroll(ScrollBar::Action::PageDown);
+  window.bar->Scroll(ScrollBar::Action::Bottom);
+  window.bar->Scroll(ScrollBar::Action::PageUp);
+  window.bar->Scroll(ScrollBar::Action::LineUp);
+  EXPECT_EQ(window.positions,
+            (std::vector<int>{middle, middle, middle + 1, 1, 1, 11, 195, 185, 184}));
+}
+
+// A window with a drop-down list made in code, as the classic height with its list.
+class ComboWindow : public Window {
+ public:
+  ComboWindow() : Window(nullptr, "combo") {
+    SetSize(200, 200);
+    combo = AddChild(std::make_unique<ComboBox>(4, QRect(10, 10, 50, 100),
+                                                WsChild | WsVisible | CbsDropDownList | CbsSort));
+  }
+  ComboBox* combo;
+};
+
+TEST_F(ControlsTest, ComboBoxSelectsByPrefixAndTakesItsClosedHeight) {
+  ComboWindow window;
+  ASSERT_TRUE(window.Create());
+  for (const char* day : {"02", "31", "00", "01"}) window.combo->Add(day);
+  EXPECT_EQ(window.combo->Selected(), -1);
+  EXPECT_TRUE(window.combo->Delete(0));  // "00", sorted first
+  EXPECT_EQ(window.combo->ItemText(0), "01");
+  EXPECT_EQ(window.combo->SelectString("3"), 2);
+  EXPECT_EQ(window.combo->ItemText(window.combo->Selected()), "31");
+  EXPECT_EQ(window.combo->SelectString("9"), -1);
+  EXPECT_LT(window.combo->Widget()->height(), 100);
+  EXPECT_EQ(window.combo->Widget()->width(), 50);
+}
+
+}  // namespace
+}  // namespace fwtest

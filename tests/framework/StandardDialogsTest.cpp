@@ -1,0 +1,153 @@
+// The standard dialogs: message box answers, the input box on the
+// framework's own template, and the file dialogs with the program's file
+// type.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AppFixture.h"
+#include "framework/FileDialog.h"
+#include "framework/InputDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+
+class StandardDialogsTest : public AppFixture {};
+
+TEST_F(StandardDialogsTest, MessageBoxAnswersWithTheClassicCodes) {
+  struct Case {
+    unsigned flags;
+    QMessageBox::StandardButton press;
+    int answer;
+  };
+  const Case cases[] = {
+      {MbOk, QMessageBox::Ok, IdOk},
+      {MbYesNo | MbIconQuestion, QMessageBox::No, IdNo},
+      {MbYesNoCancel | MbIconQuestion, QMessageBox::Yes, IdYes},
+      {MbYesNoCancel | MbIconQuestion, QMessageBox::Cancel, IdCancel},
+  };
+  for (const Case& c : cases) {
+    std::string seenText, seenCaption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seenText = box->property("fwText").toString().toStdString();
+      seenCaption = box->windowTitle().toStdString();
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(MessageBox(Main(), "Two\r\nlines", " ", c.flags), c.answer);
+    EXPECT_EQ(seenText, "Two\r\nlines");
+    EXPECT_EQ(seenCaption, " ");
+  }
+}
+
+TEST_F(StandardDialogsTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
+  const QString folder = QDir::tempPath();
+  struct Case {
+    QString start;
+    QString field;
+  };
+  const Case cases[] = {
+      {"*.nte", ""},
+      {"*.NTE", ""},
+      {folder + "/odd*name.nte", "odd*name.nte"},
+      {folder + "/what?.nte", "what?.nte"},
+      {folder + "/plain.nte", "plain.nte"},
+  };
+  for (const Case& c : cases) {
+    QString field = "(no dialog)";
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      field = name->text();
+      dialog->reject();
+    });
+    std::string path = c.start.toStdString();
+    EXPECT_EQ(FileSaveDialog(Main(), path), IdCancel);
+    EXPECT_EQ(field.toStdString(), c.field.toStdString()) << c.start.toStdString();
+    EXPECT_EQ(path, c.start.toStdString());
+  }
+}
+
+// The program's file type, handed in with its info: offered in either case,
+// and its extension added to a typed name; a pattern the caller passes names
+// the extension instead.
+TEST_F(StandardDialogsTest, FileDialogsOfferTheProgramsFileType) {
+  struct Case {
+    bool save;
+    std::string start;
+    QString shownTemplate;
+    QStringList filters;
+    QString suffix;
+  };
+  const Case cases[] = {
+      {false, "", "32512", {"Notes (*.nte *.NTE)", "All files (*)"}, "nte"},
+      {true,
+       QDir::tempPath().toStdString() + "/plain",
+       "32513",
+       {"Notes (*.nte *.NTE)", "All files (*)"},
+       "nte"},
+      {true, "*.TXT", "32513", {"Notes (*.txt *.TXT)", "All files (*)"}, "txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    QString shownTemplate, suffix;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shownTemplate = dialog->property("fwTemplate").toString();
+      filters = dialog->nameFilters();
+      suffix = dialog->defaultSuffix();
+      dialog->reject();
+    });
+    std::string path = c.start;
+    EXPECT_EQ(c.save ? FileSaveDialog(Main(), path) : FileOpenDialog(Main(), path), IdCancel);
+    EXPECT_EQ(shownTemplate, c.shownTemplate);
+    EXPECT_EQ(filters, c.filters);
+    EXPECT_EQ(suffix, c.suffix);
+  }
+}
+
+// No template of the program's is installed here: the framework brings its own.
+TEST_F(StandardDialogsTest, InputBoxShowsTheBufferAndTakesSizeLessOneOnOk) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    std::string buffer = "12.50";
+    QString caption, prompt, shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->property("fwTemplate").toString(), "32514");
+      caption = box->windowTitle();
+      for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->property("fwControlId").toInt() == kInputPromptId) prompt = label->text();
+      auto* field = box->findChild<QLineEdit*>();
+      ASSERT_NE(field, nullptr);
+      shown = field->text();
+      field->setText("1234567");
+      for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->property("fwControlId").toInt() == (ok ? IdOk : IdCancel)) button->click();
+    });
+    EXPECT_EQ(InputBox(Main(), "Opening", "Amount:", buffer, 6), ok ? IdOk : IdCancel);
+    EXPECT_EQ(caption, "Opening");
+    EXPECT_EQ(prompt, "Amount:");
+    EXPECT_EQ(shown, "12.50");
+    EXPECT_EQ(buffer, ok ? "12345" : "12.50");
+  }
+}
+
+}  // namespace
+}  // namespace fwtest

@@ -1,0 +1,152 @@
+// Windows: the frame buttons their styles ask for, and the menu bar that
+// comes after a box their setup shows.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AppFixture.h"
+#include "framework/MessageBox.h"
+#include "framework/Resources.h"
+#include "framework/Styles.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+
+class WindowTest : public AppFixture {};
+
+// The buttons a window asks for, as the window manager reads them.
+struct Buttons {
+  bool frame, close, minimize, maximize;
+  bool operator==(const Buttons&) const = default;
+};
+Buttons buttonsOf(const QWidget* widget) {
+  const Qt::WindowFlags flags = widget->windowFlags();
+  // Without the customize hint the window manager adds every button.
+  const bool all = !(flags & Qt::CustomizeWindowHint);
+  return {!(flags & Qt::FramelessWindowHint), all || bool(flags & Qt::WindowCloseButtonHint),
+          all || bool(flags & Qt::WindowMinimizeButtonHint),
+          all || bool(flags & Qt::WindowMaximizeButtonHint)};
+}
+std::ostream& operator<<(std::ostream& out, const Buttons& b) {
+  return out << "frame " << b.frame << " close " << b.close << " minimize " << b.minimize
+             << " maximize " << b.maximize;
+}
+
+constexpr DialogTemplate kNoSystemMenu{
+    "NOSYSMENU", WsPopup | WsCaption | DsModalFrame, 0, 0, 100, 60, "Plain", nullptr, 0, {}};
+constexpr DialogTemplate kWithSystemMenu{
+    "SYSMENU", WsPopup | WsCaption | DsModalFrame | WsSysMenu, 0, 0, 100, 60, "Menu", nullptr, 0,
+    {}};
+
+TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
+  struct Case {
+    unsigned style;
+    Buttons buttons;
+  };
+  const Case windows[] = {
+      {WsCaption | WsSysMenu | WsMinimizeBox, {true, true, true, false}},
+      {WsPopup | WsCaption | WsSysMenu, {true, true, false, false}},
+      {WsCaption, {true, false, false, false}},
+      {WsCaption | WsSysMenu | WsMinimizeBox | WsMaximizeBox, {true, true, true, true}},
+      {WsPopup | WsDlgFrame, {false, false, false, false}},
+  };
+  for (const Case& c : windows) {
+    Window window(nullptr, "styled");
+    window.SetStyle(c.style);
+    window.SetSize(120, 80);
+    ASSERT_TRUE(window.Create());
+    EXPECT_EQ(buttonsOf(window.Widget()), c.buttons) << std::hex << c.style;
+  }
+
+  static bool added = false;
+  if (!added) {
+    resources::AddDialog(kNoSystemMenu);
+    resources::AddDialog(kWithSystemMenu);
+    added = true;
+  }
+  for (const auto& [name, buttons] : {std::pair{"nosysmenu", Buttons{true, false, false, false}},
+                                      std::pair{"sysmenu", Buttons{true, true, false, false}}}) {
+    Buttons seen{};
+    auto dialog = std::make_unique<Dialog>(Main(), name);
+    Dialog* raw = dialog.get();
+    QTimer::singleShot(0, [&] {
+      seen = buttonsOf(raw->Widget());
+      raw->EndDialog(IdCancel);
+    });
+    app_->ExecDialog(std::move(dialog));
+    EXPECT_EQ(seen, buttons) << name;
+  }
+
+  Buttons box{};
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr);
+    box = buttonsOf(shown);
+    qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Ok)->click();
+  });
+  MessageBox(Main(), "text", " ", MbOk);
+  EXPECT_EQ(box, (Buttons{true, true, false, false}));
+}
+
+constexpr MenuEntry kBarEntries[] = {
+    {MenuEntry::Popup, "&File", 0},     {MenuEntry::Item, "&New", 1},
+    {MenuEntry::Separator, nullptr, 0}, {MenuEntry::Item, "&Open...", 2},
+    {MenuEntry::EndPopup, nullptr, 0},  {MenuEntry::Item, "Reconcile", 3},
+    {MenuEntry::Item, "\b HELP!", 4},
+};
+constexpr MenuResource kBar{7, kBarEntries};
+
+QMenuBar* menuBarOf(Window& window) {
+  return window.Widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A window whose setup shows a dialog first, as the main window's does.
+class BoxFirstWindow : public Window {
+ public:
+  BoxFirstWindow() : Window(nullptr, "box first") {
+    SetSize(300, 200);
+    SetMenu(&kBar);
+  }
+  bool barDuringBox = true, builtWhileOpen = false;
+  int clientTopDuringBox = -1;
+
+ protected:
+  void Setup() override {
+    Application::Instance()->ExecDialog(std::make_unique<ScriptedDialog>(this, [this](Dialog& box) {
+      barDuringBox = menuBarOf(*this) != nullptr;
+      clientTopDuringBox = Client()->y();
+      // The bar comes once the box has been painted, while it is still open.
+      QElapsedTimer waited;
+      waited.start();
+      while (PartsPending() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+      builtWhileOpen = !PartsPending() && menuBarOf(*this) != nullptr;
+      box.EndDialog(1);
+    }));
+    Window::Setup();
+  }
+};
+
+TEST_F(WindowTest, ABoxShownInSetupComesBeforeTheMenuBarAndTheClientAreaKeepsItsPlace) {
+  BoxFirstWindow window;
+  ASSERT_TRUE(window.Create());
+  EXPECT_FALSE(window.barDuringBox);
+  EXPECT_TRUE(window.builtWhileOpen);
+  QMenuBar* bar = menuBarOf(window);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(bar->height(), 0);
+  // The place kept for the bar is the bar's own height: nothing moved when it came.
+  EXPECT_EQ(window.clientTopDuringBox, bar->height());
+  EXPECT_EQ(window.Client()->y(), bar->height());
+  // The right-end item is in the bar itself.
+  EXPECT_EQ(bar->actions().back()->text(), "HELP!");
+}
+
+}  // namespace
+}  // namespace fwtest
