@@ -16,6 +16,8 @@ packages=(
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
   at-spi2-core dbus-daemon
   clang-14 libclang-rt-14-dev llvm-14 python3
+  # the format and clang-tidy checks
+  clang-format clang-tidy-14
   libx11-dev
 )
 

@@ -162,7 +162,7 @@ std::vector<std::string> BackupsOf(const std::string& registerPath) {
   }
   ::closedir(dir);
   std::sort(names.rbegin(), names.rend());
-  for (std::string& name : names) name = folder + "/" + name;
+  for (std::string& name : names) name.insert(0, folder + "/");
   return names;
 }
 

@@ -200,12 +200,12 @@ TableAccess::~TableAccess() {
 
 QAccessibleInterface* TableAccess::Cell(int row, int column) const {
   return QAccessible::accessibleInterface(
-      cellIds_[std::size_t((row + 1) * Shape.Columns() + column)]);
+      cellIds_[std::size_t(row + 1) * std::size_t(Shape.Columns()) + std::size_t(column)]);
 }
 
 QRect TableAccess::Bounds(int row, int column) const {
   const int top = row < 0 ? 0 : Shape.RowEdges[std::size_t(row)];
-  const int bottom = Shape.RowEdges[std::size_t(row + 1)];
+  const int bottom = Shape.RowEdges[std::size_t(row) + 1];
   const QRect local(QPoint(Shape.ColumnEdges[std::size_t(column)], top),
                     QPoint(Shape.ColumnEdges[std::size_t(column) + 1] - 1, bottom - 1));
   return onScreen(Owner, local);

@@ -206,7 +206,8 @@ void Dialog::ApplyControlNames() {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     Control* control = controls[i];
     // Buttons and texts say what they show; a name the program gave stays.
-    if (pieces[i].IsText || dynamic_cast<PushButton*>(control) || control->HasAccessibleName())
+    if (!control || pieces[i].IsText || dynamic_cast<PushButton*>(control) ||
+        control->HasAccessibleName())
       continue;
     QWidget* widget = control->Widget();
     widget->setAccessibleName(labels[i].Name);

@@ -56,11 +56,14 @@ bool CupsLibraryLoaded(std::string& why) {
 
 }  // namespace printer
 
+// `result` and `parameters` make a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FORWARD(result, name, parameters, arguments)                                              \
   extern "C" result name parameters {                                                             \
     static const auto function = reinterpret_cast<result(*) parameters>(printer::resolve(#name)); \
     return function arguments;                                                                    \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 FORWARD(int, cupsAddDest,
         (const char* name, const char* instance, int num_dests, cups_dest_t** dests),

@@ -18,7 +18,7 @@
 
 class QPainter;
 class QPdfWriter;
-typedef struct _http_s http_t;
+typedef struct _http_s http_t;  // NOLINT(bugprone-reserved-identifier): libcups's own name
 
 namespace printer {
 

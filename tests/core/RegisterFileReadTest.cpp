@@ -109,7 +109,8 @@ TEST(ParseRegisterFile, FailsOnlyWhenTheFirstWordIsNotANumber) {
     SCOPED_TRACE(::testing::PrintToString(countLine));
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = ParseRegisterFile(countLine + "\r\n" + kOpeningBlock, reg);
+    const ReadResult result =
+        ParseRegisterFile(std::string(countLine).append("\r\n").append(kOpeningBlock), reg);
     EXPECT_FALSE(result.Ok);
     EXPECT_FALSE(result.Error.empty());
     EXPECT_EQ(reg, before);
@@ -141,7 +142,10 @@ TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
     RegisterRow& row = reg.Row(1);
     row.InUse = row.IsDeposit = row.Cleared = c.before;
     const std::string flag = c.line + "\r\n";
-    ASSERT_TRUE(ParseRegisterFile("1\r\n" + flag + flag + flag + "XXX\r\n", reg).Ok);
+    std::string file = "1\r\n";
+    for (int i = 0; i < 3; ++i) file += flag;
+    file += "XXX\r\n";
+    ASSERT_TRUE(ParseRegisterFile(file, reg).Ok);
     EXPECT_TRUE(row.InUse);  // within the count
     EXPECT_EQ(row.IsDeposit, c.after);
     EXPECT_EQ(row.Cleared, c.after);

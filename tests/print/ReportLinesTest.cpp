@@ -86,7 +86,7 @@ TEST(ReportLines, PutsEachFieldAtItsColumn) {
   EXPECT_EQ(deposit.find("Deposit"), 14u);
   EXPECT_EQ(deposit.find("250.00"), 60u);
 
-  const std::string total = lines.back();
+  const std::string& total = lines.back();
   EXPECT_EQ(total.find("TOTAL"), 34u);
   EXPECT_EQ(total.find('$'), 45u);
 }

@@ -19,7 +19,8 @@ using namespace printer;
 // A printer whose default device is a given one, without asking the scheduler.
 class StandInPrinter : public LinePrinter {
  public:
-  StandInPrinter(Window* parent, std::string driver) : LinePrinter(parent), driver_(driver) {}
+  StandInPrinter(Window* parent, std::string driver)
+      : LinePrinter(parent), driver_(std::move(driver)) {}
   bool GetDevice() override {
     DeviceName = "Stand-in Printer";
     DriverName = driver_;

@@ -44,9 +44,13 @@ Runner::Result Runner::onMenutext(const Step& step, std::string& found) {
   }
   const bool right = step.args.size() > 2 && step.args[2].text == "right";
   QWidget* main = mainWidget();
-  for (QAction* action : main ? main->findChildren<QAction*>() : QList<QAction*>{}) {
+  if (!main) {
+    found = "the main window is not open";
+    return Result::Fail;
+  }
+  auto* bar = main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QAction* action : main->findChildren<QAction*>()) {
     if (!action->data().isValid() || action->data().toInt() != command) continue;
-    auto* bar = main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     // Drawn at the right end of the bar: nearer to it than to the last item on the left.
     bool atRight = false;
     if (bar && bar->actions().contains(action)) {
