@@ -2,7 +2,6 @@
 // which keeps the last check's number, payee and amount; the check is
 // appended after the last row in use.
 #include "AddEntry.h"
-#include "EntryDialog.h"
 #include "TransactionCommands.h"
 #include "document/Document.h"
 #include "host/CommandHost.h"
@@ -17,12 +16,8 @@ void AddCheck(CommandHost& host) {
             [&host](EntryBuffer& buffer) { buffer.Date = host.GetToday().DateText(); },
             [](const EntryBuffer& buffer) {
               // A blank row is a check row: IsDeposit false, DepositAmount blank.
-              RegisterRow row = BlankRow();
-              row.Number = buffer.Number;
-              row.Date = StoredDate(buffer.Date);
-              row.Description = buffer.Description;
+              RegisterRow row = EntryRow(buffer);
               row.CheckAmount = buffer.Amount;
-              row.InUse = true;
               row.Cleared = false;
               return row;
             }});

@@ -2,7 +2,6 @@
 // DepositEntryBuffer, which keeps only the last deposit's amount; the deposit
 // is appended after the last row in use, stored cleared.
 #include "AddEntry.h"
-#include "EntryDialog.h"
 #include "TransactionCommands.h"
 #include "document/Document.h"
 #include "host/CommandHost.h"
@@ -20,12 +19,8 @@ void AddDeposit(CommandHost& host) {
               buffer.Date = host.GetToday().DateText();
             },
             [](const EntryBuffer& buffer) {
-              RegisterRow row = BlankRow();  // CheckAmount stays blank
-              row.Number = buffer.Number;
-              row.Date = StoredDate(buffer.Date);
-              row.Description = buffer.Description;
+              RegisterRow row = EntryRow(buffer);  // CheckAmount stays blank
               row.DepositAmount = buffer.Amount;
-              row.InUse = true;
               row.IsDeposit = true;
               row.Cleared = true;
               return row;

@@ -29,6 +29,15 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
   }
 }
 
+RegisterRow EntryRow(const EntryBuffer& buffer) {
+  RegisterRow row = BlankRow();
+  row.Number = buffer.Number;
+  row.Date = StoredDate(buffer.Date);
+  row.Description = buffer.Description;
+  row.InUse = true;
+  return row;
+}
+
 void AppendEntryRow(CommandHost& host, const RegisterRow& row) {
   const RegisterSnapshot snapshot = TakeSnapshot(host);
   Register& reg = host.Doc().Reg();

@@ -24,6 +24,10 @@ struct EntryCommand {
 
 void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command);
 
+// A blank row in use with the buffer's number, description and date as a row
+// stores it; the amount and the marks are the command's to set.
+RegisterRow EntryRow(const EntryBuffer& buffer);
+
 // Appends `row` at RowCount + 1 (the caller has made sure the register is not
 // full), scrolls it into the fourth table line when it would be below the
 // fifth, sets Changed, recomputes every balance and redraws the table. A
