@@ -85,6 +85,67 @@ void removeHome(const QString& home) {
   QDir(home).removeRecursively();
 }
 
+// The fixture files beside the scenario, by name.
+scenario::Fixtures readFixtures(const QFile& file) {
+  scenario::Fixtures fixtures;
+  const QDir fixtureDir(QFileInfo(file).absolutePath() + "/fixtures");
+  for (const QFileInfo& info : fixtureDir.entryInfoList(QDir::Files)) {
+    QFile fixture(info.absoluteFilePath());
+    if (fixture.open(QIODevice::ReadOnly)) fixtures[info.fileName()] = fixture.readAll();
+  }
+  return fixtures;
+}
+
+// Run as a user would: an ordinary account, for which a folder without write
+// permission is really unwritable. False when root cannot be left.
+bool leaveRoot() {
+  if (::geteuid() != 0) return true;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+      ::setuid(nobody->pw_uid) != 0)
+    return false;
+  // Leaving root makes the process undumpable, which would keep the leak
+  // checker of a sanitizer build from looking at it.
+  ::prctl(PR_SET_DUMPABLE, 1);
+  return true;
+}
+
+// The child: the application and the runner, in the fresh HOME. It ends with
+// the parent.
+[[noreturn]] void runApplication(int argc, char** argv, const scenario::Script& script,
+                                 scenario::Fixtures fixtures, const QString& home) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() == 1) std::_Exit(1);
+
+  qputenv("HOME", home.toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+  qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QDir::setCurrent(home);
+
+  // "$HOME" in a text stands for the fresh HOME, so that paths can be
+  // compared; "$SCHEDULERS" for the folder of the private print schedulers.
+  const std::string schedulers =
+      QFileInfo(QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath())
+          .absolutePath()
+          .toStdString();
+  scenario::Script steps = script;
+  for (scenario::Step& step : steps.steps)
+    for (scenario::Argument& arg : step.args) {
+      for (std::size_t at; (at = arg.text.find("$HOME")) != std::string::npos;)
+        arg.text.replace(at, 5, home.toStdString());
+      for (std::size_t at; (at = arg.text.find("$SCHEDULERS")) != std::string::npos;)
+        arg.text.replace(at, 11, schedulers);
+    }
+
+  gStandardHandler = qInstallMessageHandler(quietMessages);
+  QApplication qt(argc, argv);
+  penwick::PenwickApplication app;
+  scenario::Runner runner(steps, std::move(fixtures), app);
+  runner.Begin();
+  runner.AfterEnd(QApplication::exec());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,26 +170,10 @@ int main(int argc, char** argv) {
     std::printf("scenario failed at %s\n", script.error.c_str());
     return 1;
   }
-
-  scenario::Fixtures fixtures;
-  const QDir fixtureDir(QFileInfo(file).absolutePath() + "/fixtures");
-  for (const QFileInfo& info : fixtureDir.entryInfoList(QDir::Files)) {
-    QFile fixture(info.absoluteFilePath());
-    if (fixture.open(QIODevice::ReadOnly)) fixtures[info.fileName()] = fixture.readAll();
-  }
-
-  // Run as a user would: an ordinary account, for which a folder without write
-  // permission is really unwritable.
-  if (::geteuid() == 0) {
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-        ::setuid(nobody->pw_uid) != 0) {
-      std::printf("scenario failed at line 0: cannot leave the root account\n");
-      return 1;
-    }
-    // Leaving root makes the process undumpable, which would keep the leak
-    // checker of a sanitizer build from looking at it.
-    ::prctl(PR_SET_DUMPABLE, 1);
+  scenario::Fixtures fixtures = readFixtures(file);
+  if (!leaveRoot()) {
+    std::printf("scenario failed at line 0: cannot leave the root account\n");
+    return 1;
   }
 
   QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
@@ -143,40 +188,8 @@ int main(int argc, char** argv) {
                 std::strerror(errno));
     return 1;
   }
-  if (child > 0) {
-    const int result = superviseChild(child, timeout);
-    removeHome(home.path());
-    return result;
-  }
-  // The child: the application and the runner. It ends with the parent.
-  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() == 1) std::_Exit(1);
-
-  qputenv("HOME", home.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-  qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QDir::setCurrent(home.path());
-
-  // "$HOME" in a text stands for the fresh HOME, so that paths can be
-  // compared; "$SCHEDULERS" for the folder of the private print schedulers.
-  const std::string schedulers =
-      QFileInfo(QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath())
-          .absolutePath()
-          .toStdString();
-  scenario::Script steps = script;
-  for (scenario::Step& step : steps.steps)
-    for (scenario::Argument& arg : step.args) {
-      for (std::size_t at; (at = arg.text.find("$HOME")) != std::string::npos;)
-        arg.text.replace(at, 5, home.path().toStdString());
-      for (std::size_t at; (at = arg.text.find("$SCHEDULERS")) != std::string::npos;)
-        arg.text.replace(at, 11, schedulers);
-    }
-
-  gStandardHandler = qInstallMessageHandler(quietMessages);
-  QApplication qt(argc, argv);
-  penwick::PenwickApplication app;
-  scenario::Runner runner(steps, std::move(fixtures), app);
-  runner.Begin();
-  runner.AfterEnd(QApplication::exec());
+  if (child == 0) runApplication(argc, argv, script, std::move(fixtures), home.path());
+  const int result = superviseChild(child, timeout);
+  removeHome(home.path());
+  return result;
 }
