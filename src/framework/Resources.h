@@ -43,6 +43,9 @@ struct MenuEntry {
   EntryKind Kind;
   const char* Text;
   int Command;
+  // An item's keys, shown beside it: key sequences in Qt's portable text,
+  // several separated by "; " ("Ctrl+Y; Ctrl+Shift+Z"); nullptr for none.
+  const char* Shortcuts = nullptr;
 };
 
 struct MenuResource {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
@@ -228,6 +229,8 @@ void Window::BuildMenu(QWidget* widget) {
         }
         QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
         action->setData(entry.Command);
+        if (entry.Shortcuts)
+          action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.Shortcuts)));
         const int command = entry.Command;
         QObject::connect(action, &QAction::triggered, widget,
                          [this, command] { Command(command); });

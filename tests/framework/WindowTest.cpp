@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,7 +96,7 @@ TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
 }
 
 constexpr MenuEntry kBarEntries[] = {
-    {MenuEntry::Popup, "&File", 0},     {MenuEntry::Item, "&New", 1},
+    {MenuEntry::Popup, "&File", 0},     {MenuEntry::Item, "&New", 1, "Ctrl+N; F2"},
     {MenuEntry::Separator, nullptr, 0}, {MenuEntry::Item, "&Open...", 2},
     {MenuEntry::EndPopup, nullptr, 0},  {MenuEntry::Item, "Reconcile", 3},
     {MenuEntry::Item, "\b HELP!", 4},
@@ -146,6 +147,12 @@ TEST_F(WindowTest, ABoxShownInSetupComesBeforeTheMenuBarAndTheClientAreaKeepsIts
   EXPECT_EQ(window.Client()->y(), bar->height());
   // The right-end item is in the bar itself.
   EXPECT_EQ(bar->actions().back()->text(), "HELP!");
+  // An item's keys go with its action; an item without keys has none.
+  QList<QAction*> items = bar->actions().front()->menu()->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->shortcuts(),
+            (QList<QKeySequence>{QKeySequence("Ctrl+N"), QKeySequence("F2")}));
+  EXPECT_TRUE(items[2]->shortcuts().isEmpty());
 }
 
 }  // namespace
