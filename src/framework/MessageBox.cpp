@@ -22,6 +22,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
   const unsigned icon = flags & MbIconMask;
   box.setIcon(icon == MbIconQuestion      ? QMessageBox::Question
               : icon == MbIconExclamation ? QMessageBox::Warning
+              : icon == MbIconInformation ? QMessageBox::Information
                                           : QMessageBox::NoIcon);
 
   struct Choice {

@@ -50,6 +50,7 @@ inline constexpr unsigned MbYesNo = 0x4u;
 inline constexpr unsigned MbButtonsMask = 0xFu;
 inline constexpr unsigned MbIconQuestion = 0x20u;
 inline constexpr unsigned MbIconExclamation = 0x30u;
+inline constexpr unsigned MbIconInformation = 0x40u;
 inline constexpr unsigned MbIconMask = 0xF0u;
 
 inline constexpr int IdOk = 1;

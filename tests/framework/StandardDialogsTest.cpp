@@ -29,25 +29,31 @@ TEST_F(StandardDialogsTest, MessageBoxAnswersWithTheClassicCodes) {
     unsigned flags;
     QMessageBox::StandardButton press;
     int answer;
+    QMessageBox::Icon icon;
   };
   const Case cases[] = {
-      {MbOk, QMessageBox::Ok, IdOk},
-      {MbYesNo | MbIconQuestion, QMessageBox::No, IdNo},
-      {MbYesNoCancel | MbIconQuestion, QMessageBox::Yes, IdYes},
-      {MbYesNoCancel | MbIconQuestion, QMessageBox::Cancel, IdCancel},
+      {MbOk, QMessageBox::Ok, IdOk, QMessageBox::NoIcon},
+      {MbYesNo | MbIconQuestion, QMessageBox::No, IdNo, QMessageBox::Question},
+      {MbYesNoCancel | MbIconQuestion, QMessageBox::Yes, IdYes, QMessageBox::Question},
+      {MbYesNoCancel | MbIconQuestion, QMessageBox::Cancel, IdCancel, QMessageBox::Question},
+      {MbOk | MbIconExclamation, QMessageBox::Ok, IdOk, QMessageBox::Warning},
+      {MbOk | MbIconInformation, QMessageBox::Ok, IdOk, QMessageBox::Information},
   };
   for (const Case& c : cases) {
     std::string seenText, seenCaption;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       seenText = box->property("fwText").toString().toStdString();
       seenCaption = box->windowTitle().toStdString();
+      seenIcon = box->icon();
       box->button(c.press)->click();
     });
     EXPECT_EQ(MessageBox(Main(), "Two\r\nlines", " ", c.flags), c.answer);
     EXPECT_EQ(seenText, "Two\r\nlines");
     EXPECT_EQ(seenCaption, " ");
+    EXPECT_EQ(seenIcon, c.icon);
   }
 }
 
