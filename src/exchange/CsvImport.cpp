@@ -71,7 +71,8 @@ Records splitRecords(const std::string& text) {
       ++line;
       endRecord();
     } else if (wasQuoted) {
-      records.Error = "Line " + std::to_string(line) + ": a quoted field goes on after its closing quote.";
+      records.Error =
+          "Line " + std::to_string(line) + ": a quoted field goes on after its closing quote.";
       return records;
     } else {
       field += c;
@@ -115,8 +116,8 @@ Columns findColumns(const std::vector<std::string>& header) {
 }
 
 bool clearedText(std::string_view text) {
-  static constexpr std::array<std::string_view, 9> kMarks = {"yes", "y",    "x",     "*",         "true",
-                                                            "1",   "c",    "cleared", "reconciled"};
+  static constexpr std::array<std::string_view, 9> kMarks = {
+      "yes", "y", "x", "*", "true", "1", "c", "cleared", "reconciled"};
   const std::string mark = lower(text);
   return std::find(kMarks.begin(), kMarks.end(), mark) != kMarks.end();
 }
@@ -125,7 +126,8 @@ bool clearedText(std::string_view text) {
 void readAmount(const Columns& columns, const std::vector<std::string>& fields,
                 StatementEntry& entry) {
   const auto field = [&](std::optional<std::size_t> column) {
-    return column && *column < fields.size() ? std::string(Trimmed(fields[*column])) : std::string();
+    return column && *column < fields.size() ? std::string(Trimmed(fields[*column]))
+                                             : std::string();
   };
   const auto parse = [&](const std::string& text) {
     const std::optional<Money> money = ParseMoney(text);

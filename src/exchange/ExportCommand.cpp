@@ -34,7 +34,8 @@ void Export(CommandHost& host) {
       {"CSV", "*.csv"}, {"QIF", "*.qif"}, {"Journal (hledger, ledger)", "*.journal *.ledger"}};
   // Beside the register, under its name, when it has a file.
   std::string path = "*.csv";
-  if (!doc.NoFileName()) path = std::filesystem::path(doc.FileName()).replace_extension(".csv").string();
+  if (!doc.NoFileName())
+    path = std::filesystem::path(doc.FileName()).replace_extension(".csv").string();
   int chosen = 0;
   if (fw::FileSaveDialog(&host.Owner(), path, types, &chosen) != fw::IdOk) return;
 
@@ -43,7 +44,8 @@ void Export(CommandHost& host) {
       ExportText(formatFor(path, chosen), doc.Reg(), CivilDate{today.Year, today.Month, today.Day});
   const WriteResult written = WriteFileAtomically(path, text);
   if (!written.Ok)
-    fw::MessageBox(&host.Owner(), "The register could not be exported to\r\n" + path + "\r\n\r\n" + written.Error,
+    fw::MessageBox(&host.Owner(),
+                   "The register could not be exported to\r\n" + path + "\r\n\r\n" + written.Error,
                    "Export", fw::MbOk | fw::MbIconExclamation);
 }
 

@@ -12,13 +12,13 @@
 namespace penwick {
 
 struct ExportRow {
-  std::string Number;       // as stored, trimmed
-  std::string DateText;     // as stored, trimmed
+  std::string Number;             // as stored, trimmed
+  std::string DateText;           // as stored, trimmed
   std::optional<CivilDate> Date;  // when DateText is a real MM/DD/YY date
-  std::string Description;  // trimmed, control characters as blanks
-  std::string AmountText;   // the amount field the row uses, trimmed
-  std::int64_t Cents = 0;   // that amount, never negative
-  std::string BalanceText;  // trimmed
+  std::string Description;        // trimmed, control characters as blanks
+  std::string AmountText;         // the amount field the row uses, trimmed
+  std::int64_t Cents = 0;         // that amount, never negative
+  std::string BalanceText;        // trimmed
   bool IsDeposit = false;
   bool Cleared = false;
   bool HasNumber() const { return !Number.empty() && Number != kNotACheckNumber; }

@@ -45,7 +45,8 @@ void Import(CommandHost& host) {
   std::optional<StatementKind> kind = KindOfPath(path);
   if (!kind && chosen >= 0) kind = kKinds[chosen];
   if (!kind) {
-    tell(host, path, "Its type is not known: a statement ends in .ofx or .qfx, or the file in .qif or .csv.");
+    tell(host, path,
+         "Its type is not known: a statement ends in .ofx or .qfx, or the file in .qif or .csv.");
     return;
   }
   const StatementRead read = ReadStatementFile(path, *kind);
@@ -66,7 +67,8 @@ void Import(CommandHost& host) {
     host.RedrawRows();
     step.Keep();
   }
-  fw::MessageBox(&host.Owner(), SummaryText(plan.Summary), kCaption, fw::MbOk | fw::MbIconInformation);
+  fw::MessageBox(&host.Owner(), SummaryText(plan.Summary), kCaption,
+                 fw::MbOk | fw::MbIconInformation);
 }
 
 }  // namespace penwick

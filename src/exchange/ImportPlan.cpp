@@ -43,7 +43,8 @@ std::vector<int> matchRows(const Register& reg, const Statement& statement) {
   std::vector<std::tuple<std::int64_t, std::size_t, int>> pairs;  // distance, entry, row
   for (std::size_t e = 0; e < statement.Entries.size(); ++e)
     for (int r = 1; r <= reg.RowCount(); ++r)
-      if (const auto apart = distance(reg.Row(r), statement.Entries[e])) pairs.emplace_back(*apart, e, r);
+      if (const auto apart = distance(reg.Row(r), statement.Entries[e]))
+        pairs.emplace_back(*apart, e, r);
   std::sort(pairs.begin(), pairs.end());
   std::vector<int> rowOf(statement.Entries.size(), 0);
   std::vector<bool> rowTaken(static_cast<std::size_t>(reg.RowCount()) + 1, false);
@@ -74,7 +75,8 @@ RegisterRow rowOf(const StatementEntry& entry, bool fromBank) {
   row.IsDeposit = entry.IsDeposit;
   if (entry.IsDeposit) {
     row.Number = kNotACheckNumber;
-    row.Description = entry.Description.empty() ? std::string(kDepositDescription) : entry.Description;
+    row.Description =
+        entry.Description.empty() ? std::string(kDepositDescription) : entry.Description;
     row.DepositAmount = CentsText(entry.Cents);
     row.Cleared = true;
   } else {
@@ -88,7 +90,8 @@ RegisterRow rowOf(const StatementEntry& entry, bool fromBank) {
 
 std::string refusedLine(const StatementEntry& entry, const std::string& why) {
   std::string line = entry.DateText.empty() ? std::string("(no date)") : entry.DateText;
-  if (entry.Problem.empty()) line += std::string(" ") + (entry.IsDeposit ? "" : "-") + CentsText(entry.Cents);
+  if (entry.Problem.empty())
+    line += std::string(" ") + (entry.IsDeposit ? "" : "-") + CentsText(entry.Cents);
   if (!entry.Description.empty()) line += " " + entry.Description;
   return line + ": " + why;
 }
@@ -143,12 +146,14 @@ ImportPlan PlanImport(const Register& reg, const Statement& statement) {
 
 std::string SummaryText(const ImportSummary& summary) {
   std::string text = "Added " + std::to_string(summary.Added) + ", matched " +
-                     std::to_string(summary.Matched) + " (" + std::to_string(summary.MarkedCleared) +
-                     " marked cleared), refused " + std::to_string(summary.Refused);
+                     std::to_string(summary.Matched) + " (" +
+                     std::to_string(summary.MarkedCleared) + " marked cleared), refused " +
+                     std::to_string(summary.Refused);
   for (const std::string& line : summary.RefusedLines) text += "\r\n" + line;
   if (summary.DescriptionsCut == 1) text += "\r\n1 description was cut to 40 characters";
   if (summary.DescriptionsCut > 1)
-    text += "\r\n" + std::to_string(summary.DescriptionsCut) + " descriptions were cut to 40 characters";
+    text += "\r\n" + std::to_string(summary.DescriptionsCut) +
+            " descriptions were cut to 40 characters";
   return text;
 }
 

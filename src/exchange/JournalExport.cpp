@@ -48,7 +48,7 @@ std::string ExportJournal(const Register& reg, CivilDate fallback) {
     if (!row.Date) text += "    ; register date \"" + row.DateText + "\"\n";
     if (row.HasNumber() && !codeFits) text += "    ; number \"" + row.Number + "\"\n";
     const std::int64_t change = row.IsDeposit ? row.Cents : -row.Cents;
-    const char* other = i == 0 ? "equity:opening balances"
+    const char* other = i == 0          ? "equity:opening balances"
                         : row.IsDeposit ? "income:unknown"
                                         : "expenses:unknown";
     text += "    assets:checking  " + dollars(change) + "\n";

@@ -112,7 +112,8 @@ std::optional<Money> ParseMoney(std::string_view text) {
     cents = cents * 10 + (c - '0');
   }
   cents *= 100;
-  if (!decimals.empty()) cents += (decimals[0] - '0') * 10 + (decimals.size() == 2 ? decimals[1] - '0' : 0);
+  if (!decimals.empty())
+    cents += (decimals[0] - '0') * 10 + (decimals.size() == 2 ? decimals[1] - '0' : 0);
   money.Cents = cents;
   return money;
 }
@@ -133,7 +134,8 @@ std::int64_t DayNumber(CivilDate date) {
   const std::int64_t y = date.Year - (date.Month <= 2 ? 1 : 0);
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const std::int64_t yearOfEra = y - era * 400;
-  const std::int64_t dayOfYear = (153 * (date.Month + (date.Month > 2 ? -3 : 9)) + 2) / 5 + date.Day - 1;
+  const std::int64_t dayOfYear =
+      (153 * (date.Month + (date.Month > 2 ? -3 : 9)) + 2) / 5 + date.Day - 1;
   const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return era * 146097 + dayOfEra - 719468;
 }
@@ -166,7 +168,8 @@ std::optional<CivilDate> ParseFileDate(std::string_view raw, DayOrder order) {
     return std::nullopt;
   const int year = parts[2].size() == 2 ? FullYear(numberOf(parts[2])) : numberOf(parts[2]);
   const int first = numberOf(parts[0]), second = numberOf(parts[1]);
-  return order == DayOrder::MonthFirst ? realDate(year, first, second) : realDate(year, second, first);
+  return order == DayOrder::MonthFirst ? realDate(year, first, second)
+                                       : realDate(year, second, first);
 }
 
 DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts) {

@@ -46,7 +46,8 @@ enum class DayOrder { MonthFirst, DayFirst };
 // first with DayFirst) separated by '/', '-' or '.', the year of two digits
 // (1969-2068) or four; the '\'' of some programs stands for the last '/'.
 // Blanks inside are ignored. Nothing when it is no real date.
-std::optional<CivilDate> ParseFileDate(std::string_view text, DayOrder order = DayOrder::MonthFirst);
+std::optional<CivilDate> ParseFileDate(std::string_view text,
+                                       DayOrder order = DayOrder::MonthFirst);
 // The order of a file's dates, from those that tell (a first number above
 // 12 is a day, a second one above 12 too): month first unless only the day
 // can come first.

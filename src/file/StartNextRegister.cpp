@@ -67,7 +67,8 @@ void StartNextRegister(CommandHost& host) {
   if (!askNewFile(host, path)) return;
   const WriteResult written = SaveRegisterFile(path, made.Next);
   if (!written.Ok) {
-    fw::MessageBox(owner, "The register could not be saved to\r\n" + path + "\r\n\r\n" + written.Error,
+    fw::MessageBox(owner,
+                   "The register could not be saved to\r\n" + path + "\r\n\r\n" + written.Error,
                    "Penwick", fw::MbOk | fw::MbIconExclamation);
     return;
   }
