@@ -130,6 +130,7 @@ StatementRead ReadQifStatement(std::string_view bytes) {
   }
 
   std::vector<std::string> dates;
+  dates.reserve(records.size());
   for (const QifRecord& r : records) dates.push_back(r.Date);
   const DayOrder order = DetectDayOrder(dates);
   for (const QifRecord& r : records) {
