@@ -1,6 +1,10 @@
 #pragma once
 // The exchange tests' files: the scenarios' fixtures folder, read whole.
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "core/Register.h"
@@ -24,5 +28,23 @@ inline Register FixtureRegister(const std::string& name) {
   reg.SetRegisterOpen(reg.RowCount() > 0);
   return reg;
 }
+
+// Runs each test in the time zone `zone`: libofx's times are read as the
+// local calendar's dates.
+class InTimeZone : public ::testing::Test {
+ protected:
+  explicit InTimeZone(const char* zone = "UTC") : zone_(zone) {}
+  void SetUp() override {
+    ::setenv("TZ", zone_, 1);
+    ::tzset();
+  }
+  void TearDown() override {
+    ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  const char* zone_;
+};
 
 }  // namespace penwick::fixtures

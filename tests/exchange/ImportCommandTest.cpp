@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <cstdlib>
-
 #include "Fixtures.h"
 #include "exchange/ExchangeCommands.h"
 #include "host/StandInHost.h"
@@ -33,8 +31,9 @@ void AnswerImportDialogs(const std::string& path, std::string& summary) {
   });
 }
 
-TEST(ImportCommand, IsOneUndoableStep) {
-  ::setenv("TZ", "UTC", 1);
+class ImportCommand : public fixtures::InTimeZone {};
+
+TEST_F(ImportCommand, IsOneUndoableStep) {
   fixtures::StandInHost host({2024, 3, 15});
   Document& doc = host.Doc();
   doc.Reg() = fixtures::FixtureRegister("before_statement.pwk");
@@ -62,7 +61,6 @@ TEST(ImportCommand, IsOneUndoableStep) {
   EXPECT_TRUE(summary.starts_with("Added 0, matched 5")) << summary;
   EXPECT_FALSE(doc.UndoHistory().CanRedo());
   EXPECT_EQ(doc.UndoHistory().Steps(), 1u);
-  ::unsetenv("TZ");
 }
 
 }  // namespace

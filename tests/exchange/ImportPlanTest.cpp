@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Fixtures.h"
 #include "core/Balances.h"
 #include "core/Rows.h"
@@ -155,11 +153,7 @@ TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
   EXPECT_EQ(overflow.After.Row(4).Balance, "0.00");
 }
 
-class StatementImport : public ::testing::Test {
- protected:
-  void SetUp() override { ::setenv("TZ", "UTC", 1); }
-  void TearDown() override { ::unsetenv("TZ"); }
-};
+class StatementImport : public fixtures::InTimeZone {};
 
 // The bank's statement: two checks and the deposit are in the register (the
 // checks get the cleared mark), two are new, the car is too large and the

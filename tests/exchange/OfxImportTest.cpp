@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Fixtures.h"
 
 namespace penwick {
@@ -13,10 +11,9 @@ using fixtures::ReadFixture;
 
 // The fixtures' times are noon: the same calendar day in every zone within
 // twelve hours of theirs.
-class OfxImport : public ::testing::Test {
+class OfxImport : public fixtures::InTimeZone {
  protected:
-  void SetUp() override { ::setenv("TZ", "America/New_York", 1); }
-  void TearDown() override { ::unsetenv("TZ"); }
+  OfxImport() : InTimeZone("America/New_York") {}
 };
 
 TEST_F(OfxImport, ReadsEveryTransactionOfAStatement) {

@@ -18,10 +18,8 @@ using fixtures::FixturePath;
 using fixtures::FixtureRegister;
 using fixtures::ReadFixture;
 
-class ThirdPartyFiles : public ::testing::Test {
+class ThirdPartyFiles : public fixtures::InTimeZone {
  protected:
-  void SetUp() override { ::setenv("TZ", "UTC", 1); }
-  void TearDown() override { ::unsetenv("TZ"); }
   // Runs `command` in the temporary folder with it as HOME (ofxstatement keeps
   // its settings there); true when it exits with 0.
   bool Run(const std::string& command) {
