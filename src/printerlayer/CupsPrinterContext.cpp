@@ -9,8 +9,11 @@
 #include <QPdfWriter>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <new>
 
+#include "KeptJobs.h"
+#include "SchedulerWait.h"
 #include "framework/Fonts.h"
 #include "framework/ProgramInfo.h"
 
@@ -71,9 +74,31 @@ CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
 
 CupsPrinterContext::~CupsPrinterContext() {
   EndPainting();
-  if (http_ && jobId_ > 0 && !ended_ && !gone_)
-    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
-  if (http_) httpClose(http_);
+  GiveUpJob();
+}
+
+void CupsPrinterContext::GiveUpJob() {
+  if (ended_ || jobGivenUp_) return;
+  if (jobId_ > 0) {
+    jobGivenUp_ = true;
+    EndLive(jobId_);
+    CancelLater(jobId_);
+  } else if (jobAsked_) {
+    // The scheduler may still make the job it did not answer for.
+    jobGivenUp_ = true;
+    CancelLaterUnanswered(destination_.Name, title_, jobAskedAt_);
+  }
+}
+
+int CupsPrinterContext::FailedRequest(int otherwise) {
+  switch (link_ ? link_->FailedRequest() : SchedulerFault::Unreachable) {
+    case SchedulerFault::NoAnswer:
+      return SpNoAnswer;
+    case SchedulerFault::GivenUp:
+      return SpAppAbort;
+    default:
+      return otherwise;
+  }
 }
 
 int CupsPrinterContext::GetTextExtent(std::string_view text) const {
@@ -116,7 +141,10 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
-        if (http_) httpFlushWrite(http_);
+        if (link_ && link_->Http()) {
+          link_->BeginRequest();
+          httpFlushWrite(link_->Http());
+        }
         return 1;
     }
   } catch (const std::bad_alloc&) {
@@ -128,6 +156,7 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
 int CupsPrinterContext::Failed(int result) {
   gone_ = true;
   EndPainting();
+  GiveUpJob();
   return result;
 }
 
@@ -138,9 +167,10 @@ void CupsPrinterContext::EndPainting() {
 int CupsPrinterContext::StartDoc(std::string_view title) {
   if (jobId_ > 0 || gone_) return SpJobGone;
   title_ = std::string(title);
-  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
-                       nullptr);
-  if (!http_) return Failed(SpError);
+  // While the scheduler is waited for, the abort procedure keeps the window
+  // alive and the Cancel button working.
+  link_ = std::make_unique<SchedulerLink>([this] { return abort_ ? abort_() : RepaintWhileWaiting(); });
+  if (!link_->Open()) return Failed(FailedRequest(SpError));
 
   // As lp does: the destination's defaults and the user's lpoptions go with
   // the job, since the scheduler does not read the user's choices itself.
@@ -149,9 +179,20 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  jobId_ = cupsCreateJob(http_, destination_.Name.c_str(), title_.c_str(), count, options);
+  link_->BeginRequest();
+  jobAsked_ = true;
+  jobAskedAt_ = std::time(nullptr);
+  jobId_ = cupsCreateJob(link_->Http(), destination_.Name.c_str(), title_.c_str(), count, options);
   cupsFreeOptions(count, options);
-  if (jobId_ <= 0) return Failed(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE));
+  if (jobId_ > 0) {
+    KeepLive(jobId_);
+  } else {
+    const int refused = SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE);
+    // Refused with an answer: no job was made.
+    const int result = FailedRequest(refused);
+    if (link_->Problem().Fault == SchedulerFault::None) jobAsked_ = false;
+    return Failed(result);
+  }
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -178,8 +219,9 @@ int CupsPrinterContext::ServerVerdict() {
   ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
-  ipp_t* response = cupsDoRequest(http_, request, "/");
-  if (!response) return SpError;
+  link_->BeginRequest();
+  ipp_t* response = cupsDoRequest(link_->Http(), request, "/");
+  if (!response) return FailedRequest(SpError);
   int verdict = 0;
   if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
   if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
@@ -197,10 +239,7 @@ int CupsPrinterContext::NewFrame() {
   // that no page follows the last.
   if (pageEnded_) writer_->newPage();
   pageEnded_ = true;
-  if (abort_ && !abort_()) {
-    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
-    return Failed(SpAppAbort);
-  }
+  if (abort_ && !abort_()) return Failed(SpAppAbort);
   if (const int verdict = ServerVerdict(); verdict < 0) return Failed(verdict);
   return 1;
 }
@@ -212,32 +251,34 @@ int CupsPrinterContext::EndDoc() {
   pdf_.close();
   const QByteArray& data = pdf_.data();
   const char* name = destination_.Name.c_str();
-  http_status_t status = cupsStartDocument(http_, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+  http_t* http = link_->Http();
+  link_->BeginRequest();
+  http_status_t status = cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    status = cupsWriteRequestData(http_, data.constData() + at, length);
-    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) {
-      cupsFinishDocument(http_, name);
-      cupsCancelJob2(http_, name, jobId_, 0);
-      return Failed(SpAppAbort);
-    }
+    link_->BeginRequest();
+    status = cupsWriteRequestData(http, data.constData() + at, length);
+    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
   }
   if (status != HTTP_STATUS_CONTINUE) {
-    const int result = SpoolResultFor(cupsLastError(), status);
+    const int result = FailedRequest(SpoolResultFor(cupsLastError(), status));
+    if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
-  const ipp_status_t finished = cupsFinishDocument(http_, name);
+  link_->BeginRequest();
+  const ipp_status_t finished = cupsFinishDocument(http, name);
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
-    const int result = SpoolResultFor(finished, httpGetStatus(http_));
+    const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(http)));
+    if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
+  EndLive(jobId_);
   return 1;
 }
 
 int CupsPrinterContext::AbortDoc() {
-  if (jobId_ > 0 && !ended_ && !gone_) cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
   Failed(0);
   return 1;
 }
@@ -250,7 +291,13 @@ int CupsPrinterContext::DraftMode(bool on) {
   ipp_t* request = jobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_);
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
-  ippDelete(cupsDoRequest(http_, request, "/"));
+  link_->BeginRequest();
+  ipp_t* response = cupsDoRequest(link_->Http(), request, "/");
+  if (!response) {
+    const int result = FailedRequest(SpError);
+    return result == SpError ? result : Failed(result);
+  }
+  ippDelete(response);
   return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
 }
 
