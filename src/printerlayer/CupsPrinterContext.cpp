@@ -7,12 +7,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <new>
 
 #include "KeptJobs.h"
+#include "TextColumns.h"
 #include "SchedulerWait.h"
 #include "framework/Fonts.h"
 #include "framework/ProgramInfo.h"
@@ -45,10 +48,10 @@ ipp_t* jobRequest(ipp_op_t operation, int jobId) {
 QFont PrinterFont() {
   // 42 units is 10 points at 300 units per inch: 25.3 units a column, so 84
   // columns take 7.1 inches, inside A4's 7.77 printable inches at
-  // quarter-inch margins; the line (ascent and descent) stays below 50.
+  // quarter-inch margins; the line (ascent and descent) stays below 50. A
+  // glyph it lacks comes from a font the system has for it (fontconfig).
   QFont font(monoFamily());
   font.setPixelSize(42);
-  font.setStyleStrategy(QFont::NoFontMerging);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setFixedPitch(true);
   return font;
@@ -102,10 +105,7 @@ int CupsPrinterContext::FailedRequest(int otherwise) {
 }
 
 int CupsPrinterContext::GetTextExtent(std::string_view text) const {
-  // Fixed pitch: every character (not every UTF-8 byte) takes one column.
-  std::size_t columns = 0;
-  for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return static_cast<int>(std::lround(advance_ * static_cast<double>(columns)));
+  return static_cast<int>(std::lround(advance_ * TextColumns(text)));
 }
 
 bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
@@ -115,12 +115,89 @@ bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
       writer_->newPage();
       pageEnded_ = false;
     }
-    painter_->drawText(QPointF(x, y + metrics_.tmAscent),
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    for (const TextRun& run : LineRuns(text)) DrawRun(x + advance_ * run.Column, y, run);
   } catch (const std::bad_alloc&) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+bool printableAscii(const TextCell& cell) {
+  return cell.Text.size() == 1 && !cell.Blank && cell.Text[0] >= 0x20 && cell.Text[0] < 0x7F;
+}
+
+// The cells of an isolated field in the order they are seen, left to right,
+// as the field's own direction lays them out (the text's first strong
+// character sets it, as the isolate says).
+std::vector<TextCell> visualOrder(std::vector<TextCell> cells, const QString& text,
+                                  const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return cells;
+  std::vector<std::pair<double, std::size_t>> centres;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    int begin = static_cast<int>(cells[i].Begin);
+    int end = static_cast<int>(cells[i].End);
+    const double lead = line.cursorToX(&begin, QTextLine::Leading);
+    const double trail = line.cursorToX(&end, QTextLine::Trailing);
+    centres.emplace_back((lead + trail) / 2, i);
+  }
+  std::stable_sort(centres.begin(), centres.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TextCell> ordered;
+  for (const auto& [centre, i] : centres) ordered.push_back(std::move(cells[i]));
+  return ordered;
+}
+
+}  // namespace
+
+void CupsPrinterContext::DrawRun(double x, int y, const TextRun& run) {
+  std::vector<TextCell> cells = TextCells(run.Text);
+  if (run.Isolated) cells = visualOrder(std::move(cells), QString::fromUtf8(run.Text), font_);
+  const double baseline = y + metrics_.tmAscent;
+  std::string plain;  // printable ASCII, drawn in one piece
+  double plainAt = x;
+  const auto flush = [&] {
+    if (!plain.empty()) painter_->drawText(QPointF(plainAt, baseline), QString::fromLatin1(plain));
+    plain.clear();
+  };
+  for (const TextCell& cell : cells) {
+    if (printableAscii(cell)) {
+      if (plain.empty()) plainAt = x;
+      plain += cell.Text;
+    } else {
+      flush();
+      if (!cell.Blank && cell.Columns > 0) DrawCell(x, baseline, cell);
+    }
+    x += advance_ * cell.Columns;
+  }
+  flush();
+}
+
+// One character in its cell: a glyph the printer font lacks comes from a font
+// the system has for it, centred in the cell's one or two columns and made
+// narrower when it is wider than they are.
+void CupsPrinterContext::DrawCell(double x, double baseline, const TextCell& cell) {
+  const QString text = QString::fromUtf8(cell.Text);
+  const double room = advance_ * cell.Columns;
+  const double width = QFontMetricsF(font_).horizontalAdvance(text);
+  painter_->save();
+  if (width > room && width > 0) {
+    painter_->translate(x, baseline);
+    painter_->scale(room / width, 1);
+    painter_->drawText(QPointF(0, 0), text);
+  } else {
+    painter_->drawText(QPointF(x + (room - width) / 2, baseline), text);
+  }
+  painter_->restore();
 }
 
 int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {

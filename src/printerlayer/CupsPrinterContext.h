@@ -1,7 +1,10 @@
 #pragma once
 // The device context of a CUPS destination. Each page is drawn by QPainter on
 // a QPdfWriter in memory, in one fixed-pitch font sized so that 84 columns fit
-// the printable width of A4 and Letter and lines are 50 units apart.
+// the printable width of A4 and Letter and lines are 50 units apart. Text is
+// drawn cell by cell at its columns, left to right (TextColumns.h): an
+// isolated field in its own direction within its columns; a glyph the font
+// lacks from a font the system has for it, fitted to its cell.
 // STARTDOC creates the CUPS job with the title and the destination's options,
 // so it stands in the queue from the start; NEWFRAME ends the page, calls the
 // abort procedure and checks the job on the server; ENDDOC sends the PDF in
@@ -21,6 +24,7 @@
 #include "PrinterContext.h"
 
 #include "SchedulerLink.h"
+#include "TextColumns.h"
 
 class QPainter;
 class QPdfWriter;
@@ -63,6 +67,8 @@ class CupsPrinterContext final : public PrinterContext {
   // Cancelled or aborted on the server: SpUserAbort; unreachable: SpError; else 0.
   int ServerVerdict();
   void EndPainting();
+  void DrawRun(double x, int y, const TextRun& run);
+  void DrawCell(double x, double baseline, const TextCell& cell);
 
   PrinterDestination destination_;
   QFont font_;
