@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QGlyphRun>
+#include <QImage>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -124,6 +126,12 @@ bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
 
 namespace {
 
+// Emoji: their fonts are in colour.
+bool isPicture(const QString& text) {
+  const char32_t c = text.isEmpty() ? 0 : text.toUcs4().front();
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+}
+
 bool printableAscii(const TextCell& cell) {
   return cell.Text.size() == 1 && !cell.Blank && cell.Text[0] >= 0x20 && cell.Text[0] < 0x7F;
 }
@@ -142,13 +150,24 @@ std::vector<TextCell> visualOrder(std::vector<TextCell> cells, const QString& te
   QTextLine line = layout.createLine();
   layout.endLayout();
   if (!line.isValid()) return cells;
+  // Where each cell's glyphs stand in the field's own layout; a cell with no
+  // glyph of its own lies between its cursor positions.
   std::vector<std::pair<double, std::size_t>> centres;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    int begin = static_cast<int>(cells[i].Begin);
-    int end = static_cast<int>(cells[i].End);
-    const double lead = line.cursorToX(&begin, QTextLine::Leading);
-    const double trail = line.cursorToX(&end, QTextLine::Trailing);
-    centres.emplace_back((lead + trail) / 2, i);
+    const int begin = static_cast<int>(cells[i].Begin);
+    const int length = static_cast<int>(cells[i].End - cells[i].Begin);
+    double left = 0;
+    bool placed = false;
+    for (const QGlyphRun& run : layout.glyphRuns(begin, length))
+      for (const QPointF& at : run.positions()) {
+        left = placed ? std::min(left, at.x()) : at.x();
+        placed = true;
+      }
+    if (!placed) {
+      int from = begin;
+      left = line.cursorToX(&from, QTextLine::Leading);
+    }
+    centres.emplace_back(left, i);
   }
   std::stable_sort(centres.begin(), centres.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -189,14 +208,27 @@ void CupsPrinterContext::DrawCell(double x, double baseline, const TextCell& cel
   const QString text = QString::fromUtf8(cell.Text);
   const double room = advance_ * cell.Columns;
   const double width = QFontMetricsF(font_).horizontalAdvance(text);
-  painter_->save();
-  if (width > room && width > 0) {
-    painter_->translate(x, baseline);
-    painter_->scale(room / width, 1);
-    painter_->drawText(QPointF(0, 0), text);
-  } else {
-    painter_->drawText(QPointF(x + (room - width) / 2, baseline), text);
+  const double scale = width > room && width > 0 ? room / width : 1;
+  const double left = x + (room - width * scale) / 2;
+  if (isPicture(text)) {
+    // The PDF writer cannot embed a colour font: the picture goes in as an
+    // image, one pixel a device unit.
+    const int high = metrics_.tmHeight;
+    QImage image(static_cast<int>(std::ceil(room)), high, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter picture(&image);
+    picture.setFont(font_);
+    picture.translate(left - x, metrics_.tmAscent);
+    picture.scale(scale, scale);
+    picture.drawText(QPointF(0, 0), text);
+    picture.end();
+    painter_->drawImage(QPointF(x, baseline - metrics_.tmAscent), image);
+    return;
   }
+  painter_->save();
+  painter_->translate(left, baseline);
+  painter_->scale(scale, 1);
+  painter_->drawText(QPointF(0, 0), text);
   painter_->restore();
 }
 
