@@ -214,3 +214,6 @@ FORWARD(ipp_attribute_t*, ippAddBoolean,
 FORWARD(ipp_attribute_t*, ippFirstAttribute, (ipp_t * ipp), (ipp))
 FORWARD(ipp_attribute_t*, ippNextAttribute, (ipp_t * ipp), (ipp))
 FORWARD(const char*, ippGetName, (ipp_attribute_t * attr), (attr))
+FORWARD(void, cupsEncodeOptions2,
+        (ipp_t * ipp, int num_options, cups_option_t* options, ipp_tag_t group_tag),
+        (ipp, num_options, options, group_tag))

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <new>
 
 #include "KeptJobs.h"
@@ -84,14 +83,11 @@ CupsPrinterContext::~CupsPrinterContext() {
 
 void CupsPrinterContext::GiveUpJob() {
   if (ended_ || jobGivenUp_) return;
+  // A Create-Job that was not answered made no job: the scheduler drops
+  // the request of a connection closed before it was read.
   if (jobId_ > 0) {
     jobGivenUp_ = true;
-    EndLive(jobId_);
     CancelLater(jobId_);
-  } else if (jobAsked_) {
-    // The scheduler may still make the job it did not answer for.
-    jobGivenUp_ = true;
-    CancelLaterUnanswered(destination_.Name, title_, jobAskedAt_);
   }
 }
 
@@ -273,6 +269,24 @@ void CupsPrinterContext::EndPainting() {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
+// Create-Job on the link, as cupsCreateJob makes it (which would ask for the
+// destination again on connections of its own, without our deadline).
+int CupsPrinterContext::CreateJob(int count, cups_option_t* options) {
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  const std::string uri = PrinterUri(destination_.Name);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title_.c_str());
+  cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+  cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+  ipp_t* response = cupsDoRequest(link_->Http(), request, ("/printers/" + destination_.Name).c_str());
+  ipp_attribute_t* id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+  const int job = id && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? ippGetInteger(id, 0) : 0;
+  ippDelete(response);
+  return job;
+}
+
 int CupsPrinterContext::StartDoc(std::string_view title) {
   if (jobId_ > 0 || gone_) return SpJobGone;
   title_ = std::string(title);
@@ -289,19 +303,9 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
   link_->BeginRequest();
-  jobAsked_ = true;
-  jobAskedAt_ = std::time(nullptr);
-  jobId_ = cupsCreateJob(link_->Http(), destination_.Name.c_str(), title_.c_str(), count, options);
+  jobId_ = CreateJob(count, options);
   cupsFreeOptions(count, options);
-  if (jobId_ > 0) {
-    KeepLive(jobId_);
-  } else {
-    const int refused = SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE);
-    // Refused with an answer: no job was made.
-    const int result = FailedRequest(refused);
-    if (link_->Problem().Fault == SchedulerFault::None) jobAsked_ = false;
-    return Failed(result);
-  }
+  if (jobId_ <= 0) return Failed(FailedRequest(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE)));
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -383,7 +387,6 @@ int CupsPrinterContext::EndDoc() {
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
-  EndLive(jobId_);
   return 1;
 }
 

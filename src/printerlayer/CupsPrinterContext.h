@@ -26,6 +26,8 @@
 #include "SchedulerLink.h"
 #include "TextColumns.h"
 
+typedef struct cups_option_s cups_option_t;  // libcups's own name
+
 class QPainter;
 class QPdfWriter;
 
@@ -53,6 +55,7 @@ class CupsPrinterContext final : public PrinterContext {
 
  private:
   int StartDoc(std::string_view title);
+  int CreateJob(int count, cups_option_t* options);
   int NewFrame();
   int EndDoc();
   int AbortDoc();
@@ -76,8 +79,6 @@ class CupsPrinterContext final : public PrinterContext {
   double advance_ = 0;
   std::unique_ptr<SchedulerLink> link_;
   int jobId_ = 0;
-  bool jobAsked_ = false;  // Create-Job was sent, at jobAskedAt_
-  long long jobAskedAt_ = 0;
   bool jobGivenUp_ = false;
   bool gone_ = false;
   bool ended_ = false;

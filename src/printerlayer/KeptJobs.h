@@ -19,18 +19,6 @@ class SchedulerLink;
 // (libcups's cupsServer(), cupsUser()) for cancelling, and starts at once.
 void CancelLater(int jobId);
 
-// Keeps a job that was asked for as `title` on `printer` at `askedAt` (the
-// system's time in seconds) and not answered for: the scheduler may make it
-// when it answers again. Such a job is searched for among the user's jobs
-// that the scheduler holds half-made, and cancelled.
-void CancelLaterUnanswered(const std::string& printer, const std::string& title,
-                           long long askedAt);
-
-// The job being made now, and when it is done with: a live job is never
-// taken for a half-made one.
-void KeepLive(int jobId);
-void EndLive(int jobId);
-
 // Cancels on `link` every kept job of the link's scheduler, each a request
 // under its own deadline; what does not succeed stays kept.
 void CancelKeptJobs(SchedulerLink& link);

@@ -30,6 +30,13 @@ std::string SchedulerAddress() {
   return server ? server : "";
 }
 
+std::string PrinterUri(const std::string& name) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                  ("/printers/" + name).c_str());
+  return uri;
+}
+
 SchedulerLink::SchedulerLink(WaitProcedure wait) : wait_(std::move(wait)) {}
 
 SchedulerLink::~SchedulerLink() {

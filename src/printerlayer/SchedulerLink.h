@@ -48,6 +48,9 @@ struct SchedulerProblem {
 // it is set).
 std::string SchedulerAddress();
 
+// The URI of destination `name` on the scheduler, for its requests.
+std::string PrinterUri(const std::string& name);
+
 class SchedulerLink {
  public:
   using Clock = std::chrono::steady_clock;

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "MessageLog.h"
 #include "PrintedDocument.h"
 #include "core/Register.h"
 #include "framework/Styles.h"
@@ -424,6 +425,7 @@ int main(int argc, char** argv) {
   const std::string user = "print-test-" + std::to_string(::getpid());
   cupsSetUser(user.c_str());
 
+  printtest::Clock().start();
   QApplication app(argc, argv);
   penwick::InstallResources();
   // A message box would wait for a user: note its text and answer it.
@@ -431,6 +433,7 @@ int main(int argc, char** argv) {
   QObject::connect(&answer, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       gMessages << box->property("fwText").toString();
+      printtest::Shown().push_back({box->property("fwText").toString(), printtest::Clock().elapsed()});
       box->button(QMessageBox::Ok)->click();
     }
   });
