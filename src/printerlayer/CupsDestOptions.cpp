@@ -85,8 +85,7 @@ class DestReader {
       // The texts come over libcups's own connection: over another one it
       // finds none of the destination's (its "Letter" becomes "8.5 x 11").
       if (!text && choice.Option == "media" &&
-          cupsGetDestMediaByName(http_, dest_, info_, value, CUPS_MEDIA_FLAGS_DEFAULT,
-                                 &size))
+          cupsGetDestMediaByName(http_, dest_, info_, value, CUPS_MEDIA_FLAGS_DEFAULT, &size))
         text =
             cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size);
       if (!text) text = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest_, info_, option, value);
@@ -122,8 +121,7 @@ class DestReader {
     choices.Copies = choices.CopiesMin;
     if (const char* current = cupsGetOption("copies", dest_->num_options, dest_->options)) {
       choices.Copies = std::atoi(current);
-    } else if (ipp_attribute_t* standard =
-                   cupsFindDestDefault(http_, dest_, info_, "copies")) {
+    } else if (ipp_attribute_t* standard = cupsFindDestDefault(http_, dest_, info_, "copies")) {
       choices.Copies = ippGetInteger(standard, 0);
     }
     if (choices.Copies < choices.CopiesMin || choices.Copies > choices.CopiesMax)

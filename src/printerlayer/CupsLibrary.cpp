@@ -94,14 +94,15 @@ std::vector<std::string> CupsFunctionNames() {
 
 // `result` and `parameters` make a type, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FORWARD(result, name, parameters, arguments)                                \
-  namespace printer::functions {                                                    \
-  result(*name) parameters = nullptr;                                               \
-  const FunctionSlot name##Slot(#name, reinterpret_cast<void**>(&name));            \
-  }                                                                                 \
-  extern "C" result name parameters {                                               \
-    printer::LoadCupsLibrary();                                                     \
-    return printer::functions::name ? printer::functions::name arguments : printer::Empty<result>(); \
+#define FORWARD(result, name, parameters, arguments)                     \
+  namespace printer::functions {                                         \
+  result(*name) parameters = nullptr;                                    \
+  const FunctionSlot name##Slot(#name, reinterpret_cast<void**>(&name)); \
+  }                                                                      \
+  extern "C" result name parameters {                                    \
+    printer::LoadCupsLibrary();                                          \
+    return printer::functions::name ? printer::functions::name arguments \
+                                    : printer::Empty<result>();          \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -202,7 +203,8 @@ FORWARD(http_addrlist_t*, httpAddrGetList, (const char* hostname, int family, co
         (hostname, family, service))
 FORWARD(int, httpAddrLength, (const http_addr_t* addr), (addr))
 FORWARD(int, httpError, (http_t * http), (http))
-FORWARD(void, httpSetTimeout, (http_t * http, double timeout, http_timeout_cb_t cb, void* user_data),
+FORWARD(void, httpSetTimeout,
+        (http_t * http, double timeout, http_timeout_cb_t cb, void* user_data),
         (http, timeout, cb, user_data))
 FORWARD(ipp_status_t, ippGetStatusCode, (ipp_t * ipp), (ipp))
 FORWARD(void, cupsSetEncryption, (http_encryption_t e), (e))

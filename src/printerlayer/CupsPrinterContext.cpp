@@ -3,12 +3,12 @@
 #include <cups/cups.h>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QGlyphRun>
-#include <QImage>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@
 #include <new>
 
 #include "KeptJobs.h"
-#include "TextColumns.h"
 #include "SchedulerWait.h"
+#include "TextColumns.h"
 #include "framework/Fonts.h"
 #include "framework/ProgramInfo.h"
 
@@ -280,7 +280,8 @@ int CupsPrinterContext::CreateJob(int count, cups_option_t* options) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title_.c_str());
   cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
   cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
-  ipp_t* response = cupsDoRequest(link_->Http(), request, ("/printers/" + destination_.Name).c_str());
+  ipp_t* response =
+      cupsDoRequest(link_->Http(), request, ("/printers/" + destination_.Name).c_str());
   ipp_attribute_t* id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
   const int job = id && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? ippGetInteger(id, 0) : 0;
   ippDelete(response);
@@ -292,7 +293,8 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   title_ = std::string(title);
   // While the scheduler is waited for, the abort procedure keeps the window
   // alive and the Cancel button working.
-  link_ = std::make_unique<SchedulerLink>([this] { return abort_ ? abort_() : RepaintWhileWaiting(); });
+  link_ =
+      std::make_unique<SchedulerLink>([this] { return abort_ ? abort_() : RepaintWhileWaiting(); });
   if (!link_->Open()) return Failed(FailedRequest(SpError));
 
   // As lp does: the destination's defaults and the user's lpoptions go with

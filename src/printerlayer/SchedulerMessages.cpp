@@ -22,8 +22,7 @@ std::string SchedulerProblemText(const SchedulerProblem& problem) {
 
 void ReportSchedulerProblem(fw::Window* owner, const SchedulerProblem& problem) {
   const std::string text = SchedulerProblemText(problem);
-  if (!text.empty())
-    fw::MessageBox(owner, text, "Printer Error", fw::MbOk | fw::MbIconExclamation);
+  if (!text.empty()) fw::MessageBox(owner, text, "Printer Error", fw::MbOk | fw::MbIconExclamation);
 }
 
 }  // namespace printer

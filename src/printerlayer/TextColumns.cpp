@@ -1,8 +1,8 @@
 #include "TextColumns.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cwchar>
-#include <locale.h>
 
 namespace printer {
 namespace {

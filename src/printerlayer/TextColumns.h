@@ -21,9 +21,9 @@
 namespace printer {
 
 struct TextCell {
-  std::string Text;    // a character and the zero-width ones after it, UTF-8
-  int Columns = 1;     // 0, 1 or 2
-  bool Blank = false;  // a control character: printed as a blank
+  std::string Text;       // a character and the zero-width ones after it, UTF-8
+  int Columns = 1;        // 0, 1 or 2
+  bool Blank = false;     // a control character: printed as a blank
   std::size_t Begin = 0;  // where Text starts in the decoded text, in UTF-16 units
   std::size_t End = 0;    // and where it ends
 };

@@ -162,13 +162,13 @@ TEST_F(CupsPrint, FullRegisterOnSeveralLetterPages) {
 penwick::Register registerInEveryScript() {
   const char* descriptions[] = {
       "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD",  // Hebrew
-      "Power\u200F",                                                 // a right-to-left mark
-      "\u202E300.00 reversed",                                       // an override
-      "Cafe\u0301 e\u0301\u0301\u0301 n\u0303",                   // combining accents
-      "\u6771\u4EAC\u306E\u5BB6\u8CC3",                           // CJK, two columns each
-      "Pizza \U0001F355 night",                                     // an emoji
-      "Tab\there",                                                  // a control character
-      "\u0645\u0631\u062D\u0628\u0627 123",                       // Arabic and digits
+      "Power\u200F",                                        // a right-to-left mark
+      "\u202E300.00 reversed",                              // an override
+      "Cafe\u0301 e\u0301\u0301\u0301 n\u0303",             // combining accents
+      "\u6771\u4EAC\u306E\u5BB6\u8CC3",                     // CJK, two columns each
+      "Pizza \U0001F355 night",                             // an emoji
+      "Tab\there",                                          // a control character
+      "\u0645\u0631\u062D\u0628\u0627 123",                 // Arabic and digits
   };
   penwick::Register reg;
   penwick::RegisterRow opening;
@@ -206,7 +206,8 @@ Words wordsOf(const std::string& line) {
   long column = 0;
   for (const printer::TextCell& cell : printer::TextCells(line)) {
     const bool blank = cell.Blank || cell.Text.front() == ' ';  // a blank, perhaps with marks
-    if (!blank && (words.empty() || words.back().column + printer::TextColumns(words.back().text) != column))
+    if (!blank &&
+        (words.empty() || words.back().column + printer::TextColumns(words.back().text) != column))
       words.push_back({column, ""});
     if (!blank) words.back().text += cell.Text;
     column += cell.Columns;
@@ -433,7 +434,8 @@ int main(int argc, char** argv) {
   QObject::connect(&answer, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       gMessages << box->property("fwText").toString();
-      printtest::Shown().push_back({box->property("fwText").toString(), printtest::Clock().elapsed()});
+      printtest::Shown().push_back(
+          {box->property("fwText").toString(), printtest::Clock().elapsed()});
       box->button(QMessageBox::Ok)->click();
     }
   });

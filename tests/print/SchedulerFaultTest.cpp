@@ -67,8 +67,8 @@ class Repaints : public QObject {
 
 // A folder every account may reach (the scheduler's helpers run as lp).
 QString sharedFolder(QTemporaryDir& dir) {
-  QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther |
-                                        QFileDevice::ReadOther);
+  QFile::setPermissions(
+      dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
   return dir.path();
 }
 
@@ -250,12 +250,11 @@ TEST_P(FakeSchedulerFault, PrintAndSetupSayWhatHappenedInTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FakeSchedulerFault,
-    ::testing::Values(FakeCase{"silent", "The print scheduler does not answer", true},
-                      FakeCase{"slow", "The print scheduler does not answer", true},
-                      FakeCase{"garbage", "The print scheduler gave an answer that cannot be read",
-                               false},
-                      FakeCase{"badipp", "The print scheduler gave an answer that cannot be read",
-                               false}),
+    ::testing::Values(
+        FakeCase{"silent", "The print scheduler does not answer", true},
+        FakeCase{"slow", "The print scheduler does not answer", true},
+        FakeCase{"garbage", "The print scheduler gave an answer that cannot be read", false},
+        FakeCase{"badipp", "The print scheduler gave an answer that cannot be read", false}),
     [](const auto& info) { return std::string(info.param.mode); });
 
 TEST_F(SchedulerFault, UnreachableSchedulersSayWhy) {
@@ -284,8 +283,8 @@ TEST_F(SchedulerFault, UnreachableSchedulersSayWhy) {
       qint64 toMessage = 0;
       const std::vector<QString> shown =
           run([&] { printing ? printRegister() : setup(); }, toMessage);
-      EXPECT_EQ(shown,
-                std::vector<QString>{QString("The print scheduler cannot be reached\r\n") + c.reason})
+      EXPECT_EQ(shown, std::vector<QString>{QString("The print scheduler cannot be reached\r\n") +
+                                            c.reason})
           << c.reason << (printing ? ", printing" : ", setup");
       EXPECT_LE(toMessage, kAnswerBound);
     }
@@ -332,8 +331,7 @@ TEST_F(SchedulerFault, StoppedMidJobLeavesNoJob) {
           press.setSingleShot(true);
           QObject::connect(&press, &QTimer::timeout, [] {
             if (printer::ActiveAbortDialog)
-              if (auto* button =
-                      printer::ActiveAbortDialog->Widget()->findChild<QPushButton*>())
+              if (auto* button = printer::ActiveAbortDialog->Widget()->findChild<QPushButton*>())
                 button->click();
           });
           if (cancel) press.start(500);
@@ -344,8 +342,8 @@ TEST_F(SchedulerFault, StoppedMidJobLeavesNoJob) {
     if (cancel) {
       EXPECT_EQ(shown, std::vector<QString>{"The application has terminated the print job"});
     } else {
-      EXPECT_EQ(shown,
-                std::vector<QString>{"The print scheduler does not answer\r\n" + scheduler.Socket()});
+      EXPECT_EQ(shown, std::vector<QString>{"The print scheduler does not answer\r\n" +
+                                            scheduler.Socket()});
       EXPECT_GE(repaints.Count(), 10);
     }
     ASSERT_FALSE(printtest::Shown().empty());
@@ -354,7 +352,8 @@ TEST_F(SchedulerFault, StoppedMidJobLeavesNoJob) {
     EXPECT_TRUE(owner_->Widget()->isEnabled());
     EXPECT_EQ(printer::ActiveAbortDialog, nullptr);
     scheduler.Thaw();
-    EXPECT_EQ(jobsLeftAfter(scheduler.Socket(), 5000), "") << (cancel ? "cancelled" : "not cancelled");
+    EXPECT_EQ(jobsLeftAfter(scheduler.Socket(), 5000), "")
+        << (cancel ? "cancelled" : "not cancelled");
   }
 }
 

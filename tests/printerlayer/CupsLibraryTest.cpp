@@ -52,8 +52,7 @@ TEST(CupsLibrary, OneThatLacksAFunctionIsNotUsedAndSaysWhich) {
   EXPECT_FALSE(printing.Start("lacking", &owner));
   printer::LinePrinter setup(&owner);
   setup.Setup(&owner);
-  const QString wanted =
-      QString::fromStdString("The print scheduler cannot be reached\r\n" + why);
+  const QString wanted = QString::fromStdString("The print scheduler cannot be reached\r\n" + why);
   EXPECT_EQ(shown, (QStringList{wanted, wanted}));
   EXPECT_TRUE(owner.Widget()->isEnabled());
 }
