@@ -168,6 +168,7 @@ std::vector<TextCell> visualOrder(std::vector<TextCell> cells, const QString& te
   std::stable_sort(centres.begin(), centres.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<TextCell> ordered;
+  ordered.reserve(cells.size());
   for (const auto& [centre, i] : centres) ordered.push_back(std::move(cells[i]));
   return ordered;
 }

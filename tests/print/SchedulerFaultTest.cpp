@@ -177,6 +177,7 @@ int finalState(const std::string& title, int ms) {
 
 std::vector<std::string> pages(int count) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(count) * 63);
   for (int i = 0; i < count * 63; ++i) lines.push_back("line " + std::to_string(i));
   return lines;
 }
