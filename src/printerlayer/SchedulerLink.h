@@ -56,7 +56,7 @@ class SchedulerLink {
   using Clock = std::chrono::steady_clock;
   // Called while a request waits; false gives the request up.
   using WaitProcedure = std::function<bool()>;
-  static constexpr std::chrono::milliseconds kRequestDeadline{3000};
+  static constexpr std::chrono::milliseconds kRequestDeadline{4000};
 
   explicit SchedulerLink(WaitProcedure wait);
   ~SchedulerLink();
