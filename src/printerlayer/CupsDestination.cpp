@@ -69,14 +69,15 @@ void SetLetterPage(PrinterDestination& destination) {
 cups_dest_t* LookUpDest(SchedulerLink& link, const char* name) {
   // A request of our own first: libcups's lookup reports a scheduler that
   // failed it as one without a default destination.
-  link.BeginRequest();
-  ipp_t* answer = cupsDoRequest(link.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  ipp_t* answer = link.Request([](http_t* http) {
+    return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  });
   if (!answer && link.FailedRequest() != SchedulerFault::None) return nullptr;
   ippDelete(answer);
   // It answers: the jobs we had to give up while it did not can go now.
   CancelKeptJobs(link);
-  link.BeginRequest();
-  cups_dest_t* dest = cupsGetNamedDest(link.Http(), name, nullptr);
+  cups_dest_t* dest =
+      link.Request([name](http_t* http) { return cupsGetNamedDest(http, name, nullptr); });
   if (!dest) link.FailedRequest();
   return dest;
 }
@@ -96,8 +97,7 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
     destination.Options.emplace_back(dest->options[i].name, dest->options[i].value);
   if (const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options))
     destination.DeviceUri = uri;
-  link.BeginRequest();
-  cups_dinfo_t* info = cupsCopyDestInfo(link.Http(), dest);
+  cups_dinfo_t* info = link.Request([dest](http_t* http) { return cupsCopyDestInfo(http, dest); });
   if (!info && link.FailedRequest() != SchedulerFault::None) {
     cupsFreeDests(1, dest);
     problem = link.Problem();

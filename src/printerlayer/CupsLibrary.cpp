@@ -149,13 +149,6 @@ FORWARD(const char*, cupsGetOption, (const char* name, int num_options, cups_opt
         (name, num_options, options))
 FORWARD(ipp_status_t, cupsLastError, (void), ())
 FORWARD(const char*, cupsLastErrorString, (void), ())
-FORWARD(const char*, cupsLocalizeDestMedia,
-        (http_t * http, cups_dest_t* dest, cups_dinfo_t* info, unsigned flags, cups_size_t* size),
-        (http, dest, info, flags, size))
-FORWARD(const char*, cupsLocalizeDestValue,
-        (http_t * http, cups_dest_t* dest, cups_dinfo_t* info, const char* option,
-         const char* value),
-        (http, dest, info, option, value))
 FORWARD(const char*, cupsServer, (void), ())
 FORWARD(int, cupsSetDests2, (http_t * http, int num_dests, cups_dest_t* dests),
         (http, num_dests, dests))
@@ -176,6 +169,7 @@ FORWARD(http_t*, httpConnect2,
          http_encryption_t encryption, int blocking, int msec, int* cancel),
         (host, port, addrlist, family, encryption, blocking, msec, cancel))
 FORWARD(int, httpFlushWrite, (http_t * http), (http))
+FORWARD(int, httpGetFd, (http_t * http), (http))
 FORWARD(http_status_t, httpGetStatus, (http_t * http), (http))
 FORWARD(ipp_attribute_t*, ippAddInteger,
         (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int value),

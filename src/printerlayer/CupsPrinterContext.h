@@ -55,7 +55,7 @@ class CupsPrinterContext final : public PrinterContext {
 
  private:
   int StartDoc(std::string_view title);
-  int CreateJob(int count, cups_option_t* options);
+  int CreateJob(http_t* http, int count, cups_option_t* options);
   int NewFrame();
   int EndDoc();
   int AbortDoc();

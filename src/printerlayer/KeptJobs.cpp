@@ -143,8 +143,8 @@ bool CancelJobOn(SchedulerLink& link, int jobId, const std::string& user) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                user.c_str());
-  link.BeginRequest();
-  ipp_t* answer = cupsDoRequest(link.Http(), request, "/jobs/");
+  ipp_t* answer =
+      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); });
   // Any answer will do: cancelled now, or it had already ended.
   const bool answered = answer || link.FailedRequest() == SchedulerFault::None;
   ippDelete(answer);

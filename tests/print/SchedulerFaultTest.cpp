@@ -1,7 +1,8 @@
 // Printing and Printer Setup against schedulers that fail: one that does not
-// answer, answers a byte a second, answers garbage or a malformed answer,
-// closes the connection, is not there, refuses, or is stopped (SIGSTOP) in
-// the middle of a job. Each case checks the message and the time to it, that
+// answer, answers a byte a second, sends an answer without end (a byte every
+// 5 ms, or as fast as it can), answers garbage or a malformed answer, closes
+// the connection, is not there, refuses, or is stopped (SIGSTOP) in the
+// middle of a job. Each case checks the message and the time to it, that
 // the window repaints while the scheduler is waited for, and that no job of
 // ours is left in the queue.
 #include <cups/cups.h>
@@ -254,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FakeCase{"silent", "The print scheduler does not answer", true},
         FakeCase{"slow", "The print scheduler does not answer", true},
+        FakeCase{"trickle", "The print scheduler does not answer", true},
+        FakeCase{"flood", "The print scheduler does not answer", true},
         FakeCase{"garbage", "The print scheduler gave an answer that cannot be read", false},
         FakeCase{"badipp", "The print scheduler gave an answer that cannot be read", false}),
     [](const auto& info) { return std::string(info.param.mode); });

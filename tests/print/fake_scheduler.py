@@ -8,6 +8,8 @@ until it is ended by its process id. Every connection gets the same answer:
 
   silent   reads the request and never answers
   slow     a well-formed answer, one byte a second
+  trickle  an answer that never ends, one byte every 5 ms
+  flood    an answer that never ends, as fast as it can be sent
   garbage  a line that is not HTTP, then closes the connection
   badipp   an HTTP answer whose IPP body cannot be read
   close    reads the request and closes the connection without an answer
@@ -53,6 +55,9 @@ def read_request(connection):
     return True
 
 
+MODES = ("silent", "slow", "trickle", "flood", "garbage", "badipp", "close")
+
+
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
         mode = self.server.mode
@@ -67,6 +72,17 @@ class Handler(socketserver.BaseRequestHandler):
                 for byte in http_answer(IPP_OK):
                     connection.sendall(bytes([byte]))
                     time.sleep(1)
+            elif mode in ("trickle", "flood"):
+                connection.sendall(b"HTTP/1.1 200 OK\r\n")
+                # Header lines without end: the answer never completes.
+                line = b"X-Padding: 0\r\n"
+                while True:
+                    if mode == "flood":
+                        connection.sendall(line * 256)
+                        continue
+                    for byte in line:
+                        connection.sendall(bytes([byte]))
+                        time.sleep(0.005)
             elif mode == "garbage":
                 connection.sendall(b"\x16\x03\x01 this is not a print scheduler \xff\xfe\r\n\r\n")
             elif mode == "badipp":
@@ -83,7 +99,7 @@ class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("silent", "slow", "garbage", "badipp", "close"):
+    if len(sys.argv) != 3 or sys.argv[1] not in MODES:
         print(__doc__, file=sys.stderr)
         return 2
     mode, path = sys.argv[1], sys.argv[2]
