@@ -179,10 +179,12 @@ std::string whyNotWritable(std::string path) {
 
 std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerProblem& problem) {
   SchedulerLink link(&RepaintWhileWaiting);
-  std::unique_ptr<cups_dest_t, DestsDeleter> dest(
-      link.Open() ? LookUpDest(link, name.c_str()) : nullptr, DestsDeleter{1});
+  std::unique_ptr<cups_dest_t, DestsDeleter> dest(link.Open() ? LookUpDefaultDest(link) : nullptr,
+                                                  DestsDeleter{1});
   problem = link.Problem();
-  if (!dest) return std::nullopt;
+  // The setup is the default destination's: one that is no longer the
+  // default (changed since the command began) has none to show.
+  if (!dest || name != dest->name) return std::nullopt;
   std::unique_ptr<cups_dinfo_t, InfoDeleter> info(
       link.Request([&dest](http_t* http) { return cupsCopyDestInfo(http, dest.get()); }));
   if (!info) link.FailedRequest();

@@ -66,7 +66,7 @@ void SetLetterPage(PrinterDestination& destination) {
   setPage(destination, 21590, 27940, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
 }
 
-cups_dest_t* LookUpDest(SchedulerLink& link, const char* name) {
+cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // A request of our own first: libcups's lookup reports a scheduler that
   // failed it as one without a default destination.
   ipp_t* answer = link.Request([](http_t* http) {
@@ -76,8 +76,12 @@ cups_dest_t* LookUpDest(SchedulerLink& link, const char* name) {
   ippDelete(answer);
   // It answers: the jobs we had to give up while it did not can go now.
   CancelKeptJobs(link);
+  // The default, never a destination by name: libcups looks for a name it
+  // cannot find (or that a scheduler failing the request does not answer
+  // for) on the network too, on a connection of its own without our
+  // deadline, where a stopped scheduler held the command for a minute.
   cups_dest_t* dest =
-      link.Request([name](http_t* http) { return cupsGetNamedDest(http, name, nullptr); });
+      link.Request([](http_t* http) { return cupsGetNamedDest(http, nullptr, nullptr); });
   if (!dest) link.FailedRequest();
   return dest;
 }
@@ -86,7 +90,7 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
                                          SchedulerLink::WaitProcedure wait,
                                          SchedulerProblem& problem) {
   SchedulerLink link(std::move(wait));
-  cups_dest_t* dest = link.Open() ? LookUpDest(link, nullptr) : nullptr;
+  cups_dest_t* dest = link.Open() ? LookUpDefaultDest(link) : nullptr;
   problem = link.Problem();
   if (!dest)
     return problem.Fault == SchedulerFault::None ? DestinationLookup::NoDefault

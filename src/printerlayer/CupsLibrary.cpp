@@ -147,6 +147,7 @@ FORWARD(cups_dest_t*, cupsGetNamedDest, (http_t * http, const char* name, const 
         (http, name, instance))
 FORWARD(const char*, cupsGetOption, (const char* name, int num_options, cups_option_t* options),
         (name, num_options, options))
+FORWARD(ipp_t*, cupsGetResponse, (http_t * http, const char* resource), (http, resource))
 FORWARD(ipp_status_t, cupsLastError, (void), ())
 FORWARD(const char*, cupsLastErrorString, (void), ())
 FORWARD(const char*, cupsServer, (void), ())

@@ -374,6 +374,12 @@ int CupsPrinterContext::EndDoc() {
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
   }
   if (status != HTTP_STATUS_CONTINUE) {
+    // An answer before the whole document came: what it says is read whole,
+    // under its own deadline (libcups has read no more than its status).
+    if (status == HTTP_STATUS_OK)
+      ippDelete(link_->Request([this](http_t* http) {
+        return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
+      }));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);

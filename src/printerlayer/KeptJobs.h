@@ -5,7 +5,7 @@
 // A thread of its own tries each one again about every second, on its own
 // connection, so that a job is cancelled as soon as its scheduler answers
 // again; the next print or setup command on that scheduler cancels them
-// first, on its own connection (LookUpDest). Jobs still kept when the
+// first, on its own connection (LookUpDefaultDest). Jobs still kept when the
 // program ends get one last short try.
 
 #include <string>

@@ -18,6 +18,7 @@
 #include "MessageLog.h"
 #include "PrintedDocument.h"
 #include "core/Register.h"
+#include "framework/Application.h"
 #include "framework/Styles.h"
 #include "framework/Window.h"
 #include "print/PrintCommands.h"
@@ -412,6 +413,16 @@ TEST(SpoolResults, SchedulerStatusesMapToSpoolerResults) {
             printer::SpError);
 }
 
+// The framework's application, for the modal dialogs (Printer Setup's); it
+// makes no main window.
+class TestApplication : public fw::Application {
+ public:
+  TestApplication() : fw::Application({"penwick-print-test", "Penwick print test", "", ""}) {}
+
+ protected:
+  std::unique_ptr<fw::Window> InitMainWindow() override { return nullptr; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -428,6 +439,7 @@ int main(int argc, char** argv) {
 
   printtest::Clock().start();
   QApplication app(argc, argv);
+  TestApplication framework;
   penwick::InstallResources();
   // A message box would wait for a user: note its text and answer it.
   QTimer answer;
