@@ -179,6 +179,10 @@ FORWARD(ipp_attribute_t*, ippAddString,
         (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, const char* language,
          const char* value),
         (ipp, group, value_tag, name, language, value))
+FORWARD(ipp_attribute_t*, ippAddStrings,
+        (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int num_values,
+         const char* language, const char* const* values),
+        (ipp, group, value_tag, name, num_values, language, values))
 FORWARD(void, ippDelete, (ipp_t * ipp), (ipp))
 FORWARD(ipp_attribute_t*, ippFindAttribute, (ipp_t * ipp, const char* name, ipp_tag_t value_tag),
         (ipp, name, value_tag))

@@ -87,7 +87,7 @@ void CupsPrinterContext::GiveUpJob() {
   // the request of a connection closed before it was read.
   if (jobId_ > 0) {
     jobGivenUp_ = true;
-    CancelLater(jobId_);
+    CancelLater(jobId_, title_);
   }
 }
 
@@ -306,6 +306,8 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   cupsFreeOptions(count, options);
   if (jobId_ <= 0)
     return Failed(FailedRequest(SpoolResultFor(link_->LastError(), HTTP_STATUS_NONE)));
+  // Noted until it is whole, so that a later run cancels it if this one cannot.
+  JobMade(jobId_, title_);
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -393,6 +395,7 @@ int CupsPrinterContext::EndDoc() {
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
+  JobWhole(jobId_);
   return 1;
 }
 

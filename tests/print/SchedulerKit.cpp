@@ -91,6 +91,10 @@ SchedulerChosen::~SchedulerChosen() {
 }
 
 QString JobsOfOurs(const QString& socket) {
+  return JobsOf(socket, QString::fromLocal8Bit(cupsUser()));
+}
+
+QString JobsOf(const QString& socket, const QString& user) {
   QProcess lpstat;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("CUPS_SERVER", socket);
@@ -99,7 +103,7 @@ QString JobsOfOurs(const QString& socket) {
   lpstat.waitForFinished(10000);
   QString ours;
   for (const QString& line : QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split('\n'))
-    if (line.contains(QString::fromLocal8Bit(cupsUser()))) ours += line + '\n';
+    if (line.contains(user)) ours += line + '\n';
   return ours;
 }
 
@@ -161,6 +165,10 @@ void SchedulerTest::PrintRegister() {
 }
 
 void SchedulerTest::Setup(bool ok) {
+  RunPrinterSetup(*owner_, ok);
+}
+
+void RunPrinterSetup(fw::Window& owner, bool ok) {
   // The setup dialog is answered as soon as it shows.
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [ok] {
@@ -170,8 +178,37 @@ void SchedulerTest::Setup(bool ok) {
       if (button->text() == (ok ? "OK" : "Cancel")) button->click();
   });
   answer.start(20);
-  printer::LinePrinter printer(owner_.get());
-  printer.Setup(owner_.get());
+  printer::LinePrinter printer(&owner);
+  printer.Setup(&owner);
+}
+
+ChildRun::ChildRun(const QString& part, const QStringList& environment) {
+  QProcessEnvironment added = QProcessEnvironment::systemEnvironment();
+  added.insert("PENWICK_PRINT_CHILD", part);
+  for (const QString& pair : environment)
+    added.insert(pair.section('=', 0, 0), pair.section('=', 1));
+  process_.setProcessEnvironment(added);
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(QCoreApplication::applicationFilePath(), {});
+  process_.waitForStarted(10000);
+}
+
+ChildRun::~ChildRun() {
+  Kill();
+}
+
+bool ChildRun::Ended(int ms) {
+  return process_.state() == QProcess::NotRunning || process_.waitForFinished(ms);
+}
+
+void ChildRun::Kill() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+QStringList ChildRun::Lines() {
+  return QString::fromLocal8Bit(process_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 }  // namespace printtest

@@ -100,7 +100,9 @@ class SchedulerChosen {
   std::string socket_;
 };
 
-// What `lpstat -o` lists for our user on `socket`.
+// What `lpstat -o` lists for `user` on `socket`: the jobs that have not ended.
+QString JobsOf(const QString& socket, const QString& user);
+// The same for our user.
 QString JobsOfOurs(const QString& socket);
 // Waits, dispatching, until no job of ours is left on `socket` (at most `ms`).
 QString JobsLeftAfter(const QString& socket, int ms);
@@ -108,6 +110,27 @@ QString JobsLeftAfter(const QString& socket, int ms);
 // The state of this process's job of that title once it has ended, or after
 // `ms`; 0 when there is none.
 int FinalState(const std::string& title, int ms);
+
+// File > Printer Setup's printer object, owned by `owner`; OK when its
+// dialog shows when `ok`, else Cancel.
+void RunPrinterSetup(fw::Window& owner, bool ok);
+
+// This test program run as a child process playing `part` (PrintTestMain.cpp),
+// with `environment` ("NAME=VALUE") added to its own; killed when it goes.
+class ChildRun {
+ public:
+  ChildRun(const QString& part, const QStringList& environment);
+  ~ChildRun();
+  // Waits until it has ended, at most `ms`: whether it has.
+  bool Ended(int ms);
+  void Kill();
+  int ExitCode() const { return process_.exitCode(); }
+  // What it printed, one line each.
+  QStringList Lines();
+
+ private:
+  QProcess process_;
+};
 
 // `count` pages of lines.
 std::vector<std::string> Pages(int count);
