@@ -69,6 +69,7 @@ TEST_P(FakeSchedulerFault, PrintAndSetupSayWhatHappenedInTime) {
     const std::vector<QString> shown =
         Run([&] { printing ? PrintRegister() : Setup(); }, toMessage);
     EXPECT_EQ(shown, std::vector<QString>{wanted}) << (printing ? "printing" : "setup");
+    RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
     EXPECT_LE(toMessage, kAnswerBound);
     // Repainted while it waited for the deadline (asked every 50 ms).
     if (fault.waits) {
@@ -118,6 +119,7 @@ TEST_F(SchedulerFault, UnreachableSchedulersSayWhy) {
       EXPECT_EQ(shown, std::vector<QString>{QString("The print scheduler cannot be reached\r\n") +
                                             c.reason})
           << c.reason << (printing ? ", printing" : ", setup");
+      RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
       EXPECT_LE(toMessage, kAnswerBound);
     }
   }
@@ -135,6 +137,7 @@ TEST_F(SchedulerFault, StoppedBeforeTheCommandIsToldInTime) {
     qint64 toMessage = 0;
     EXPECT_EQ(Run([&] { printing ? PrintRegister() : Setup(); }, toMessage),
               std::vector<QString>{wanted});
+    RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
     EXPECT_LE(toMessage, kAnswerBound);
     EXPECT_GE(repaints.Count(), 10);
   }
@@ -180,6 +183,8 @@ TEST_F(SchedulerFault, StoppedMidJobLeavesNoJob) {
     }
     ASSERT_FALSE(Shown().empty());
     // From the stop (the Cancel comes 500 ms after it).
+    RecordProperty(cancel ? "ms_to_message_cancelled" : "ms_to_message",
+                   Shown().front().At - stopped);
     EXPECT_LE(Shown().front().At - stopped, cancel ? 1500 : kAnswerBound);
     EXPECT_TRUE(owner_->Widget()->isEnabled());
     EXPECT_EQ(printer::ActiveAbortDialog, nullptr);

@@ -66,6 +66,7 @@ TEST_P(RelayFault, PrintingMeetsAnAnswerWithoutEnd) {
   if (shown.size() > 1) {
     EXPECT_EQ(shown, (std::vector<QString>{noAnswer(relay), "Cannot start the printer"}));
   }
+  RecordProperty("ms_to_message", toMessage);
   EXPECT_LE(toMessage, kAnswerBound);
   EXPECT_GE(repaints.Count(), 10);
   EXPECT_EQ(JobsLeftAfter(scheduler, 5000), "");
@@ -100,6 +101,7 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
   }
   EXPECT_LT(at, kLastRequest);
   EXPECT_EQ(shown, std::vector<QString>{noAnswer(relay)});
+  RecordProperty("ms_to_message", toMessage);
   EXPECT_LE(toMessage, kAnswerBound);
   EXPECT_GE(repaints.Count(), 10);
   EXPECT_EQ(storedText, "");
