@@ -108,7 +108,7 @@ TEST_P(LaterRun, CancelsTheJobAnEarlierRunLeft) {
           PrintRegister();
         } else {
           penwick::KeepJobsToCancelInStateFolder();
-          Setup(false);
+          PrinterSetup(false);
         }
       },
       toMessage);

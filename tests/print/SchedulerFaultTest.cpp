@@ -67,7 +67,7 @@ TEST_P(FakeSchedulerFault, PrintAndSetupSayWhatHappenedInTime) {
     Repaints repaints(owner_->Widget());
     qint64 toMessage = 0;
     const std::vector<QString> shown =
-        Run([&] { printing ? PrintRegister() : Setup(); }, toMessage);
+        Run([&] { printing ? PrintRegister() : PrinterSetup(); }, toMessage);
     EXPECT_EQ(shown, std::vector<QString>{wanted}) << (printing ? "printing" : "setup");
     RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
     EXPECT_LE(toMessage, kAnswerBound);
@@ -115,7 +115,7 @@ TEST_F(SchedulerFault, UnreachableSchedulersSayWhy) {
     for (const bool printing : {true, false}) {
       qint64 toMessage = 0;
       const std::vector<QString> shown =
-          Run([&] { printing ? PrintRegister() : Setup(); }, toMessage);
+          Run([&] { printing ? PrintRegister() : PrinterSetup(); }, toMessage);
       EXPECT_EQ(shown, std::vector<QString>{QString("The print scheduler cannot be reached\r\n") +
                                             c.reason})
           << c.reason << (printing ? ", printing" : ", setup");
@@ -135,7 +135,7 @@ TEST_F(SchedulerFault, StoppedBeforeTheCommandIsToldInTime) {
   for (const bool printing : {true, false}) {
     Repaints repaints(owner_->Widget());
     qint64 toMessage = 0;
-    EXPECT_EQ(Run([&] { printing ? PrintRegister() : Setup(); }, toMessage),
+    EXPECT_EQ(Run([&] { printing ? PrintRegister() : PrinterSetup(); }, toMessage),
               std::vector<QString>{wanted});
     RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
     EXPECT_LE(toMessage, kAnswerBound);

@@ -164,7 +164,7 @@ void SchedulerTest::PrintRegister() {
   penwick::PrintRegisterFrom(reg, *owner_);
 }
 
-void SchedulerTest::Setup(bool ok) {
+void SchedulerTest::PrinterSetup(bool ok) {
   RunPrinterSetup(*owner_, ok);
 }
 

@@ -145,7 +145,7 @@ class SchedulerTest : public ::testing::Test {
   // File > Print Register of a register of two pages.
   void PrintRegister();
   // File > Printer Setup; OK when its dialog shows when `ok`, else Cancel.
-  void Setup(bool ok = false);
+  void PrinterSetup(bool ok = false);
 
   std::unique_ptr<fw::Window> owner_;
 };

@@ -88,7 +88,7 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
   QFile::remove(options);
   Repaints repaints(owner_->Widget());
   qint64 toMessage = 0;
-  const std::vector<QString> shown = Run([&] { Setup(true); }, toMessage);
+  const std::vector<QString> shown = Run([&] { PrinterSetup(true); }, toMessage);
   ::unsetenv("PRINTER");
   QFile stored(options);
   const QString storedText = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QString();
