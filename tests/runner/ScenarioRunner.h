@@ -91,6 +91,7 @@ class Runner {
   Result onPress(const Step& step, std::string& found);
   Result onKeys(const Step& step, std::string& found);
   Result onKey(const Step& step, std::string& found);
+  Result onAction(const Step& step, std::string& found);
   Result onSelect(const Step& step, std::string& found);
   Result onDblclick(const Step& step, std::string& found);
   Result clickItem(const Step& step, std::string& found, bool twice);

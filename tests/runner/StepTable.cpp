@@ -38,6 +38,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"key", 1, &Runner::onKey, false},
       {"select", kAnyArgs, &Runner::onSelect, false},
       {"dblclick", kAnyArgs, &Runner::onDblclick, false},
+      {"action", kAnyArgs, &Runner::onAction, false},
       // What windows and controls show (CheckSteps.cpp).
       {"helpwindows", 1, &Runner::onHelpwindows, false},
       {"menutext", kAnyArgs, &Runner::onMenutext, false},
