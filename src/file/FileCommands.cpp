@@ -1,5 +1,7 @@
 #include "FileCommands.h"
 
+#include <filesystem>
+
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
@@ -77,7 +79,11 @@ SaveOutcome SaveAs(CommandHost& host) {
 void Open(CommandHost& host) {
   if (host.Doc().Changed() && Save(host) == SaveOutcome::Failed) return;
 
+  // Offered in the folder of the register open now, when it has a file.
+  const Document& doc = host.Doc();
   std::string path = kNewPattern;
+  if (!doc.NoFileName())
+    path = (std::filesystem::path(doc.FileName()).parent_path() / kNewPattern).string();
   if (fw::FileOpenDialog(&host.Owner(), path) != fw::IdOk) return;
   OpenFile(host, path);
 }

@@ -106,6 +106,7 @@ class Runner {
   Result onDialogcaption(const Step& step, std::string& found);
   Result onPosition(const Step& step, std::string& found);
   Result onValue(const Step& step, std::string& found);
+  Result onFolder(const Step& step, std::string& found);
   Result onNamed(const Step& step, std::string& found);
   Result onText(const Step& step, std::string& found);
   Result onItems(const Step& step, std::string& found);

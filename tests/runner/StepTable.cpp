@@ -48,6 +48,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"dialogcaption", 1, &Runner::onDialogcaption, false},
       {"position", 1, &Runner::onPosition, false},
       {"value", 1, &Runner::onValue, false},
+      {"folder", 1, &Runner::onFolder, false},
       {"named", kAnyArgs, &Runner::onNamed, false},
       {"text", 2, &Runner::onText, false},
       {"items", kAnyArgs, &Runner::onItems, false},
