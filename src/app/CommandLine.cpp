@@ -9,13 +9,18 @@ namespace penwick {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   std::vector<std::string> files;
+  bool options = true;  // until "--", after which every argument is a file
   for (const std::string& arg : args) {
-    if (arg == "--help") {
+    if (!options) {
+      files.push_back(arg);
+    } else if (arg == "--") {
+      options = false;
+    } else if (arg == "--help") {
       return {CommandLine::Action::Help, {}, {}};
     } else if (arg == "--version") {
       return {CommandLine::Action::Version, {}, {}};
     } else if (arg.size() > 1 && arg[0] == '-') {
-      // A file whose name begins with a hyphen is given as ./-name.
+      // A file whose name begins with a hyphen is given after "--", or as ./-name.
       return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
     } else {
       files.push_back(arg);
@@ -34,7 +39,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: penwick [FILE]\n"
+  return "Usage: penwick [--] [FILE]\n"
          "A personal check register.\n"
          "\n"
          "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
@@ -42,6 +47,8 @@ std::string UsageText() {
          "\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n"
+         "  --         end of the options: what follows is the FILE, even when it\n"
+         "             begins with a hyphen\n"
          "\n"
          "See penwick(1) for the files and the environment it uses.\n";
 }

@@ -179,6 +179,14 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
   QPointer<QWidget> receiver = popup                   ? popup
                                : window->focusWidget() ? window->focusWidget()
                                                        : window;
+  // The window the key goes to is the active one, as a window manager makes
+  // the owner of a dialog once the dialog has closed (the offscreen platform
+  // does not), so that its shortcuts are reached: the step waits for it.
+  if (!popup && window != QApplication::activeWindow()) {
+    window->activateWindow();
+    found = "the window does not become active";
+    return Result::Wait;
+  }
   post([receiver, key, modifiers] {
     if (!receiver) return;
     if (key == Qt::Key_Alt)
