@@ -114,12 +114,15 @@ QAccessibleInterface* MakeListItemInterface(ListWidget& list, QListWidgetItem* i
   return new ItemInterface(list, item);
 }
 
-void InstallListAccessibility() {
+void UseListAccessibility(ListWidget& list) {
   static const bool installed = [] {
     QAccessible::installFactory(&listFactory);
     return true;
   }();
   (void)installed;
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&list);
+  if (made && !dynamic_cast<ListInterface*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 }  // namespace fw

@@ -15,7 +15,9 @@ class ListWidget;
 QAccessibleInterface* MakeListItemInterface(ListWidget& list, QListWidgetItem* item);
 
 // Makes Qt ask the framework for the accessible interface of every
-// ListWidget (done by the lists themselves).
-void InstallListAccessibility();
+// ListWidget, and gives `list` the framework's one (done by each list once it
+// is built: while its base part was built it was no ListWidget yet, and Qt,
+// asked then by an active screen reader, will have made and kept its own).
+void UseListAccessibility(ListWidget& list);
 
 }  // namespace fw

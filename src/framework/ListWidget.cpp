@@ -9,7 +9,7 @@
 namespace fw {
 
 ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
-  InstallListAccessibility();
+  UseListAccessibility(*this);
   // A line's interface goes with the line, before the line itself is deleted.
   QObject::connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
                    [this](const QModelIndex&, int first, int last) { forget(first, last); });

@@ -106,6 +106,8 @@ TEST_F(ListChoiceTest, EnterAndSpaceChooseTheSelectedLineElseEnterIsTheDefaultBu
 
 // The lines as a screen reader gets them: items of the list, named by their
 // texts, whose first action chooses the line once the caller has its answer.
+// (That the framework's interface is the one a screen reader on the bus
+// gets is checked over the bus: tests/desktop/atspi.sh.)
 TEST_F(ListChoiceTest, AScreenReadersActionOnALineChoosesIt) {
   std::vector<std::string> chosen, beforeTheLoop;
   QStringList names, actions;
