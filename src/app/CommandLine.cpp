@@ -11,7 +11,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   bool options = true;  // until "--", after which every argument is a file
   for (const std::string& arg : args) {
-    if (!options) {
+    if (!options || arg.size() < 2 || arg[0] != '-') {
       files.push_back(arg);
     } else if (arg == "--") {
       options = false;
@@ -19,11 +19,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return {CommandLine::Action::Help, {}, {}};
     } else if (arg == "--version") {
       return {CommandLine::Action::Version, {}, {}};
-    } else if (arg.size() > 1 && arg[0] == '-') {
+    } else {
       // A file whose name begins with a hyphen is given after "--", or as ./-name.
       return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
-    } else {
-      files.push_back(arg);
     }
   }
   if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};

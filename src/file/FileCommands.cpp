@@ -123,7 +123,8 @@ void New(CommandHost& host) {
         if (Save(host) != SaveOutcome::Written) return;
       } else {
         std::string path = doc.FileName().empty() ? kNewPattern : doc.FileName();
-        if (fw::FileSaveDialog(owner, path) != fw::IdOk || writeTo(host, path) != SaveOutcome::Written)
+        if (fw::FileSaveDialog(owner, path) != fw::IdOk ||
+            writeTo(host, path) != SaveOutcome::Written)
           return;
       }
     }

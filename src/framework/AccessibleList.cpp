@@ -41,9 +41,7 @@ class ItemInterface : public QAccessibleInterface, public QAccessibleActionInter
   // The list deletes this interface before the line goes.
   bool isValid() const override { return !list_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return list_ ? list_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
     return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
   }

@@ -36,7 +36,8 @@ void ListWidget::ChooseLater(QListWidgetItem* item) {
 QAccessibleInterface* ListWidget::ItemInterface(QListWidgetItem* item) {
   if (!item) return nullptr;
   auto [place, made] = itemIds_.try_emplace(item, 0);
-  if (made) place->second = QAccessible::registerAccessibleInterface(MakeListItemInterface(*this, item));
+  if (made)
+    place->second = QAccessible::registerAccessibleInterface(MakeListItemInterface(*this, item));
   return QAccessible::accessibleInterface(place->second);
 }
 

@@ -77,7 +77,7 @@ TEST_F(ListChoiceTest, EnterAndSpaceChooseTheSelectedLineElseEnterIsTheDefaultBu
   };
   const Case cases[] = {
       {"Enter", 0, Qt::Key_Return, Qt::NoModifier, {"first"}, IdCancel, "first"},
-      {"Enter of the keypad", 2, Qt::Key_Enter, Qt::KeypadModifier, {"  $3.00"}, IdCancel, "  $3.00"},
+      {"Keypad Enter", 2, Qt::Key_Enter, Qt::KeypadModifier, {"  $3.00"}, IdCancel, "  $3.00"},
       {"Space", 0, Qt::Key_Space, Qt::NoModifier, {"first"}, IdCancel, "first"},
       {"Enter with no line selected", -1, Qt::Key_Return, Qt::NoModifier, {}, IdOk, ""},
       {"Ctrl+Enter", 0, Qt::Key_Return, Qt::ControlModifier, {}, IdCancel, "first"},

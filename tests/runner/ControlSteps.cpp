@@ -158,11 +158,14 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
     }
   }
   static const std::pair<const char*, Qt::Key> kKeys[] = {
-      {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},     {"up", Qt::Key_Up},
-      {"down", Qt::Key_Down},     {"left", Qt::Key_Left},         {"right", Qt::Key_Right},
-      {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown}, {"home", Qt::Key_Home},
-      {"end", Qt::Key_End},       {"f1", Qt::Key_F1},             {"f10", Qt::Key_F10},
-      {"alt", Qt::Key_Alt},       {"space", Qt::Key_Space},       {"tab", Qt::Key_Tab},
+      {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},
+      {"up", Qt::Key_Up},         {"down", Qt::Key_Down},
+      {"left", Qt::Key_Left},     {"right", Qt::Key_Right},
+      {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
+      {"home", Qt::Key_Home},     {"end", Qt::Key_End},
+      {"f1", Qt::Key_F1},         {"f10", Qt::Key_F10},
+      {"alt", Qt::Key_Alt},       {"space", Qt::Key_Space},
+      {"tab", Qt::Key_Tab},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
                                   [&](const auto& entry) { return name == entry.first; });
@@ -218,11 +221,11 @@ Runner::Result Runner::onAction(const Step& step, std::string& found) {
   QAccessibleActionInterface* actions = line ? line->actionInterface() : nullptr;
   if (!actions || actions->actionNames().isEmpty() ||
       line->text(QAccessible::Name) != Arg(step, 1)) {
-    found = line ? "the line is read as " + Quoted(line->text(QAccessible::Name)) +
-                       (actions ? " with the actions " +
-                                      actions->actionNames().join(", ").toStdString()
-                                : " with no actions")
-                 : "the list has no accessible line there";
+    found =
+        line ? "the line is read as " + Quoted(line->text(QAccessible::Name)) +
+                   (actions ? " with the actions " + actions->actionNames().join(", ").toStdString()
+                            : " with no actions")
+             : "the list has no accessible line there";
     return Result::Fail;
   }
   // As over the accessibility bus: at once, from outside any dialog's loop.
