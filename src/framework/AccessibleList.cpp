@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "AccessibleLeaf.h"
 #include "ListWidget.h"
 
 namespace fw {
@@ -34,26 +35,19 @@ class ListInterface : public QAccessibleWidget {
   ListWidget* list() const { return static_cast<ListWidget*>(widget()); }
 };
 
-class ItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class ItemInterface : public AccessibleLeaf, public QAccessibleActionInterface {
  public:
   ItemInterface(ListWidget& list, QListWidgetItem* item) : list_(&list), item_(item) {}
 
   // The list deletes this interface before the line goes.
   bool isValid() const override { return !list_.isNull(); }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
     return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
   }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name && list_ ? item_->text() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!list_) return {};
     const QRect local = list_->visualItemRect(item_);

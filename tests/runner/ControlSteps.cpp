@@ -52,6 +52,14 @@ void PressLoneAlt(QWidget* receiver) {
   QApplication::sendEvent(receiver, &release);
 }
 
+// The arguments ID "TEXT" [N] of the steps that act on a line of a list: the
+// control's id and which of the lines that show TEXT (from 1).
+bool LineArgs(const Step& step, int& id, int& occurrence, std::string& found) {
+  occurrence = 1;
+  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return false;
+  return (step.args.size() == 3 || ArgCount(step, 2, found)) && IntArg(step, 0, id, found);
+}
+
 // The `occurrence`th item (from 1) that shows `text`: equal lines are told
 // apart by their place.
 QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence = 1) {
@@ -204,11 +212,8 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
 // that shows LINE: the first action of the line's accessible interface.
 Runner::Result Runner::onAction(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
-  if (!window) return Result::Fail;
   int id = 0, occurrence = 1;
-  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return Result::Fail;
-  if ((step.args.size() != 3 && !ArgCount(step, 2, found)) || !IntArg(step, 0, id, found))
-    return Result::Fail;
+  if (!window || !LineArgs(step, id, occurrence, found)) return Result::Fail;
   auto* list = qobject_cast<QListWidget*>(FindControl(window, id));
   QListWidgetItem* item = list ? findItem(list, Arg(step, 1), occurrence) : nullptr;
   if (!item) {
@@ -245,11 +250,8 @@ Runner::Result Runner::onDblclick(const Step& step, std::string& found) {
 // select also picks the item of a combo box.
 Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twice) {
   QWidget* window = actionTarget(found);
-  if (!window) return Result::Fail;
   int id = 0, occurrence = 1;
-  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return Result::Fail;
-  if ((step.args.size() != 3 && !ArgCount(step, 2, found)) || !IntArg(step, 0, id, found))
-    return Result::Fail;
+  if (!window || !LineArgs(step, id, occurrence, found)) return Result::Fail;
   QWidget* control = FindControl(window, id);
   const QString text = Arg(step, 1);
   if (auto* list = qobject_cast<QListWidget*>(control)) {

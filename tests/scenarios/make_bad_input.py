@@ -71,6 +71,20 @@ def q(text):
         .replace('\n', '\\n').replace('\t', '\\t') + '"'
 
 
+def refused_date(amount_shown):
+    """OK on the open entry dialog with a bad date typed and a good amount:
+    the date message, then the dialog again with today's date (or the row's,
+    07/04/91 as well) and amount_shown; Cancel then."""
+    step('set 110 "1.00"')
+    step('press 1')
+    step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
+    step('press 1')
+    step('expect dialog ADDCHECK')
+    step('text 106 "07/04/91"')
+    step('text 110 ' + q(amount_shown))
+    step('press 2')
+
+
 def cents(amount):
     whole, frac = amount.split('.')
     return int(whole or '0') * 100 + int(frac)
@@ -138,14 +152,7 @@ for menu, what in ((201, 'Add Check'), (203, 'Add Deposit')):
         step('expect dialog ADDCHECK')
         step('set 106 ' + q(typed))
         step('text 106 ' + q(held))
-        step('set 110 "1.00"')
-        step('press 1')
-        step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
-        step('press 1')
-        step('expect dialog ADDCHECK')
-        step('text 106 "07/04/91"')
-        step('text 110 "1.00"')
-        step('press 2')
+        refused_date('1.00')
         step('expect main')
     step('# A bad amount and a bad date: the amount is told first, then the date.')
     step('menu %d' % menu)
@@ -216,14 +223,7 @@ for typed, held in BAD_DATES:
     step('dblclick 158 "1234  $9999.99"')
     step('expect dialog ADDCHECK')
     step('set 106 ' + q(typed))
-    step('set 110 "1.00"')
-    step('press 1')
-    step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
-    step('press 1')
-    step('expect dialog ADDCHECK')
-    step('text 106 "07/04/91"')
-    step('text 110 "9999.99"')
-    step('press 2')
+    refused_date('9999.99')
     step('expect dialog EDIT_CHECK')
 step('press 1')
 step('expect main')
