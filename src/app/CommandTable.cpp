@@ -1,6 +1,8 @@
 #include "CommandTable.h"
 
+#include "exchange/ExchangeCommands.h"
 #include "file/FileCommands.h"
+#include "file/StartNextRegister.h"
 #include "help/HelpCommands.h"
 #include "print/PrintCommands.h"
 #include "reconcile/ReconcileCommands.h"
@@ -21,6 +23,9 @@ constexpr CommandEntry kCommands[] = {
     {command::Open, &Open},
     {command::New, &New},
     {command::Save, [](CommandHost& host) { Save(host); }},
+    {command::StartNextRegister, &StartNextRegister},
+    {command::Import, &Import},
+    {command::Export, &Export},
     {command::PrinterSetup, &PrinterSetup},
     {command::PrintReport, &PrintReport},
     {command::PrintRegister, &PrintRegister},

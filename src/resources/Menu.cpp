@@ -20,6 +20,11 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "Print Report...", command::PrintReport},
     {MenuEntry::Item, "Print Register", command::PrintRegister, "Ctrl+P"},
     {MenuEntry::Separator, nullptr, 0},
+    // "Restore &Backup..." comes first in this group.
+    {MenuEntry::Item, "&Import...", command::Import},
+    {MenuEntry::Item, "&Export...", command::Export},
+    {MenuEntry::Item, "Start Ne&xt Register...", command::StartNextRegister},
+    {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Item, "&About", command::About},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Popup, "&Transaction", 0},
