@@ -68,7 +68,11 @@ void MainWindow::RedrawRows() {
 }
 
 void MainWindow::UpdateCaption() {
-  SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
+  // While there is no file, FileName() holds the file dialog's pattern, which names nothing.
+  if (document_.NoFileName())
+    SetCaption(kStartCaption);
+  else
+    SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
 }
 
 int MainWindow::ScrollPosition() const {

@@ -27,7 +27,8 @@ class MainWindow : public fw::Window, public CommandHost {
   fw::Window& Owner() override { return *this; }
   // Redraws the six table lines in place from the scroll bar's position.
   void RedrawRows() override;
-  // "Penwick version 0.9 - " and the file name.
+  // "Penwick version 0.9 - " and the file name; "Penwick version 0.9" alone
+  // while the register has no file.
   void UpdateCaption() override;
   int ScrollPosition() const override;
   void SetScrollPosition(int position) override;

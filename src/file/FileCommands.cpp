@@ -1,5 +1,7 @@
 #include "FileCommands.h"
 
+#include <filesystem>
+
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
@@ -37,6 +39,7 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   }
   doc.NameFile(path);
   doc.SetChanged(false);
+  host.UpdateCaption();
   return SaveOutcome::Written;
 }
 
@@ -76,7 +79,11 @@ SaveOutcome SaveAs(CommandHost& host) {
 void Open(CommandHost& host) {
   if (host.Doc().Changed() && Save(host) == SaveOutcome::Failed) return;
 
+  // Offered in the folder of the register open now, when it has a file.
+  const Document& doc = host.Doc();
   std::string path = kNewPattern;
+  if (!doc.NoFileName())
+    path = (std::filesystem::path(doc.FileName()).parent_path() / kNewPattern).string();
   if (fw::FileOpenDialog(&host.Owner(), path) != fw::IdOk) return;
   OpenFile(host, path);
 }
@@ -110,13 +117,14 @@ void New(CommandHost& host) {
     const int answer = fw::MessageBox(owner, "Do you want to save?", "File has Changed!",
                                       fw::MbYesNoCancel | fw::MbIconQuestion);
     if (answer == fw::IdCancel) return;
+    // The user asked to save: a cancelled file dialog stops New as a failed write does.
     if (answer == fw::IdYes) {
       if (!doc.NoFileName()) {
-        if (Save(host) == SaveOutcome::Failed) return;
+        if (Save(host) != SaveOutcome::Written) return;
       } else {
         std::string path = doc.FileName().empty() ? kNewPattern : doc.FileName();
-        if (fw::FileSaveDialog(owner, path) == fw::IdOk &&
-            writeTo(host, path) == SaveOutcome::Failed)
+        if (fw::FileSaveDialog(owner, path) != fw::IdOk ||
+            writeTo(host, path) != SaveOutcome::Written)
           return;
       }
     }
@@ -129,6 +137,7 @@ void New(CommandHost& host) {
   reg.SetRowCount(0);
   doc.SetChanged(false);
   doc.UnnameFile(kNewPattern);
+  host.UpdateCaption();
 
   std::string amount = "000.00";
   for (;;) {
@@ -157,9 +166,10 @@ bool CloseQuery(CommandHost& host) {
                                     kProductName, fw::MbYesNoCancel | fw::MbIconQuestion);
   if (answer == fw::IdNo) return true;
   if (answer != fw::IdYes) return false;
-  // A cancelled file dialog still lets the window close; a failed write does not.
+  // Yes asks for the register to be kept: unless it was written, the window
+  // stays open, also when the file dialog was cancelled.
   const SaveOutcome outcome = doc.NoFileName() ? SaveAs(host) : Save(host);
-  return outcome != SaveOutcome::Failed;
+  return outcome == SaveOutcome::Written;
 }
 
 }  // namespace penwick

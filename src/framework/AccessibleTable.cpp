@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include "AccessibleLeaf.h"
 #include "Surface.h"
 #include "TableAccess.h"
 
@@ -91,20 +92,14 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   TableAccess& access_;
 };
 
-class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellInterface : public AccessibleLeaf, public QAccessibleTableCellInterface {
  public:
   CellInterface(TableAccess& access, int row, int column)
       : access_(access), row_(row), column_(column) {}
 
   bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return access_.Owner.window()->windowHandle(); }
   QAccessibleInterface* parent() const override { return access_.Table(); }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (row_ < 0) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
     const TableCell& cell = access_.Cells[std::size_t(row_)][std::size_t(column_)];
@@ -112,7 +107,6 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
     if (t == QAccessible::Description) return cell.Description;
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return access_.Bounds(row_, column_); }
   QAccessible::Role role() const override {
     return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;

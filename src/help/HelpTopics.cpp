@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 15> kHelpTopics = {{
+const std::array<HelpTopic, 16> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -63,6 +63,15 @@ const std::array<HelpTopic, 15> kHelpTopics = {{
      "balance and holds the checks not yet\r\n"
      "cleared, and opens it. The old file is\r\n"
      "kept as it was."},
+    {"Keyboard",
+     "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
+     "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
+     "Register, F1 HELP!\r\n"
+     "In a list, Enter or Space on the\r\n"
+     "selected line does what a double\r\n"
+     "click on it does.\r\n"
+     "Dates are typed as 12/31/91,\r\n"
+     "12/31/1991 or 1/2/91."},
 }};
 
 }  // namespace penwick

@@ -12,6 +12,6 @@ struct HelpTopic {
   std::string_view text;
 };
 
-extern const std::array<HelpTopic, 15> kHelpTopics;
+extern const std::array<HelpTopic, 16> kHelpTopics;
 
 }  // namespace penwick

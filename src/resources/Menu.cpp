@@ -1,5 +1,6 @@
 // Menu resource 399: the File and Transaction pop-ups, then Reconcile and
 // HELP! on the menu bar itself (the backspace puts HELP! at its right end).
+// The desktop's usual keys stand beside the items they run.
 #include "CommandIds.h"
 #include "MenuResource.h"
 
@@ -10,14 +11,14 @@ using fw::MenuEntry;
 
 constexpr MenuEntry kEntries[] = {
     {MenuEntry::Popup, "&File", 0},
-    {MenuEntry::Item, "&New", command::New},
-    {MenuEntry::Item, "&Open...", command::Open},
-    {MenuEntry::Item, "Save &As...", command::SaveAs},
-    {MenuEntry::Item, "&Save", command::Save},
+    {MenuEntry::Item, "&New", command::New, "Ctrl+N"},
+    {MenuEntry::Item, "&Open...", command::Open, "Ctrl+O"},
+    {MenuEntry::Item, "Save &As...", command::SaveAs, "Ctrl+Shift+S"},
+    {MenuEntry::Item, "&Save", command::Save, "Ctrl+S"},
     {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Item, "Printer Setup", command::PrinterSetup},
     {MenuEntry::Item, "Print Report...", command::PrintReport},
-    {MenuEntry::Item, "Print Register", command::PrintRegister},
+    {MenuEntry::Item, "Print Register", command::PrintRegister, "Ctrl+P"},
     {MenuEntry::Separator, nullptr, 0},
     // "Restore &Backup..." comes first in this group.
     {MenuEntry::Item, "&Import...", command::Import},
@@ -35,7 +36,7 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "Delete Deposit...", command::DeleteDeposit},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Item, "Reconcile", command::Reconcile},
-    {MenuEntry::Item, "\b HELP!", command::Help},
+    {MenuEntry::Item, "\b HELP!", command::Help, "F1"},
 };
 
 }  // namespace

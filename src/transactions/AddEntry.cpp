@@ -23,7 +23,7 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
   for (;;) {
     command.Prepare(buffer);
     if (RunEntryDialog(&host.Owner(), buffer) != fw::IdOk) return;
-    if (!AmountAccepted(host, buffer.Amount)) continue;
+    if (!EntryAccepted(host, buffer)) continue;
     AppendEntryRow(host, command.MakeRow(buffer));
     return;
   }
@@ -32,7 +32,7 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
 RegisterRow EntryRow(const EntryBuffer& buffer) {
   RegisterRow row = BlankRow();
   row.Number = buffer.Number;
-  row.Date = StoredDate(buffer.Date);
+  row.Date = buffer.Date;
   row.Description = buffer.Description;
   row.InUse = true;
   return row;

@@ -2,7 +2,8 @@
 # The register table as a screen reader gets it: over AT-SPI, from penwick
 # running on a private X display with a private session bus and accessibility
 # bus, found in the application's accessible tree and read through the AT-SPI
-# Table interface. Skipped (77) where Xvfb or the AT-SPI bus is not installed.
+# Table interface; then a list dialog's lines and a line's action. Skipped
+# (77) where Xvfb or the AT-SPI bus is not installed.
 # Usage: atspi.sh PENWICK PROBE FIXTURES
 set -euo pipefail
 penwick=$(realpath "$1") PROBE=$(realpath "$2") fixtures=$(realpath "$3")
@@ -99,4 +100,51 @@ read_line() {
 }
 expect_same "line 1" "XXX|01/02/91|Opening Ballance|1000.00|X||1000.00" "$(read_line 0)"
 expect_same "line 6" "106|01/06/91|Payee 6|||10.00|950.00" "$(read_line 5)"
+
+# A list's lines over the bus: Edit Check's list holds the checks as lines,
+# and a line's first action ("Press") opens the entry dialog on its check.
+# find ROOT ROLE [NAME]: the first object below ROOT of that role (and name).
+find_below() {
+  local queue=("$1") i
+  for ((i = 0; i < ${#queue[@]} && i < 500; i++)); do
+    if [[ $(call "${queue[i]}" org.a11y.atspi.Accessible.GetRoleName) == "('$2',)" ]] &&
+      [[ -z ${3:-} || $(get "${queue[i]}" org.a11y.atspi.Accessible Name) == "(<'$3'>,)" ]]; then
+      echo "${queue[i]}"
+      return 0
+    fi
+    queue+=($(children "${queue[i]}"))
+  done
+  return 1
+}
+# The wait for any of these: the application answers once the action is taken.
+await_below() {
+  local found _
+  for _ in $(seq 50); do
+    found=$(find_below "$@") && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
+  fail "no menu item Edit Check..."
+# The menu's action runs the modal dialog before it answers: not waited for.
+gdbus call --address "$a11y" -d "$app" -o "$item" -m org.a11y.atspi.Action.DoAction 0 \
+  --timeout 2 >/dev/null 2>&1 &
+track $!
+list=$(await_below /org/a11y/atspi/accessible/root list) || fail "no list in Edit Check"
+lines=()
+for line in $(children "$list"); do
+  lines+=("$(get "$line" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p")")
+done
+expect_same "the list's lines" "102  \$10.00|103  \$10.00|104  \$10.00" \
+  "$(IFS='|'; echo "${lines[*]:0:3}")"
+second=$(children "$list" | sed -n 2p)
+expect_same "the line's role" "('list item',)" "$(call "$second" org.a11y.atspi.Accessible.GetRoleName)"
+expect_same "the line's first action" "('Press',)" "$(call "$second" org.a11y.atspi.Action.GetName 0)"
+expect_same "the action is taken" "(true,)" "$(call "$second" org.a11y.atspi.Action.DoAction 0)"
+await_below /org/a11y/atspi/accessible/root label "Enter CHECK Data" >/dev/null ||
+  fail "the line's action opened no entry dialog"
+number=$(await_below /org/a11y/atspi/accessible/root text "NUM") || fail "no NUM field"
+expect_same "the entry dialog's check" "('103',)" \
+  "$(call "$number" org.a11y.atspi.Text.GetText 0 100)"
 echo "at-spi: all checks passed"

@@ -91,6 +91,7 @@ class Runner {
   Result onPress(const Step& step, std::string& found);
   Result onKeys(const Step& step, std::string& found);
   Result onKey(const Step& step, std::string& found);
+  Result onAction(const Step& step, std::string& found);
   Result onSelect(const Step& step, std::string& found);
   Result onDblclick(const Step& step, std::string& found);
   Result clickItem(const Step& step, std::string& found, bool twice);
@@ -105,6 +106,7 @@ class Runner {
   Result onDialogcaption(const Step& step, std::string& found);
   Result onPosition(const Step& step, std::string& found);
   Result onValue(const Step& step, std::string& found);
+  Result onFolder(const Step& step, std::string& found);
   Result onNamed(const Step& step, std::string& found);
   Result onText(const Step& step, std::string& found);
   Result onItems(const Step& step, std::string& found);

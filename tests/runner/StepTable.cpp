@@ -38,6 +38,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"key", 1, &Runner::onKey, false},
       {"select", kAnyArgs, &Runner::onSelect, false},
       {"dblclick", kAnyArgs, &Runner::onDblclick, false},
+      {"action", kAnyArgs, &Runner::onAction, false},
       // What windows and controls show (CheckSteps.cpp).
       {"helpwindows", 1, &Runner::onHelpwindows, false},
       {"menutext", kAnyArgs, &Runner::onMenutext, false},
@@ -47,6 +48,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"dialogcaption", 1, &Runner::onDialogcaption, false},
       {"position", 1, &Runner::onPosition, false},
       {"value", 1, &Runner::onValue, false},
+      {"folder", 1, &Runner::onFolder, false},
       {"named", kAnyArgs, &Runner::onNamed, false},
       {"text", 2, &Runner::onText, false},
       {"items", kAnyArgs, &Runner::onItems, false},
