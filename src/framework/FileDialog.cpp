@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 
 #include "ProgramInfo.h"
 #include "Window.h"
@@ -19,7 +20,9 @@ bool isPattern(const QString& path) {
   return !extension.isEmpty() && !extension.contains(QRegularExpression("[*?/\\[]"));
 }
 
-int runFileDialog(Window* parent, std::string& path, bool save) {
+// `adjust`, when given, changes the dialog once it is set up as usual.
+int runFileDialog(Window* parent, std::string& path, bool save,
+                  const std::function<void(QFileDialog&)>& adjust = {}) {
   const ProgramInfo& program = Program();
   const QString start = QString::fromStdString(path);
   // The pattern names the extension: "*.txt" offers and adds "txt".
@@ -49,6 +52,7 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
     dialog.setDirectory(QDir::currentPath());
   }
 
+  if (adjust) adjust(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
   path = dialog.selectedFiles().front().toStdString();
   return 1;
@@ -61,6 +65,21 @@ int FileOpenDialog(Window* parent, std::string& path) {
 }
 int FileSaveDialog(Window* parent, std::string& path) {
   return runFileDialog(parent, path, true);
+}
+
+int FileOpenDialogIn(Window* parent, const std::string& folder, const std::string& typeName,
+                     const std::string& pattern, std::string& path) {
+  const std::string offered = path;
+  return runFileDialog(parent, path, false, [&](QFileDialog& dialog) {
+    dialog.setDefaultSuffix({});
+    // A name filter is split at blanks: a '?' stands in for each. A bracket
+    // stands for itself.
+    QString filter = QString::fromStdString(pattern);
+    filter.replace('[', "[[]").replace(' ', '?');
+    dialog.setNameFilters({QString("%1 (%2)").arg(QString::fromStdString(typeName), filter)});
+    dialog.setDirectory(QString::fromStdString(folder));
+    if (!offered.empty()) dialog.selectFile(QString::fromStdString(offered));
+  });
 }
 
 }  // namespace fw

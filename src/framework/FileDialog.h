@@ -20,4 +20,11 @@ inline constexpr const char* kFileSaveTemplate = "32513";
 int FileOpenDialog(Window* parent, std::string& path);
 int FileSaveDialog(Window* parent, std::string& path);
 
+// The file-open dialog in `folder`, listing only the files whose names
+// match `pattern` (a '*' stands for any text; matched regardless of case)
+// under the description `typeName`. `path`, when it names a file there, is
+// offered first; on OK it holds the chosen file's path.
+int FileOpenDialogIn(Window* parent, const std::string& folder, const std::string& typeName,
+                     const std::string& pattern, std::string& path);
+
 }  // namespace fw
