@@ -1,5 +1,7 @@
-// Menu resource 399: the File and Transaction pop-ups, then Reconcile and
-// HELP! on the menu bar itself (the backspace puts HELP! at its right end).
+// Menu resource 399: the File and Transaction pop-ups, then Reconcile, the
+// Edit pop-up and HELP! on the menu bar itself (the backspace puts HELP! at
+// its right end). The Edit pop-up stands after Reconcile, so that every
+// keyboard path to the classic items stays as it was.
 #include "CommandIds.h"
 #include "MenuResource.h"
 
@@ -19,6 +21,8 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "Print Report...", command::PrintReport},
     {MenuEntry::Item, "Print Register", command::PrintRegister},
     {MenuEntry::Separator, nullptr, 0},
+    {MenuEntry::Item, "Restore &Backup...", command::RestoreBackup},
+    {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Item, "&About", command::About},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Popup, "&Transaction", 0},
@@ -30,6 +34,13 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "Delete Deposit...", command::DeleteDeposit},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Item, "Reconcile", command::Reconcile},
+    {MenuEntry::Popup, "&Edit", 0},
+    {MenuEntry::Item, "&Undo", command::Undo, "Ctrl+Z"},
+    {MenuEntry::Item, "&Redo", command::Redo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {MenuEntry::Separator, nullptr, 0},
+    {MenuEntry::Item, "&Find...", command::Find, "Ctrl+F"},
+    {MenuEntry::Item, "Find &Next", command::FindNext, "F3"},
+    {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Item, "\b HELP!", command::Help},
 };
 

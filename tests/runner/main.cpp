@@ -119,6 +119,7 @@ bool leaveRoot() {
 
   qputenv("HOME", home.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+  qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QDir::setCurrent(home);
