@@ -101,7 +101,10 @@ TodayTexts MainWindow::GetToday() const {
 }
 
 bool MainWindow::CanClose() {
-  return CloseQuery(*this);
+  if (!CloseQuery(*this)) return false;
+  // Saved, or let go: nothing is left to recover.
+  recovery_.Close();
+  return true;
 }
 
 void MainWindow::Command(int id) {

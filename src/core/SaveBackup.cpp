@@ -32,7 +32,8 @@ bool holds(const std::string& path, const std::string& content) {
 
 }  // namespace
 
-BackupResult BackupBeforeReplacing(const std::string& path, WallClock::time_point now) {
+BackupResult BackupBeforeReplacing(const std::string& path, std::string_view replacement,
+                                   WallClock::time_point now) {
   // Not blocking on a FIFO, nor reading a device, before the save refuses them.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
@@ -44,6 +45,7 @@ BackupResult BackupBeforeReplacing(const std::string& path, WallClock::time_poin
   if (!S_ISREG(info.st_mode)) return {true, {}, {}};
   std::string content;
   if (!readAll(fd.Get(), content)) return {false, {}, SystemError("Cannot read the file", errno)};
+  if (content == replacement) return {true, {}, {}};
 
   const std::vector<std::string> backups = BackupsOf(path);
   if (!backups.empty() && holds(backups.front(), content)) return {true, backups.front(), {}};

@@ -27,7 +27,7 @@ constexpr int kOpeningBalanceSize = 8;
 // Writes the register to `path`; on success the register counts as saved under that name.
 SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
-  const BackupResult backup = BackupBeforeSave(path);
+  const BackupResult backup = BackupBeforeSave(path, doc.Reg());
   const WriteResult result = SaveRegisterFile(path, doc.Reg());
   if (!result.Ok) {
     TellFileError(host, "The register could not be saved to", path, result.Error);

@@ -1,5 +1,6 @@
 #include "SaveBackup.h"
 
+#include "core/RegisterFile.h"
 #include "core/SaveBackup.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
@@ -9,8 +10,8 @@
 
 namespace penwick {
 
-BackupResult BackupBeforeSave(const std::string& path) {
-  return BackupBeforeReplacing(path, WallClock::now());
+BackupResult BackupBeforeSave(const std::string& path, const Register& reg) {
+  return BackupBeforeReplacing(path, FormatRegisterFile(reg), WallClock::now());
 }
 
 void AfterSave(CommandHost& host, const BackupResult& backup) {

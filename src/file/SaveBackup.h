@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/Backups.h"
+#include "core/Register.h"
 
 namespace penwick {
 
 class CommandHost;
 
-// Keeps what the file at `path` holds before the save replaces it.
-BackupResult BackupBeforeSave(const std::string& path);
+// Keeps what the file at `path` holds before the save replaces it with `reg`.
+BackupResult BackupBeforeSave(const std::string& path, const Register& reg);
 // After the register was written: see above.
 void AfterSave(CommandHost& host, const BackupResult& backup);
 

@@ -31,7 +31,14 @@ void RecoveryKeeper::CommandEnds() {
   Update();
 }
 
+void RecoveryKeeper::Close() {
+  closed_ = true;
+  timer_.stop();
+  copy_.Remove();
+}
+
 void RecoveryKeeper::Update() {
+  if (closed_) return;
   if (!doc_.Changed()) {
     copy_.Remove();
     return;

@@ -2,8 +2,7 @@
 // Keeps the recovery copy of one document (core/RecoveryCopy.h): while the
 // register has unsaved changes, a copy of it is written within a second of
 // each change; once it has none (saved, discarded, or undone back to what
-// the file holds) the copy goes, and it goes when the keeper does, as the
-// window closes. A change can come at any moment of a command, also while
+// the file holds) the copy goes, and it goes when the window closes. A change can come at any moment of a command, also while
 // its dialog is open, so the document is looked at twice a second while a
 // command runs, and once more when it ends; nothing is looked at between
 // commands. A copy that cannot be written is tried again at the next look:
@@ -32,6 +31,8 @@ class RecoveryKeeper {
   void CommandEnds();
   // Brings the copy up to date with the document now.
   void Update();
+  // The window closes: the copy goes, and no other is written.
+  void Close();
 
   const RecoveryCopy& Copy() const { return copy_; }
 
@@ -40,6 +41,7 @@ class RecoveryKeeper {
   RecoveryCopy copy_;
   QTimer timer_;
   int commands_ = 0;  // running now, one inside another
+  bool closed_ = false;
   // What the copy holds, while it exists.
   Register written_;
   std::string writtenFile_;
