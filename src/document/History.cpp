@@ -1,33 +1,71 @@
 #include "History.h"
 
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace penwick {
 
-History::KeptRegister::KeptRegister(const Register& reg)
-    : RowCount(reg.RowCount()), Open(reg.RegisterOpen()) {
+namespace {
+
+// A row packed: a byte of flags, then each text as its length and its bytes
+// (a text holds at most 160 bytes).
+void pack(const RegisterRow& row, std::string& out) {
+  out += static_cast<char>((row.InUse ? 1 : 0) | (row.IsDeposit ? 2 : 0) | (row.Cleared ? 4 : 0));
+  for (std::string_view text : {row.Balance.View(), row.Number.View(), row.Date.View(),
+                                row.Description.View(), row.CheckAmount.View(),
+                                row.DepositAmount.View()}) {
+    out += static_cast<char>(text.size());
+    out += text;
+  }
+}
+
+// The row packed at `at`, which moves past it.
+RegisterRow unpack(const std::string& packed, std::size_t& at) {
+  RegisterRow row;
+  const auto flags = static_cast<unsigned char>(packed[at++]);
+  row.InUse = flags & 1;
+  row.IsDeposit = flags & 2;
+  row.Cleared = flags & 4;
+  auto text = [&] {
+    const auto size = static_cast<unsigned char>(packed[at++]);
+    const std::string_view view(packed.data() + at, size);
+    at += size;
+    return view;
+  };
+  row.Balance = text();
+  row.Number = text();
+  row.Date = text();
+  row.Description = text();
+  row.CheckAmount = text();
+  row.DepositAmount = text();
+  return row;
+}
+
+std::string packRows(const Register& reg) {
   int last = kRowSlots;
   while (last > 0 && reg.Row(last) == BlankRow()) --last;
-  Rows.reserve(static_cast<std::size_t>(last));
-  for (int i = 1; i <= last; ++i) Rows.push_back(reg.Row(i));
+  std::string packed;
+  for (int i = 1; i <= last; ++i) pack(reg.Row(i), packed);
+  return packed;
 }
+
+}  // namespace
+
+History::KeptRegister::KeptRegister(const Register& reg)
+    : Rows(packRows(reg)), RowCount(reg.RowCount()), Open(reg.RegisterOpen()) {}
 
 Register History::KeptRegister::Unpacked() const {
   Register reg;
-  for (std::size_t i = 0; i < Rows.size(); ++i) reg.Row(static_cast<int>(i) + 1) = Rows[i];
+  std::size_t at = 0;
+  for (int i = 1; at < Rows.size(); ++i) reg.Row(i) = unpack(Rows, at);
   reg.SetRowCount(RowCount);
   reg.SetRegisterOpen(Open);
   return reg;
 }
 
 bool History::KeptRegister::Holds(const Register& reg) const {
-  if (reg.RowCount() != RowCount || reg.RegisterOpen() != Open) return false;
-  for (int i = 1; i <= kRowSlots; ++i) {
-    const auto at = static_cast<std::size_t>(i - 1);
-    if (reg.Row(i) != (at < Rows.size() ? Rows[at] : BlankRow())) return false;
-  }
-  return true;
+  return reg.RowCount() == RowCount && reg.RegisterOpen() == Open && packRows(reg) == Rows;
 }
 
 void History::Record(std::string name, const DocumentState& before, const DocumentState& after) {
@@ -84,7 +122,7 @@ std::size_t History::KeptBytes() const {
   for (const Step& step : steps_) {
     for (const KeptState* state : {&step.Before, &step.After}) {
       if (!counted.insert(state->Reg.get()).second) continue;
-      bytes += sizeof(KeptRegister) + state->Reg->Rows.capacity() * sizeof(RegisterRow);
+      bytes += sizeof(KeptRegister) + state->Reg->Rows.capacity();
     }
   }
   return bytes;

@@ -7,16 +7,17 @@
 // states only: what a step is, and putting a state into the window, are the
 // commands' and the host's.
 //
-// A register is kept as its rows up to the last one that is not blank, and a
-// step whose state before is the state after the step before it shares that
-// copy, so that a step costs about one register's rows in use.
+// A register is kept packed: its rows up to the last one that is not blank,
+// each as its flags and the bytes of its texts (a row in memory keeps room
+// for its longest texts). A step whose state before is the state after the
+// step before it shares that copy, so that a step costs about one packed
+// register.
 
 #include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/Register.h"
 
@@ -55,9 +56,9 @@ class History {
   std::size_t KeptBytes() const;
 
  private:
-  // A register as kept: the rows up to the last one that is not blank.
+  // A register as kept, packed.
   struct KeptRegister {
-    std::vector<RegisterRow> Rows;
+    std::string Rows;
     int RowCount = 0;
     bool Open = false;
     explicit KeptRegister(const Register& reg);

@@ -73,13 +73,22 @@ TEST(History, KeepsTheNewestStepsAndClearForgetsAll) {
   EXPECT_FALSE(history.CanRedo());
 }
 
-// A register of `rows` rows in use, row `rows` told apart by `mark`.
+// A register of `rows` rows in use, every field of each row set, row
+// `rows` told apart by `mark`.
 Register rowsOf(int rows, const char* mark) {
   Register reg;
   for (int i = 1; i <= rows; ++i) {
     RegisterRow row;
     row.InUse = true;
+    row.IsDeposit = i % 2 == 0;
+    row.Cleared = i % 3 == 0;
     row.Number = i == rows ? mark : "101";
+    const std::string n = std::to_string(i);
+    row.Date = std::string("07/0").append(n).append("/91");
+    row.Description = std::string("Café Ünter ").append(n);
+    row.CheckAmount = "12.50";
+    row.DepositAmount = "7.00";
+    row.Balance = std::string("-").append(n).append(".00");
     reg.AppendRow(row);
   }
   reg.SetRegisterOpen(true);
