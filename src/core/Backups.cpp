@@ -117,7 +117,8 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
                         WallClock::time_point now) {
   const std::string folder = BackupFolder();
   if (folder.empty()) return {false, {}, "There is no home folder for the backups"};
-  if (const int error = MakePrivateFolders(folder)) return failed("Cannot make the backup folder", error);
+  if (const int error = MakePrivateFolders(folder))
+    return failed("Cannot make the backup folder", error);
   const std::string temporary = writeTemporary(folder, content);
   if (temporary.empty()) return failed("Cannot write the backup", errno);
   // A link, not a rename, so that a backup of the same nanosecond is never

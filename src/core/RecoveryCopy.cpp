@@ -159,11 +159,14 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!name.ends_with(kInfoExtension) || name.starts_with(".")) continue;
-    const std::string info = folder + "/" + name;
+    std::string info = folder;
+    info += '/';
+    info += name;
     ProcessMark mark;
     LeftCopy copy;
     if (!parseInfo(readSmallFile(info), mark, copy.RegisterPath) || mark.Runs()) continue;
-    copy.Path = info.substr(0, info.size() - kInfoExtension.size()) + std::string(kCopyExtension);
+    copy.Path = info.substr(0, info.size() - kInfoExtension.size());
+    copy.Path += kCopyExtension;
     struct stat written {};
     if (::stat(copy.Path.c_str(), &written) != 0) {
       ::unlink(info.c_str());
@@ -177,6 +180,7 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
            std::pair(b.Written.tv_sec, b.Written.tv_nsec);
   });
   std::vector<LeftCopy> copies;
+  copies.reserve(found.size());
   for (Found& f : found) copies.push_back(std::move(f.Copy));
   return copies;
 }

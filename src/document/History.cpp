@@ -12,9 +12,9 @@ namespace {
 // (a text holds at most 160 bytes).
 void pack(const RegisterRow& row, std::string& out) {
   out += static_cast<char>((row.InUse ? 1 : 0) | (row.IsDeposit ? 2 : 0) | (row.Cleared ? 4 : 0));
-  for (std::string_view text : {row.Balance.View(), row.Number.View(), row.Date.View(),
-                                row.Description.View(), row.CheckAmount.View(),
-                                row.DepositAmount.View()}) {
+  for (std::string_view text :
+       {row.Balance.View(), row.Number.View(), row.Date.View(), row.Description.View(),
+        row.CheckAmount.View(), row.DepositAmount.View()}) {
     out += static_cast<char>(text.size());
     out += text;
   }

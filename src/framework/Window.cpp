@@ -246,8 +246,8 @@ void Window::BuildMenu(QWidget* widget) {
 }
 
 QAction* Window::MenuAction(int command) const {
-  auto* bar = widget_ ? widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)
-                      : nullptr;
+  auto* bar =
+      widget_ ? widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!bar) return nullptr;
   for (QAction* action : bar->findChildren<QAction*>())
     if (action->data().isValid() && action->data().toInt() == command) return action;

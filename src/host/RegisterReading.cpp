@@ -26,8 +26,8 @@ std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& pa
 
 void TellFileError(CommandHost& host, const std::string& what, const std::string& path,
                    const std::string& error) {
-  fw::MessageBox(&host.Owner(), what + "\r\n" + path + "\r\n\r\n" + error, fw::Program().DisplayName,
-                 fw::MbOk | fw::MbIconExclamation);
+  fw::MessageBox(&host.Owner(), what + "\r\n" + path + "\r\n\r\n" + error,
+                 fw::Program().DisplayName, fw::MbOk | fw::MbIconExclamation);
 }
 
 }  // namespace penwick

@@ -2,11 +2,12 @@
 // Keeps the recovery copy of one document (core/RecoveryCopy.h): while the
 // register has unsaved changes, a copy of it is written within a second of
 // each change; once it has none (saved, discarded, or undone back to what
-// the file holds) the copy goes, and it goes when the window closes. A change can come at any moment of a command, also while
-// its dialog is open, so the document is looked at twice a second while a
-// command runs, and once more when it ends; nothing is looked at between
-// commands. A copy that cannot be written is tried again at the next look:
-// the user is not told.
+// the file holds) the copy goes, and it goes when the window closes. A
+// change can come at any moment of a command, also while its dialog is
+// open, so the document is looked at twice a second while a command runs,
+// and once more when it ends; nothing is looked at between commands. A copy
+// that cannot be written is tried again at the next look: the user is not
+// told.
 
 #include <QTimer>
 #include <string>

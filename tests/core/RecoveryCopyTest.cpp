@@ -64,7 +64,7 @@ TEST(RecoveryCopy, IsWrittenWholeAndRemovedWithItsInfo) {
 
 TEST(RecoveryCopy, IsLeftOnceItsProcessIsKilledNewestFirstWithItsRegistersPath) {
   TempFolder state;
-  const std::string folder = state.Path();
+  const std::string& folder = state.Path();
   // Any character a path may hold comes back, blanks and line breaks too.
   const std::string odd = "/home/u/my odd\nregister.pwk";
   const pid_t first = copyingProcess(folder, "first", odd, Then::Ends);

@@ -129,7 +129,8 @@ TEST(History, AfterASaveAStateIsChangedWhenItDiffersFromTheFile) {
   History history;
   history.Record("Add Check", {opened, false}, {added, true});
   history.Record("Add Check", {added, true}, {more, true});
-  history.Saved(added);  // saved between the two, once "more" was undone
+  // Saved between the two, once "more" was undone.
+  history.Saved(added);
   EXPECT_FALSE(history.Undo()->Changed);  // back at what the file holds
   EXPECT_TRUE(history.Undo()->Changed);   // the opened register is no longer the file
   EXPECT_FALSE(history.Redo()->Changed);

@@ -161,8 +161,8 @@ TEST_F(StandardDialogsTest, OpenDialogInAFolderListsOnlyTheFilesOfItsPattern) {
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
   std::string path = folder.filePath(mine[1]).toStdString();
-  EXPECT_EQ(FileOpenDialogIn(Main(), folder.path().toStdString(), "Copies", "my [notes].nte~1~*.nte",
-                             path),
+  EXPECT_EQ(FileOpenDialogIn(Main(), folder.path().toStdString(), "Copies",
+                             "my [notes].nte~1~*.nte", path),
             IdOk);
   EXPECT_EQ(template_, "32512");
   listed.sort();

@@ -64,10 +64,8 @@ Runner::Result Runner::onMessageicon(const Step& step, std::string& found) {
     return Result::Fail;
   }
   static const std::pair<QMessageBox::Icon, const char*> kIcons[] = {
-      {QMessageBox::NoIcon, "none"},
-      {QMessageBox::Question, "question"},
-      {QMessageBox::Warning, "exclamation"},
-      {QMessageBox::Information, "information"},
+      {QMessageBox::NoIcon, "none"},         {QMessageBox::Question, "question"},
+      {QMessageBox::Warning, "exclamation"}, {QMessageBox::Information, "information"},
       {QMessageBox::Critical, "stop"},
   };
   for (const auto& [icon, name] : kIcons) {
