@@ -3,24 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "core/Register.h"
+#include "core/Rows.h"
 
 namespace penwick {
 namespace {
 
-RegisterRow check(const char* number, const char* description, const char* amount,
-                  const char* balance) {
-  RegisterRow row;
-  row.InUse = true;
-  row.Number = number;
-  row.Date = "07/04/91";
-  row.Description = description;
-  row.CheckAmount = amount;
-  row.Balance = balance;
-  return row;
-}
+using fixtures::CheckRow;
 
 TEST(FindRow, LooksAtEveryTextOfARowRegardlessOfCase) {
-  RegisterRow row = check("101", "Café Müller", "12.50  ", "-87.50 ");
+  RegisterRow row = CheckRow("12.50  ", "101", "Café Müller");
+  row.Balance = "-87.50 ";
   row.DepositAmount = "3.00";
   struct Case {
     const char* text;
@@ -34,13 +26,12 @@ TEST(FindRow, LooksAtEveryTextOfARowRegardlessOfCase) {
 }
 
 TEST(FindRow, GoesOnAfterTheRowToTheLastThenFromRowOne) {
-  Register reg;
-  reg.AppendRow(check("XXX", "Opening Ballance", "", "100.00"));
-  reg.AppendRow(check("102", "Grocer", "1.00", "99.00"));
-  reg.AppendRow(check("103", "Garage", "1.00", "98.00"));
-  reg.AppendRow(check("104", "Grocer", "1.00", "97.00"));
+  Register reg = fixtures::OpenRegister("100.00");
+  reg.AppendRow(CheckRow("1.00", "102", "Grocer"));
+  reg.AppendRow(CheckRow("1.00", "103", "Garage"));
+  reg.AppendRow(CheckRow("1.00", "104", "Grocer"));
   // Row 5 is not in use, though it holds the text.
-  reg.Row(5) = check("105", "Grocer", "1.00", "96.00");
+  reg.Row(5) = CheckRow("1.00", "105", "Grocer");
   reg.Row(5).InUse = false;
   struct Case {
     int after;
