@@ -19,6 +19,10 @@ packages=(
   # the format and clang-tidy checks
   clang-format clang-tidy-14
   libx11-dev
+  # Import and Export: libofx reads bank statements; the tests read exports
+  # with hledger, ledger and Finance::QIF, and import files that ofxstatement
+  # (its ISO 20022 plugin) and libofx's ofx2qif write
+  libofx-dev ofx hledger ledger libfinance-qif-perl ofxstatement ofxstatement-plugins
 )
 
 missing=()

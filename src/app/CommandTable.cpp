@@ -1,8 +1,10 @@
 #include "CommandTable.h"
 
 #include "edit/EditCommands.h"
+#include "exchange/ExchangeCommands.h"
 #include "file/FileCommands.h"
 #include "file/RestoreBackup.h"
+#include "file/StartNextRegister.h"
 #include "help/HelpCommands.h"
 #include "print/PrintCommands.h"
 #include "reconcile/ReconcileCommands.h"
@@ -28,6 +30,9 @@ constexpr CommandEntry kCommands[] = {
     {command::New, &New},
     {command::Save, [](CommandHost& host) { Save(host); }},
     {command::RestoreBackup, &RestoreBackup},
+    {command::StartNextRegister, &StartNextRegister},
+    {command::Import, &Import},
+    {command::Export, &Export},
     {command::PrinterSetup, &PrinterSetup},
     {command::PrintReport, &PrintReport},
     {command::PrintRegister, &PrintRegister},

@@ -25,6 +25,22 @@ std::vector<std::string> backupsOf(const Document& doc) {
   return doc.NoFileName() ? std::vector<std::string>{} : BackupsOf(doc.FileName());
 }
 
+// The dialog's pattern of the register's backups. A pattern ends at a blank
+// and reads a bracket as the start of a set: '?' stands in for each blank of
+// the register's name, and "[[]" for each bracket.
+std::string backupPattern(const std::string& registerPath) {
+  std::string pattern;
+  for (const char c : BackupPrefix(registerPath)) {
+    if (c == ' ')
+      pattern += '?';
+    else if (c == '[')
+      pattern += "[[]";
+    else
+      pattern += c;
+  }
+  return pattern + "*.pwk";
+}
+
 }  // namespace
 
 void RestoreBackup(CommandHost& host) {
@@ -36,9 +52,10 @@ void RestoreBackup(CommandHost& host) {
     return;
   }
   const std::string name = doc.FileName().substr(doc.FileName().rfind('/') + 1);
+  // The newest offered first, in the backup folder.
   std::string chosen = backups.front();
-  if (fw::FileOpenDialogIn(&host.Owner(), BackupFolder(), "Backups of " + name,
-                           BackupPrefix(doc.FileName()) + "*.pwk", chosen) != fw::IdOk)
+  if (fw::FileOpenDialog(&host.Owner(), chosen,
+                         {{"Backups of " + name, backupPattern(doc.FileName())}}) != fw::IdOk)
     return;
   std::optional<Register> loaded = ReadRegisterFor(host, chosen);
   if (!loaded) return;

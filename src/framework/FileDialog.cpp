@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <functional>
 
 #include "ProgramInfo.h"
 #include "Window.h"
@@ -20,28 +19,43 @@ bool isPattern(const QString& path) {
   return !extension.isEmpty() && !extension.contains(QRegularExpression("[*?/\\[]"));
 }
 
-// `adjust`, when given, changes the dialog once it is set up as usual.
-int runFileDialog(Window* parent, std::string& path, bool save,
-                  const std::function<void(QFileDialog&)>& adjust = {}) {
-  const ProgramInfo& program = Program();
-  const QString start = QString::fromStdString(path);
-  // The pattern names the extension: "*.txt" offers and adds "txt".
-  QString pattern = QString::fromStdString(program.FilePattern);
-  if (isPattern(start)) pattern = QFileInfo(start).fileName();
-  const QString suffix = QFileInfo(pattern).suffix().toLower();
+// "Notes (*.nte *.NTE)": each pattern in lower case, then each in capitals.
+QString filterText(const FileType& type) {
+  const QStringList patterns = QString::fromStdString(type.Patterns).split(' ', Qt::SkipEmptyParts);
+  QStringList shown;
+  for (const QString& pattern : patterns) shown << pattern.toLower();
+  for (const QString& pattern : patterns) shown << pattern.toUpper();
+  return QString("%1 (%2)").arg(QString::fromStdString(type.Name), shown.join(' '));
+}
 
+// The extension a typed name gets under `type`: its first pattern's.
+QString suffixOf(const FileType& type) {
+  const QString first =
+      QString::fromStdString(type.Patterns).section(' ', 0, 0, QString::SectionSkipEmpty);
+  const QString suffix = QFileInfo(first).suffix().toLower();
+  return suffix.contains('*') ? QString() : suffix;
+}
+
+int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
+                  int* chosen) {
+  const QString start = QString::fromStdString(path);
   QFileDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters;
-  if (!pattern.isEmpty())
-    filters << QString("%1 (%2 %3)")
-                   .arg(QString::fromStdString(program.FileTypeName), pattern.toLower(),
-                        pattern.toUpper());
+  for (const FileType& type : types)
+    if (!type.Patterns.empty()) filters << filterText(type);
   dialog.setNameFilters(filters << "All files (*)");
-  if (!suffix.isEmpty() && !suffix.contains('*')) dialog.setDefaultSuffix(suffix);
+  const auto suffixFor = [&](const QString& filter) {
+    const qsizetype index = filters.indexOf(filter);
+    return index >= 0 && index < qsizetype(types.size()) ? suffixOf(types[std::size_t(index)])
+                                                         : QString();
+  };
+  dialog.setDefaultSuffix(suffixFor(filters.front()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected,
+                   [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
 
   if (isPattern(start)) {
     const QString folder = QFileInfo(start).path();
@@ -52,34 +66,39 @@ int runFileDialog(Window* parent, std::string& path, bool save,
     dialog.setDirectory(QDir::currentPath());
   }
 
-  if (adjust) adjust(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
   path = dialog.selectedFiles().front().toStdString();
+  if (chosen) {
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    *chosen = index >= 0 && index < qsizetype(types.size()) ? int(index) : -1;
+  }
   return 1;
+}
+
+// The program's one type; a pattern the caller passes names the extension instead.
+std::vector<FileType> programTypes(const std::string& path) {
+  const ProgramInfo& program = Program();
+  const QString start = QString::fromStdString(path);
+  std::string pattern = program.FilePattern;
+  if (isPattern(start)) pattern = QFileInfo(start).fileName().toStdString();
+  return {FileType{program.FileTypeName, pattern}};
 }
 
 }  // namespace
 
 int FileOpenDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, false);
+  return runFileDialog(parent, path, false, programTypes(path), nullptr);
 }
 int FileSaveDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, true);
+  return runFileDialog(parent, path, true, programTypes(path), nullptr);
 }
-
-int FileOpenDialogIn(Window* parent, const std::string& folder, const std::string& typeName,
-                     const std::string& pattern, std::string& path) {
-  const std::string offered = path;
-  return runFileDialog(parent, path, false, [&](QFileDialog& dialog) {
-    dialog.setDefaultSuffix({});
-    // A name filter is split at blanks: a '?' stands in for each. A bracket
-    // stands for itself.
-    QString filter = QString::fromStdString(pattern);
-    filter.replace('[', "[[]").replace(' ', '?');
-    dialog.setNameFilters({QString("%1 (%2)").arg(QString::fromStdString(typeName), filter)});
-    dialog.setDirectory(QString::fromStdString(folder));
-    if (!offered.empty()) dialog.selectFile(QString::fromStdString(offered));
-  });
+int FileOpenDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
+                   int* chosen) {
+  return runFileDialog(parent, path, false, types, chosen);
+}
+int FileSaveDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
+                   int* chosen) {
+  return runFileDialog(parent, path, true, types, chosen);
 }
 
 }  // namespace fw

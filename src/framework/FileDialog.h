@@ -5,10 +5,12 @@
 // chosen, with the pattern's extension added when the typed name has none.
 // Cancel leaves it alone. Returns 1 for OK, 2 for Cancel. The file type the
 // dialogs offer, and the pattern for a path that is none, are the program's
-// (ProgramInfo). Qt's dialog needs no template: the numbers only name the
-// dialogs for tools that look for them.
+// (ProgramInfo), unless the caller names the types to offer. Qt's dialog
+// needs no template: the numbers only name the dialogs for tools that look
+// for them.
 
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -20,11 +22,21 @@ inline constexpr const char* kFileSaveTemplate = "32513";
 int FileOpenDialog(Window* parent, std::string& path);
 int FileSaveDialog(Window* parent, std::string& path);
 
-// The file-open dialog in `folder`, listing only the files whose names
-// match `pattern` (a '*' stands for any text; matched regardless of case)
-// under the description `typeName`. `path`, when it names a file there, is
-// offered first; on OK it holds the chosen file's path.
-int FileOpenDialogIn(Window* parent, const std::string& folder, const std::string& typeName,
-                     const std::string& pattern, std::string& path);
+// A type of file a dialog offers: its description and its patterns, one or
+// more separated by blanks ("*.ofx *.qfx"), each offered in either case.
+struct FileType {
+  std::string Name;
+  std::string Patterns;
+};
+
+// The dialogs on the caller's types in place of the program's, "All files"
+// after them, the first selected at the start; a typed name without an
+// extension gets the first extension of the type selected when OK is
+// pressed. On OK, `chosen` (when given) gets that type's index, or -1 for
+// "All files".
+int FileOpenDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
+                   int* chosen = nullptr);
+int FileSaveDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
+                   int* chosen = nullptr);
 
 }  // namespace fw

@@ -13,6 +13,6 @@ struct HelpTopic {
   std::string_view text;
 };
 
-extern const std::array<HelpTopic, 14> kHelpTopics;
+extern const std::array<HelpTopic, 17> kHelpTopics;
 
 }  // namespace penwick

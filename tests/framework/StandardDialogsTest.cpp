@@ -131,10 +131,10 @@ TEST_F(StandardDialogsTest, FileDialogsOfferTheProgramsFileType) {
   }
 }
 
-// A folder of several files' copies: the dialog lists the copies of one
-// file only, blanks and brackets in its name included, and offers the one
-// asked for first.
-TEST_F(StandardDialogsTest, OpenDialogInAFolderListsOnlyTheFilesOfItsPattern) {
+// A folder of several files' copies: a type whose pattern names one file's
+// copies lists those only (a '?' stands in for a blank, which would part two
+// patterns, and "[[]" for a bracket), and the file the path names is offered.
+TEST_F(StandardDialogsTest, OpenDialogListsOnlyTheFilesOfTheTypesPattern) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QStringList mine = {"my [notes].nte~1~a.nte", "my [notes].nte~1~b.nte"};
@@ -161,13 +161,52 @@ TEST_F(StandardDialogsTest, OpenDialogInAFolderListsOnlyTheFilesOfItsPattern) {
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
   std::string path = folder.filePath(mine[1]).toStdString();
-  EXPECT_EQ(FileOpenDialogIn(Main(), folder.path().toStdString(), "Copies",
-                             "my [notes].nte~1~*.nte", path),
-            IdOk);
+  EXPECT_EQ(FileOpenDialog(Main(), path, {{"Copies", "my?[[]notes].nte~1~*.nte"}}), IdOk);
   EXPECT_EQ(template_, "32512");
   listed.sort();
   EXPECT_EQ(listed, mine);
   EXPECT_EQ(path, folder.filePath(mine[1]).toStdString());
+}
+
+// The caller's types in place of the program's: each offered, the selected
+// one's extension added to a typed name, and its index handed back.
+TEST_F(StandardDialogsTest, FileDialogsOfferTheCallersTypesAndTellWhichWasChosen) {
+  const std::vector<FileType> types = {
+      {"Statements", "*.ofx *.qfx"}, {"QIF", "*.qif"}, {"CSV", "*.csv"}};
+  struct Case {
+    int select;  // the filter selected before OK; -1 for "All files"
+    QString typed;
+    QString name;  // what the chosen path ends in
+    int chosen;
+  };
+  const QString folder = QDir::tempPath();
+  const Case cases[] = {
+      {0, "bank", "bank.ofx", 0},
+      {2, "out", "out.csv", 2},
+      {1, "kept.txt", "kept.txt", 1},
+      {-1, "plain", "plain", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      filters = dialog->nameFilters();
+      dialog->selectNameFilter(filters[c.select < 0 ? 3 : c.select]);
+      // As a user's choice in the combo box, which is what changes the extension.
+      emit dialog->filterSelected(filters[c.select < 0 ? 3 : c.select]);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(c.typed);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    std::string path = (folder + "/*.ofx").toStdString();
+    int chosen = 99;
+    EXPECT_EQ(FileSaveDialog(Main(), path, types, &chosen), IdOk);
+    EXPECT_EQ(filters, QStringList({"Statements (*.ofx *.qfx *.OFX *.QFX)", "QIF (*.qif *.QIF)",
+                                    "CSV (*.csv *.CSV)", "All files (*)"}));
+    EXPECT_EQ(QString::fromStdString(path), folder + "/" + c.name);
+    EXPECT_EQ(chosen, c.chosen);
+  }
 }
 
 // No template of the program's is installed here: the framework brings its own.
