@@ -4,9 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include <QTimer>
+
 #include "CommandTable.h"
+#include "ItemStates.h"
 #include "RegisterTable.h"
 #include "Version.h"
+#include "core/RecoveryCopy.h"
 #include "file/FileCommands.h"
 #include "framework/Clock.h"
 #include "framework/Controls.h"
@@ -14,6 +18,7 @@
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
+#include "recovery/RecoveryOffer.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -23,7 +28,8 @@ constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
 
 }  // namespace
 
-MainWindow::MainWindow() : fw::Window(nullptr, kStartCaption) {
+MainWindow::MainWindow()
+    : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder()) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
   SetSize(635, 260);
   SetMenu(fw::resources::FindMenu(kMainMenu));
@@ -48,6 +54,16 @@ void MainWindow::Setup() {
   scrollBar_->SetRange(1, 195);
   scrollBar_->SetPosition(1);
   reg.ClearRows();
+  ShowItemStates(*this);
+  QTimer::singleShot(0, Widget(), [this] { startUp(); });
+}
+
+void MainWindow::startUp() {
+  recovery_.CommandStarts();
+  if (!startFile_.empty()) OpenFile(*this, startFile_);
+  OfferRecovery(*this, RecoveryFolder());
+  recovery_.CommandEnds();
+  ShowItemStates(*this);
 }
 
 void MainWindow::Paint(fw::DeviceContext& dc) {
@@ -89,11 +105,17 @@ TodayTexts MainWindow::GetToday() const {
 }
 
 bool MainWindow::CanClose() {
-  return CloseQuery(*this);
+  if (!CloseQuery(*this)) return false;
+  // Saved, or let go: nothing is left to recover.
+  recovery_.Close();
+  return true;
 }
 
 void MainWindow::Command(int id) {
+  recovery_.CommandStarts();
   penwick::RunCommand(id, *this);
+  recovery_.CommandEnds();
+  ShowItemStates(*this);
 }
 
 bool MainWindow::KeyDown(int key) {

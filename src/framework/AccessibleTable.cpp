@@ -41,7 +41,9 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
       if (child(i)->rect().contains(x, y)) return child(i);
     return nullptr;
   }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override {
+    return access_.FocusedLine >= 0 ? access_.Cell(access_.FocusedLine, 0) : nullptr;
+  }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? access_.Shape.Name : QString();
   }
@@ -111,7 +113,12 @@ class CellInterface : public AccessibleLeaf, public QAccessibleTableCellInterfac
   QAccessible::Role role() const override {
     return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
-  QAccessible::State state() const override { return access_.State(); }
+  QAccessible::State state() const override {
+    QAccessible::State state = access_.State();
+    state.focusable = row_ >= 0 && column_ == 0;
+    state.focused = state.focusable && row_ == access_.FocusedLine;
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface && row_ >= 0
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -251,6 +258,15 @@ void AttachTable(Surface& surface, TableShape shape) {
 
 void SetTableCells(Surface& surface, const TableCells& cells) {
   if (surface.table_) surface.table_->Set(cells);
+}
+
+void FocusTableLine(Surface& surface, int line) {
+  TableAccess* access = surface.table_.get();
+  if (!access) return;
+  access->FocusedLine = line >= 0 && line < access->Shape.Rows() ? line : -1;
+  if (access->FocusedLine < 0) return;
+  QAccessibleEvent event(access->Cell(access->FocusedLine, 0), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace fw

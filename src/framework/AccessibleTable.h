@@ -39,6 +39,11 @@ void AttachTable(Surface& surface, TableShape shape);
 // Cells whose text changed are announced as changed.
 void SetTableCells(Surface& surface, const TableCells& cells);
 
+// Line `line` of the table is the one to read now (a line that a search
+// found): its first cell takes the accessible focus, which is told, so that
+// a screen reader reads the line. -1 gives the focus back to no line.
+void FocusTableLine(Surface& surface, int line);
+
 // Makes Qt ask the framework for the accessible interface of every surface
 // (done by the surfaces themselves).
 void InstallSurfaceAccessibility();

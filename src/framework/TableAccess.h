@@ -18,7 +18,8 @@ class TableAccess {
 
   Surface& Owner;
   const TableShape Shape;
-  TableCells Cells;  // Shape.Rows() by Shape.Columns()
+  TableCells Cells;      // Shape.Rows() by Shape.Columns()
+  int FocusedLine = -1;  // whose first cell has the accessible focus; -1: none
 
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
   // `row` -1: the heading of `column`.

@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 16> kHelpTopics = {{
+const std::array<HelpTopic, 18> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -63,6 +63,32 @@ const std::array<HelpTopic, 16> kHelpTopics = {{
      "balance and holds the checks not yet\r\n"
      "cleared, and opens it. The old file is\r\n"
      "kept as it was."},
+    {"Edit|Undo and Find",
+     "Undo (Ctrl+Z) takes back the last step:\r\n"
+     "an opening balance, a check or deposit\r\n"
+     "added, an edit, a deletion, a Reconcile,\r\n"
+     "an Import or a Restore Backup. Redo\r\n"
+     "(Ctrl+Y) does it again. Neither writes\r\n"
+     "the file: Save does. New, Open and Start\r\n"
+     "Next Register start afresh.\r\n"
+     "\r\n"
+     "Find (Ctrl+F) looks for a text in the\r\n"
+     "number, date, description, amounts and\r\n"
+     "balance of each row, after the row at\r\n"
+     "the top, and brings the row it finds to\r\n"
+     "the top. Find Next (F3) goes on."},
+    {"File|Backups",
+     "Each save keeps what it replaces as a\r\n"
+     "backup in ~/.local/state/penwick: the\r\n"
+     "last 20 saves, and the last of each of\r\n"
+     "the last 30 days. Restore Backup reads\r\n"
+     "one back into the window; Undo takes it\r\n"
+     "back, and nothing is written until you\r\n"
+     "save.\r\n"
+     "\r\n"
+     "Unsaved changes are kept as a recovery\r\n"
+     "copy. If Penwick ends before they are\r\n"
+     "saved, the next start offers them."},
     {"Keyboard",
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"

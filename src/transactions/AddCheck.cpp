@@ -20,7 +20,8 @@ void AddCheck(CommandHost& host) {
               row.CheckAmount = buffer.Amount;
               row.Cleared = false;
               return row;
-            }});
+            },
+            "Add Check"});
 }
 
 }  // namespace penwick

@@ -24,7 +24,8 @@ void AddDeposit(CommandHost& host) {
               row.IsDeposit = true;
               row.Cleared = true;
               return row;
-            }});
+            },
+            "Add Deposit"});
 }
 
 }  // namespace penwick

@@ -6,6 +6,7 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
 
 namespace penwick {
@@ -24,7 +25,9 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
     command.Prepare(buffer);
     if (RunEntryDialog(&host.Owner(), buffer) != fw::IdOk) return;
     if (!EntryAccepted(host, buffer)) continue;
+    UndoableStep step(host, command.StepName);
     AppendEntryRow(host, command.MakeRow(buffer));
+    step.Keep();
     return;
   }
 }

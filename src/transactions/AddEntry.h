@@ -20,6 +20,8 @@ struct EntryCommand {
   std::function<void(EntryBuffer&)> Prepare;
   // The row that an accepted entry becomes.
   std::function<RegisterRow(const EntryBuffer&)> MakeRow;
+  // The undo step an added row is: "Add Check".
+  const char* StepName;
 };
 
 void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command);

@@ -11,6 +11,7 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/UndoableStep.h"
 
 namespace penwick {
 namespace {
@@ -60,6 +61,7 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
     if (RunEntryDialog(this, buffer) != fw::IdOk) return;
     if (!EntryAccepted(Host(), buffer)) continue;
 
+    UndoableStep step(Host(), "Edit Check");
     const RegisterSnapshot snapshot = TakeSnapshot(Host());
     Host().Doc().SetChanged(true);
     RegisterRow& row = reg.Row(r);
@@ -69,6 +71,7 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
     row.CheckAmount = buffer.Amount;
     row.InUse = true;
     if (RecomputeOrUndo(Host(), snapshot)) Host().RedrawRows();
+    step.Keep();
     // The list keeps the entry as it was when the dialog opened.
     return;
   }

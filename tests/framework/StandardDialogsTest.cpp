@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -181,6 +184,43 @@ TEST_F(StandardDialogsTest, FileDialogsStartWhereTheFileIsElseWhereLastChosenEls
     EXPECT_EQ(shown.toStdString(), step.shown.toStdString());
   }
   QDir::setCurrent(before);
+}
+
+// A folder of several files' copies: a type whose pattern names one file's
+// copies lists those only (a '?' stands in for a blank, which would part two
+// patterns, and "[[]" for a bracket), and the file the path names is offered.
+TEST_F(StandardDialogsTest, OpenDialogListsOnlyTheFilesOfTheTypesPattern) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QStringList mine = {"my [notes].nte~1~a.nte", "my [notes].nte~1~b.nte"};
+  for (const QString& name : mine + QStringList{"other.nte~2~a.nte", "my [notes].nte~3~a.nte"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList listed;
+  QString template_;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    template_ = dialog->property("fwTemplate").toString();
+    auto* view = dialog->findChild<QListView*>("listView");
+    ASSERT_NE(view, nullptr);
+    // The folder is read in the background.
+    QElapsedTimer waited;
+    waited.start();
+    while (view->model()->rowCount(view->rootIndex()) < mine.size() && waited.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents(QEventLoop::AllEvents, 100);
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+      listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  std::string path = folder.filePath(mine[1]).toStdString();
+  EXPECT_EQ(FileOpenDialog(Main(), path, {{"Copies", "my?[[]notes].nte~1~*.nte"}}), IdOk);
+  EXPECT_EQ(template_, "32512");
+  listed.sort();
+  EXPECT_EQ(listed, mine);
+  EXPECT_EQ(path, folder.filePath(mine[1]).toStdString());
 }
 
 // The caller's types in place of the program's: each offered, the selected
