@@ -93,6 +93,8 @@ const std::array<HelpTopic, 18> kHelpTopics = {{
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
      "Register, F1 HELP!\r\n"
+     "Ctrl+Z Undo, Ctrl+Y Redo, Ctrl+F Find,\r\n"
+     "F3 Find Next\r\n"
      "In a list, Enter or Space on the\r\n"
      "selected line does what a double\r\n"
      "click on it does.\r\n"
