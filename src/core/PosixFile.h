@@ -1,7 +1,7 @@
 #pragma once
 // Two small helpers of the core's POSIX file calls: a descriptor that closes
 // itself, and an error text with the system's reason. Shared by the register
-// file's reader and the atomic writer; not a general file wrapper.
+// file's reader and the file writers; not a general file wrapper.
 
 #include <unistd.h>
 
@@ -40,6 +40,11 @@ class Descriptor {
     const int rc = ::close(fd_);
     fd_ = -1;
     return rc;
+  }
+  // Takes `fd` in place of the one held, which is closed.
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
   }
   // Hands the descriptor over to a caller that closes it.
   int Release() {

@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "FileGuards.h"
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
@@ -30,12 +31,14 @@ void tellFileError(CommandHost& host, const std::string& what, const std::string
 // Writes the register to `path`; on success the register counts as saved under that name.
 SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
-  const WriteResult result = SaveRegisterFile(path, doc.Reg());
+  // Declined, the save ends as a cancelled file dialog ends it.
+  if (!MayReplace(host, path)) return SaveOutcome::Cancelled;
+  WriteResult result = SaveRegisterFile(path, doc.Reg());
   if (!result.Ok) {
     tellFileError(host, "The register could not be saved to", path, result.Error);
     return SaveOutcome::Failed;
   }
-  doc.NameFile(path);
+  doc.NameFile(path, LockForSave(doc, path), std::move(result.Stamp));
   doc.SetChanged(false);
   return SaveOutcome::Written;
 }
@@ -86,16 +89,18 @@ bool OpenFile(CommandHost& host, const std::string& path) {
   // Read into a copy, so that a failed read changes nothing; flags a damaged
   // file leaves unread keep the values they have now.
   Register loaded = doc.Reg();
-  const ReadResult result = LoadRegisterFile(path, loaded);
+  ReadResult result = LoadRegisterFile(path, loaded);
   if (!result.Ok) {
     tellFileError(host, "The register could not be read from", path, result.Error);
     return false;
   }
+  FileLock lock;
+  if (!LockForOpen(host, path, lock)) return false;
   // A count of 0 is what Save writes before any register was started: no
   // opening row, so the next check or deposit asks for one first.
   loaded.SetRegisterOpen(loaded.RowCount() > 0);
   doc.Reg() = loaded;
-  doc.NameFile(path);
+  doc.NameFile(path, std::move(lock), std::move(result.Stamp));
   // The opening row at the top, not where the last register stood.
   host.SetScrollPosition(1);
   host.RedrawRows();

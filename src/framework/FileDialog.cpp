@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "PathBytes.h"
 #include "ProgramInfo.h"
 #include "Window.h"
 
@@ -21,7 +22,7 @@ bool isPattern(const QString& path) {
 
 int runFileDialog(Window* parent, std::string& path, bool save) {
   const ProgramInfo& program = Program();
-  const QString start = QString::fromStdString(path);
+  const QString start = ShownPath(path);
   // The pattern names the extension: "*.txt" offers and adds "txt".
   QString pattern = QString::fromStdString(program.FilePattern);
   if (isPattern(start)) pattern = QFileInfo(start).fileName();
@@ -50,7 +51,7 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
   }
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
-  path = dialog.selectedFiles().front().toStdString();
+  path = ChosenPathBytes(dialog.selectedFiles().front(), path);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 // ("32513"), on Qt's own file dialog. `path` holds a pattern such as "*.txt"
 // or a path to start from; on OK it holds the chosen file's path exactly as
 // chosen, with the pattern's extension added when the typed name has none.
+// Paths are bytes: a name that is not UTF-8 keeps its bytes (PathBytes.h).
 // Cancel leaves it alone. Returns 1 for OK, 2 for Cancel. The file type the
 // dialogs offer, and the pattern for a path that is none, are the program's
 // (ProgramInfo). Qt's dialog needs no template: the numbers only name the
