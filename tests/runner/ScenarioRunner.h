@@ -137,6 +137,10 @@ class Runner {
   Result onCopyfile(const Step& step, std::string& found);
   Result onSamefile(const Step& step, std::string& found);
 
+  // ProcessSteps.cpp: a shell command, and a second instance of the application.
+  Result onRun(const Step& step, std::string& found);
+  Result onSecond(const Step& step, std::string& found);
+
   // PrintSteps.cpp: holding a job, the jobs on the scheduler, and what the
   // captured document holds.
   void setUpPrinting();
@@ -172,6 +176,8 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
+  int second_ = -1;         // the second instance's process, while it runs
+  int secondOutput_ = -1;   // what it says, in an anonymous file
 };
 
 }  // namespace scenario

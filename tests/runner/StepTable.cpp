@@ -73,6 +73,9 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"filesizelimit", 1, &Runner::onFilesizelimit, kAfterEnd},
       {"copyfile", 2, &Runner::onCopyfile, kAfterEnd},
       {"samefile", 2, &Runner::onSamefile, kAfterEnd},
+      // Other processes (ProcessSteps.cpp).
+      {"run", 1, &Runner::onRun, kAfterEnd},
+      {"second", 1, &Runner::onSecond, false},
       // Printing (PrintSteps.cpp); `expect job` goes through `expect`.
       {"hold", 1, &Runner::onHold, false},
       {"release", 1, &Runner::onRelease, false},

@@ -2,7 +2,11 @@
 // offscreen platform with a fresh empty HOME (also its working folder) and
 // follows the scenario. The application runs in a child process, so that the
 // HOME goes however the run ends: passed, failed, crashed, timed out (90
-// seconds unless told otherwise) or stopped by a signal.
+// seconds unless told otherwise) or stopped by a signal. The application runs
+// in the C.UTF-8 locale whatever the machine's, so that the system's reasons
+// for errors read as the scenarios expect them. A second instance started by
+// a scenario (`second`) is told the first's HOME in PENWICK_SCENARIO_HOME and
+// shares it; that folder is its starter's to remove.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -121,6 +125,8 @@ bool leaveRoot() {
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
   QDir::setCurrent(home);
 
   // "$HOME" in a text stands for the fresh HOME, so that paths can be
@@ -176,11 +182,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const QString shared = qEnvironmentVariable("PENWICK_SCENARIO_HOME");
   QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
   if (!home.isValid()) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
+  const QString homePath = shared.isEmpty() ? home.path() : shared;
   std::fflush(stdout);
   const pid_t child = ::fork();
   if (child < 0) {
@@ -188,7 +196,7 @@ int main(int argc, char** argv) {
                 std::strerror(errno));
     return 1;
   }
-  if (child == 0) runApplication(argc, argv, script, std::move(fixtures), home.path());
+  if (child == 0) runApplication(argc, argv, script, std::move(fixtures), homePath);
   const int result = superviseChild(child, timeout);
   removeHome(home.path());
   return result;
