@@ -28,7 +28,8 @@ int runFileDialog(Window* parent, std::string& path, bool save) {
   if (isPattern(start)) pattern = QFileInfo(start).fileName();
   const QString suffix = QFileInfo(pattern).suffix().toLower();
 
-  QFileDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open");
+  PathBytesDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open",
+                         path);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

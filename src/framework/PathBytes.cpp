@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace fw {
@@ -43,6 +45,25 @@ std::string ChosenPathBytes(const QString& chosen, const std::string& offered) {
     path += EntryBytes(path, part);
   }
   return path.empty() ? "/" : path;
+}
+
+void PathBytesDialog::accept() {
+  const QStringList chosen = selectedFiles();
+  const std::string bytes = chosen.size() == 1 ? ChosenPathBytes(chosen.front(), offered_) : "";
+  struct stat info {};
+  const bool byItsBytes = !bytes.empty() && bytes != QFile::encodeName(chosen.front()).toStdString() &&
+                          ::stat(bytes.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  if (!byItsBytes) {
+    QFileDialog::accept();
+    return;
+  }
+  if (acceptMode() == AcceptSave &&
+      QMessageBox::warning(this, windowTitle(),
+                           tr("%1 already exists.\nDo you want to replace it?")
+                               .arg(QFileInfo(chosen.front()).fileName()),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  QDialog::accept();
 }
 
 }  // namespace fw

@@ -14,7 +14,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "ScenarioRunner.h"
 #include "app/PenwickApplication.h"
@@ -79,14 +79,19 @@ int superviseChild(pid_t child, unsigned timeout) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-// A scenario may have taken the write permission from a folder in its HOME.
+// A scenario may have taken the write permission from a folder in its HOME,
+// and may have made names that are not UTF-8: the names go as bytes.
 void removeHome(const QString& home) {
-  QDirIterator folders(home, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-  while (folders.hasNext())
-    QFile::setPermissions(folders.next(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QDir(home).removeRecursively();
+  namespace fs = std::filesystem;
+  const fs::path root(home.toStdString());
+  std::error_code error;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto it = fs::recursive_directory_iterator(root, error);
+       it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+  }
+  fs::remove_all(root, error);
 }
 
 // The fixture files beside the scenario, by name.
@@ -123,6 +128,7 @@ bool leaveRoot() {
 
   qputenv("HOME", home.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+  qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", "C.UTF-8");
