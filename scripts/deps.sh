@@ -19,6 +19,9 @@ packages=(
   # the format and clang-tidy checks
   clang-format clang-tidy-14
   libx11-dev
+  # the file tests: ACLs and extended attributes set as a user would, and the
+  # locales the scenarios are run under besides the one the runner sets
+  acl attr locales-all
 )
 
 missing=()

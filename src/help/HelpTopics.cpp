@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 12> kHelpTopics = {{
+const std::array<HelpTopic, 13> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -43,6 +43,12 @@ const std::array<HelpTopic, 12> kHelpTopics = {{
     {"Transaction|Add Check", "Allows user to enter check information"},
     {"Transaction|Delete Check", "Allows user to delete check from register"},
     {"Transaction|Edit Check", "Allows user to edit check"},
+    {"File|Shared Files",
+     "A register open in a window is locked.\r\n"
+     "Penwick asks before it opens a register\r\n"
+     "open in another window, and before it\r\n"
+     "saves over one changed outside its\r\n"
+     "window.  A damaged file is not read."},
 }};
 
 }  // namespace penwick

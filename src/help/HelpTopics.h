@@ -12,6 +12,6 @@ struct HelpTopic {
   std::string_view text;
 };
 
-extern const std::array<HelpTopic, 12> kHelpTopics;
+extern const std::array<HelpTopic, 13> kHelpTopics;
 
 }  // namespace penwick
