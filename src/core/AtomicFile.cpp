@@ -116,14 +116,12 @@ WriteResult CheckTarget(const std::string& path, Target& target) {
     target.Mode = NewFileMode();
     return WriteResult{true, {}, {}};
   }
-  if (S_ISDIR(old.st_mode))
-    return WriteFailed(SystemError("Cannot replace the file", EISDIR));
+  if (S_ISDIR(old.st_mode)) return WriteFailed(SystemError("Cannot replace the file", EISDIR));
   if (!S_ISREG(old.st_mode))
     return WriteFailed("Cannot replace the file: it is not a regular file");
   if (resolved->ViaLink && old.st_uid != ::geteuid())
     return WriteFailed("Cannot replace the file: the link leads to a file of another user");
-  if (!Writable(target.Path, old))
-    return WriteFailed("Cannot replace the file: it is read-only");
+  if (!Writable(target.Path, old)) return WriteFailed("Cannot replace the file: it is read-only");
   target.Mode = old.st_mode & 07777;
   target.Owner = old.st_uid;
   target.Group = old.st_gid;

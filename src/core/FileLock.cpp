@@ -36,8 +36,8 @@ std::string HostName() {
 
 // Who holds the lock, for a person who looks at the file.
 void WriteHolder(int fd) {
-  const std::string text = "user " + UserName() + "\nhost " + HostName() + "\npid " +
-                           std::to_string(::getpid()) + "\n";
+  const std::string text =
+      "user " + UserName() + "\nhost " + HostName() + "\npid " + std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) != 0) return;
   [[maybe_unused]] const ssize_t ignored = ::pwrite(fd, text.data(), text.size(), 0);
 }
@@ -110,8 +110,7 @@ FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, O
       return {};
     }
     struct stat now {};
-    if (::stat(path.c_str(), &now) != 0 || now.st_dev != info.st_dev ||
-        now.st_ino != info.st_ino)
+    if (::stat(path.c_str(), &now) != 0 || now.st_dev != info.st_dev || now.st_ino != info.st_ino)
       continue;
     // Only a lock file of this user's own, with no other name, is written.
     if (writable && info.st_uid == ::geteuid() && info.st_nlink == 1) WriteHolder(fd);

@@ -63,8 +63,7 @@ WriteResult WriteInPlace(const std::string& file, std::string_view content, cons
     return WriteFailed(text);
   }
   FileStamp stamp = StampOf(fd.Get(), std::string(content));
-  if (ops.Close(fd.Release()) != 0)
-    return WriteFailed(SystemError("Cannot close the file", errno));
+  if (ops.Close(fd.Release()) != 0) return WriteFailed(SystemError("Cannot close the file", errno));
   return WriteResult{true, {}, std::move(stamp)};
 }
 

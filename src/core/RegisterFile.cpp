@@ -109,7 +109,8 @@ std::optional<std::string> FindDamage(std::string_view content) {
     if (*bad == '\0') return Damaged(lines.Number(), "it holds a NUL byte");
     if (*bad == '\r') return Damaged(lines.Number(), "it holds a carriage return within the line");
     char code[16];
-    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(*bad)));
+    std::snprintf(code, sizeof code, "0x%02X",
+                  static_cast<unsigned>(static_cast<unsigned char>(*bad)));
     return Damaged(lines.Number(), std::string("it holds the control character ") + code);
   }
   return std::nullopt;
@@ -176,7 +177,8 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
 }
 
 ReadResult Parse(std::string_view content, Register& reg) {
-  if (std::optional<std::string> damage = FindDamage(content)) return ReadResult{false, *damage, {}};
+  if (std::optional<std::string> damage = FindDamage(content))
+    return ReadResult{false, *damage, {}};
   Lines lines(content);
   int count = 0;
   if (std::optional<std::string> refused = ReadCount(lines, count))
@@ -218,8 +220,10 @@ ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
   if (fd < 0) return ReadResult{false, SystemError("Cannot open the file", errno), {}};
   Descriptor file(fd);
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return ReadResult{false, SystemError("Cannot open the file", errno), {}};
-  if (S_ISDIR(info.st_mode)) return ReadResult{false, SystemError("Cannot open the file", EISDIR), {}};
+  if (::fstat(fd, &info) != 0)
+    return ReadResult{false, SystemError("Cannot open the file", errno), {}};
+  if (S_ISDIR(info.st_mode))
+    return ReadResult{false, SystemError("Cannot open the file", EISDIR), {}};
   // A device or a FIFO could block or never end.
   if (!S_ISREG(info.st_mode))
     return ReadResult{false, "Cannot open the file: it is not a regular file", {}};

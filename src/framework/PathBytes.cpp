@@ -51,7 +51,8 @@ void PathBytesDialog::accept() {
   const QStringList chosen = selectedFiles();
   const std::string bytes = chosen.size() == 1 ? ChosenPathBytes(chosen.front(), offered_) : "";
   struct stat info {};
-  const bool byItsBytes = !bytes.empty() && bytes != QFile::encodeName(chosen.front()).toStdString() &&
+  const bool byItsBytes = !bytes.empty() &&
+                          bytes != QFile::encodeName(chosen.front()).toStdString() &&
                           ::stat(bytes.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
   if (!byItsBytes) {
     QFileDialog::accept();
@@ -63,7 +64,8 @@ void PathBytesDialog::accept() {
                                .arg(QFileInfo(chosen.front()).fileName()),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
-  QDialog::accept();
+  // Past QFileDialog's own look, which goes by the shown name and finds nothing.
+  QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace fw

@@ -412,6 +412,7 @@ TEST(WriteFileAtomically, ParallelSavesOfOneFileAllSucceed) {
   constexpr int kSaves = 40;
   std::vector<std::string> errors(kWriters);
   std::vector<std::thread> writers;
+  writers.reserve(kWriters);
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&, w] {
       const std::string content(20000 + w, static_cast<char>('a' + w));
@@ -436,8 +437,11 @@ std::string SampleAcl() {
     std::uint16_t tag, perm;
     std::uint32_t id;
   };
-  const Entry entries[] = {{0x01, 6, 0xFFFFFFFF}, {0x02, 6, 4242}, {0x04, 4, 0xFFFFFFFF},
-                           {0x10, 6, 0xFFFFFFFF}, {0x20, 0, 0xFFFFFFFF}};
+  const Entry entries[] = {{0x01, 6, 0xFFFFFFFF},
+                           {0x02, 6, 4242},
+                           {0x04, 4, 0xFFFFFFFF},
+                           {0x10, 6, 0xFFFFFFFF},
+                           {0x20, 0, 0xFFFFFFFF}};
   std::string acl(4, '\0');
   acl[0] = 2;  // the format's version, little-endian
   for (const Entry& e : entries) acl.append(reinterpret_cast<const char*>(&e), sizeof e);
@@ -503,7 +507,8 @@ TEST(WriteFileAtomically, WritesAFileWithTwoNamesInPlaceOnceItsOldContentIsKept)
   EXPECT_EQ(folder.Names(), (Names{"also.pwk", "reg.pwk"}));
 
   // A shorter content cuts the file to its length.
-  ASSERT_TRUE(WriteFileAtomically(path, kOld, ops, [](std::string_view) { return std::string(); }).Ok);
+  ASSERT_TRUE(
+      WriteFileAtomically(path, kOld, ops, [](std::string_view) { return std::string(); }).Ok);
   EXPECT_EQ(ReadWholeFile(other), kOld);
 }
 
@@ -515,7 +520,8 @@ TEST(WriteFileAtomically, AFailedWriteInPlaceLeavesTheOldContent) {
     const char* error;
   };
   const Case cases[] = {
-      {"the copy cannot be kept", [](TestFileOps&) {}, "Cannot write the backup: Disk quota exceeded",
+      {"the copy cannot be kept", [](TestFileOps&) {},
+       "Cannot write the backup: Disk quota exceeded",
        "Cannot write the backup: Disk quota exceeded"},
       {"write fails half-way", [](TestFileOps& ops) { ops.failWriteAfter = 20000; }, "",
        "Cannot write the file: No space left on device"},
@@ -530,8 +536,8 @@ TEST(WriteFileAtomically, AFailedWriteInPlaceLeavesTheOldContent) {
     ASSERT_EQ(::link(path.c_str(), folder.File("also.pwk").c_str()), 0);
     TestFileOps ops;
     c.arrange(ops);
-    const WriteResult result =
-        WriteFileAtomically(path, kNew, ops, [&](std::string_view) { return std::string(c.keeperSays); });
+    const WriteResult result = WriteFileAtomically(
+        path, kNew, ops, [&](std::string_view) { return std::string(c.keeperSays); });
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Error, c.error);
     EXPECT_EQ(ReadWholeFile(path), kOld);

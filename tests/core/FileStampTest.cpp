@@ -44,10 +44,12 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
   const Case cases[] = {
       {"nothing done", [](const std::string&) {}, false},
       {"written in place, same size, same time",
-       [](const std::string& path) { RewriteKeepingTheTime(path, "2\r\nanother window's row\r\n"); },
+       [](const std::string& path) {
+         RewriteKeepingTheTime(path, "2\r\nanother window's row\r\n");
+       },
        true},
-      {"written in place, other size", [](const std::string& path) { WriteWholeFile(path, "0\r\n"); },
-       true},
+      {"written in place, other size",
+       [](const std::string& path) { WriteWholeFile(path, "0\r\n"); }, true},
       {"replaced by a rename, same bytes",
        [](const std::string& path) { ASSERT_TRUE(WriteFileAtomically(path, kSaved).Ok); }, false},
       {"replaced by a rename, other bytes of the same size",

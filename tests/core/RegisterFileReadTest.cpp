@@ -283,9 +283,11 @@ TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
        "Line 3 is damaged: the number of rows is negative."},
       {std::string(1, '\0') + "1\r\n" + kOpeningBlock, "Line 1 is damaged: it holds a NUL byte."},
       // A file of CR line ends is damaged by what else it holds.
-      {"1\r1\r1\r1\rXXX\r07/04/91\rOpen\x01ing\r", "Line 7 is damaged: it holds the control character 0x01."},
+      {"1\r1\r1\r1\rXXX\r07/04/91\rOpen\x01ing\r",
+       "Line 7 is damaged: it holds the control character 0x01."},
       // Past the register's 2001 lines, still in the file.
-      {"1\r\n" + kOpeningBlock + std::string(2000, '\n') + "\x7f\x0c", "Line 2012 is damaged: it holds the control character 0x0C."},
+      {"1\r\n" + kOpeningBlock + std::string(2000, '\n') + "\x7f\x0c",
+       "Line 2012 is damaged: it holds the control character 0x0C."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.content.substr(0, 80)));

@@ -1,5 +1,5 @@
-// Controls by id: the edit's one line without control characters, the sorted list box and the data its
-// items carry, the scroll bar's notifications and the drop-down list.
+// Controls by id: the edit's one line without control characters, the sorted list box and the data
+// its items carry, the scroll bar's notifications and the drop-down list.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>

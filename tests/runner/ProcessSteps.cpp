@@ -27,9 +27,11 @@ namespace {
 // ended when the application ends; its process id, or -1.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out) {
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   std::vector<char*> vars;
+  vars.reserve(env.size() + 1);
   for (const std::string& var : env) vars.push_back(const_cast<char*>(var.c_str()));
   vars.push_back(nullptr);
   const pid_t pid = ::fork();

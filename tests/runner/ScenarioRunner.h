@@ -176,8 +176,8 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
-  int second_ = -1;         // the second instance's process, while it runs
-  int secondOutput_ = -1;   // what it says, in an anonymous file
+  int second_ = -1;        // the second instance's process, while it runs
+  int secondOutput_ = -1;  // what it says, in an anonymous file
 };
 
 }  // namespace scenario
