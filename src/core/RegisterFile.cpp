@@ -38,6 +38,21 @@ std::string_view FlagText(bool flag) {
   return flag ? "1" : "0";
 }
 
+// A row's block in the file's order: its three flags, then its six texts (the
+// block's tenth line is empty). The reader and the writer both go by it.
+template <typename Row, typename Flag, typename Text>
+void EachFieldOfBlock(Row& row, Flag&& flag, Text&& text) {
+  flag(row.InUse);
+  flag(row.IsDeposit);
+  flag(row.Cleared);
+  text(row.Number);
+  text(row.Date);
+  text(row.Description);
+  text(row.DepositAmount);
+  text(row.CheckAmount);
+  text(row.Balance);
+}
+
 }  // namespace
 
 std::string FormatRegisterFile(const Register& reg) {
@@ -45,16 +60,9 @@ std::string FormatRegisterFile(const Register& reg) {
   out.reserve(2001 * 12 + kRowSlots * 80);
   AppendLine(out, std::to_string(reg.RowCount()));
   for (int i = 1; i <= kRowSlots; ++i) {
-    const RegisterRow& row = reg.Row(i);
-    AppendLine(out, FlagText(row.InUse));
-    AppendLine(out, FlagText(row.IsDeposit));
-    AppendLine(out, FlagText(row.Cleared));
-    AppendLine(out, row.Number);
-    AppendLine(out, row.Date);
-    AppendLine(out, row.Description);
-    AppendLine(out, row.DepositAmount);
-    AppendLine(out, row.CheckAmount);
-    AppendLine(out, row.Balance);
+    EachFieldOfBlock(
+        reg.Row(i), [&](bool flag) { AppendLine(out, FlagText(flag)); },
+        [&](const auto& text) { AppendLine(out, text); });
     AppendLine(out, "");
   }
   return out;
@@ -185,16 +193,9 @@ ReadResult Parse(std::string_view content, Register& reg) {
     return ReadResult{false, *refused, {}};
   reg.SetRowCount(count);
   for (int i = 1; i <= kRowSlots; ++i) {
-    RegisterRow& row = reg.Row(i);
-    ReadFlag(lines, row.InUse);
-    ReadFlag(lines, row.IsDeposit);
-    ReadFlag(lines, row.Cleared);
-    ReadText(lines, row.Number);
-    ReadText(lines, row.Date);
-    ReadText(lines, row.Description);
-    ReadText(lines, row.DepositAmount);
-    ReadText(lines, row.CheckAmount);
-    ReadText(lines, row.Balance);
+    EachFieldOfBlock(
+        reg.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },
+        [&](auto& text) { ReadText(lines, text); });
     lines.Next();
   }
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
