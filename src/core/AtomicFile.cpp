@@ -102,9 +102,9 @@ struct Target {
 WriteResult CheckTarget(const std::string& path, Target& target) {
   int error = 0;
   const std::optional<ResolvedPath> resolved = ResolveLinks(path, error);
-  if (!resolved) return WriteFailed(SystemError("Cannot reach the file", error));
+  if (!resolved) return WriteResult{false, SystemError("Cannot reach the file", error)};
   if (resolved->ForeignLink)
-    return WriteFailed("Cannot replace the file: the link belongs to another user");
+    return WriteResult{false, "Cannot replace the file: the link belongs to another user"};
   target.Path = resolved->Target;
   target.Folder = FolderOf(target.Path);
   target.Prefix = TemporaryPrefix(NameOf(target.Path));
@@ -112,22 +112,24 @@ WriteResult CheckTarget(const std::string& path, Target& target) {
   struct stat old {};
   target.Exists = ::stat(target.Path.c_str(), &old) == 0;
   if (!target.Exists) {
-    if (errno != ENOENT) return WriteFailed(SystemError("Cannot examine the file", errno));
+    if (errno != ENOENT) return WriteResult{false, SystemError("Cannot examine the file", errno)};
     target.Mode = NewFileMode();
-    return WriteResult{true, {}, {}};
+    return WriteResult{true, {}};
   }
-  if (S_ISDIR(old.st_mode)) return WriteFailed(SystemError("Cannot replace the file", EISDIR));
+  if (S_ISDIR(old.st_mode))
+    return WriteResult{false, SystemError("Cannot replace the file", EISDIR)};
   if (!S_ISREG(old.st_mode))
-    return WriteFailed("Cannot replace the file: it is not a regular file");
+    return WriteResult{false, "Cannot replace the file: it is not a regular file"};
   if (resolved->ViaLink && old.st_uid != ::geteuid())
-    return WriteFailed("Cannot replace the file: the link leads to a file of another user");
-  if (!Writable(target.Path, old)) return WriteFailed("Cannot replace the file: it is read-only");
+    return WriteResult{false, "Cannot replace the file: the link leads to a file of another user"};
+  if (!Writable(target.Path, old))
+    return WriteResult{false, "Cannot replace the file: it is read-only"};
   target.Mode = old.st_mode & 07777;
   target.Owner = old.st_uid;
   target.Group = old.st_gid;
   // Only root may give a file away; a new file would split the other names.
   target.InPlace = old.st_nlink > 1 || (old.st_uid != ::geteuid() && ::geteuid() != 0);
-  return WriteResult{true, {}, {}};
+  return WriteResult{true, {}};
 }
 
 // The names of the extended attributes of `path` (the ACL among them), NUL
@@ -216,14 +218,14 @@ WriteStep WriteTemporary(const Target& target, std::string_view content, FileOps
                          Written& written, WriteResult& result) {
   const int fd = MakeLockedTemporary(target, ops, written.Path);
   if (fd < 0) {
-    result = WriteFailed(SystemError("Cannot create a temporary file in the folder", errno));
+    result = WriteResult{false, SystemError("Cannot create a temporary file in the folder", errno)};
     return WriteStep::Failed;
   }
   Descriptor file(fd);
   const auto fail = [&](std::string_view what, int code) {
     file.Close();
     ::unlink(written.Path.c_str());
-    result = WriteFailed(SystemError(what, code));
+    result = WriteResult{false, SystemError(what, code)};
     return WriteStep::Failed;
   };
   const auto cannotCarry = [&] {
@@ -249,7 +251,7 @@ WriteStep WriteTemporary(const Target& target, std::string_view content, FileOps
   if (ops.Close(file.Release()) != 0) {
     const int code = errno;
     Discard(written);
-    result = WriteFailed(SystemError("Cannot close the file", code));
+    result = WriteResult{false, SystemError("Cannot close the file", code)};
     return WriteStep::Failed;
   }
   return WriteStep::Ok;
@@ -261,7 +263,7 @@ WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops
   if (ops.Rename(written.Path.c_str(), target.Path.c_str()) != 0) {
     const int code = errno;
     Discard(written);
-    return WriteFailed(SystemError("Cannot replace the file", code));
+    return WriteResult{false, SystemError("Cannot replace the file", code)};
   }
   written.Lock.Reset(-1);
   RemoveStaleTemporaries(target.Folder, target.Prefix);
@@ -290,7 +292,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view conten
   if (!target.InPlace) step = WriteTemporary(target, content, ops, written, result);
   if (step == WriteStep::Failed) return result;
   if (step == WriteStep::Ok) return CommitTemporary(target, written, ops);
-  if (!keepOld) return WriteFailed(kCannotCarry);
+  if (!keepOld) return WriteResult{false, kCannotCarry};
   return WriteInPlace(target.Path, content, keepOld, ops);
 }
 

@@ -31,14 +31,8 @@ class FileOps {
 struct WriteResult {
   bool Ok = false;
   std::string Error;  // what went wrong, in the system's words (strerror), when !Ok
-  FileStamp Stamp;    // the file as written, when Ok
+  FileStamp Stamp{};  // the file as written, when Ok
 };
-
-inline WriteResult WriteFailed(std::string error) {
-  WriteResult result;
-  result.Error = std::move(error);
-  return result;
-}
 
 // Keeps the old content of a file that is about to be written over in place
 // (as a backup); returns why it could not, or an empty text when it is kept.

@@ -185,12 +185,11 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
 }
 
 ReadResult Parse(std::string_view content, Register& reg) {
-  if (std::optional<std::string> damage = FindDamage(content))
-    return ReadResult{false, *damage, {}};
+  if (std::optional<std::string> damage = FindDamage(content)) return ReadResult{false, *damage};
   Lines lines(content);
   int count = 0;
   if (std::optional<std::string> refused = ReadCount(lines, count))
-    return ReadResult{false, *refused, {}};
+    return ReadResult{false, *refused};
   reg.SetRowCount(count);
   for (int i = 1; i <= kRowSlots; ++i) {
     EachFieldOfBlock(
@@ -201,7 +200,7 @@ ReadResult Parse(std::string_view content, Register& reg) {
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = i <= reg.RowCount();
-  return ReadResult{true, {}, {}};
+  return ReadResult{true, {}};
 }
 
 constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
@@ -218,18 +217,16 @@ ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return ReadResult{false, SystemError("Cannot open the file", errno), {}};
+  if (fd < 0) return ReadResult{false, SystemError("Cannot open the file", errno)};
   Descriptor file(fd);
   struct stat info {};
-  if (::fstat(fd, &info) != 0)
-    return ReadResult{false, SystemError("Cannot open the file", errno), {}};
-  if (S_ISDIR(info.st_mode))
-    return ReadResult{false, SystemError("Cannot open the file", EISDIR), {}};
+  if (::fstat(fd, &info) != 0) return ReadResult{false, SystemError("Cannot open the file", errno)};
+  if (S_ISDIR(info.st_mode)) return ReadResult{false, SystemError("Cannot open the file", EISDIR)};
   // A device or a FIFO could block or never end.
   if (!S_ISREG(info.st_mode))
-    return ReadResult{false, "Cannot open the file: it is not a regular file", {}};
+    return ReadResult{false, "Cannot open the file: it is not a regular file"};
   if (static_cast<std::size_t>(info.st_size) > kMaxRegisterFileBytes)
-    return ReadResult{false, kTooLarge, {}};
+    return ReadResult{false, kTooLarge};
   return ReadRegisterFrom(fd, reg);
 }
 
@@ -238,8 +235,8 @@ ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
   if (const int error = ReadUpTo(fd, kMaxRegisterFileBytes + 1, content,
                                  std::clamp<std::size_t>(bufferSize, 1, kReadBufferSize));
       error != 0)
-    return ReadResult{false, SystemError("Cannot read the file", error), {}};
-  if (content.size() > kMaxRegisterFileBytes) return ReadResult{false, kTooLarge, {}};
+    return ReadResult{false, SystemError("Cannot read the file", error)};
+  if (content.size() > kMaxRegisterFileBytes) return ReadResult{false, kTooLarge};
   ReadResult result = Parse(content, reg);
   if (!result.Ok) return result;
   result.Stamp = StampOf(fd, std::move(content));

@@ -24,7 +24,7 @@ std::string FormatRegisterFile(const Register& reg);
 struct ReadResult {
   bool Ok = false;
   std::string Error;  // the reason, in the system's words, when !Ok
-  FileStamp Stamp;    // the file as read, when Ok and it was read from a file
+  FileStamp Stamp{};  // the file as read, when Ok and it was read from a file
 };
 
 // A register file is at most about 330 KB; anything past this is no register.
