@@ -104,22 +104,26 @@ std::string Damaged(int line, std::string_view what) {
 }
 
 // What no register file holds in any of its lines, and no edit field lets in:
-// a NUL or another control character but the tab. The first one found, said
-// as the reader's failure; nothing when there is none.
+// a NUL or another control character but the tab (a CR that ends a line is
+// its line end). The first one found, said as the reader's failure; nothing
+// when there is none. One pass over the bytes, counting the lines.
 std::optional<std::string> FindDamage(std::string_view content) {
-  Lines lines(content);
-  while (!lines.AtEnd()) {
-    const std::string_view line = lines.Next();
-    const auto bad = std::find_if(line.begin(), line.end(), [](char c) {
-      return static_cast<unsigned char>(c) < 0x20 && c != '\t';
-    });
-    if (bad == line.end()) continue;
-    if (*bad == '\0') return Damaged(lines.Number(), "it holds a NUL byte");
-    if (*bad == '\r') return Damaged(lines.Number(), "it holds a carriage return within the line");
+  const char lineEnd = content.find('\n') == std::string_view::npos ? '\r' : '\n';
+  int line = 1;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') continue;
+    if (c == lineEnd) {
+      ++line;
+      continue;
+    }
+    if (c == '\r' && (i + 1 == content.size() || content[i + 1] == '\n')) continue;
+    if (c == '\0') return Damaged(line, "it holds a NUL byte");
+    if (c == '\r') return Damaged(line, "it holds a carriage return within the line");
     char code[16];
     std::snprintf(code, sizeof code, "0x%02X",
-                  static_cast<unsigned>(static_cast<unsigned char>(*bad)));
-    return Damaged(lines.Number(), std::string("it holds the control character ") + code);
+                  static_cast<unsigned>(static_cast<unsigned char>(c)));
+    return Damaged(line, std::string("it holds the control character ") + code);
   }
   return std::nullopt;
 }
@@ -171,7 +175,9 @@ void ReadFlag(Lines& lines, bool& flag) {
 template <std::size_t Capacity>
 void ReadText(Lines& lines, FixedText<Capacity>& text) {
   const std::string_view line = lines.Next();
-  const bool utf8 = IsValidUtf8(line);
+  const bool ascii = std::all_of(line.begin(), line.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool utf8 = ascii || IsValidUtf8(line);
   char kept[Capacity * 4];
   const std::size_t size = std::min(line.size(), utf8 ? sizeof kept : Capacity);
   std::replace_copy(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(size), kept, '\t',
