@@ -16,9 +16,8 @@ BackupResult BackupBeforeSave(const std::string& path, const Register& reg) {
 
 WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup) {
   backup = BackupBeforeSave(path, reg);
-  return SaveRegisterFile(path, reg, [&backup](std::string_view) {
-    return backup.Ok ? std::string() : backup.Error;
-  });
+  return SaveRegisterFile(
+      path, reg, [&backup](std::string_view) { return backup.Ok ? std::string() : backup.Error; });
 }
 
 void AfterSave(CommandHost& host, const BackupResult& backup) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Backups.h"
-#include "core/Register.h"
 #include "core/FileOps.h"
+#include "core/Register.h"
 
 namespace penwick {
 
