@@ -147,6 +147,7 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
       {"down", Qt::Key_Down},     {"left", Qt::Key_Left},         {"right", Qt::Key_Right},
       {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown}, {"home", Qt::Key_Home},
       {"end", Qt::Key_End},       {"f10", Qt::Key_F10},           {"alt", Qt::Key_Alt},
+      {"tab", Qt::Key_Tab},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
                                   [&](const auto& entry) { return name == entry.first; });

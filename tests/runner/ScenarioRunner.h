@@ -158,6 +158,9 @@ class Runner {
   Result printedRegister(const printtest::PrintedDocument& doc, std::string& found);
   Result printedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
 
+  // DesktopSteps.cpp: handing the window to a check outside the runner.
+  Result onHandoff(const Step& step, std::string& found);
+
   Script script_;
   Fixtures fixtures_;
   penwick::PenwickApplication& app_;
@@ -172,6 +175,7 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
+  QString handedOff_;  // the file a `handoff` waits to see removed
 };
 
 }  // namespace scenario

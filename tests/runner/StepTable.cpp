@@ -83,6 +83,8 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"joboption", 2, &Runner::onJoboption, false},
       {"lpoptions", kAnyArgs, &Runner::onLpoptions, false},
       {"printed", kAnyArgs, &Runner::onPrinted, false},
+      // A check from outside (DesktopSteps.cpp).
+      {"handoff", 1, &Runner::onHandoff, false},
   };
   // A second entry of a verb would never be reached.
   static_assert(namesDiffer(kVerbs));
