@@ -17,6 +17,16 @@ displays_default=50-99
 vnc_ports_default=5900-5999
 tracked=()
 
+# use_runtime_folder FOLDER: a session without a login (a container, a
+# service) has no XDG_RUNTIME_DIR, and Qt says so on every start; the programs
+# on the private display get FOLDER/runtime, of the user's own (mode 0700),
+# which goes with FOLDER. A runtime folder the session has stays.
+use_runtime_folder() {
+  [[ -n ${XDG_RUNTIME_DIR:-} && -d $XDG_RUNTIME_DIR && -O $XDG_RUNTIME_DIR ]] && return 0
+  mkdir -m 700 "$1/runtime"
+  export XDG_RUNTIME_DIR=$1/runtime
+}
+
 # track PID: stop_tracked ends it. untrack PID: it has been waited for.
 track() { tracked+=("$1"); }
 untrack() {

@@ -4,8 +4,9 @@
 # loopback address. The display number and the port are the first free ones
 # of PENWICK_DISPLAYS (default 50-99) and PENWICK_VNC_PORTS (default
 # 5900-5999). The program starts once the window manager is up, so that its
-# first window gets the keyboard. Everything stops when the program ends, or
-# when this script is stopped.
+# first window gets the keyboard. Without a runtime folder of the session's,
+# they get one of their own. Everything stops when the program ends, or when
+# this script is stopped.
 set -euo pipefail
 program=("$@")
 source "$(dirname "$0")/private-display.sh"
@@ -17,6 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
+use_runtime_folder "$state"
 
 # Waits up to five seconds for a condition.
 wait_for() {
