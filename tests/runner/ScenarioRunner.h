@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -161,6 +162,10 @@ class Runner {
   // DesktopSteps.cpp: handing the window to a check outside the runner.
   Result onHandoff(const Step& step, std::string& found);
 
+  // LookSteps.cpp: the keyboard focus and how controls are drawn.
+  Result onFocused(const Step& step, std::string& found);
+  Result onPicture(const Step& step, std::string& found);
+
   Script script_;
   Fixtures fixtures_;
   penwick::PenwickApplication& app_;
@@ -175,7 +180,8 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
-  QString handedOff_;  // the file a `handoff` waits to see removed
+  QString handedOff_;                   // the file a `handoff` waits to see removed
+  std::map<QString, QImage> pictures_;  // kept by `picture`
 };
 
 }  // namespace scenario

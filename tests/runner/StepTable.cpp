@@ -85,6 +85,9 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"printed", kAnyArgs, &Runner::onPrinted, false},
       // A check from outside (DesktopSteps.cpp).
       {"handoff", 1, &Runner::onHandoff, false},
+      // How controls look (LookSteps.cpp).
+      {"focused", 1, &Runner::onFocused, false},
+      {"picture", kAnyArgs, &Runner::onPicture, false},
   };
   // A second entry of a verb would never be reached.
   static_assert(namesDiffer(kVerbs));
