@@ -148,6 +148,32 @@ claim_display() {
   return 1
 }
 
+# start_window_manager FOLDER: openbox on $display with the system's settings
+# (kept in FOLDER), but a title bar of icon, caption, minimise and close
+# only. Openbox takes the buttons of every title bar from its settings: what
+# a window's hints forbid (a maximise for a window of fixed size) it refuses
+# but still shows as a button that does nothing, and no window of Penwick
+# has a maximise box. Returns once openbox manages the screen.
+start_window_manager() {
+  local folder=$1 settings=/etc/xdg/openbox/rc.xml _
+  local config=()
+  if [[ -r $settings ]]; then
+    sed 's|<titleLayout>[A-Za-z]*</titleLayout>|<titleLayout>NLIC</titleLayout>|' \
+      "$settings" >"$folder/openbox.xml"
+    config=(--config-file "$folder/openbox.xml")
+  fi
+  # It runs its start-up command once it manages the screen.
+  DISPLAY=$display openbox "${config[@]}" --startup "touch $folder/wm-ready" \
+    >"$folder/openbox.log" 2>&1 &
+  track $!
+  for _ in $(seq 50); do
+    [[ -e $folder/wm-ready ]] && return 0
+    sleep 0.1
+  done
+  echo "The window manager did not start" >&2
+  return 1
+}
+
 # claim_vnc_port FOLDER DISPLAY [X11VNC-ARGS...]: x11vnc for DISPLAY on the
 # first port of PENWICK_VNC_PORTS it can bind. Sets vnc_port, as x11vnc
 # reports it; its notes go to FOLDER.

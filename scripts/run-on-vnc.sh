@@ -20,18 +20,9 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 use_runtime_folder "$state"
 
-# Waits up to five seconds for a condition.
-wait_for() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
 claim_display "$state" -screen 0 800x600x24 || exit 1
-# The window manager runs its start-up command once it manages the screen.
-DISPLAY=$display openbox --startup "touch $state/wm-ready" >/dev/null 2>&1 &
-track $!
+start_window_manager "$state" || exit 1
 claim_vnc_port "$state" "$display" -localhost -nopw -forever -shared -quiet || exit 1
-wait_for test -e "$state/wm-ready" || { echo "The window manager did not start" >&2; exit 1; }
 
 echo "Penwick is running on a private display. Point a VNC viewer on this machine at"
 echo "    127.0.0.1::$vnc_port"

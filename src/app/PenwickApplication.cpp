@@ -1,11 +1,11 @@
 #include "PenwickApplication.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <csignal>
 
 #include "MainWindow.h"
 #include "file/FileCommands.h"
+#include "framework/Placement.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -25,7 +25,9 @@ penwick::MainWindow* PenwickApplication::Main() const {
 
 bool PenwickApplication::StartOpening(const std::string& path) {
   if (!Start()) return false;
-  QTimer::singleShot(0, [this, path] {
+  // Once the window is on the screen, so that a message about the file
+  // opens over it.
+  fw::WhenOnScreen(Main()->Widget(), [this, path] {
     if (penwick::MainWindow* main = Main(); main && main->Exists()) OpenFile(*main, path);
   });
   return true;

@@ -92,8 +92,8 @@ QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
 
 QWidget* Dialog::BuildContents(QWidget* widget) {
   const QFont font = DialogFont(template_->FontName, template_->FontPoints);
-  widget->setFont(font);
   const BaseUnits units = BaseUnitsOf(font);
+  widget->setFont(FittingFont(font, units));
   const QRect frame =
       DialogUnitsToPixels(template_->X, template_->Y, template_->Cx, template_->Cy, units);
   widget->setFixedSize(frame.size());

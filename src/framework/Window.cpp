@@ -113,6 +113,13 @@ Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type) {
   return flags;
 }
 
+int CaptionRoom(const std::string& caption) {
+  constexpr int kBoxes = 4;     // the icon, minimise, maximise, close
+  constexpr int kMargins = 16;  // around the caption and the boxes
+  const int text = QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(caption));
+  return text + kBoxes * (kCaptionHeight + 2) + kMargins + 2 * kBorder;
+}
+
 QWidget* Window::MakeWidget(QWidget* parentWidget) {
   return new WindowWidget(this, parentWidget, FrameHints(style_, Qt::Window));
 }
