@@ -1,8 +1,12 @@
 // The steps that check how a window looks where a user would see it: which
-// control has the keyboard focus, and whether a control is drawn as it was
-// at an earlier step (its picture kept under a name).
+// control has the keyboard focus, whether a control is drawn as it was at an
+// earlier step (its picture kept under a name), and whether a list line is
+// drawn whole.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
+#include <cstdlib>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -45,6 +49,48 @@ Runner::Result Runner::onPicture(const Step& step, std::string& found) {
   }
   if ((kept->second == now) == (how == "same")) return Result::Done;
   found = how == "same" ? "it is drawn differently" : "it is drawn the same";
+  return Result::Wait;
+}
+
+// whole ID "TEXT": the line TEXT of list ID is drawn whole, neither cut at
+// the list's edge nor shortened with "…": the ink of the line, scrolled into
+// view, is as wide as the text in the list's font.
+Runner::Result Runner::onWhole(const Step& step, std::string& found) {
+  int id = 0;
+  QWidget* control = controlArg(step, id, found);
+  auto* list = qobject_cast<QListWidget*>(control);
+  if (!list) {
+    if (control) found = "control " + std::to_string(id) + " is no list";
+    return Result::Fail;
+  }
+  const QString text = Arg(step, 1);
+  const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+  if (items.isEmpty()) {
+    found = "no line " + Quoted(text);
+    return Result::Fail;
+  }
+  list->scrollToItem(items.front());
+  const QRect line = list->visualItemRect(items.front());
+  const QImage image = list->viewport()->grab(line).toImage();
+  // Ink: what differs from the line's own background, read at its left end.
+  const QColor background = image.pixelColor(0, image.height() / 2);
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      const int difference = std::abs(c.red() - background.red()) +
+                             std::abs(c.green() - background.green()) +
+                             std::abs(c.blue() - background.blue());
+      if (difference < 192) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
+    }
+  const int wanted = QFontMetrics(list->font()).boundingRect(text).width();
+  const int inked = first < 0 ? 0 : last - first + 1;
+  if (inked >= wanted - 1) return Result::Done;
+  found = "its ink is " + std::to_string(inked) + " pixels wide, the text " +
+          std::to_string(wanted) + " in a line of " + std::to_string(line.width());
   return Result::Wait;
 }
 

@@ -162,9 +162,10 @@ class Runner {
   // DesktopSteps.cpp: handing the window to a check outside the runner.
   Result onHandoff(const Step& step, std::string& found);
 
-  // LookSteps.cpp: the keyboard focus and how controls are drawn.
+  // LookSteps.cpp: the keyboard focus, how controls are drawn, whole lines.
   Result onFocused(const Step& step, std::string& found);
   Result onPicture(const Step& step, std::string& found);
+  Result onWhole(const Step& step, std::string& found);
 
   Script script_;
   Fixtures fixtures_;

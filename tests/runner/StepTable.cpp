@@ -88,6 +88,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       // How controls look (LookSteps.cpp).
       {"focused", 1, &Runner::onFocused, false},
       {"picture", kAnyArgs, &Runner::onPicture, false},
+      {"whole", 2, &Runner::onWhole, false},
   };
   // A second entry of a verb would never be reached.
   static_assert(namesDiffer(kVerbs));
