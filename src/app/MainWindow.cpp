@@ -56,7 +56,7 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
 }
 
 void MainWindow::RedrawRows() {
@@ -64,7 +64,7 @@ void MainWindow::RedrawRows() {
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
 }
 
 void MainWindow::UpdateCaption() {

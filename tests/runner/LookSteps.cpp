@@ -1,7 +1,8 @@
 // The steps that check how a window looks where a user would see it: which
-// control has the keyboard focus, whether a control is drawn as it was at an
-// earlier step (its picture kept under a name), and whether a list line is
-// drawn whole.
+// control has the keyboard focus, the name a screen reader reads for the
+// window, whether a control is drawn as it was at an earlier step (its
+// picture kept under a name), and whether a list line is drawn whole.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -23,6 +24,21 @@ Runner::Result Runner::onFocused(const Step& step, std::string& found) {
   if (focus && (focus == control || control->isAncestorOf(focus))) return Result::Done;
   found = focus ? "the focus is on " + Describe(focus).toStdString() : "nothing has the focus";
   return Result::Wait;
+}
+
+// windowname "NAME": the name assistive technologies read for the window
+// steps act on.
+Runner::Result Runner::onWindowname(const Step& step, std::string& found) {
+  QWidget* window = target();
+  QAccessibleInterface* iface = window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+  if (!iface) {
+    found = "no window";
+    return Result::Fail;
+  }
+  const QString name = iface->text(QAccessible::Name);
+  if (name == Arg(step, 0)) return Result::Done;
+  found = Quoted(name);
+  return Result::Fail;
 }
 
 // picture ID "NAME": keeps the picture of control ID under NAME;

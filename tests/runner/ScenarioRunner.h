@@ -164,6 +164,7 @@ class Runner {
 
   // LookSteps.cpp: the keyboard focus, how controls are drawn, whole lines.
   Result onFocused(const Step& step, std::string& found);
+  Result onWindowname(const Step& step, std::string& found);
   Result onPicture(const Step& step, std::string& found);
   Result onWhole(const Step& step, std::string& found);
 

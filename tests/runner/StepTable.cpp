@@ -87,6 +87,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"handoff", 1, &Runner::onHandoff, false},
       // How controls look (LookSteps.cpp).
       {"focused", 1, &Runner::onFocused, false},
+      {"windowname", 1, &Runner::onWindowname, false},
       {"picture", kAnyArgs, &Runner::onPicture, false},
       {"whole", 2, &Runner::onWhole, false},
   };
