@@ -8,8 +8,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  # what the print tests print: CJK and emoji beside DejaVu's scripts
+  fonts-noto-cjk fonts-noto-color-emoji
   cups cups-client cups-daemon libcups2-dev poppler-utils
   cups-filters ghostscript
+  # the check that the private scheduler writes only into its own folder
+  strace
   xvfb x11vnc xauth openbox x11-utils
   # the desktop tests: validators, the MIME database, packaging, the man page,
   # the accessibility bus
@@ -19,6 +23,10 @@ packages=(
   # the format and clang-tidy checks
   clang-format clang-tidy-14
   libx11-dev
+  # Import and Export: libofx reads bank statements; the tests read exports
+  # with hledger, ledger and Finance::QIF, and import files that ofxstatement
+  # (its ISO 20022 plugin) and libofx's ofx2qif write
+  libofx-dev ofx hledger ledger libfinance-qif-perl ofxstatement ofxstatement-plugins
 )
 
 # One query for all of them: a start of ./run waits for it.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the four fuzz targets in parallel, each for SECONDS (default 10), on its
+# Runs the five fuzz targets in parallel, each for SECONDS (default 10), on its
 # corpus in build-fuzz/corpus/, seeded from the test fixtures, a freshly saved
 # register and the scenario files. Prints the executions per target; fails when
 # a target finds an input that breaks its property (kept in build-fuzz/crashes/).
@@ -27,8 +27,9 @@ seed fuzz_register_read "${registers[@]}" "$fresh/fresh.pwk"
 seed fuzz_register_roundtrip "${registers[@]}" "$fresh/fresh.pwk"
 seed fuzz_amounts tests/fuzz/seeds/amounts/* "${registers[@]}" "$fresh/fresh.pwk"
 seed fuzz_scenario_script tests/scenarios/*.scn tests/fuzz/seeds/scenario/*
+seed fuzz_statements tests/fuzz/seeds/statements/*
 
-targets=(fuzz_register_read fuzz_register_roundtrip fuzz_amounts fuzz_scenario_script)
+targets=(fuzz_register_read fuzz_register_roundtrip fuzz_amounts fuzz_scenario_script fuzz_statements)
 (($# > 1)) && targets=("${@:2}")
 pids=()
 for target in "${targets[@]}"; do

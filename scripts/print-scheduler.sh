@@ -16,6 +16,9 @@
 # Then it prints the lines to eval: CUPS_SERVER, and CUPS_SERVERROOT (an empty
 # client folder, so that no lpoptions or client.conf of the machine count).
 # stop: ends that cupsd by its process id; the captures and logs stay.
+# Nothing is written outside DIR: the list of queues (Printcap) is DIR/printcap
+# and the client tools' temporary files are under DIR
+# (tests/print/scheduler_files_test.sh checks it).
 # Every folder is reachable by an ordinary user (tests may drop to "nobody").
 set -euo pipefail
 
@@ -116,6 +119,8 @@ fi
   echo "ErrorLog $dir/log/error_log"
   echo "PageLog $dir/log/page_log"
   echo "FileDevice No"
+  # The list of queues goes here, not over the machine's /run/cups/printcap.
+  echo "Printcap $dir/printcap"
   for line in "${account[@]}"; do echo "$line"; done
 } >"$dir/etc/cups-files.conf"
 
@@ -154,6 +159,8 @@ setsid cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" \
 echo $! >"$pidfile"
 
 export CUPS_SERVER=$sock CUPS_SERVERROOT=$dir/client
+# The client tools' temporary files stay here too.
+export TMPDIR=$dir/spool/tmp
 for _ in $(seq 100); do
   [[ -S $sock ]] && lpstat -r >/dev/null 2>&1 && break
   if ! kill -0 "$(cat "$pidfile")" 2>/dev/null; then

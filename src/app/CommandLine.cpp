@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Version.h"
+#include "exchange/Exports.h"
 
 #include <filesystem>
 
@@ -9,19 +10,32 @@ namespace penwick {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg == "--help") {
+  bool options = true;  // until "--", after which every argument is a file
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!options || arg.size() < 2 || arg[0] != '-') {
+      files.push_back(arg);
+    } else if (arg == "--") {
+      options = false;
+    } else if (arg == "--export") {
+      if (i + 1 >= args.size() || !ExportFormatNamed(args[i + 1]))
+        return {CommandLine::Action::Misuse, {}, "--export takes csv, qif or journal"};
+      if (line.What == CommandLine::Action::Export)
+        return {CommandLine::Action::Misuse, {}, "only one --export can be given"};
+      line.What = CommandLine::Action::Export;
+      line.Format = args[++i];
+    } else if (arg == "--help") {
       return {CommandLine::Action::Help, {}, {}};
     } else if (arg == "--version") {
       return {CommandLine::Action::Version, {}, {}};
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      // A file whose name begins with a hyphen is given as ./-name.
-      return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
     } else {
-      files.push_back(arg);
+      // A file whose name begins with a hyphen is given after "--", or as ./-name.
+      return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
     }
   }
   if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};
+  if (line.What == CommandLine::Action::Export && files.empty())
+    return {CommandLine::Action::Misuse, {}, "--export needs the FILE to export"};
   if (files.size() == 1) {
     if (files.front().empty()) return {CommandLine::Action::Misuse, {}, "the FILE name is empty"};
     // The file dialog hands Open a full path, and the caption shows it; without
@@ -34,14 +48,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: penwick [FILE]\n"
+  return "Usage: penwick [--] [FILE]\n"
+         "       penwick --export csv|qif|journal [--] FILE\n"
          "A personal check register.\n"
          "\n"
          "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
          "once the About box has been closed, as File > Open does.\n"
          "\n"
+         "  --export FORMAT  write the register FILE to standard output as CSV, QIF\n"
+         "                   or a journal for hledger and ledger, and exit; needs\n"
+         "                   no display\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n"
+         "  --         end of the options: what follows is the FILE, even when it\n"
+         "             begins with a hyphen\n"
          "\n"
          "See penwick(1) for the files and the environment it uses.\n";
 }

@@ -1,7 +1,9 @@
 #pragma once
 // What Penwick reads from its command line: one register file to open after
-// start-up, or --help or --version. Nothing else is accepted, so that a typo
-// is told rather than taken for a file name or handed on to the toolkit.
+// start-up, --export FORMAT FILE, or --help or --version; "--" ends the
+// options, so that a file whose name begins with a hyphen can be given.
+// Nothing else is accepted, so that a typo is told rather than taken for a
+// file name or handed on to the toolkit.
 
 #include <string>
 #include <vector>
@@ -13,11 +15,13 @@ struct CommandLine {
     Run,      // start; open `File` afterwards when it is not empty
     Help,     // print the usage and exit
     Version,  // print the version and exit
+    Export,   // print `File` in the format `Format` names and exit, without a display
     Misuse,   // print `Message` and the hint to --help, exit with 2
   };
   Action What = Action::Run;
   std::string File;  // absolute path
   std::string Message;
+  std::string Format = {};  // Export's: csv, qif or journal
 };
 
 // `args` without the program name.

@@ -4,8 +4,6 @@
 #include <csignal>
 
 #include "MainWindow.h"
-#include "file/FileCommands.h"
-#include "framework/Placement.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -24,13 +22,8 @@ penwick::MainWindow* PenwickApplication::Main() const {
 }
 
 bool PenwickApplication::StartOpening(const std::string& path) {
-  if (!Start()) return false;
-  // Once the window is on the screen, so that a message about the file
-  // opens over it.
-  fw::WhenOnScreen(Main()->Widget(), [this, path] {
-    if (penwick::MainWindow* main = Main(); main && main->Exists()) OpenFile(*main, path);
-  });
-  return true;
+  startFile_ = path;
+  return Start();
 }
 
 int PenwickApplication::RunOpening(const std::string& path) {
@@ -39,7 +32,9 @@ int PenwickApplication::RunOpening(const std::string& path) {
 }
 
 std::unique_ptr<fw::Window> PenwickApplication::InitMainWindow() {
-  return std::make_unique<penwick::MainWindow>();
+  auto main = std::make_unique<penwick::MainWindow>();
+  main->OpenAtStart(startFile_);
+  return main;
 }
 
 }  // namespace penwick

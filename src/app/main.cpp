@@ -3,6 +3,9 @@
 
 #include "CommandLine.h"
 #include "PenwickApplication.h"
+#include "core/RegisterFile.h"
+#include "exchange/Exports.h"
+#include "framework/Clock.h"
 
 namespace {
 
@@ -17,11 +20,33 @@ int answer(const penwick::CommandLine& line) {
   return 2;
 }
 
+// --export: the register file in another program's format on standard
+// output; a file that cannot be read is told on standard error (status 1).
+int exportFile(const penwick::CommandLine& line) {
+  penwick::Register reg;
+  const penwick::ReadResult read = penwick::LoadRegisterFile(line.File, reg);
+  if (!read.Ok) {
+    std::fprintf(stderr, "penwick: cannot read %s: %s\n", line.File.c_str(), read.Error.c_str());
+    return 1;
+  }
+  reg.SetRegisterOpen(reg.RowCount() > 0);
+  // The journal's date for rows when no row has one.
+  const QDate today = fw::clock::Today();
+  const std::string text = penwick::ExportText(*penwick::ExportFormatNamed(line.Format), reg,
+                                               {today.year(), today.month(), today.day()});
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    std::perror("penwick: cannot write the export");
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const penwick::CommandLine line =
       penwick::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.What == penwick::CommandLine::Action::Export) return exportFile(line);
   if (line.What != penwick::CommandLine::Action::Run) return answer(line);
   // The toolkit reads nothing from the command line either.
   int qtArgc = 1;

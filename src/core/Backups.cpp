@@ -64,15 +64,6 @@ std::string dayOf(const std::string& name, std::size_t prefixSize) {
   return name.substr(prefixSize, 8);
 }
 
-int makeFolders(const std::string& folder) {
-  for (std::size_t at = 1; at <= folder.size(); ++at) {
-    if (at != folder.size() && folder[at] != '/') continue;
-    const std::string part = folder.substr(0, at);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  }
-  return 0;
-}
-
 BackupResult failed(std::string_view what, int error) {
   return {false, {}, SystemError(what, error)};
 }
@@ -126,7 +117,8 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
                         WallClock::time_point now) {
   const std::string folder = BackupFolder();
   if (folder.empty()) return {false, {}, "There is no home folder for the backups"};
-  if (const int error = makeFolders(folder)) return failed("Cannot make the backup folder", error);
+  if (const int error = MakePrivateFolders(folder))
+    return failed("Cannot make the backup folder", error);
   const std::string temporary = writeTemporary(folder, content);
   if (temporary.empty()) return failed("Cannot write the backup", errno);
   // A link, not a rename, so that a backup of the same nanosecond is never

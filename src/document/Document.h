@@ -2,8 +2,9 @@
 // The register a window works on and the state that outlives a command: the
 // register itself, the file it is saved to, whether it has changed since it
 // was last read or written, the entry dialogs' buffers, the printed
-// report's range and the undo history. Plain data with the rules of its file state; it shows
-// nothing and knows no window or file system.
+// report's range, the undo history and what Find looks for. Plain data with
+// the rules of its file state; it shows nothing and knows no window or file
+// system.
 
 #include <string>
 #include <utility>
@@ -18,6 +19,12 @@ namespace penwick {
 struct ReportRange {
   std::string From = "  /  /  ";
   std::string To = "  /  /  ";
+};
+
+// What Find looked for last, offered again, and the row it found (0: none yet).
+struct FindState {
+  std::string Text;
+  int FoundRow = 0;
 };
 
 class Document {
@@ -50,6 +57,11 @@ class Document {
   EntryBuffers& Buffers() { return buffers_; }
   ReportRange& Report() { return report_; }
   History& UndoHistory() { return history_; }
+  FindState& Find() { return find_; }
+  // Whether the user has been told that a save could not keep its backup:
+  // they are told once for the window, not at every save.
+  bool BackupFailureTold() const { return backupFailureTold_; }
+  void SetBackupFailureTold() { backupFailureTold_ = true; }
 
   // The register and the changed flag, as the undo history keeps them.
   DocumentState State() const { return {register_, changed_}; }
@@ -62,6 +74,8 @@ class Document {
   EntryBuffers buffers_;
   ReportRange report_;
   History history_;
+  FindState find_;
+  bool backupFailureTold_ = false;
 };
 
 }  // namespace penwick

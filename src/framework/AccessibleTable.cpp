@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AccessibleLeaf.h"
 #include "Surface.h"
 #include "TableAccess.h"
 
@@ -61,7 +62,7 @@ class TableInterface : public QAccessibleInterface,
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    return access_.Owner.hasFocus() ? access_.Cell(0, 0) : nullptr;
+    return access_.FocusedLine >= 0 ? access_.Cell(access_.FocusedLine, 0) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? access_.Shape.Name : QString();
@@ -75,7 +76,11 @@ class TableInterface : public QAccessibleInterface,
                           QPoint(shape.ColumnEdges.back() - 1, shape.RowEdges.back() - 1)));
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
-  QAccessible::State state() const override { return access_.State(); }
+  QAccessible::State state() const override {
+    QAccessible::State state = access_.State();
+    state.focusable = true;
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
@@ -115,7 +120,7 @@ class TableInterface : public QAccessibleInterface,
 };
 
 // A cell by the key of what its row shows and its column (a heading: row -1).
-class CellInterface : public QAccessibleInterface,
+class CellInterface : public AccessibleLeaf,
                       public QAccessibleTableCellInterface,
                       public FocusAction {
  public:
@@ -124,14 +129,8 @@ class CellInterface : public QAccessibleInterface,
 
   // A cell whose thing scrolled away is gone, until its interface is dropped.
   bool isValid() const override { return heading_ || access_.RowOf(key_) >= 0; }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return access_.Owner.window()->windowHandle(); }
   QAccessibleInterface* parent() const override { return access_.Table(); }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (heading_) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
     const int row = access_.RowOf(key_);
@@ -141,12 +140,17 @@ class CellInterface : public QAccessibleInterface,
     if (t == QAccessible::Description) return cell.Description;
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return isValid() ? access_.Bounds(rowIndex(), column_) : QRect(); }
   QAccessible::Role role() const override {
     return heading_ ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
-  QAccessible::State state() const override { return access_.State(rowIndex(), column_); }
+  QAccessible::State state() const override {
+    QAccessible::State state = access_.State();
+    const int row = rowIndex();
+    state.focusable = row >= 0 && column_ == 0;
+    state.focused = state.focusable && row == access_.FocusedLine;
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableCellInterface && !heading_)
       return static_cast<QAccessibleTableCellInterface*>(this);
@@ -245,9 +249,8 @@ QAccessibleInterface* TableAccess::Cell(int row, int column) const {
 }
 
 int TableAccess::RowOf(int key) const {
-  for (std::size_t row = 0; row < Keys.size(); ++row)
-    if (Keys[row] == key) return int(row);
-  return -1;
+  const auto it = std::find(Keys.begin(), Keys.end(), key);
+  return it == Keys.end() ? -1 : int(it - Keys.begin());
 }
 
 QRect TableAccess::Bounds(int row, int column) const {
@@ -258,18 +261,17 @@ QRect TableAccess::Bounds(int row, int column) const {
   return onScreen(Owner, local);
 }
 
-QAccessible::State TableAccess::State(int row, int column) const {
+QAccessible::State TableAccess::State() const {
   QAccessible::State state;
   state.readOnly = true;
-  state.focusable = true;
-  state.focused = row == 0 && column == 0 && Owner.hasFocus();
   state.invisible = !Owner.isVisible();
   return state;
 }
 
-void TableAccess::FocusTop() {
-  if (Shape.Rows() == 0 || Shape.Columns() == 0) return;
-  QAccessibleEvent event(Cell(0, 0), QAccessible::Focus);
+void TableAccess::Focus(int line) {
+  FocusedLine = line >= 0 && line < Shape.Rows() && Shape.Columns() > 0 ? line : -1;
+  if (FocusedLine < 0) return;
+  QAccessibleEvent event(Cell(FocusedLine, 0), QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 
@@ -327,9 +329,9 @@ void TableAccess::Set(const TableCells& shown, int firstKey) {
     event.setLastColumn(Shape.Columns() - 1);
     QAccessible::updateAccessibility(&event);
   }
-  // Another row at the top, with the focus in the table: the screen reader reads it.
-  if (!Keys.empty() && (oldKeys.empty() || oldKeys.front() != Keys.front()) && Owner.hasFocus())
-    FocusTop();
+  // Another row at the top while the table has the keyboard focus: the focus
+  // goes to it, and the screen reader reads it.
+  if (!Keys.empty() && oldKeys.front() != Keys.front() && Owner.hasFocus()) Focus(0);
 }
 
 void AttachTable(Surface& surface, TableShape shape) {
@@ -339,6 +341,10 @@ void AttachTable(Surface& surface, TableShape shape) {
 
 void SetTableCells(Surface& surface, const TableCells& cells, int firstKey) {
   if (surface.table_) surface.table_->Set(cells, firstKey);
+}
+
+void FocusTableLine(Surface& surface, int line) {
+  if (surface.table_) surface.table_->Focus(line);
 }
 
 }  // namespace fw

@@ -4,9 +4,9 @@
 // the pixels cannot be read back, so the owner of the drawing hands over the
 // texts it draws, in rows and columns, each time it draws them. The table's
 // shape is fixed when it is attached; only the texts change, and what each
-// row shows. The surface then takes the keyboard focus; while it has it, the
-// first cell of the top row has the focus for the screen reader, which reads
-// that row whenever another row comes to the top (a scroll).
+// row shows. The surface then takes the keyboard focus; when it does, and
+// whenever another row comes to the top while it has it (a scroll), the
+// first cell of the top row takes the screen reader's focus, which reads it.
 
 #include <QRect>
 #include <QString>
@@ -45,6 +45,11 @@ void AttachTable(Surface& surface, TableShape shape);
 // scrolled into view gets new ones, as an item view's rows do. Cells whose
 // text changed are announced as changed.
 void SetTableCells(Surface& surface, const TableCells& cells, int firstKey = 0);
+
+// Line `line` of the table is the one to read now (a line that a search
+// found): its first cell takes the accessible focus, which is told, so that
+// a screen reader reads the line. -1 gives the focus back to no line.
+void FocusTableLine(Surface& surface, int line);
 
 // Makes Qt ask the framework for the accessible interface of every surface
 // (done by the surfaces themselves).

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include "ProgramInfo.h"
 #include "Window.h"
@@ -11,56 +12,121 @@
 namespace fw {
 namespace {
 
-// A pattern as programs pass them, "*.txt": a bare "*." and an extension.
-// A chosen path is never one, though the file's name may hold '*' or '?'.
+// A pattern as programs pass them, "*.txt": a bare "*." and an extension,
+// alone or after the folder to start in. A chosen path is never one, though
+// the file's name may hold '*' or '?'.
 bool isPattern(const QString& path) {
-  if (!path.startsWith("*.")) return false;
-  const QString extension = path.mid(2);
+  const QString name = QFileInfo(path).fileName();
+  if (!name.startsWith("*.")) return false;
+  const QString extension = name.mid(2);
   return !extension.isEmpty() && !extension.contains(QRegularExpression("[*?/\\[]"));
 }
 
-int runFileDialog(Window* parent, std::string& path, bool save) {
-  const ProgramInfo& program = Program();
-  const QString start = QString::fromStdString(path);
-  // The pattern names the extension: "*.txt" offers and adds "txt".
-  QString pattern = QString::fromStdString(program.FilePattern);
-  if (isPattern(start)) pattern = QFileInfo(start).fileName();
-  const QString suffix = QFileInfo(pattern).suffix().toLower();
+// The folder last chosen in, kept in the user's settings from one run to the next.
+constexpr const char* kLastFolderKey = "FileDialog/LastFolder";
 
+QString lastFolder() {
+  const ProgramInfo& program = Program();
+  if (program.Name.empty()) return {};
+  const QString name = QString::fromStdString(program.Name);
+  return QSettings(name, name).value(kLastFolderKey).toString();
+}
+
+void rememberFolder(const QString& folder) {
+  const ProgramInfo& program = Program();
+  if (program.Name.empty()) return;
+  const QString name = QString::fromStdString(program.Name);
+  QSettings(name, name).setValue(kLastFolderKey, folder);
+}
+
+// Where a dialog on a pattern starts: the pattern's own folder, else the one
+// last chosen in, else the home folder; never the process's working folder,
+// which is wherever the program happened to be started.
+QString startFolder(const QString& pattern) {
+  for (const QString& folder : {QFileInfo(pattern).path(), lastFolder()})
+    if (!folder.isEmpty() && folder != "." && QFileInfo(folder).isAbsolute() &&
+        QFileInfo(folder).isDir())
+      return folder;
+  return QDir::homePath();
+}
+
+// "Notes (*.nte *.NTE)": each pattern in lower case, then each in capitals.
+QString filterText(const FileType& type) {
+  const QStringList patterns = QString::fromStdString(type.Patterns).split(' ', Qt::SkipEmptyParts);
+  QStringList shown;
+  for (const QString& pattern : patterns) shown << pattern.toLower();
+  for (const QString& pattern : patterns) shown << pattern.toUpper();
+  return QString("%1 (%2)").arg(QString::fromStdString(type.Name), shown.join(' '));
+}
+
+// The extension a typed name gets under `type`: its first pattern's.
+QString suffixOf(const FileType& type) {
+  const QString first =
+      QString::fromStdString(type.Patterns).section(' ', 0, 0, QString::SectionSkipEmpty);
+  const QString suffix = QFileInfo(first).suffix().toLower();
+  return suffix.contains('*') ? QString() : suffix;
+}
+
+int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
+                  int* chosen) {
+  const QString start = QString::fromStdString(path);
   QFileDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters;
-  if (!pattern.isEmpty())
-    filters << QString("%1 (%2 %3)")
-                   .arg(QString::fromStdString(program.FileTypeName), pattern.toLower(),
-                        pattern.toUpper());
+  for (const FileType& type : types)
+    if (!type.Patterns.empty()) filters << filterText(type);
   dialog.setNameFilters(filters << "All files (*)");
-  if (!suffix.isEmpty() && !suffix.contains('*')) dialog.setDefaultSuffix(suffix);
+  const auto suffixFor = [&](const QString& filter) {
+    const qsizetype index = filters.indexOf(filter);
+    return index >= 0 && index < qsizetype(types.size()) ? suffixOf(types[std::size_t(index)])
+                                                         : QString();
+  };
+  dialog.setDefaultSuffix(suffixFor(filters.front()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected,
+                   [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
 
-  if (isPattern(start)) {
-    const QString folder = QFileInfo(start).path();
-    dialog.setDirectory(folder == "." ? QDir::currentPath() : folder);
-  } else if (!start.isEmpty()) {
+  if (isPattern(start) || start.isEmpty())
+    dialog.setDirectory(startFolder(start));
+  else
     dialog.selectFile(start);
-  } else {
-    dialog.setDirectory(QDir::currentPath());
-  }
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
   path = dialog.selectedFiles().front().toStdString();
+  rememberFolder(QFileInfo(dialog.selectedFiles().front()).absolutePath());
+  if (chosen) {
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    *chosen = index >= 0 && index < qsizetype(types.size()) ? int(index) : -1;
+  }
   return 1;
+}
+
+// The program's one type; a pattern the caller passes names the extension instead.
+std::vector<FileType> programTypes(const std::string& path) {
+  const ProgramInfo& program = Program();
+  const QString start = QString::fromStdString(path);
+  std::string pattern = program.FilePattern;
+  if (isPattern(start)) pattern = QFileInfo(start).fileName().toStdString();
+  return {FileType{program.FileTypeName, pattern}};
 }
 
 }  // namespace
 
 int FileOpenDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, false);
+  return runFileDialog(parent, path, false, programTypes(path), nullptr);
 }
 int FileSaveDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, true);
+  return runFileDialog(parent, path, true, programTypes(path), nullptr);
+}
+int FileOpenDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
+                   int* chosen) {
+  return runFileDialog(parent, path, false, types, chosen);
+}
+int FileSaveDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
+                   int* chosen) {
+  return runFileDialog(parent, path, true, types, chosen);
 }
 
 }  // namespace fw

@@ -11,9 +11,10 @@ class QWidget;
 
 namespace fw {
 
-// Runs `then` once the window of `widget` is on the screen (two seconds at
-// most after the call, should it never get there), from the event loop; at
-// once when it is there already. Nothing runs once the widget has gone.
+// Runs `then` from the event loop once the window of `widget` has been shown
+// and is on the screen (at the next turn of the loop when it is there
+// already; two seconds after the call at the latest, should it never get
+// there). Nothing runs once the window has gone.
 void WhenOnScreen(QWidget* widget, std::function<void()> then);
 
 }  // namespace fw

@@ -57,6 +57,7 @@ class Surface : public QWidget {
   friend const DrawnText* seams::TextAt(const Surface& surface, int x, int y);
   friend void AttachTable(Surface& surface, TableShape shape);
   friend void SetTableCells(Surface& surface, const TableCells& cells, int firstKey);
+  friend void FocusTableLine(Surface& surface, int line);
   // `area` is what the drawing covered: only that part of the window is shown again.
   void RecordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
   void Changed(const QRect& area);

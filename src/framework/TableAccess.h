@@ -13,7 +13,7 @@ namespace fw {
 
 // The table's interface and its headings' are made once, when it is
 // attached; a cell's when it is first asked for, kept under the key of the
-// thing its row shows and the column, and dropped once that thing is no
+// thing its row shows and its column, and dropped once that thing is no
 // longer shown. All are registered with Qt's accessibility cache, so that an
 // assistive technology keeps the same objects while their texts change.
 class TableAccess {
@@ -27,6 +27,7 @@ class TableAccess {
   const TableShape Shape;
   TableCells Cells;       // Shape.Rows() by Shape.Columns()
   std::vector<int> Keys;  // what each row shows
+  int FocusedLine = -1;   // whose first cell has the accessible focus; -1: none
 
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
   // `row` -1: the heading of `column`.
@@ -34,12 +35,12 @@ class TableAccess {
   // The row that shows `key` now, -1 when none does.
   int RowOf(int key) const;
   QRect Bounds(int row, int column) const;  // on the screen
-  // Of the table and of each cell: read-only, focusable, and invisible with
-  // the surface; the top row's first cell is focused while the surface is.
-  QAccessible::State State(int row = -1, int column = -1) const;
+  // Of the table and of each cell: read-only, and invisible with the surface.
+  QAccessible::State State() const;
   void Set(const TableCells& shown, int firstKey);
-  // Tells that the top row's first cell has the focus (the surface has it).
-  void FocusTop();
+  // The first cell of `line` takes the accessible focus, which is told; -1
+  // (or a line past the last) gives it to none.
+  void Focus(int line);
 
  private:
   QAccessible::Id tableId_ = 0;

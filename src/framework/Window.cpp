@@ -243,8 +243,11 @@ void Window::BuildMenu(QWidget* widget) {
           right = true;
           text = text.mid(1).trimmed();
         }
+        if (const auto named = itemText_.find(entry.Command); named != itemText_.end())
+          text = QString::fromStdString(named->second);
         QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
         action->setData(entry.Command);
+        action->setEnabled(MenuItemEnabled(entry.Command));
         if (entry.Shortcuts)
           action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.Shortcuts)));
         const int command = entry.Command;
@@ -256,6 +259,30 @@ void Window::BuildMenu(QWidget* widget) {
   }
   bar->setGeometry(0, 0, widget->width(), bar->sizeHint().height());
   bar->show();
+}
+
+QAction* Window::MenuAction(int command) const {
+  auto* bar =
+      widget_ ? widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!bar) return nullptr;
+  for (QAction* action : bar->findChildren<QAction*>())
+    if (action->data().isValid() && action->data().toInt() == command) return action;
+  return nullptr;
+}
+
+void Window::EnableMenuItem(int command, bool enabled) {
+  itemEnabled_[command] = enabled;
+  if (QAction* action = MenuAction(command)) action->setEnabled(enabled);
+}
+
+bool Window::MenuItemEnabled(int command) const {
+  const auto it = itemEnabled_.find(command);
+  return it == itemEnabled_.end() || it->second;
+}
+
+void Window::SetMenuItemText(int command, const std::string& text) {
+  itemText_[command] = text;
+  if (QAction* action = MenuAction(command)) action->setText(QString::fromStdString(text));
 }
 
 void Window::CreateChildren() {

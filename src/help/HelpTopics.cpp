@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 12> kHelpTopics = {{
+const std::array<HelpTopic, 18> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -43,6 +43,63 @@ const std::array<HelpTopic, 12> kHelpTopics = {{
     {"Transaction|Add Check", "Allows user to enter check information"},
     {"Transaction|Delete Check", "Allows user to delete check from register"},
     {"Transaction|Edit Check", "Allows user to edit check"},
+    {"File|Import",
+     "Reads your bank's statement (OFX or QFX),\r\n"
+     "a QIF file or a CSV file and adds the\r\n"
+     "transactions the register does not hold\r\n"
+     "yet, after the last row in date order.\r\n"
+     "Checks the statement lists get the cleared\r\n"
+     "mark, so Reconcile after an import needs\r\n"
+     "only the statement's closing balance.\r\n"
+     "What cannot be added is listed; importing\r\n"
+     "the same file again adds nothing."},
+    {"File|Export",
+     "Writes the register as CSV, QIF or a\r\n"
+     "journal for hledger and ledger, as the\r\n"
+     "type chosen or the file's extension says."},
+    {"File|Start Next Register",
+     "When the register is full: writes a new\r\n"
+     "register that opens with the cleared\r\n"
+     "balance and holds the checks not yet\r\n"
+     "cleared, and opens it. The old file is\r\n"
+     "kept as it was."},
+    {"Edit|Undo and Find",
+     "Undo (Ctrl+Z) takes back the last step:\r\n"
+     "an opening balance, a check or deposit\r\n"
+     "added, an edit, a deletion, a Reconcile,\r\n"
+     "an Import or a Restore Backup. Redo\r\n"
+     "(Ctrl+Y) does it again. Neither writes\r\n"
+     "the file: Save does. New, Open and Start\r\n"
+     "Next Register start afresh.\r\n"
+     "\r\n"
+     "Find (Ctrl+F) looks for a text in the\r\n"
+     "number, date, description, amounts and\r\n"
+     "balance of each row, after the row at\r\n"
+     "the top, and brings the row it finds to\r\n"
+     "the top. Find Next (F3) goes on."},
+    {"File|Backups",
+     "Each save keeps what it replaces as a\r\n"
+     "backup in ~/.local/state/penwick: the\r\n"
+     "last 20 saves, and the last of each of\r\n"
+     "the last 30 days. Restore Backup reads\r\n"
+     "one back into the window; Undo takes it\r\n"
+     "back, and nothing is written until you\r\n"
+     "save.\r\n"
+     "\r\n"
+     "Unsaved changes are kept as a recovery\r\n"
+     "copy. If Penwick ends before they are\r\n"
+     "saved, the next start offers them."},
+    {"Keyboard",
+     "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
+     "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
+     "Register, F1 HELP!\r\n"
+     "Ctrl+Z Undo, Ctrl+Y Redo, Ctrl+F Find,\r\n"
+     "F3 Find Next\r\n"
+     "In a list, Enter or Space on the\r\n"
+     "selected line does what a double\r\n"
+     "click on it does.\r\n"
+     "Dates are typed as 12/31/91,\r\n"
+     "12/31/1991 or 1/2/91."},
 }};
 
 }  // namespace penwick

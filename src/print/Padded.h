@@ -1,20 +1,23 @@
 #pragma once
-// Padding for the fixed-pitch lines of the printouts.
+// The fields of the fixed-pitch lines of the printouts.
 
 #include <string>
 #include <string_view>
 
-#include "core/FixedText.h"
+#include "printerlayer/TextColumns.h"
 
 namespace penwick {
 
-// The text followed by blanks up to `columns` characters in all (none when it
-// is as long or longer); characters, not bytes, count.
+// A stored text as it goes into a printed line: isolated when it may read
+// right to left, so that it cannot move the fields after it.
+inline std::string Field(std::string_view text) {
+  return printer::Isolated(text);
+}
+
+// The field followed by blanks up to `columns` columns in all (none when it
+// takes as many or more); columns count as they print.
 inline std::string Padded(std::string_view text, std::size_t columns) {
-  std::string padded(text);
-  const std::size_t length = Utf8Length(text);
-  if (length < columns) padded.append(columns - length, ' ');
-  return padded;
+  return printer::PaddedToColumns(Field(text), static_cast<int>(columns));
 }
 
 }  // namespace penwick

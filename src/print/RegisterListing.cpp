@@ -18,15 +18,15 @@ std::vector<std::string> RegisterHeading() {
 
 std::string RegisterLine(const RegisterRow& row) {
   std::string line = " ";
-  line += row.Number.View();
+  line += Field(row.Number);
   line += ' ';
-  line += row.Date.View();
+  line += Field(row.Date);
   line += ' ';
   line += Padded(row.Description, 41);
   line += row.IsDeposit ? Padded(row.DepositAmount, 8) : std::string(8, ' ');
   line += row.Cleared ? "X " : "  ";
   line += Padded(row.CheckAmount, 10);
-  line += row.Balance.View();
+  line += Field(row.Balance);
   return line;
 }
 

@@ -13,22 +13,22 @@ namespace {
 
 std::string CheckLine(const RegisterRow& row) {
   std::string line = " ";
-  line.append(row.Number.View()).append("    ").append(row.Date.View()).append("     ");
-  line.append(Padded(row.Description, 46)).append("$").append(row.CheckAmount.View());
+  line.append(Field(row.Number)).append("    ").append(Field(row.Date)).append("     ");
+  line.append(Padded(row.Description, 46)).append("$").append(Field(row.CheckAmount));
   return line;
 }
 
 std::string DepositLine(const RegisterRow& row) {
   std::string line = " ";
   line.append(Padded(row.Date, 13)).append(Padded(row.Description, 46));
-  line.append(row.DepositAmount.View());
+  line.append(Field(row.DepositAmount));
   return line;
 }
 
 }  // namespace
 
 bool InReportRange(const RegisterRow& row, std::string_view from, std::string_view to) {
-  return DateOnOrAfter(to, row.Date) && !DateOnOrAfter(from, row.Date) && row.InUse;
+  return DateOnOrAfter(to, row.Date) && DateOnOrAfter(row.Date, from) && row.InUse;
 }
 
 std::string ReportTotalLine(std::int64_t cents) {

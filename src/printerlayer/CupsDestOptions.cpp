@@ -3,10 +3,15 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "CupsDestination.h"
+#include "SchedulerWait.h"
 
 namespace printer {
 namespace {
@@ -66,19 +71,21 @@ std::string MediaLabel(const std::string& name) {
 
 class DestReader {
  public:
-  DestReader(cups_dest_t* dest, cups_dinfo_t* info) : dest_(dest), info_(info) {}
+  DestReader(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
+      : http_(http), dest_(dest), info_(info) {}
 
   DestChoice Keywords(const char* option, const char* (*label)(const std::string&)) const {
     DestChoice choice{option, {}, -1};
-    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, option);
+    ipp_attribute_t* supported = cupsFindDestSupported(http_, dest_, info_, option);
     for (int i = 0; supported && i < ippGetCount(supported); ++i) {
       const char* value = ippGetString(supported, i, nullptr);
       if (!value) continue;
       const char* text = label ? label(value) : nullptr;
       cups_size_t size{};
+      // The texts come over libcups's own connection: over another one it
+      // finds none of the destination's (its "Letter" becomes "8.5 x 11").
       if (!text && choice.Option == "media" &&
-          cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info_, value, CUPS_MEDIA_FLAGS_DEFAULT,
-                                 &size))
+          cupsGetDestMediaByName(http_, dest_, info_, value, CUPS_MEDIA_FLAGS_DEFAULT, &size))
         text =
             cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size);
       if (!text) text = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest_, info_, option, value);
@@ -92,7 +99,7 @@ class DestReader {
 
   DestChoice Enums(const char* option, const char* (*label)(int)) const {
     DestChoice choice{option, {}, -1};
-    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, option);
+    ipp_attribute_t* supported = cupsFindDestSupported(http_, dest_, info_, option);
     for (int i = 0; supported && i < ippGetCount(supported); ++i) {
       const int value = ippGetInteger(supported, i);
       const char* text = label(value);
@@ -103,7 +110,7 @@ class DestReader {
   }
 
   void Copies(DestChoices& choices) const {
-    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, "copies");
+    ipp_attribute_t* supported = cupsFindDestSupported(http_, dest_, info_, "copies");
     if (!supported || ippGetValueTag(supported) != IPP_TAG_RANGE) return;
     int upper = 1;
     const int lower = ippGetRange(supported, 0, &upper);
@@ -114,8 +121,7 @@ class DestReader {
     choices.Copies = choices.CopiesMin;
     if (const char* current = cupsGetOption("copies", dest_->num_options, dest_->options)) {
       choices.Copies = std::atoi(current);
-    } else if (ipp_attribute_t* standard =
-                   cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest_, info_, "copies")) {
+    } else if (ipp_attribute_t* standard = cupsFindDestDefault(http_, dest_, info_, "copies")) {
       choices.Copies = ippGetInteger(standard, 0);
     }
     if (choices.Copies < choices.CopiesMin || choices.Copies > choices.CopiesMax)
@@ -130,7 +136,7 @@ class DestReader {
             cupsGetOption(choice.Option.c_str(), dest_->num_options, dest_->options)) {
       current = mine;
     } else if (ipp_attribute_t* standard =
-                   cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest_, info_, choice.Option.c_str())) {
+                   cupsFindDestDefault(http_, dest_, info_, choice.Option.c_str())) {
       if (ippGetValueTag(standard) == IPP_TAG_ENUM || ippGetValueTag(standard) == IPP_TAG_INTEGER)
         current = std::to_string(ippGetInteger(standard, 0));
       else if (const char* value = ippGetString(standard, 0, nullptr))
@@ -142,20 +148,54 @@ class DestReader {
       if (choice.Values[i].first == current) choice.Current = static_cast<int>(i);
   }
 
+  http_t* http_;
   cups_dest_t* dest_;
   cups_dinfo_t* info_;
 };
 
+// The user's options file, which libcups writes: root's is the client
+// folder's, everyone else's is in their home.
+std::string lpoptionsPath() {
+  if (::getuid() == 0) {
+    const char* root = std::getenv("CUPS_SERVERROOT");
+    return std::string(root && *root ? root : "/etc/cups") + "/lpoptions";
+  }
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.cups/lpoptions";
+}
+
+// Why `path` cannot be written: the file's own reason when it is there, else
+// that of the nearest folder above it that is; libcups, which makes the
+// folder first, keeps only the last failure ("No such file or directory").
+std::string whyNotWritable(std::string path) {
+  for (;;) {
+    if (::access(path.c_str(), F_OK) == 0) {
+      if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+      return {};
+    }
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return {};
+    path.resize(slash);
+  }
+}
+
 }  // namespace
 
-std::optional<DestChoices> ReadDestChoices(const std::string& name) {
+std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerProblem& problem) {
+  SchedulerLink link(&RepaintWhileWaiting);
   std::unique_ptr<cups_dest_t, DestsDeleter> dest(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr), DestsDeleter{1});
+      link.Open() ? LookUpDest(link, name.c_str()) : nullptr, DestsDeleter{1});
+  problem = link.Problem();
   if (!dest) return std::nullopt;
-  std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+  link.BeginRequest();
+  std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(link.Http(), dest.get()));
+  if (!info) link.FailedRequest();
+  problem = link.Problem();
   if (!info) return std::nullopt;
 
-  const DestReader reader(dest.get(), info.get());
+  // One deadline for what the reading may still ask (the texts of the values).
+  link.BeginRequest();
+  const DestReader reader(link.Http(), dest.get(), info.get());
   DestChoices choices;
   choices.Name = name;
   choices.Media = reader.Keywords("media", nullptr);
@@ -166,9 +206,20 @@ std::optional<DestChoices> ReadDestChoices(const std::string& name) {
   return choices;
 }
 
-bool StoreDestOptions(const std::string& name, const DestOptions& options, std::string& error) {
+bool StoreDestOptions(const std::string& name, const DestOptions& options, std::string& error,
+                      SchedulerProblem& problem) {
+  SchedulerLink link(&RepaintWhileWaiting);
+  if (!link.Open()) {
+    problem = link.Problem();
+    return false;
+  }
   cups_dest_t* dests = nullptr;
-  int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  link.BeginRequest();
+  int count = cupsGetDests2(link.Http(), &dests);
+  if (count == 0 && link.FailedRequest() != SchedulerFault::None) {
+    problem = link.Problem();
+    return false;
+  }
   cups_dest_t* dest = cupsGetDest(name.c_str(), nullptr, count, dests);
   if (!dest) {
     count = cupsAddDest(name.c_str(), nullptr, count, &dests);
@@ -180,10 +231,17 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
       dest->num_options =
           cupsAddOption(option.c_str(), value.c_str(), dest->num_options, &dest->options);
     errno = 0;
-    stored = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0;
+    link.BeginRequest();
+    stored = cupsSetDests2(link.Http(), count, dests) == 0;
   }
-  // libcups leaves the reason of a file it could not write in errno only.
-  if (!stored) error = errno ? std::strerror(errno) : cupsLastErrorString();
+  if (!stored && link.FailedRequest() != SchedulerFault::None) {
+    problem = link.Problem();
+  } else if (!stored) {
+    // libcups leaves the reason of a file it could not write in errno only.
+    const int saved = errno;
+    error = whyNotWritable(lpoptionsPath());
+    if (error.empty()) error = saved ? std::strerror(saved) : cupsLastErrorString();
+  }
   cupsFreeDests(count, dests);
   return stored;
 }

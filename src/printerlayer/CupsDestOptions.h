@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "SchedulerLink.h"
+
 namespace printer {
 
 // One choice the destination supports, by its IPP keyword, with the texts the
@@ -29,13 +31,16 @@ struct DestChoices {
 using DestOptions = std::vector<std::pair<std::string, std::string>>;
 
 // The choices of destination `name`; nullopt when the scheduler does not know
-// it or gives no information on it.
-std::optional<DestChoices> ReadDestChoices(const std::string& name);
+// it or gives no information on it, or fails the request (`problem` says how).
+// The window repaints while the scheduler is asked.
+std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerProblem& problem);
 
 // Adds `options` to the user's options of destination `name`, as
 // `lpoptions -p NAME -o OPTION=VALUE...` does, so that every later job and
-// every other program uses them. False, with the system's words in `error`,
-// when they cannot be stored.
-bool StoreDestOptions(const std::string& name, const DestOptions& options, std::string& error);
+// every other program uses them. False when they cannot be stored: with the
+// system's words for the file that cannot be written in `error`, or how the
+// scheduler failed in `problem`.
+bool StoreDestOptions(const std::string& name, const DestOptions& options, std::string& error,
+                      SchedulerProblem& problem);
 
 }  // namespace printer

@@ -1,6 +1,6 @@
 #include "CupsDestination.h"
 
-#include "CupsLibrary.h"
+#include "KeptJobs.h"
 
 #include <cups/cups.h>
 #include <cstring>
@@ -26,8 +26,8 @@ void setPage(PrinterDestination& d, int width, int length, int left, int top, in
 
 // The chosen media by name, else the destination's default; false when the
 // destination reports neither.
-bool mediaSize(http_t* http, cups_dest_t* dest, PrinterDestination& d) {
-  cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+// `info` is the destination's information; nullptr when it has none.
+bool mediaSize(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, PrinterDestination& d) {
   const char* chosen = cupsGetOption("media", dest->num_options, dest->options);
   cups_size_t size{};
   bool found = false;
@@ -35,7 +35,6 @@ bool mediaSize(http_t* http, cups_dest_t* dest, PrinterDestination& d) {
     found = cupsGetDestMediaByName(http, dest, info, chosen, CUPS_MEDIA_FLAGS_DEFAULT, &size);
   if (info && !found && !chosen)
     found = cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-  if (info) cupsFreeDestInfo(info);
   if (found) {
     setPage(d, size.width, size.length, size.left, size.top, size.right, size.bottom);
     return true;
@@ -67,36 +66,52 @@ void SetLetterPage(PrinterDestination& destination) {
   setPage(destination, 21590, 27940, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
 }
 
-DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::string& why) {
-  if (!CupsLibraryLoaded(why)) return DestinationLookup::Unreachable;
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              30000, nullptr);
-  if (!http) {
-    why = cupsLastErrorString();
-    return DestinationLookup::Unreachable;
-  }
-  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
-  if (!dest) {
-    const ipp_status_t status = cupsLastError();
-    why = cupsLastErrorString();
-    httpClose(http);
-    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? DestinationLookup::Unreachable
-                                                          : DestinationLookup::NoDefault;
-  }
+cups_dest_t* LookUpDest(SchedulerLink& link, const char* name) {
+  // A request of our own first: libcups's lookup reports a scheduler that
+  // failed it as one without a default destination.
+  link.BeginRequest();
+  ipp_t* answer = cupsDoRequest(link.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  if (!answer && link.FailedRequest() != SchedulerFault::None) return nullptr;
+  ippDelete(answer);
+  // It answers: the jobs we had to give up while it did not can go now.
+  CancelKeptJobs(link);
+  link.BeginRequest();
+  cups_dest_t* dest = cupsGetNamedDest(link.Http(), name, nullptr);
+  if (!dest) link.FailedRequest();
+  return dest;
+}
+
+DestinationLookup FindDefaultDestination(PrinterDestination& destination,
+                                         SchedulerLink::WaitProcedure wait,
+                                         SchedulerProblem& problem) {
+  SchedulerLink link(std::move(wait));
+  cups_dest_t* dest = link.Open() ? LookUpDest(link, nullptr) : nullptr;
+  problem = link.Problem();
+  if (!dest)
+    return problem.Fault == SchedulerFault::None ? DestinationLookup::NoDefault
+                                                 : DestinationLookup::Failed;
   destination = PrinterDestination{};
   destination.Name = dest->name;
   for (int i = 0; i < dest->num_options; ++i)
     destination.Options.emplace_back(dest->options[i].name, dest->options[i].value);
   if (const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options))
     destination.DeviceUri = uri;
-  if (!mediaSize(http, dest, destination)) SetLetterPage(destination);
-  if (landscape(dest)) {
+  link.BeginRequest();
+  cups_dinfo_t* info = cupsCopyDestInfo(link.Http(), dest);
+  if (!info && link.FailedRequest() != SchedulerFault::None) {
+    cupsFreeDests(1, dest);
+    problem = link.Problem();
+    return DestinationLookup::Failed;
+  }
+  if (!mediaSize(link.Http(), dest, info, destination)) SetLetterPage(destination);
+  if (info) cupsFreeDestInfo(info);
+  const bool turned = landscape(dest);
+  cupsFreeDests(1, dest);
+  if (turned) {
     PrinterDestination& d = destination;
     d = PrinterDestination{d.Name,   d.DeviceUri, d.Options, d.PageHeight, d.PageWidth,
                            d.Bottom, d.Left,      d.Top,     d.Right};
   }
-  cupsFreeDests(1, dest);
-  httpClose(http);
   return DestinationLookup::Found;
 }
 

@@ -2,10 +2,15 @@
 // The user's default CUPS destination (lpoptions default, else the
 // server's), found through libcups, which honours CUPS_SERVER: its name,
 // device URI, options, and the page of its chosen (else default) media.
+// Every request has its deadline (SchedulerLink).
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "SchedulerLink.h"
+
+typedef struct cups_dest_s cups_dest_t;  // libcups's own name
 
 namespace printer {
 
@@ -28,10 +33,22 @@ struct PrinterDestination {
   int PrintableHeight() const { return PageHeight - Top - Bottom; }
 };
 
-enum class DestinationLookup { Found, NoDefault, Unreachable };
+enum class DestinationLookup {
+  Found,
+  NoDefault,  // the scheduler answered, and names no default destination
+  Failed,     // the scheduler failed the lookup: `problem` says how
+};
 
-// `why` is the system's text for an unreachable scheduler.
-DestinationLookup FindDefaultDestination(PrinterDestination& destination, std::string& why);
+// Asks the scheduler, on a link of its own whose requests wait with `wait`.
+DestinationLookup FindDefaultDestination(PrinterDestination& destination,
+                                         SchedulerLink::WaitProcedure wait,
+                                         SchedulerProblem& problem);
+
+// Destination `name` (nullptr: the user's default, else the scheduler's) on
+// `link`; nullptr when the scheduler failed the lookup (link.Problem() says
+// how) or answered that there is none (its fault None). Jobs given up
+// earlier on this scheduler are cancelled once it has answered.
+cups_dest_t* LookUpDest(SchedulerLink& link, const char* name);
 
 // Letter with quarter-inch margins, for a destination that reports no media.
 void SetLetterPage(PrinterDestination& destination);

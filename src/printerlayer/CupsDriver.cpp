@@ -5,6 +5,7 @@
 #include "CupsDestOptions.h"
 #include "CupsSetupDialog.h"
 #include "PrinterDevice.h"
+#include "SchedulerMessages.h"
 #include "framework/Application.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
@@ -33,8 +34,12 @@ DestOptions CurrentOptions(const DestChoices& choices) {
 
 int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& device,
                   const std::string&, const DevModeRecord*, unsigned mode) {
-  std::optional<DestChoices> choices = ReadDestChoices(device);
-  if (!choices) return -1;
+  SchedulerProblem problem;
+  std::optional<DestChoices> choices = ReadDestChoices(device, problem);
+  if (!choices) {
+    ReportSchedulerProblem(owner, problem);
+    return -1;
+  }
   DestOptions chosen = CurrentOptions(*choices);
   int answer = IdOk;
   if (mode & DmPrompt) {
@@ -44,9 +49,12 @@ int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& devic
     if (answer != IdOk) return answer;
     // What the user chose lasts: it is theirs for this destination, for every job.
     std::string error;
-    if (!StoreDestOptions(device, chosen, error)) {
-      MessageBox(owner, "The printer settings could not be saved\r\n" + error, "Printer Setup",
-                 MbOk | MbIconExclamation);
+    if (!StoreDestOptions(device, chosen, error, problem)) {
+      if (problem.Fault != SchedulerFault::None)
+        ReportSchedulerProblem(owner, problem);
+      else
+        MessageBox(owner, "The printer settings could not be saved\r\n" + error, "Printer Setup",
+                   MbOk | MbIconExclamation);
     }
   }
   if ((mode & DmCopy) && output) {

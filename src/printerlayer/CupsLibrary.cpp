@@ -1,52 +1,82 @@
 // libcups, loaded on first use rather than at start: it brings some twenty
 // libraries of its own (TLS, Kerberos, service discovery), whose loading would
 // otherwise come before the first window on every start. The functions the
-// framework calls are defined here, with the headers' own signatures, and
-// forward to the library once it is loaded.
+// printer layer calls are defined here, with the headers' own signatures, and
+// forward to the library. Every one of them is looked up when the library is
+// loaded: a library that lacks one is not used at all (CupsLibraryLoaded says
+// which it lacks), so no call can find a function missing halfway through a
+// job. A call made without the library returns an empty result.
 #include "CupsLibrary.h"
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
 #include <dlfcn.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <type_traits>
+#include <vector>
 
 namespace printer {
+
+// What a forwarded call gives without the library: nothing, 0 or nullptr.
+template <typename T>
+T Empty() {
+  if constexpr (!std::is_void_v<T>) return T{};
+}
+
 namespace {
 
 constexpr const char* kLibrary = "libcups.so.2";
+
+struct Slot {
+  const char* Name;
+  void** Function;
+};
+
+// Filled while the program's statics are made, before any call.
+std::vector<Slot>& slots() {
+  static std::vector<Slot> all;
+  return all;
+}
 
 struct Library {
   void* Handle = nullptr;
   std::string Error;
 };
 
-const Library& library() {
-  static const Library loaded = [] {
-    Library result;
-    result.Handle = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!result.Handle) {
-      const char* why = ::dlerror();
-      result.Error = why ? why : kLibrary;
-    }
+Library load() {
+  Library result;
+  void* handle = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = ::dlerror();
+    result.Error = why ? why : kLibrary;
     return result;
-  }();
+  }
+  for (const Slot& slot : slots()) {
+    *slot.Function = ::dlsym(handle, slot.Name);
+    if (*slot.Function) continue;
+    result.Error = std::string("The printing library lacks ") + slot.Name;
+    for (const Slot& other : slots()) *other.Function = nullptr;
+    // Kept loaded: unloading a library may run code of it that was never meant to run.
+    return result;
+  }
+  result.Handle = handle;
+  return result;
+}
+
+const Library& library() {
+  static const Library loaded = load();
   return loaded;
 }
 
-// Callers ask CupsLibraryLoaded first; a call without the library is a fault.
-void* resolve(const char* name) {
-  void* function = library().Handle ? ::dlsym(library().Handle, name) : nullptr;
-  if (!function) {
-    std::fprintf(stderr, "%s: %s has no %s\n", program_invocation_short_name, kLibrary, name);
-    std::abort();
-  }
-  return function;
+}  // namespace
+
+void LoadCupsLibrary() {
+  library();
 }
 
-}  // namespace
+FunctionSlot::FunctionSlot(const char* name, void** function) {
+  slots().push_back({name, function});
+}
 
 bool CupsLibraryLoaded(std::string& why) {
   if (library().Handle) return true;
@@ -54,14 +84,25 @@ bool CupsLibraryLoaded(std::string& why) {
   return false;
 }
 
+std::vector<std::string> CupsFunctionNames() {
+  std::vector<std::string> names;
+  for (const Slot& slot : slots()) names.emplace_back(slot.Name);
+  return names;
+}
+
 }  // namespace printer
 
 // `result` and `parameters` make a type, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FORWARD(result, name, parameters, arguments)                                              \
-  extern "C" result name parameters {                                                             \
-    static const auto function = reinterpret_cast<result(*) parameters>(printer::resolve(#name)); \
-    return function arguments;                                                                    \
+#define FORWARD(result, name, parameters, arguments)                     \
+  namespace printer::functions {                                         \
+  result(*name) parameters = nullptr;                                    \
+  const FunctionSlot name##Slot(#name, reinterpret_cast<void**>(&name)); \
+  }                                                                      \
+  extern "C" result name parameters {                                    \
+    printer::LoadCupsLibrary();                                          \
+    return printer::functions::name ? printer::functions::name arguments \
+                                    : printer::Empty<result>();          \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -157,3 +198,24 @@ FORWARD(int, ippPort, (void), ())
 FORWARD(pwg_media_t*, pwgMediaForLegacy, (const char* legacy), (legacy))
 FORWARD(pwg_media_t*, pwgMediaForPPD, (const char* ppd), (ppd))
 FORWARD(pwg_media_t*, pwgMediaForPWG, (const char* pwg), (pwg))
+FORWARD(void, httpAddrFreeList, (http_addrlist_t * addrlist), (addrlist))
+FORWARD(http_addrlist_t*, httpAddrGetList, (const char* hostname, int family, const char* service),
+        (hostname, family, service))
+FORWARD(int, httpAddrLength, (const http_addr_t* addr), (addr))
+FORWARD(int, httpError, (http_t * http), (http))
+FORWARD(void, httpSetTimeout,
+        (http_t * http, double timeout, http_timeout_cb_t cb, void* user_data),
+        (http, timeout, cb, user_data))
+FORWARD(ipp_status_t, ippGetStatusCode, (ipp_t * ipp), (ipp))
+FORWARD(void, cupsSetEncryption, (http_encryption_t e), (e))
+FORWARD(void, cupsSetServer, (const char* server), (server))
+FORWARD(void, cupsSetUser, (const char* user), (user))
+FORWARD(void, ippSetPort, (int p), (p))
+FORWARD(ipp_attribute_t*, ippAddBoolean,
+        (ipp_t * ipp, ipp_tag_t group, const char* name, char value), (ipp, group, name, value))
+FORWARD(ipp_attribute_t*, ippFirstAttribute, (ipp_t * ipp), (ipp))
+FORWARD(ipp_attribute_t*, ippNextAttribute, (ipp_t * ipp), (ipp))
+FORWARD(const char*, ippGetName, (ipp_attribute_t * attr), (attr))
+FORWARD(void, cupsEncodeOptions2,
+        (ipp_t * ipp, int num_options, cups_option_t* options, ipp_tag_t group_tag),
+        (ipp, num_options, options, group_tag))

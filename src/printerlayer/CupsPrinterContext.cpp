@@ -3,14 +3,21 @@
 #include <cups/cups.h>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
 
+#include "KeptJobs.h"
+#include "SchedulerWait.h"
+#include "TextColumns.h"
 #include "framework/Fonts.h"
 #include "framework/ProgramInfo.h"
 
@@ -42,10 +49,10 @@ ipp_t* jobRequest(ipp_op_t operation, int jobId) {
 QFont PrinterFont() {
   // 42 units is 10 points at 300 units per inch: 25.3 units a column, so 84
   // columns take 7.1 inches, inside A4's 7.77 printable inches at
-  // quarter-inch margins; the line (ascent and descent) stays below 50.
+  // quarter-inch margins; the line (ascent and descent) stays below 50. A
+  // glyph it lacks comes from a font the system has for it (fontconfig).
   QFont font(monoFamily());
   font.setPixelSize(42);
-  font.setStyleStrategy(QFont::NoFontMerging);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setFixedPitch(true);
   return font;
@@ -71,16 +78,32 @@ CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
 
 CupsPrinterContext::~CupsPrinterContext() {
   EndPainting();
-  if (http_ && jobId_ > 0 && !ended_ && !gone_)
-    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
-  if (http_) httpClose(http_);
+  GiveUpJob();
+}
+
+void CupsPrinterContext::GiveUpJob() {
+  if (ended_ || jobGivenUp_) return;
+  // A Create-Job that was not answered made no job: the scheduler drops
+  // the request of a connection closed before it was read.
+  if (jobId_ > 0) {
+    jobGivenUp_ = true;
+    CancelLater(jobId_);
+  }
+}
+
+int CupsPrinterContext::FailedRequest(int otherwise) {
+  switch (link_ ? link_->FailedRequest() : SchedulerFault::Unreachable) {
+    case SchedulerFault::NoAnswer:
+      return SpNoAnswer;
+    case SchedulerFault::GivenUp:
+      return SpAppAbort;
+    default:
+      return otherwise;
+  }
 }
 
 int CupsPrinterContext::GetTextExtent(std::string_view text) const {
-  // Fixed pitch: every character (not every UTF-8 byte) takes one column.
-  std::size_t columns = 0;
-  for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return static_cast<int>(std::lround(advance_ * static_cast<double>(columns)));
+  return static_cast<int>(std::lround(advance_ * TextColumns(text)));
 }
 
 bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
@@ -90,12 +113,120 @@ bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
       writer_->newPage();
       pageEnded_ = false;
     }
-    painter_->drawText(QPointF(x, y + metrics_.tmAscent),
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    for (const TextRun& run : LineRuns(text)) DrawRun(x + advance_ * run.Column, y, run);
   } catch (const std::bad_alloc&) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+// Emoji: their fonts are in colour.
+bool isPicture(const QString& text) {
+  const char32_t c = text.isEmpty() ? 0 : text.toUcs4().front();
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+}
+
+bool printableAscii(const TextCell& cell) {
+  return cell.Text.size() == 1 && !cell.Blank && cell.Text[0] >= 0x20 && cell.Text[0] < 0x7F;
+}
+
+// The cells of an isolated field in the order they are seen, left to right,
+// as the field's own direction lays them out (the text's first strong
+// character sets it, as the isolate says).
+std::vector<TextCell> visualOrder(std::vector<TextCell> cells, const QString& text,
+                                  const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return cells;
+  // Where each cell's glyphs stand in the field's own layout; a cell with no
+  // glyph of its own lies between its cursor positions.
+  std::vector<std::pair<double, std::size_t>> centres;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int begin = static_cast<int>(cells[i].Begin);
+    const int length = static_cast<int>(cells[i].End - cells[i].Begin);
+    double left = 0;
+    bool placed = false;
+    for (const QGlyphRun& run : layout.glyphRuns(begin, length))
+      for (const QPointF& at : run.positions()) {
+        left = placed ? std::min(left, at.x()) : at.x();
+        placed = true;
+      }
+    if (!placed) {
+      int from = begin;
+      left = line.cursorToX(&from, QTextLine::Leading);
+    }
+    centres.emplace_back(left, i);
+  }
+  std::stable_sort(centres.begin(), centres.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TextCell> ordered;
+  ordered.reserve(cells.size());
+  for (const auto& [centre, i] : centres) ordered.push_back(std::move(cells[i]));
+  return ordered;
+}
+
+}  // namespace
+
+void CupsPrinterContext::DrawRun(double x, int y, const TextRun& run) {
+  std::vector<TextCell> cells = TextCells(run.Text);
+  if (run.Isolated) cells = visualOrder(std::move(cells), QString::fromUtf8(run.Text), font_);
+  const double baseline = y + metrics_.tmAscent;
+  std::string plain;  // printable ASCII, drawn in one piece
+  double plainAt = x;
+  const auto flush = [&] {
+    if (!plain.empty()) painter_->drawText(QPointF(plainAt, baseline), QString::fromLatin1(plain));
+    plain.clear();
+  };
+  for (const TextCell& cell : cells) {
+    if (printableAscii(cell)) {
+      if (plain.empty()) plainAt = x;
+      plain += cell.Text;
+    } else {
+      flush();
+      if (!cell.Blank && cell.Columns > 0) DrawCell(x, baseline, cell);
+    }
+    x += advance_ * cell.Columns;
+  }
+  flush();
+}
+
+// One character in its cell: a glyph the printer font lacks comes from a font
+// the system has for it, centred in the cell's one or two columns and made
+// narrower when it is wider than they are.
+void CupsPrinterContext::DrawCell(double x, double baseline, const TextCell& cell) {
+  const QString text = QString::fromUtf8(cell.Text);
+  const double room = advance_ * cell.Columns;
+  const double width = QFontMetricsF(font_).horizontalAdvance(text);
+  const double scale = width > room && width > 0 ? room / width : 1;
+  const double left = x + (room - width * scale) / 2;
+  if (isPicture(text)) {
+    // The PDF writer cannot embed a colour font: the picture goes in as an
+    // image, one pixel a device unit.
+    const int high = metrics_.tmHeight;
+    QImage image(static_cast<int>(std::ceil(room)), high, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter picture(&image);
+    picture.setFont(font_);
+    picture.translate(left - x, metrics_.tmAscent);
+    picture.scale(scale, scale);
+    picture.drawText(QPointF(0, 0), text);
+    picture.end();
+    painter_->drawImage(QPointF(x, baseline - metrics_.tmAscent), image);
+    return;
+  }
+  painter_->save();
+  painter_->translate(left, baseline);
+  painter_->scale(scale, 1);
+  painter_->drawText(QPointF(0, 0), text);
+  painter_->restore();
 }
 
 int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
@@ -116,7 +247,10 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
-        if (http_) httpFlushWrite(http_);
+        if (link_ && link_->Http()) {
+          link_->BeginRequest();
+          httpFlushWrite(link_->Http());
+        }
         return 1;
     }
   } catch (const std::bad_alloc&) {
@@ -128,6 +262,7 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
 int CupsPrinterContext::Failed(int result) {
   gone_ = true;
   EndPainting();
+  GiveUpJob();
   return result;
 }
 
@@ -135,12 +270,33 @@ void CupsPrinterContext::EndPainting() {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
+// Create-Job on the link, as cupsCreateJob makes it (which would ask for the
+// destination again on connections of its own, without our deadline).
+int CupsPrinterContext::CreateJob(int count, cups_option_t* options) {
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  const std::string uri = PrinterUri(destination_.Name);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title_.c_str());
+  cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+  cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+  ipp_t* response =
+      cupsDoRequest(link_->Http(), request, ("/printers/" + destination_.Name).c_str());
+  ipp_attribute_t* id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+  const int job = id && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? ippGetInteger(id, 0) : 0;
+  ippDelete(response);
+  return job;
+}
+
 int CupsPrinterContext::StartDoc(std::string_view title) {
   if (jobId_ > 0 || gone_) return SpJobGone;
   title_ = std::string(title);
-  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
-                       nullptr);
-  if (!http_) return Failed(SpError);
+  // While the scheduler is waited for, the abort procedure keeps the window
+  // alive and the Cancel button working.
+  link_ =
+      std::make_unique<SchedulerLink>([this] { return abort_ ? abort_() : RepaintWhileWaiting(); });
+  if (!link_->Open()) return Failed(FailedRequest(SpError));
 
   // As lp does: the destination's defaults and the user's lpoptions go with
   // the job, since the scheduler does not read the user's choices itself.
@@ -149,9 +305,10 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  jobId_ = cupsCreateJob(http_, destination_.Name.c_str(), title_.c_str(), count, options);
+  link_->BeginRequest();
+  jobId_ = CreateJob(count, options);
   cupsFreeOptions(count, options);
-  if (jobId_ <= 0) return Failed(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE));
+  if (jobId_ <= 0) return Failed(FailedRequest(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE)));
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -178,8 +335,9 @@ int CupsPrinterContext::ServerVerdict() {
   ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
-  ipp_t* response = cupsDoRequest(http_, request, "/");
-  if (!response) return SpError;
+  link_->BeginRequest();
+  ipp_t* response = cupsDoRequest(link_->Http(), request, "/");
+  if (!response) return FailedRequest(SpError);
   int verdict = 0;
   if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
   if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
@@ -197,10 +355,7 @@ int CupsPrinterContext::NewFrame() {
   // that no page follows the last.
   if (pageEnded_) writer_->newPage();
   pageEnded_ = true;
-  if (abort_ && !abort_()) {
-    cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
-    return Failed(SpAppAbort);
-  }
+  if (abort_ && !abort_()) return Failed(SpAppAbort);
   if (const int verdict = ServerVerdict(); verdict < 0) return Failed(verdict);
   return 1;
 }
@@ -212,24 +367,26 @@ int CupsPrinterContext::EndDoc() {
   pdf_.close();
   const QByteArray& data = pdf_.data();
   const char* name = destination_.Name.c_str();
-  http_status_t status = cupsStartDocument(http_, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+  http_t* http = link_->Http();
+  link_->BeginRequest();
+  http_status_t status = cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    status = cupsWriteRequestData(http_, data.constData() + at, length);
-    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) {
-      cupsFinishDocument(http_, name);
-      cupsCancelJob2(http_, name, jobId_, 0);
-      return Failed(SpAppAbort);
-    }
+    link_->BeginRequest();
+    status = cupsWriteRequestData(http, data.constData() + at, length);
+    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
   }
   if (status != HTTP_STATUS_CONTINUE) {
-    const int result = SpoolResultFor(cupsLastError(), status);
+    const int result = FailedRequest(SpoolResultFor(cupsLastError(), status));
+    if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
-  const ipp_status_t finished = cupsFinishDocument(http_, name);
+  link_->BeginRequest();
+  const ipp_status_t finished = cupsFinishDocument(http, name);
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
-    const int result = SpoolResultFor(finished, httpGetStatus(http_));
+    const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(http)));
+    if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
@@ -237,7 +394,6 @@ int CupsPrinterContext::EndDoc() {
 }
 
 int CupsPrinterContext::AbortDoc() {
-  if (jobId_ > 0 && !ended_ && !gone_) cupsCancelJob2(http_, destination_.Name.c_str(), jobId_, 0);
   Failed(0);
   return 1;
 }
@@ -250,7 +406,13 @@ int CupsPrinterContext::DraftMode(bool on) {
   ipp_t* request = jobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_);
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
-  ippDelete(cupsDoRequest(http_, request, "/"));
+  link_->BeginRequest();
+  ipp_t* response = cupsDoRequest(link_->Http(), request, "/");
+  if (!response) {
+    const int result = FailedRequest(SpError);
+    return result == SpError ? result : Failed(result);
+  }
+  ippDelete(response);
   return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
 }
 

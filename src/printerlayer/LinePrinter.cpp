@@ -1,9 +1,9 @@
 #include "LinePrinter.h"
 
-#include <QEvent>
 #include <QWidget>
 
 #include "AbortDialog.h"
+#include "SchedulerWait.h"
 #include "framework/PendingMessages.h"
 #include "framework/Window.h"
 
@@ -16,33 +16,16 @@ AbortDialog* ActiveAbortDialog = nullptr;
 
 namespace {
 
-// A disabled window takes no input, and its close box is input too: the
-// window that owns a running job must not go away under it.
-class CloseBlocker : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close) return false;
-    event->ignore();
-    return true;
-  }
-};
-// Made once the application exists, and kept for its whole run.
-CloseBlocker& closeBlocker() {
-  static auto* blocker = new CloseBlocker;
-  return *blocker;
-}
-
 // Disabling a Qt widget disables the windows it parents too; the abort
 // dialog, like an owned popup, stays usable while its owner is disabled.
 void enableWindow(Window* window, bool enable) {
   if (!window || !window->Widget()) return;
   QWidget* widget = window->Widget();
   widget->setEnabled(enable);
-  if (enable) {
-    widget->removeEventFilter(&closeBlocker());
-    return;
-  }
-  widget->installEventFilter(&closeBlocker());
+  // A disabled window takes no input, and its close box is input too: the
+  // window that owns a running job must not go away under it.
+  HoldClose(window, !enable);
+  if (enable) return;
   if (ActiveAbortDialog && ActiveAbortDialog->Widget())
     ActiveAbortDialog->Widget()->setEnabled(true);
 }

@@ -17,6 +17,8 @@ inline constexpr int SpOutOfMemory = -5;  // no memory for the spool data
 // The job has already been cancelled or has failed: no further message, so a
 // failed job is reported once, not once per page.
 inline constexpr int SpJobGone = -6;
+// The scheduler did not answer a request of the job in time; the job is gone.
+inline constexpr int SpNoAnswer = -7;
 
 enum class Escape {
   NewFrame = 1,

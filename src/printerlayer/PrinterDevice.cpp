@@ -2,6 +2,8 @@
 
 #include "CupsDestination.h"
 #include "CupsPrinterContext.h"
+#include "SchedulerMessages.h"
+#include "SchedulerWait.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 
@@ -30,7 +32,8 @@ constexpr ErrorMessage kErrors[] = {
     {"Error setting Abort Procedure", "Abort Proc Error"},
 };
 
-// The error code of a spooler result from -1 to -5; -1 for any other.
+// The error code of a spooler result from -1 to -5, or of a scheduler that
+// does not answer; -1 for any other.
 int errorCodeOf(int result) {
   switch (result) {
     case SpAppAbort:
@@ -43,6 +46,8 @@ int errorCodeOf(int result) {
       return ErrOutOfMemory;
     case SpUserAbort:
       return ErrUserAbort;
+    case SpNoAnswer:
+      return ErrNoAnswer;
     default:
       return -1;
   }
@@ -59,17 +64,16 @@ void PrinterDevice::DeleteDeviceContext() {
 
 bool PrinterDevice::GetDevice() {
   auto destination = std::make_unique<PrinterDestination>();
-  std::string why;
-  switch (FindDefaultDestination(*destination, why)) {
+  // The window repaints while the scheduler is asked, and stays.
+  const CloseHeld held(OwnerWindow);
+  switch (FindDefaultDestination(*destination, &RepaintWhileWaiting, schedulerProblem_)) {
     case DestinationLookup::Found:
       break;
     case DestinationLookup::NoDefault:
       problem_ = DeviceProblem::NoDefault;
-      problemText_.clear();
       return false;
-    case DestinationLookup::Unreachable:
-      problem_ = DeviceProblem::Unreachable;
-      problemText_ = why;
+    case DestinationLookup::Failed:
+      problem_ = DeviceProblem::Scheduler;
       return false;
   }
   problem_ = DeviceProblem::None;
@@ -92,9 +96,8 @@ void PrinterDevice::ReportDeviceProblem(Window* owner) const {
                  "lpoptions -d PRINTER",
                  "Printer Error", MbOk | MbIconExclamation);
       return;
-    case DeviceProblem::Unreachable:
-      MessageBox(owner, "The print scheduler cannot be reached\r\n" + problemText_, "Printer Error",
-                 MbOk | MbIconExclamation);
+    case DeviceProblem::Scheduler:
+      ReportSchedulerProblem(owner, schedulerProblem_);
       return;
   }
 }
@@ -128,11 +131,15 @@ int PrinterDevice::DoEscape(Escape escape, const EscapeInput& input) {
   // Without a context there is no job to report on.
   if (!DC) return SpJobGone;
   const int result = DC->DoEscape(escape, input);
-  if (result < 0 && result >= SpOutOfMemory) ReportError(errorCodeOf(result));
+  if (const int code = errorCodeOf(result); code >= 0) ReportError(code);
   return result;
 }
 
 void PrinterDevice::ReportError(int code) {
+  if (code == ErrNoAnswer) {
+    ReportSchedulerProblem(OwnerWindow, {SchedulerFault::NoAnswer, {}});
+    return;
+  }
   if (code < 0 || code >= static_cast<int>(std::size(kErrors))) return;
   MessageBox(OwnerWindow, kErrors[code].Text, kErrors[code].Caption, MbOk | MbIconExclamation);
 }

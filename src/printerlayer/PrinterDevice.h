@@ -9,6 +9,7 @@
 
 #include "PrinterContext.h"
 #include "PrinterDriver.h"
+#include "SchedulerLink.h"
 
 namespace fw {
 class Window;
@@ -21,13 +22,14 @@ struct PrinterDestination;
 // Why the default printer could not be found.
 enum class DeviceProblem {
   None,
-  NoDefault,    // the scheduler answers but names no default destination
-  Unreachable,  // the scheduler cannot be reached
+  NoDefault,  // the scheduler answers but names no default destination
+  Scheduler,  // the scheduler failed the lookup (SchedulerProblem says how)
 };
 
 // ReportError's codes, each with its message box (PrinterDevice.cpp). The
-// first five are the spooler's failures, which DoEscape reports; the last
-// three are BeginJob's.
+// first five are the spooler's failures, which DoEscape reports; the next
+// three are BeginJob's; the last, a scheduler that does not answer in time,
+// DoEscape reports too.
 enum ErrorCode : int {
   ErrAppAbort = 0,      // an escape returned SpAppAbort
   ErrGeneral = 1,       // SpError
@@ -37,6 +39,7 @@ enum ErrorCode : int {
   ErrStartDoc = 5,      // STARTDOC failed: "Cannot start the printer"
   ErrAbortDialog = 6,   // the abort dialog could not be made
   ErrSetAbortProc = 7,  // SETABORTPROC failed
+  ErrNoAnswer = 8,      // SpNoAnswer: "The print scheduler does not answer" and its address
 };
 
 class PrinterDevice {
@@ -76,8 +79,8 @@ class PrinterDevice {
 
   DeviceProblem LastDeviceProblem() const { return problem_; }
   // After a failed GetDevice: tells the user that there is no default printer
-  // or that the scheduler cannot be reached, in a "Printer Error" box owned by
-  // `owner`. Other failures stay quiet.
+  // or how the scheduler failed (SchedulerMessages.h), in a "Printer Error"
+  // box owned by `owner`. Other failures stay quiet.
   void ReportDeviceProblem(fw::Window* owner) const;
 
   // Our driver for every CUPS destination.
@@ -98,7 +101,7 @@ class PrinterDevice {
  private:
   std::unique_ptr<PrinterDestination> destination_;
   DeviceProblem problem_ = DeviceProblem::None;
-  std::string problemText_;
+  SchedulerProblem schedulerProblem_;
 };
 
 }  // namespace printer

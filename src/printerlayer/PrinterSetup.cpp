@@ -8,6 +8,7 @@ namespace printer {
 using fw::Window;
 
 void PrinterDevice::Setup(Window* owner) {
+  OwnerWindow = owner;
   if (!GetDevice()) {
     ReportDeviceProblem(owner);
     return;

@@ -3,9 +3,9 @@
 # running on a private X display with a private session bus and accessibility
 # bus, found in the application's accessible tree and read through the AT-SPI
 # Table interface; the table taking the focus and, on each scroll, moving it
-# to the row now at the top; and the dialogs, opened through the menu over the
-# bus, named by their headings. Skipped (77) where Xvfb or the AT-SPI bus is
-# not installed.
+# to the row now at the top; then a list dialog's lines and a line's action,
+# and the dialogs named by their headings. Skipped (77) where Xvfb or the
+# AT-SPI bus is not installed.
 # Usage: atspi.sh PENWICK PROBE FIXTURES FOCUS-LISTENER
 set -euo pipefail
 penwick=$(realpath "$1") PROBE=$(realpath "$2") fixtures=$(realpath "$3") listener=$(realpath "$4")
@@ -103,25 +103,36 @@ read_line() {
 expect_same "line 1" "XXX|01/02/91|Opening Ballance|1000.00|X||1000.00" "$(read_line 0)"
 expect_same "line 6" "106|01/06/91|Payee 6|||10.00|950.00" "$(read_line 5)"
 
-# has_state OBJECT N: AT-SPI state N (11 focusable, 12 focused) is set.
-has_state() {
-  local words
-  words=($(call "$1" org.a11y.atspi.Accessible.GetState | sed 's/uint32//g' | grep -o '[0-9][0-9]*'))
-  (((words[$2 / 32] >> ($2 % 32)) & 1))
-}
-name_of() { get "$1" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p"; }
-# find_below OBJECT ROLE NAME: the first object of that role and name below OBJECT.
+# A list's lines over the bus: Edit Check's list holds the checks as lines,
+# and a line's first action ("Press") opens the entry dialog on its check.
+# find ROOT ROLE [NAME]: the first object below ROOT of that role (and name).
 find_below() {
-  local queue=($(children "$1")) i
-  for ((i = 0; i < ${#queue[@]} && i < 400; i++)); do
-    if [[ $(call "${queue[i]}" org.a11y.atspi.Accessible.GetRoleName) == "('$2',)" &&
-      $(name_of "${queue[i]}") == "$3" ]]; then
+  local queue=("$1") i
+  for ((i = 0; i < ${#queue[@]} && i < 500; i++)); do
+    if [[ $(call "${queue[i]}" org.a11y.atspi.Accessible.GetRoleName) == "('$2',)" ]] &&
+      [[ -z ${3:-} || $(get "${queue[i]}" org.a11y.atspi.Accessible Name) == "(<'$3'>,)" ]]; then
       echo "${queue[i]}"
       return 0
     fi
     queue+=($(children "${queue[i]}"))
   done
   return 1
+}
+# The wait for any of these: the application answers once the action is taken.
+await_below() {
+  local found _
+  for _ in $(seq 50); do
+    found=$(find_below "$@") && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+name_of() { get "$1" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p"; }
+# has_state OBJECT N: AT-SPI state N (11 focusable, 12 focused) is set.
+has_state() {
+  local words
+  words=($(call "$1" org.a11y.atspi.Accessible.GetState | sed 's/uint32//g' | grep -o '[0-9][0-9]*'))
+  (((words[$2 / 32] >> ($2 % 32)) & 1))
 }
 
 # A screen reader's stand-in listens for the focus from here on.
@@ -140,7 +151,6 @@ await_focus() {
   done
   echo "$now"
 }
-before=
 
 # The table takes the keyboard focus, also at a screen reader's request, and
 # the first cell of its top row then has it.
@@ -154,9 +164,7 @@ has_state "$(cell_at 0 0)" 12 || fail "the first cell of the top row is not focu
 # moves it. Until the application has heard of the listener it tells
 # nothing: the focus the table took may have gone untold, and the first
 # scrolls go on until something is.
-main=$(call /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren |
-  grep -o "'/org/a11y/atspi/[^']*'" | head -1 | tr -d "'")
-bar=$(find_below "$main" "scroll bar" "") || fail "no scroll bar"
+bar=$(find_below /org/a11y/atspi/accessible/root "scroll bar") || fail "no scroll bar"
 scroll_to() {
   gdbus call --address "$a11y" -d "$app" -o "$bar" -m org.freedesktop.DBus.Properties.Set \
     org.a11y.atspi.Value CurrentValue "<$1.0>" >/dev/null
@@ -167,13 +175,14 @@ while [[ -z $(last_focus) ]] && ((top < 6)); do
   scroll_to "$top"
   sleep 0.3
 done
+before=
 for step in first second third; do
   if [[ $step != first ]]; then
     top=$((top + 3))
     scroll_to "$top"
   fi
   now=$(await_focus "$before")
-  [[ -n $now && $now != "${before:-}" ]] || fail "the focus did not move on the scroll to $top"
+  [[ -n $now && $now != "$before" ]] || fail "the focus did not move on the scroll to $top"
   expect_same "focus after the $step scroll" "$(cell_at 0 0)" "$now"
   # The fixture's row N is check 100 + N, its first row the opening one.
   number=XXX
@@ -181,33 +190,32 @@ for step in first second third; do
   expect_same "the row read after the $step scroll" "$number" "$(name_of "$now")"
   before=$now
 done
-
-# press OBJECT: its first action, in the background: a menu item that opens a
-# modal dialog answers only once the dialog has closed.
-pressing=()
-press() {
-  timeout 10 gdbus call --address "$a11y" -d "$app" -o "$1" -m org.a11y.atspi.Action.DoAction 0 \
-    >/dev/null 2>&1 &
-  pressing+=($!)
-}
-# open_dialog MENU ITEM NAME: the dialog named NAME, opened by the menu item.
-open_dialog() {
-  local menu item dialog
-  menu=$(find_below "$main" "menu item" "$1") || fail "no menu $1"
-  item=$(find_below "$menu" "menu item" "$2") || fail "no menu item $2"
-  press "$item"
-  for _ in $(seq 50); do
-    dialog=$(find_below /org/a11y/atspi/accessible/root dialog "$3") && break
-    sleep 0.1
-  done
-  [[ -n $dialog ]] || fail "$2 opened no dialog named \"$3\""
-  echo "$dialog"
-}
-dialog=$(open_dialog Transaction "Add Check..." "Enter CHECK Data") || exit 1
-find_below "$dialog" text Amount >/dev/null || fail "the amount field is not named Amount"
-press "$(find_below "$dialog" "push button" Cancel)"
-dialog=$(open_dialog Transaction "Edit Check..." "Double click on check Info. to Edit.") || exit 1
-press "$(find_below "$dialog" "push button" Finished)"
-# Every press answered, its dialog closed.
-for pid in "${pressing[@]}"; do wait "$pid" || fail "a press was not answered"; done
+item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
+  fail "no menu item Edit Check..."
+# The menu's action runs the modal dialog before it answers: not waited for.
+gdbus call --address "$a11y" -d "$app" -o "$item" -m org.a11y.atspi.Action.DoAction 0 \
+  --timeout 2 >/dev/null 2>&1 &
+track $!
+# Each dialog is named by its heading.
+await_below /org/a11y/atspi/accessible/root dialog "Double click on check Info. to Edit." \
+  >/dev/null || fail "no dialog named by Edit Check's heading"
+list=$(await_below /org/a11y/atspi/accessible/root list) || fail "no list in Edit Check"
+lines=()
+for line in $(children "$list"); do
+  lines+=("$(get "$line" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p")")
+done
+expect_same "the list's lines" "102  \$10.00|103  \$10.00|104  \$10.00" \
+  "$(IFS='|'; echo "${lines[*]:0:3}")"
+second=$(children "$list" | sed -n 2p)
+expect_same "the line's role" "('list item',)" "$(call "$second" org.a11y.atspi.Accessible.GetRoleName)"
+expect_same "the line's first action" "('Press',)" "$(call "$second" org.a11y.atspi.Action.GetName 0)"
+expect_same "the action is taken" "(true,)" "$(call "$second" org.a11y.atspi.Action.DoAction 0)"
+await_below /org/a11y/atspi/accessible/root label "Enter CHECK Data" >/dev/null ||
+  fail "the line's action opened no entry dialog"
+number=$(await_below /org/a11y/atspi/accessible/root text "NUM") || fail "no NUM field"
+expect_same "the entry dialog's check" "('103',)" \
+  "$(call "$number" org.a11y.atspi.Text.GetText 0 100)"
+entry=$(find_below /org/a11y/atspi/accessible/root dialog "Enter CHECK Data") ||
+  fail "the entry dialog is not named by its heading"
+find_below "$entry" text Amount >/dev/null || fail "the amount field is not named Amount"
 echo "at-spi: all checks passed"

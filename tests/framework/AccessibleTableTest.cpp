@@ -159,9 +159,10 @@ TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheTopRowsFirstCellHasIt) {
   ASSERT_NE(other->actionInterface(), nullptr);
   window_.Widget()->activateWindow();
   other->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-  QApplication::processEvents();
-  EXPECT_TRUE(window_.DrawingSurface()->hasFocus());
   QAccessibleInterface* top = table->tableInterface()->cellAt(0, 0);
+  // The window's activation, and then the focus, come from the event loop.
+  for (int turn = 0; turn < 10 && !top->state().focused; ++turn) QApplication::processEvents();
+  EXPECT_TRUE(window_.DrawingSurface()->hasFocus());
   EXPECT_TRUE(top->state().focused);
   EXPECT_FALSE(other->state().focused);
   EXPECT_FALSE(table->tableInterface()->cellAt(0, 1)->state().focused);
@@ -184,6 +185,29 @@ TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
   EXPECT_EQ(name(table, 0, 1), "");
   EXPECT_EQ(name(table, 1, 0), "");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+}
+
+// A screen reader asks the table for its focused child and each cell for its
+// state; the focus event that goes with it needs a live accessibility bus
+// (tests/desktop).
+TEST_F(AccessibleTableTest, AFocusedLineHasTheFocusOfItsFirstCell) {
+  QAccessibleInterface* table = tableOf(window_);
+  ASSERT_NE(table, nullptr);
+  QAccessibleTableInterface* grid = table->tableInterface();
+  EXPECT_EQ(table->focusChild(), nullptr);
+  EXPECT_FALSE(grid->cellAt(0, 0)->state().focused);
+
+  FocusTableLine(*window_.DrawingSurface(), 1);
+  EXPECT_EQ(table->focusChild(), grid->cellAt(1, 0));
+  EXPECT_TRUE(grid->cellAt(1, 0)->state().focused);
+  EXPECT_FALSE(grid->cellAt(0, 0)->state().focused);
+  EXPECT_FALSE(grid->cellAt(1, 1)->state().focused);
+  EXPECT_FALSE(table->child(0)->state().focusable);  // a heading
+
+  // Past the last line: no line has it.
+  FocusTableLine(*window_.DrawingSurface(), 2);
+  EXPECT_EQ(table->focusChild(), nullptr);
+  EXPECT_FALSE(grid->cellAt(1, 0)->state().focused);
 }
 
 TEST(AccessibleSurface, ASurfaceWithoutATableShowsOnlyItsControls) {

@@ -15,14 +15,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include "MessageLog.h"
 #include "PrintedDocument.h"
 #include "core/Register.h"
 #include "framework/Styles.h"
 #include "framework/Window.h"
 #include "print/PrintCommands.h"
 #include "print/RegisterListing.h"
+#include "print/ReportLines.h"
 #include "printerlayer/CupsPrinterContext.h"
 #include "printerlayer/LinePrinter.h"
+#include "printerlayer/TextColumns.h"
 #include "resources/PenwickResources.h"
 
 namespace {
@@ -152,6 +155,131 @@ TEST_F(CupsPrint, FullRegisterOnSeveralLetterPages) {
   EXPECT_EQ(doc.pages, 4);
   EXPECT_EQ(doc.lines, Paginate(penwick::RegisterListing(reg), kLetterLines));
   EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+}
+
+// Descriptions that read right to left, with combining marks, wide
+// characters, an override and a tab: every other field keeps its column.
+penwick::Register registerInEveryScript() {
+  const char* descriptions[] = {
+      "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD",  // Hebrew
+      "Power\u200F",                                        // a right-to-left mark
+      "\u202E300.00 reversed",                              // an override
+      "Cafe\u0301 e\u0301\u0301\u0301 n\u0303",             // combining accents
+      "\u6771\u4EAC\u306E\u5BB6\u8CC3",                     // CJK, two columns each
+      "Pizza \U0001F355 night",                             // an emoji
+      "Tab\there",                                          // a control character
+      "\u0645\u0631\u062D\u0628\u0627 123",                 // Arabic and digits
+  };
+  penwick::Register reg;
+  penwick::RegisterRow opening;
+  opening.InUse = true;
+  opening.IsDeposit = true;
+  opening.Cleared = true;
+  opening.Number = "XXX";
+  opening.Date = "05/01/91";
+  opening.Description = "Opening Ballance";
+  opening.DepositAmount = "900.00";
+  opening.Balance = "900.00";
+  reg.AppendRow(opening);
+  int number = 101;
+  for (const char* description : descriptions) {
+    penwick::RegisterRow row;
+    row.InUse = true;
+    row.IsDeposit = number % 3 == 0;
+    row.Cleared = row.IsDeposit || number % 2 == 0;
+    row.Number = row.IsDeposit ? "XXX" : std::to_string(number);
+    row.Date = "05/0" + std::to_string(number % 9 + 1) + "/91";
+    row.Description = description;
+    (row.IsDeposit ? row.DepositAmount : row.CheckAmount) = "300.00";
+    row.Balance = std::to_string(number) + ".25";
+    reg.AppendRow(row);
+    ++number;
+  }
+  return reg;
+}
+
+using Words = std::vector<PrintedDocument::Word>;
+
+// The words of a line as they should print, each at the column it starts in.
+Words wordsOf(const std::string& line) {
+  Words words;
+  long column = 0;
+  for (const printer::TextCell& cell : printer::TextCells(line)) {
+    const bool blank = cell.Blank || cell.Text.front() == ' ';  // a blank, perhaps with marks
+    if (!blank &&
+        (words.empty() || words.back().column + printer::TextColumns(words.back().text) != column))
+      words.push_back({column, ""});
+    if (!blank) words.back().text += cell.Text;
+    column += cell.Columns;
+  }
+  return words;
+}
+
+// The words that start outside the columns [from, to), as "COLUMN:TEXT".
+std::vector<std::string> outside(const Words& words, long from, long to) {
+  std::vector<std::string> kept;
+  for (const auto& w : words)
+    if (w.column < from || w.column >= to) kept.push_back(std::to_string(w.column) + ":" + w.text);
+  return kept;
+}
+
+// Every word of the description stays inside its columns.
+bool inside(const Words& words, long from, long to) {
+  for (const auto& w : words)
+    if (w.column >= from && w.column < to && w.column + printer::TextColumns(w.text) > to)
+      return false;
+  return true;
+}
+
+TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
+  const penwick::Register reg = registerInEveryScript();
+  penwick::PrintRegisterFrom(reg, *owner_);
+  const Job job = finishedJob(penwick::kRegisterDocumentTitle);
+  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
+  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
+  ASSERT_TRUE(doc.read) << doc.error;
+  ASSERT_EQ(doc.words.size(), 1u);
+  const auto& lines = doc.words[0];
+  ASSERT_EQ(lines.size(), 6u + reg.RowCount());
+  for (int i = 1; i <= reg.RowCount(); ++i) {
+    const penwick::RegisterRow& row = reg.Row(i);
+    const Words printed = lines[5 + i];
+    // Number, date, the description's 41 columns, then the amounts, the mark and the balance.
+    const long from = 1 + printer::TextColumns(row.Number) + 1 + printer::TextColumns(row.Date) + 1;
+    const Words wanted = wordsOf(penwick::RegisterLine(row));
+    EXPECT_EQ(outside(printed, from, from + 41), outside(wanted, from, from + 41))
+        << "row " << i << ": " << std::string_view(row.Description);
+    EXPECT_TRUE(inside(printed, from, from + 41)) << "row " << i;
+  }
+  EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+}
+
+TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {
+  const penwick::Register reg = registerInEveryScript();
+  const std::vector<std::string> lines = penwick::ReportLines(reg, "04/30/91", "05/31/91");
+  Job job;
+  const PrintedDocument doc = print(lines, "report in every script", job);
+  ASSERT_TRUE(doc.read) << doc.error;
+  ASSERT_EQ(doc.words.size(), 1u);
+  const auto& printed = doc.words[0];
+  ASSERT_EQ(printed.size(), lines.size());
+  int rows = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Check lines: " NUM    DATE     DESCRIPTION(46)$AMOUNT"; deposit lines:
+    // " DATE(13)DESCRIPTION(46)AMOUNT".
+    long from = -1;
+    for (int r = 2; r <= reg.RowCount(); ++r) {
+      const penwick::RegisterRow& row = reg.Row(r);
+      if (lines[i].find(std::string_view(row.Date)) != 1 + (row.IsDeposit ? 0 : 3 + 4)) continue;
+      from = row.IsDeposit ? 14 : 1 + printer::TextColumns(row.Number) + 4 + 8 + 5;
+    }
+    if (from < 0) continue;
+    ++rows;
+    EXPECT_EQ(outside(printed[i], from, from + 46), outside(wordsOf(lines[i]), from, from + 46))
+        << "line " << i + 1;
+    EXPECT_TRUE(inside(printed[i], from, from + 46)) << "line " << i + 1;
+  }
+  EXPECT_EQ(rows, reg.RowCount() - 1);
 }
 
 TEST_F(CupsPrint, LongestRowLineIsNotCut) {
@@ -298,6 +426,7 @@ int main(int argc, char** argv) {
   const std::string user = "print-test-" + std::to_string(::getpid());
   cupsSetUser(user.c_str());
 
+  printtest::Clock().start();
   QApplication app(argc, argv);
   penwick::InstallResources();
   // A message box would wait for a user: note its text and answer it.
@@ -305,6 +434,8 @@ int main(int argc, char** argv) {
   QObject::connect(&answer, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       gMessages << box->property("fwText").toString();
+      printtest::Shown().push_back(
+          {box->property("fwText").toString(), printtest::Clock().elapsed()});
       box->button(QMessageBox::Ok)->click();
     }
   });

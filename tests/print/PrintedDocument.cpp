@@ -8,6 +8,7 @@
 
 #include "printerlayer/CupsDestination.h"
 #include "printerlayer/CupsPrinterContext.h"
+#include "printerlayer/TextColumns.h"
 
 namespace printtest {
 namespace {
@@ -42,7 +43,7 @@ struct Grid {
 // One page's words (pdftotext -bbox), each at its line and column; false,
 // with `error`, when a word falls outside the printable area or on another.
 bool readPage(const QString& boxes, const Grid& grid, std::vector<std::string>& page,
-              std::string& error) {
+              std::vector<std::vector<PrintedDocument::Word>>& placed, std::string& error) {
   static const QRegularExpression word(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
   struct Placed {
@@ -68,15 +69,22 @@ bool readPage(const QString& boxes, const Grid& grid, std::vector<std::string>& 
   std::sort(words.begin(), words.end(), [](const Placed& a, const Placed& b) {
     return a.line != b.line ? a.line < b.line : a.at < b.at;
   });
+  std::vector<long> ends;  // each line's columns so far
   for (const Placed& w : words) {
-    if (page.size() <= static_cast<std::size_t>(w.line)) page.resize(w.line + 1);
-    std::string& row = page[w.line];
-    if (row.size() > static_cast<std::size_t>(w.at)) {
+    const auto line = static_cast<std::size_t>(w.line);
+    if (page.size() <= line) {
+      page.resize(line + 1);
+      placed.resize(line + 1);
+      ends.resize(line + 1, 0);
+    }
+    if (ends[line] > w.at) {
       error = "words overlap on line " + std::to_string(w.line + 1) + ": " + w.text;
       return false;
     }
-    row.resize(w.at, ' ');
-    row += w.text;
+    page[line].append(static_cast<std::size_t>(w.at - ends[line]), ' ');
+    page[line] += w.text;
+    ends[line] = w.at + printer::TextColumns(w.text);
+    placed[line].push_back({w.at, w.text});
   }
   dropTrailingBlankLines(page);
   return true;
@@ -108,8 +116,10 @@ PrintedDocument ReadPrinted(const QString& pdf, double left, double top) {
   const QStringList pageTexts = QString::fromUtf8(boxes).split("<page ");
   for (qsizetype p = 1; p < pageTexts.size(); ++p) {
     std::vector<std::string> page;
-    if (!readPage(pageTexts[p], grid, page, doc.error)) return doc;
+    std::vector<std::vector<PrintedDocument::Word>> words;
+    if (!readPage(pageTexts[p], grid, page, words, doc.error)) return doc;
     doc.lines.push_back(std::move(page));
+    doc.words.push_back(std::move(words));
   }
   doc.read = true;
   return doc;

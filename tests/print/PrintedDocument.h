@@ -19,6 +19,12 @@ struct PrintedDocument {
   // Lines of each page from the top of its printable area; blank lines are
   // empty, and a page ends at its last line with text.
   std::vector<std::vector<std::string>> lines;
+  // Each line's words at their columns, in column order.
+  struct Word {
+    long column;
+    std::string text;
+  };
+  std::vector<std::vector<std::vector<Word>>> words;
 };
 
 // `left` and `top` are the printable area's corner in points; columns are

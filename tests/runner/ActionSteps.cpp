@@ -64,6 +64,11 @@ Runner::Result Runner::onMenu(const Step& step, std::string& found) {
   if (!IntArg(step, 0, command, found)) return Result::Fail;
   for (QAction* action : main->findChildren<QAction*>()) {
     if (action->data().isValid() && action->data().toInt() == command) {
+      // A greyed item cannot be chosen: a step that tries is a mistake.
+      if (!action->isEnabled()) {
+        found = "the menu item is greyed";
+        return Result::Fail;
+      }
       post([action] { action->trigger(); });
       return Result::Done;
     }

@@ -41,7 +41,8 @@ using Fixtures = std::map<QString, QByteArray>;
 class Runner {
  public:
   Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& app);
-  void Begin();
+  // Begins at the step after `step` (from 0), as a new start after a `kill`.
+  void Begin(std::size_t step = 0);
   // After the message loop ended with `exitCode`: the steps that remain.
   [[noreturn]] void AfterEnd(int exitCode);
 
@@ -92,6 +93,7 @@ class Runner {
   Result onPress(const Step& step, std::string& found);
   Result onKeys(const Step& step, std::string& found);
   Result onKey(const Step& step, std::string& found);
+  Result onAction(const Step& step, std::string& found);
   Result onSelect(const Step& step, std::string& found);
   Result onDblclick(const Step& step, std::string& found);
   Result clickItem(const Step& step, std::string& found, bool twice);
@@ -106,6 +108,7 @@ class Runner {
   Result onDialogcaption(const Step& step, std::string& found);
   Result onPosition(const Step& step, std::string& found);
   Result onValue(const Step& step, std::string& found);
+  Result onFolder(const Step& step, std::string& found);
   Result onNamed(const Step& step, std::string& found);
   Result onText(const Step& step, std::string& found);
   Result onItems(const Step& step, std::string& found);
@@ -137,6 +140,20 @@ class Runner {
   Result onFilesizelimit(const Step& step, std::string& found);
   Result onCopyfile(const Step& step, std::string& found);
   Result onSamefile(const Step& step, std::string& found);
+
+  // EditSteps.cpp: menu items' keys, greyed menu items, a message box's
+  // icon, the table line with the accessible focus.
+  Result onShortcut(const Step& step, std::string& found);
+  Result onGreyed(const Step& step, std::string& found);
+  Result onMessageicon(const Step& step, std::string& found);
+  Result onFocusedline(const Step& step, std::string& found);
+
+  // SafetySteps.cpp: backups, recovery copies, and the end by SIGKILL.
+  Result onBackups(const Step& step, std::string& found);
+  Result onCopybackup(const Step& step, std::string& found);
+  Result onTypebackup(const Step& step, std::string& found);
+  Result onRecovery(const Step& step, std::string& found);
+  Result onKill(const Step& step, std::string& found);
 
   // PrintSteps.cpp: holding a job, the jobs on the scheduler, and what the
   // captured document holds.

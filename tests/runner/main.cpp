@@ -3,7 +3,9 @@
 // window manager's checks) with a fresh empty HOME (also its working folder)
 // and follows the scenario. The application runs in a child process, so that the
 // HOME goes however the run ends: passed, failed, crashed, timed out (90
-// seconds unless told otherwise) or stopped by a signal.
+// seconds unless told otherwise) or stopped by a signal. At a `kill` step the
+// child asks to be killed with SIGKILL; the steps after it run in a new child
+// in the same HOME, as a user would start Penwick again.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -38,6 +40,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 volatile sig_atomic_t gChild = 0;
 volatile sig_atomic_t gTimedOut = 0;
 volatile sig_atomic_t gStoppedBy = 0;
+volatile sig_atomic_t gKillAsked = 0;
+
+// In the parent: the child reached a `kill` step.
+void killChild(int) {
+  gKillAsked = 1;
+  if (gChild > 0) ::kill(gChild, SIGKILL);
+}
+
+// What superviseChild returns for a child killed at its own `kill` step.
+constexpr int kKilledAtItsStep = -1;
 
 // In the parent: a time-out or a stop ends the child; the parent then cleans up.
 void endChild(int signal) {
@@ -51,6 +63,7 @@ void endChild(int signal) {
 // Waits for the child and tells how it ended when it could not say so itself.
 int superviseChild(pid_t child, unsigned timeout) {
   gChild = child;
+  if (gKillAsked) ::kill(child, SIGKILL);  // asked before its number was known
   struct sigaction action {};
   action.sa_handler = endChild;
   sigemptyset(&action.sa_mask);
@@ -68,6 +81,7 @@ int superviseChild(pid_t child, unsigned timeout) {
     std::printf("scenario failed: stopped by signal %d\n", int(gStoppedBy));
     return 1;
   }
+  if (gKillAsked && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return kKilledAtItsStep;
   if (WIFSIGNALED(status)) {
     std::printf("scenario failed: the application ended by signal %d (%s)\n", WTERMSIG(status),
                 strsignal(WTERMSIG(status)));
@@ -114,12 +128,14 @@ bool leaveRoot() {
 // The child: the application and the runner, in the fresh HOME. It ends with
 // the parent.
 [[noreturn]] void runApplication(int argc, char** argv, const scenario::Script& script,
-                                 scenario::Fixtures fixtures, const QString& home) {
+                                 scenario::Fixtures fixtures, const QString& home,
+                                 std::size_t firstStep) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() == 1) std::_Exit(1);
 
   qputenv("HOME", home.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+  qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
   // A script that checks the windows on a real X display asks for xcb.
   qputenv("QT_QPA_PLATFORM", qgetenv("PENWICK_SCENARIO_PLATFORM").isEmpty()
@@ -146,7 +162,7 @@ bool leaveRoot() {
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
   scenario::Runner runner(steps, std::move(fixtures), app);
-  runner.Begin();
+  runner.Begin(firstStep);
   runner.AfterEnd(QApplication::exec());
 }
 
@@ -185,15 +201,30 @@ int main(int argc, char** argv) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
-  std::fflush(stdout);
-  const pid_t child = ::fork();
-  if (child < 0) {
-    std::printf("scenario failed at line 0: cannot start the application: %s\n",
-                std::strerror(errno));
-    return 1;
+  // Before the first child exists, so that its first `kill` finds it set.
+  struct sigaction asked {};
+  asked.sa_handler = killChild;
+  sigemptyset(&asked.sa_mask);
+  ::sigaction(SIGUSR1, &asked, nullptr);
+  std::size_t firstStep = 0;
+  int result = 1;
+  for (;;) {
+    gKillAsked = 0;
+    gChild = 0;
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child < 0) {
+      std::printf("scenario failed at line 0: cannot start the application: %s\n",
+                  std::strerror(errno));
+      break;
+    }
+    if (child == 0) runApplication(argc, argv, script, fixtures, home.path(), firstStep);
+    result = superviseChild(child, timeout);
+    if (result != kKilledAtItsStep) break;
+    // The next start begins after the `kill` step the child reached.
+    while (firstStep < script.steps.size() && script.steps[firstStep].verb != "kill") ++firstStep;
+    ++firstStep;
   }
-  if (child == 0) runApplication(argc, argv, script, std::move(fixtures), home.path());
-  const int result = superviseChild(child, timeout);
   removeHome(home.path());
   return result;
 }

@@ -1,0 +1,35 @@
+#include "ExportRows.h"
+#include "Exports.h"
+
+namespace penwick {
+namespace {
+
+// Quoted when it holds a comma, a quote or a line break, quotes doubled.
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+std::string ExportCsv(const Register& reg) {
+  std::string text = "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance\r\n";
+  for (int i = 1; i <= reg.RowCount(); ++i) {
+    const ExportRow row = ReadExportRow(reg.Row(i));
+    text += csvField(row.Number) + ',';
+    text += csvField(row.Date ? IsoDateText(*row.Date) : row.DateText) + ',';
+    text += csvField(row.Description) + ',';
+    text += (row.IsDeposit ? csvField(row.AmountText) : "") + ',';
+    text += (row.IsDeposit ? "" : csvField(row.AmountText)) + ',';
+    text += row.Cleared ? "yes," : "no,";
+    text += csvField(row.BalanceText) + "\r\n";
+  }
+  return text;
+}
+
+}  // namespace penwick

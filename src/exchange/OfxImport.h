@@ -1,0 +1,22 @@
+#pragma once
+// The reader of bank statements in OFX and QFX, over libofx (the library
+// reads the SGML and XML forms and their headers; nothing here parses OFX).
+// Every transaction of a statement has cleared the bank.
+
+#include <string_view>
+
+#include "Statement.h"
+
+namespace penwick {
+
+// Fails, with the reason, for a file libofx does not take for OFX, one that
+// holds no bank statement, one cut off before its end, one whose dates
+// libofx cannot read or a transaction without an amount or a date. What the
+// library's checks against the OFX document type find beside that (a
+// missing FITID, an element out of place) does not fail it: banks and tools
+// write such files, and libofx reads them. An amount of zero (what libofx
+// makes of one it cannot read) or with more than two decimals comes with
+// its Problem. Dates are the local calendar's.
+StatementRead ReadOfxStatement(std::string_view bytes);
+
+}  // namespace penwick

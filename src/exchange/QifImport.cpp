@@ -1,0 +1,161 @@
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "StatementReaders.h"
+#include "TextRules.h"
+
+namespace penwick {
+namespace {
+
+std::string lower(std::string_view text) {
+  std::string out(Trimmed(text));
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The types whose records are an account's money in and out.
+bool moneyType(const std::string& header) {
+  return header == "!type:bank" || header == "!type:cash" || header == "!type:ccard" ||
+         header == "!type:oth a" || header == "!type:oth l";
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(std::move(line));
+    start = end + 1;
+  }
+  return out;
+}
+
+struct QifRecord {
+  int Line = 0;
+  std::string Date, Amount, Number, Payee, Memo, Cleared;
+  bool HasDate = false, HasAmount = false;
+};
+
+std::string lineError(int line, const std::string& what) {
+  return "Line " + std::to_string(line) + ": " + what;
+}
+
+}  // namespace
+
+StatementRead ReadQifStatement(std::string_view bytes) {
+  StatementRead result;
+  const std::vector<std::string> all = lines(FileText(bytes));
+  enum class Section { None, Money, Account, Other } section = Section::None;
+  bool moneySeen = false, started = false;
+  std::vector<QifRecord> records;
+  QifRecord record;
+  bool open = false;
+
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const std::string& line = all[i];
+    if (Trimmed(line).empty()) continue;
+    if (line[0] == '!') {
+      if (open) {
+        result.Error = lineError(record.Line, "a record has no \"^\" at its end.");
+        return result;
+      }
+      const std::string header = lower(line);
+      started = true;
+      if (header.starts_with("!option") || header.starts_with("!clear")) continue;
+      if (header == "!account") {
+        section = Section::Account;
+      } else if (moneyType(header)) {
+        section = Section::Money;
+        moneySeen = true;
+      } else {
+        section = Section::Other;
+      }
+      continue;
+    }
+    if (!started) {
+      result.Error = "A QIF file begins with a line such as \"!Type:Bank\".";
+      return result;
+    }
+    if (line[0] == '^') {
+      if (section == Section::Account) section = Section::None;
+      if (section == Section::Money && open) records.push_back(record);
+      record = QifRecord{};
+      open = false;
+      continue;
+    }
+    if (section != Section::Money) continue;
+    if (!open) {
+      record.Line = number;
+      open = true;
+    }
+    const std::string value = line.substr(1);
+    switch (line[0]) {
+      case 'D':
+        record.Date = CleanField(value);
+        record.HasDate = true;
+        break;
+      case 'T':
+      case 'U':
+        if (!record.HasAmount) record.Amount = value;
+        record.HasAmount = true;
+        break;
+      case 'N':
+        record.Number = value;
+        break;
+      case 'P':
+        record.Payee = CleanField(value);
+        break;
+      case 'M':
+        record.Memo = CleanField(value);
+        break;
+      case 'C':
+        record.Cleared = lower(value);
+        break;
+      default:
+        break;  // categories, addresses, splits: not the register's
+    }
+  }
+  if (open) {
+    result.Error = lineError(record.Line, "the file ends inside a record (no \"^\").");
+    return result;
+  }
+  if (!moneySeen) {
+    result.Error = "The file holds no bank account's transactions (no \"!Type:Bank\" line).";
+    return result;
+  }
+
+  std::vector<std::string> dates;
+  dates.reserve(records.size());
+  for (const QifRecord& r : records) dates.push_back(r.Date);
+  const DayOrder order = DetectDayOrder(dates);
+  for (const QifRecord& r : records) {
+    if (!r.HasDate || !r.HasAmount) {
+      result.Error = lineError(r.Line, r.HasDate ? "a record has no amount (T line)."
+                                                 : "a record has no date (D line).");
+      return result;
+    }
+    StatementEntry entry;
+    entry.DateText = r.Date;
+    entry.Date = ParseFileDate(r.Date, order);
+    const std::optional<Money> money = ParseMoney(r.Amount);
+    if (money) {
+      entry.Cents = money->Cents;
+      entry.IsDeposit = !money->Negative;
+    } else {
+      entry.Problem = "the amount \"" + CleanField(r.Amount) + "\" cannot be read";
+    }
+    entry.Number = CheckNumber(r.Number);
+    entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
+    entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
+    result.Read.Entries.push_back(std::move(entry));
+  }
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace penwick

@@ -1,0 +1,80 @@
+#include "StatementFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "OfxImport.h"
+#include "StatementReaders.h"
+#include "core/PosixFile.h"
+
+namespace penwick {
+namespace {
+
+struct Bytes {
+  std::string Content;
+  std::string Error;
+};
+
+Bytes readBytes(const std::string& path) {
+  Bytes bytes;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0) {
+    bytes.Error = SystemError("Cannot open the file", errno);
+    return bytes;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    bytes.Error = "It is not a regular file.";
+    return bytes;
+  }
+  if (static_cast<std::size_t>(info.st_size) > kLargestStatementBytes) {
+    bytes.Error = "The file is larger than any statement of one account (16 MB).";
+    return bytes;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      bytes.Error = SystemError("Cannot read the file", errno);
+      return bytes;
+    }
+    if (n == 0) return bytes;
+    bytes.Content.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.Content.size() > kLargestStatementBytes) {
+      bytes.Error = "The file is larger than any statement of one account (16 MB).";
+      return bytes;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<StatementKind> KindOfPath(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".ofx" || extension == ".qfx") return StatementKind::Ofx;
+  if (extension == ".qif") return StatementKind::Qif;
+  if (extension == ".csv") return StatementKind::Csv;
+  return std::nullopt;
+}
+
+StatementRead ReadStatementFile(const std::string& path, StatementKind kind) {
+  const Bytes bytes = readBytes(path);
+  if (!bytes.Error.empty()) return StatementRead{false, bytes.Error, {}};
+  switch (kind) {
+    case StatementKind::Ofx:
+      return ReadOfxStatement(bytes.Content);
+    case StatementKind::Qif:
+      return ReadQifStatement(bytes.Content);
+    case StatementKind::Csv:
+      return ReadCsvStatement(bytes.Content);
+  }
+  return {};
+}
+
+}  // namespace penwick

@@ -1,0 +1,84 @@
+#include "StartNextRegister.h"
+
+#include <filesystem>
+#include <string>
+
+#include "FileCommands.h"
+#include "SaveBackup.h"
+#include "core/NextRegister.h"
+#include "core/RegisterFile.h"
+#include "document/Document.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
+#include "host/CommandHost.h"
+#include "host/RecomputeOrUndo.h"
+#include "host/RegisterReading.h"
+#include "resources/CommandIds.h"
+
+namespace penwick {
+namespace {
+
+constexpr const char* kCaption = "Start Next Register";
+constexpr const char* kSavePattern = "*.pwk";
+
+// Whether `a` and `b` name one file: the same path, or two paths to one file
+// (a link, "..", another spelling of the folder).
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// Asks for the new register's file until it is not the old register's own;
+// false when the user cancels.
+bool askNewFile(CommandHost& host, std::string& path) {
+  const Document& doc = host.Doc();
+  for (;;) {
+    path = kSavePattern;
+    if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return false;
+    if (doc.NoFileName() || !sameFile(path, doc.FileName())) return true;
+    fw::MessageBox(&host.Owner(), "The next register needs a file of its own", kCaption, fw::MbOk);
+  }
+}
+
+}  // namespace
+
+void StartNextRegister(CommandHost& host) {
+  Document& doc = host.Doc();
+  fw::Window* owner = &host.Owner();
+  if (!doc.Reg().RegisterOpen() || doc.Reg().RowCount() < 1) {
+    host.RunCommand(command::New);
+    return;
+  }
+  const NextRegister made = MakeNextRegister(doc.Reg(), host.GetToday().DateText());
+  if (made.Verdict == NextRegisterVerdict::BalanceDoesNotFit) {
+    fw::MessageBox(owner, "The balance does not fit an opening balance", kCaption,
+                   fw::MbOk | fw::MbIconExclamation);
+    return;
+  }
+  if (made.Verdict == NextRegisterVerdict::Overflow) {
+    fw::MessageBox(owner, kBalanceOverflowMessage, kCaption, fw::MbOk | fw::MbIconExclamation);
+    return;
+  }
+  // Unlike Open, a save the user cancels stops the command: the new register
+  // keeps only the uncleared checks, so the old one's changes would be lost.
+  if (doc.Changed() && Save(host) != SaveOutcome::Written) return;
+
+  std::string path;
+  if (!askNewFile(host, path)) return;
+  // A file the user chose to replace is kept as a backup, as every save keeps one.
+  const BackupResult backup = BackupBeforeSave(path, made.Next);
+  const WriteResult written = SaveRegisterFile(path, made.Next);
+  if (!written.Ok) {
+    TellFileError(host, "The register could not be saved to", path, written.Error);
+    return;
+  }
+  // Read back through Open's own step, so the window holds what the file holds.
+  if (!OpenFile(host, path)) return;
+  doc.SetChanged(false);
+  doc.UndoHistory().Clear();
+  AfterSave(host, backup);
+}
+
+}  // namespace penwick

@@ -1,0 +1,200 @@
+#include "exchange/ImportPlan.h"
+
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "core/Balances.h"
+#include "core/Rows.h"
+#include "exchange/Exports.h"
+#include "exchange/OfxImport.h"
+#include "exchange/StatementReaders.h"
+
+namespace penwick {
+namespace {
+
+using fixtures::CheckRow;
+using fixtures::DepositRow;
+using fixtures::FixtureRegister;
+using fixtures::OpenRegister;
+using fixtures::ReadFixture;
+
+StatementEntry Entry(bool deposit, std::int64_t cents, CivilDate date, std::string number = "",
+                     std::string description = "Payee") {
+  StatementEntry entry;
+  entry.IsDeposit = deposit;
+  entry.Cents = cents;
+  entry.Date = date;
+  entry.DateText = IsoDateText(date);
+  entry.Number = std::move(number);
+  entry.Description = std::move(description);
+  return entry;
+}
+
+Statement Of(std::vector<StatementEntry> entries, bool fromBank = false) {
+  return Statement{fromBank, std::move(entries)};
+}
+
+// A check of 12.50 numbered 101 on 07/04/91 after the opening row.
+Register OneCheck() {
+  Register reg = OpenRegister("100.00");
+  reg.AppendRow(CheckRow("12.50", "101"));
+  RecomputeBalances(reg);
+  return reg;
+}
+
+TEST(ImportPlan, MatchesSameKindAmountAndNumberWithinFourDays) {
+  struct Case {
+    const char* what;
+    StatementEntry entry;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"the same check", Entry(false, 1250, {1991, 7, 4}, "101"), true},
+      {"four days later", Entry(false, 1250, {1991, 7, 8}, "101"), true},
+      {"four days earlier, no number", Entry(false, 1250, {1991, 6, 30}), true},
+      {"five days later", Entry(false, 1250, {1991, 7, 9}, "101"), false},
+      {"another number", Entry(false, 1250, {1991, 7, 4}, "102"), false},
+      {"another amount", Entry(false, 1251, {1991, 7, 4}, "101"), false},
+      {"a deposit", Entry(true, 1250, {1991, 7, 4}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportPlan plan = PlanImport(OneCheck(), Of({c.entry}));
+    EXPECT_EQ(plan.Summary.Matched, c.matches ? 1 : 0);
+    EXPECT_EQ(plan.Summary.Added, c.matches ? 0 : 1);
+    EXPECT_EQ(plan.After.RowCount(), c.matches ? 2 : 3);
+  }
+}
+
+// Two equal checks on one day in the file are two rows: each row matches
+// one transaction, and the second import of the same file adds nothing.
+TEST(ImportPlan, EachRowMatchesOneTransactionSoTheSameFileTwiceAddsNothing) {
+  const Statement twice =
+      Of({Entry(false, 300, {1991, 7, 5}, "", "Coffee"),
+          Entry(false, 300, {1991, 7, 5}, "", "Coffee"), Entry(false, 1250, {1991, 7, 5}, "101")});
+  const ImportPlan first = PlanImport(OneCheck(), twice);
+  EXPECT_EQ(first.Summary.Matched, 1);
+  EXPECT_EQ(first.Summary.Added, 2);
+  const ImportPlan second = PlanImport(first.After, twice);
+  EXPECT_EQ(SummaryText(second.Summary), "Added 0, matched 3 (0 marked cleared), refused 0");
+  EXPECT_EQ(second.After, first.After);
+}
+
+TEST(ImportPlan, AddsInDateOrderAsAddCheckAndAddDepositDo) {
+  const ImportPlan plan = PlanImport(
+      OneCheck(),
+      Of({Entry(true, 100000, {1991, 7, 9}, "", ""),
+          Entry(false, 250, {1991, 7, 6}, "7", "A payee of more than forty characters, cut"),
+          Entry(false, 99, {1991, 7, 7}, "", "Fee")}));
+  const Register& reg = plan.After;
+  ASSERT_EQ(reg.RowCount(), 5);
+  EXPECT_EQ(reg.Row(3).Date, "07/06/91");
+  EXPECT_EQ(reg.Row(3).Number, "7");
+  EXPECT_EQ(reg.Row(3).CheckAmount, "2.50");
+  EXPECT_EQ(reg.Row(3).Description, "A payee of more than forty characters, c");
+  EXPECT_FALSE(reg.Row(3).Cleared);
+  EXPECT_EQ(reg.Row(4).CheckAmount, "0.99");
+  EXPECT_EQ(reg.Row(4).Number, "");
+  const RegisterRow& deposit = reg.Row(5);
+  EXPECT_TRUE(deposit.IsDeposit && deposit.Cleared);
+  EXPECT_EQ(deposit.Number, "XXX");
+  EXPECT_EQ(deposit.Description, "Deposit");
+  EXPECT_EQ(deposit.DepositAmount, "1000.00");
+  EXPECT_EQ(deposit.Balance, "1084.01");
+  EXPECT_EQ(SummaryText(plan.Summary),
+            "Added 3, matched 0 (0 marked cleared), refused 0\r\n"
+            "1 description was cut to 40 characters");
+}
+
+TEST(ImportPlan, RefusesWhatDoesNotFitWholeAndListsIt) {
+  StatementEntry unread = Entry(false, 0, {1991, 7, 5}, "", "Unread");
+  unread.Problem = "the amount \"x\" cannot be read";
+  StatementEntry noDate = Entry(false, 100, {1991, 7, 5}, "", "Undated");
+  noDate.Date.reset();
+  noDate.DateText = "soon";
+  const ImportPlan plan = PlanImport(
+      OneCheck(),
+      Of({Entry(false, 1000000, {1991, 7, 5}, "", "Car"), unread, noDate,
+          Entry(false, 100, {1960, 1, 1}, "", "Old"), Entry(false, 100, {1991, 7, 5}, "12345"),
+          Entry(true, 999999, {1991, 7, 6}, "", "Fits")}));
+  EXPECT_EQ(plan.After.RowCount(), 3);
+  EXPECT_EQ(SummaryText(plan.Summary),
+            "Added 1, matched 0 (0 marked cleared), refused 5\r\n"
+            "1991-07-05 -10000.00 Car: the amount is over 9999.99\r\n"
+            "1991-07-05 Unread: the amount \"x\" cannot be read\r\n"
+            "soon -1.00 Undated: its date is not a date\r\n"
+            "1960-01-01 -1.00 Old: its year is outside 1969-2068\r\n"
+            "1991-07-05 -1.00 Payee: its check number has more than 4 digits");
+}
+
+TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
+  Register nearlyFull = OpenRegister("100.00");
+  while (nearlyFull.RowCount() < kMaxRows - 1) nearlyFull.AppendRow(DepositRow("1.00"));
+  RecomputeBalances(nearlyFull);
+  const ImportPlan full =
+      PlanImport(nearlyFull, Of({Entry(false, 200, {1991, 7, 6}, "", "Second"),
+                                 Entry(false, 100, {1991, 7, 5}, "", "First")}));
+  EXPECT_EQ(full.After.RowCount(), kMaxRows);
+  EXPECT_EQ(full.After.Row(kMaxRows).Description, "First");
+  EXPECT_EQ(full.Summary.RefusedLines,
+            std::vector<std::string>{"1991-07-06 -2.00 Second: the register is full"});
+
+  // Two checks of 9999.99 below an opening of 9999.99 reach -9999.99; a
+  // third would need a fifth integer digit, and the deposit after it fits.
+  Register deep = OpenRegister("9999.99");
+  std::vector<StatementEntry> checks(3, Entry(false, 999999, {1991, 7, 5}));
+  checks.push_back(Entry(true, 999999, {1991, 8, 1}));
+  const ImportPlan overflow = PlanImport(deep, Of(checks));
+  EXPECT_EQ(overflow.Summary.Added, 3);
+  EXPECT_EQ(
+      overflow.Summary.RefusedLines,
+      std::vector<std::string>{"1991-07-05 -9999.99 Payee: its running balance would not fit"});
+  EXPECT_EQ(overflow.After.Row(4).IsDeposit, true);
+  EXPECT_EQ(overflow.After.Row(4).Balance, "0.00");
+}
+
+class StatementImport : public fixtures::InTimeZone {};
+
+// The bank's statement: two checks and the deposit are in the register (the
+// checks get the cleared mark), two are new, the car is too large and the
+// interest unreadable; the register then ends at the statement's balance.
+TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
+  const StatementRead read = ReadOfxStatement(ReadFixture("statement.ofx"));
+  ASSERT_TRUE(read.Ok) << read.Error;
+  const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), read.Read);
+  EXPECT_EQ(SummaryText(plan.Summary),
+            "Added 2, matched 3 (2 marked cleared), refused 2\r\n"
+            "2024-03-13 -12000.00 Used car: the amount is over 9999.99\r\n"
+            "2024-03-14 Interest: the amount is 0 or cannot be read");
+  const Register& reg = plan.After;
+  ASSERT_EQ(reg.RowCount(), 6);
+  EXPECT_TRUE(reg.Row(2).Cleared && reg.Row(3).Cleared);
+  EXPECT_EQ(reg.Row(5).Description, "Coffee & Cake");
+  EXPECT_EQ(reg.Row(5).Date, "03/11/24");
+  EXPECT_TRUE(reg.Row(5).Cleared);
+  EXPECT_EQ(reg.Row(6).Number, "103");
+  EXPECT_EQ(reg.Row(6).Balance, "1357.75");
+
+  const ImportPlan again = PlanImport(reg, read.Read);
+  EXPECT_EQ(again.Summary.Added, 0);
+  EXPECT_EQ(again.Summary.Matched, 5);
+  EXPECT_EQ(again.Summary.MarkedCleared, 0);
+  EXPECT_EQ(again.After, reg);
+}
+
+// What Export writes reads back into the same register as every row matched.
+TEST(ImportPlan, AnExportedCsvMatchesEveryRowOfItsRegister) {
+  for (const char* name : {"mixed.pwk", "full.pwk", "twelve.pwk"}) {
+    SCOPED_TRACE(name);
+    const Register reg = FixtureRegister(name);
+    const StatementRead read = ReadCsvStatement(ExportCsv(reg));
+    ASSERT_TRUE(read.Ok) << read.Error;
+    const ImportPlan plan = PlanImport(reg, read.Read);
+    EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
+    EXPECT_EQ(plan.Summary.Added + plan.Summary.Refused, 0);
+    EXPECT_EQ(plan.After, reg);
+  }
+}
+
+}  // namespace
+}  // namespace penwick

@@ -1,0 +1,107 @@
+#include "exchange/TextRules.h"
+
+#include <gtest/gtest.h>
+
+namespace penwick {
+namespace {
+
+TEST(TextRules, ParseMoneyReadsAmountsAsExactCents) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> cents;
+    bool negative;
+  };
+  const Case cases[] = {
+      {"12.50", 1250, false},
+      {"-12.50", 1250, true},
+      {" $1,234.56 ", 123456, false},
+      {"$-5", 500, true},
+      {"-$5.5", 550, true},
+      {"(42.00)", 4200, true},
+      {"+.07", 7, false},
+      {"-0.00", 0, true},
+      {"999999999999.99", 99999999999999, false},
+      {"12,50", std::nullopt, false},
+      {"1,23.00", std::nullopt, false},
+      {"12.345", std::nullopt, false},
+      {"abc", std::nullopt, false},
+      {"", std::nullopt, false},
+      {".", std::nullopt, false},
+      {"--5", std::nullopt, false},
+      {"1e5", std::nullopt, false},
+      {"1000000000000", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<Money> money = ParseMoney(c.text);
+    ASSERT_EQ(money.has_value(), c.cents.has_value());
+    if (!money) continue;
+    EXPECT_EQ(money->Cents, *c.cents);
+    EXPECT_EQ(money->Negative, c.negative);
+  }
+}
+
+TEST(TextRules, CentsTextAndCheckNumbers) {
+  EXPECT_EQ(CentsText(5), "0.05");
+  EXPECT_EQ(CentsText(999999), "9999.99");
+  EXPECT_EQ(CheckNumber(" 0104 "), "104");
+  EXPECT_EQ(CheckNumber("000"), "0");
+  EXPECT_EQ(CheckNumber("XXX"), "");
+  EXPECT_EQ(CheckNumber("12a"), "");
+}
+
+TEST(TextRules, ParseFileDateReadsTheFormsFilesWrite) {
+  struct Case {
+    const char* text;
+    DayOrder order;
+    std::optional<CivilDate> date;
+  };
+  const Case cases[] = {
+      {"2024-03-05", DayOrder::MonthFirst, CivilDate{2024, 3, 5}},
+      {"20240305", DayOrder::MonthFirst, CivilDate{2024, 3, 5}},
+      {"03/05/24", DayOrder::MonthFirst, CivilDate{2024, 3, 5}},
+      {"3/5/1969", DayOrder::MonthFirst, CivilDate{1969, 3, 5}},
+      {"12/31/68", DayOrder::MonthFirst, CivilDate{2068, 12, 31}},
+      {"1/ 5'04", DayOrder::MonthFirst, CivilDate{2004, 1, 5}},
+      {"15/3/2024", DayOrder::DayFirst, CivilDate{2024, 3, 15}},
+      {"15.03.2024", DayOrder::DayFirst, CivilDate{2024, 3, 15}},
+      {"1850-01-01", DayOrder::MonthFirst,
+       CivilDate{1850, 1, 1}},  // any year: the import refuses it
+      {"02/29/23", DayOrder::MonthFirst, std::nullopt},
+      {"13/45/24", DayOrder::MonthFirst, std::nullopt},
+      {"15/3/2024", DayOrder::MonthFirst, std::nullopt},
+      {"March 5", DayOrder::MonthFirst, std::nullopt},
+      {"03/05", DayOrder::MonthFirst, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseFileDate(c.text, c.order), c.date);
+  }
+}
+
+TEST(TextRules, DetectDayOrderGoesByTheDatesThatTell) {
+  EXPECT_EQ(DetectDayOrder({"5/3/2024", "15/3/2024"}), DayOrder::DayFirst);
+  EXPECT_EQ(DetectDayOrder({"5/3/2024", "3/15/2024"}), DayOrder::MonthFirst);
+  EXPECT_EQ(DetectDayOrder({"5/3/2024", "6/3/2024"}), DayOrder::MonthFirst);
+  EXPECT_EQ(DetectDayOrder({"15/3/2024", "3/15/2024"}), DayOrder::MonthFirst);
+}
+
+TEST(TextRules, FieldsAreUtf8WithoutControlCharacters) {
+  EXPECT_EQ(CleanField("  Tab\there\x7F and\xC2\x85"
+                       "C1 "),
+            "Tab here  and C1");
+  EXPECT_EQ(CleanField("Caf\xC3\xA9"), "Caf\xC3\xA9");
+  EXPECT_EQ(FileText("\xEF\xBB\xBFplain"), "plain");
+  EXPECT_EQ(FileText("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");  // Windows-1252
+}
+
+TEST(TextRules, DayNumbersCountDaysAcrossMonthsAndLeapYears) {
+  EXPECT_EQ(DayNumber({1970, 1, 1}), 0);
+  EXPECT_EQ(DayNumber({2024, 3, 1}) - DayNumber({2024, 2, 28}), 2);
+  EXPECT_EQ(DayNumber({2023, 3, 1}) - DayNumber({2023, 2, 28}), 1);
+  EXPECT_EQ(DayNumber({2000, 1, 1}) - DayNumber({1999, 12, 31}), 1);
+  EXPECT_EQ(DayNumber({1969, 12, 31}), -1);
+}
+
+}  // namespace
+}  // namespace penwick

@@ -1,0 +1,73 @@
+// The CSV and QIF readers and the import's plan on arbitrary bytes: a
+// reader either fails with a reason or gives transactions; the plan keeps
+// the register whole (rows in use 1..RowCount, every added amount an amount
+// the entry rules accept, every text valid UTF-8), accounts for every
+// transaction once, and what it leaves exports as a CSV that imports back
+// with every row matched and nothing added.
+#include <cstdint>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "core/AmountRules.h"
+#include "core/Balances.h"
+#include "core/TextEncoding.h"
+#include "exchange/Exports.h"
+#include "exchange/ImportPlan.h"
+#include "exchange/StatementReaders.h"
+
+using namespace penwick;
+
+namespace {
+
+Register Start() {
+  Register reg;
+  reg.SetRegisterOpen(true);
+  RegisterRow opening = BlankRow();
+  opening.InUse = opening.IsDeposit = opening.Cleared = true;
+  opening.Number = kNotACheckNumber;
+  opening.Date = "01/02/24";
+  opening.Description = kOpeningDescription;
+  opening.DepositAmount = opening.Balance = "500.00";
+  reg.AppendRow(opening);
+  RegisterRow check = BlankRow();
+  check.InUse = true;
+  check.Number = "101";
+  check.Date = "01/05/24";
+  check.CheckAmount = "12.50";
+  reg.AppendRow(check);
+  RecomputeBalances(reg);
+  return reg;
+}
+
+void CheckPlan(const Register& before, const StatementRead& read) {
+  if (!read.Ok) {
+    FUZZ_CHECK(!read.Error.empty());
+    return;
+  }
+  const ImportPlan plan = PlanImport(before, read.Read);
+  const ImportSummary& s = plan.Summary;
+  FUZZ_CHECK(s.Added + s.Matched + s.Refused == static_cast<int>(read.Read.Entries.size()));
+  FUZZ_CHECK(plan.After.RowCount() == before.RowCount() + s.Added);
+  for (int i = 1; i <= kRowSlots; ++i) {
+    const RegisterRow& row = plan.After.Row(i);
+    FUZZ_CHECK(row.InUse == (i <= plan.After.RowCount()));
+    FUZZ_CHECK(IsValidUtf8(row.Description.View()) && IsValidUtf8(row.Number.View()));
+    if (i > before.RowCount() && row.InUse)
+      FUZZ_CHECK(ValidateAmount(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View())
+                     .Accepted);
+  }
+  const StatementRead back = ReadCsvStatement(ExportCsv(plan.After));
+  FUZZ_CHECK(back.Ok);
+  const ImportPlan again = PlanImport(plan.After, back.Read);
+  FUZZ_CHECK(again.Summary.Matched == plan.After.RowCount() && again.Summary.Added == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  static const Register before = Start();
+  CheckPlan(before, ReadCsvStatement(bytes));
+  CheckPlan(before, ReadQifStatement(bytes));
+  return 0;
+}

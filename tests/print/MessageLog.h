@@ -1,0 +1,18 @@
+#pragma once
+// The message boxes the print tests saw (each answered at once), with when.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <vector>
+
+namespace printtest {
+
+struct ShownMessage {
+  QString Text;
+  qint64 At;  // ms on Clock()
+};
+
+std::vector<ShownMessage>& Shown();
+QElapsedTimer& Clock();
+
+}  // namespace printtest
