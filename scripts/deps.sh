@@ -27,6 +27,9 @@ packages=(
   # with hledger, ledger and Finance::QIF, and import files that ofxstatement
   # (its ISO 20022 plugin) and libofx's ofx2qif write
   libofx-dev ofx hledger ledger libfinance-qif-perl ofxstatement ofxstatement-plugins
+  # the file tests: ACLs and extended attributes set as a user would, and the
+  # locales the scenarios are run under besides the one the runner sets
+  acl attr locales-all
 )
 
 # One query for all of them: a start of ./run waits for it.

@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers of the core's POSIX file calls: a descriptor that closes
 // itself, an error text with the system's reason, and the making of a folder
-// for this user only. Shared by the register file's reader, the atomic
-// writer, the backups and the recovery copies; not a general file wrapper.
+// for this user only. Shared by the register file's reader, the file
+// writers, the backups and the recovery copies; not a general file wrapper.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +42,11 @@ class Descriptor {
     const int rc = ::close(fd_);
     fd_ = -1;
     return rc;
+  }
+  // Takes `fd` in place of the one held, which is closed.
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
   }
   // Hands the descriptor over to a caller that closes it.
   int Release() {

@@ -3,14 +3,18 @@
 // register itself, the file it is saved to, whether it has changed since it
 // was last read or written, the entry dialogs' buffers, the printed
 // report's range, the undo history and what Find looks for. Plain data with
-// the rules of its file state; it shows nothing and knows no window or file
-// system.
+// the rules of its file state; it shows nothing and knows no window. It
+// holds, beside the file's name, this window's lock on the file and what the
+// file held when it was last read or written, so that both move with the
+// name.
 
 #include <string>
 #include <utility>
 
 #include "EntryBuffer.h"
 #include "History.h"
+#include "core/FileLock.h"
+#include "core/FileStamp.h"
 #include "core/Register.h"
 
 namespace penwick {
@@ -36,16 +40,25 @@ class Document {
   // dialog is to offer: a pattern such as "*.PWK".
   const std::string& FileName() const { return fileName_; }
   bool NoFileName() const { return noFileName_; }
-  // The register now belongs to the file `path`: it was read from it or written to it.
-  void NameFile(std::string path) {
+  // The register now belongs to the file `path`: it was read from it or
+  // written to it. `lock` is this window's lock on it (none when another
+  // window holds it or none can be made), `stamp` what the file held then;
+  // the lock and stamp of the file before are let go.
+  void NameFile(std::string path, FileLock lock = {}, FileStamp stamp = {}) {
     fileName_ = std::move(path);
     noFileName_ = false;
+    lock_ = std::move(lock);
+    stamp_ = std::move(stamp);
   }
   // The register has no file yet; the file dialog offers `pattern`.
   void UnnameFile(std::string pattern) {
     fileName_ = std::move(pattern);
     noFileName_ = true;
+    lock_ = {};
+    stamp_ = {};
   }
+  const FileLock& Lock() const { return lock_; }
+  const FileStamp& Stamp() const { return stamp_; }
 
   // Whether the register has changed since it was last read or written (the
   // close query asks about it). Commands set it as the register's rules say,
@@ -70,6 +83,8 @@ class Document {
   Register register_;
   std::string fileName_;
   bool noFileName_ = true;
+  FileLock lock_;
+  FileStamp stamp_;
   bool changed_ = false;
   EntryBuffers buffers_;
   ReportRange report_;

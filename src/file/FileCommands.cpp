@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "FileGuards.h"
 #include "SaveBackup.h"
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
@@ -29,13 +30,15 @@ constexpr int kOpeningBalanceSize = 8;
 // Writes the register to `path`; on success the register counts as saved under that name.
 SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
-  const BackupResult backup = BackupBeforeSave(path, doc.Reg());
-  const WriteResult result = SaveRegisterFile(path, doc.Reg());
+  // Declined, the save ends as a cancelled file dialog ends it.
+  if (!MayReplace(host, path)) return SaveOutcome::Cancelled;
+  BackupResult backup;
+  WriteResult result = SaveWithBackup(path, doc.Reg(), backup);
   if (!result.Ok) {
     TellFileError(host, "The register could not be saved to", path, result.Error);
     return SaveOutcome::Failed;
   }
-  doc.NameFile(path);
+  doc.NameFile(path, LockForSave(doc, path), std::move(result.Stamp));
   doc.SetChanged(false);
   host.UpdateCaption();
   AfterSave(host, backup);
@@ -89,10 +92,13 @@ void Open(CommandHost& host) {
 
 bool OpenFile(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
-  std::optional<Register> loaded = ReadRegisterFor(host, path);
+  FileStamp stamp;
+  std::optional<Register> loaded = ReadRegisterFor(host, path, &stamp);
   if (!loaded) return false;
+  FileLock lock;
+  if (!LockForOpen(host, path, lock)) return false;
   doc.Reg() = *loaded;
-  doc.NameFile(path);
+  doc.NameFile(path, std::move(lock), std::move(stamp));
   doc.UndoHistory().Clear();  // another register
   // The opening row at the top, not where the last register stood.
   host.SetScrollPosition(1);

@@ -14,6 +14,12 @@ BackupResult BackupBeforeSave(const std::string& path, const Register& reg) {
   return BackupBeforeReplacing(path, FormatRegisterFile(reg), WallClock::now());
 }
 
+WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup) {
+  backup = BackupBeforeSave(path, reg);
+  return SaveRegisterFile(
+      path, reg, [&backup](std::string_view) { return backup.Ok ? std::string() : backup.Error; });
+}
+
 void AfterSave(CommandHost& host, const BackupResult& backup) {
   Document& doc = host.Doc();
   doc.UndoHistory().Saved(doc.Reg());

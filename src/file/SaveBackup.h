@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Backups.h"
+#include "core/FileOps.h"
 #include "core/Register.h"
 
 namespace penwick {
@@ -15,6 +16,11 @@ class CommandHost;
 
 // Keeps what the file at `path` holds before the save replaces it with `reg`.
 BackupResult BackupBeforeSave(const std::string& path, const Register& reg);
+// Saves `reg` to `path` after BackupBeforeSave, whose result goes to
+// `backup`. A file that must be written in place (to keep its owner, its ACL
+// or its other names) is written only when that backup holds its old
+// content, so that a crash leaves the backup or the new file whole.
+WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup);
 // After the register was written: see above.
 void AfterSave(CommandHost& host, const BackupResult& backup);
 

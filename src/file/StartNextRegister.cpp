@@ -68,8 +68,8 @@ void StartNextRegister(CommandHost& host) {
   std::string path;
   if (!askNewFile(host, path)) return;
   // A file the user chose to replace is kept as a backup, as every save keeps one.
-  const BackupResult backup = BackupBeforeSave(path, made.Next);
-  const WriteResult written = SaveRegisterFile(path, made.Next);
+  BackupResult backup;
+  const WriteResult written = SaveWithBackup(path, made.Next, backup);
   if (!written.Ok) {
     TellFileError(host, "The register could not be saved to", path, written.Error);
     return;

@@ -20,14 +20,17 @@
 namespace fw {
 namespace {
 
-// A single-line field never holds a line break: a pasted or dropped text is
-// taken as one line, each line break (CR LF, CR or LF) becoming one blank, as
-// desktop text fields do. Qt's line edit would keep them.
+// A single-line field never holds a line break or another control character:
+// a pasted or dropped text is taken as one line, each line break (CR LF, CR or
+// LF) and each other control character (a tab, a NUL, an escape...) becoming
+// one blank, as desktop text fields do with line breaks. Qt's line edit would
+// keep them, and a stored text must never hold one.
 class SingleLine : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override {
-    if (!input.contains(QLatin1Char('\n')) && !input.contains(QLatin1Char('\r'))) return Acceptable;
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(input.begin(), input.end(), isControl)) return Acceptable;
     QString joined;
     joined.reserve(input.size());
     int newPos = pos;
@@ -37,7 +40,7 @@ class SingleLine : public QValidator {
         if (i < pos) --newPos;  // the pair becomes one blank
         continue;
       }
-      joined += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c;
+      joined += isControl(c) ? QChar(QLatin1Char(' ')) : c;
     }
     input = joined;
     pos = std::clamp(newPos, 0, static_cast<int>(input.size()));

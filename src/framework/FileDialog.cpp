@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "PathBytes.h"
 #include "ProgramInfo.h"
 #include "Window.h"
 
@@ -69,8 +70,9 @@ QString suffixOf(const FileType& type) {
 
 int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
                   int* chosen) {
-  const QString start = QString::fromStdString(path);
-  QFileDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open");
+  const QString start = ShownPath(path);
+  PathBytesDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open",
+                         path);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -94,7 +96,7 @@ int runFileDialog(Window* parent, std::string& path, bool save, const std::vecto
     dialog.selectFile(start);
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
-  path = dialog.selectedFiles().front().toStdString();
+  path = ChosenPathBytes(dialog.selectedFiles().front(), path);
   rememberFolder(QFileInfo(dialog.selectedFiles().front()).absolutePath());
   if (chosen) {
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());

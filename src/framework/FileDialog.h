@@ -7,7 +7,8 @@
 // typed name has none. Cancel leaves it alone. Returns 1 for OK, 2 for
 // Cancel. A bare pattern starts in the folder last chosen in (kept in the
 // user's settings under the program's name, in $XDG_CONFIG_HOME), else in
-// the home folder; no dialog starts in the process's working folder. The file type the
+// the home folder; no dialog starts in the process's working folder. Paths
+// are bytes: a name that is not UTF-8 keeps its bytes (PathBytes.h). The file type the
 // dialogs offer, and the pattern for a path that is none, are the program's
 // (ProgramInfo), unless the caller names the types to offer. Qt's dialog
 // needs no template: the numbers only name the dialogs for tools that look

@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 19> kHelpTopics = {{
+const std::array<HelpTopic, 20> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -89,6 +89,12 @@ const std::array<HelpTopic, 19> kHelpTopics = {{
      "Unsaved changes are kept as a recovery\r\n"
      "copy. If Penwick ends before they are\r\n"
      "saved, the next start offers them."},
+    {"File|Shared Files",
+     "A register open in a window is locked.\r\n"
+     "Penwick asks before it opens a register\r\n"
+     "open in another window, and before it\r\n"
+     "saves over one changed outside its\r\n"
+     "window.  A damaged file is not read."},
     {"Keyboard",
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"

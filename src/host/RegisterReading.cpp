@@ -9,11 +9,12 @@
 
 namespace penwick {
 
-std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& path) {
+std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& path,
+                                        FileStamp* stamp) {
   // Read into a copy, so that a failed read changes nothing; flags a damaged
   // file leaves unread keep the values they have now.
   Register loaded = host.Doc().Reg();
-  const ReadResult result = LoadRegisterFile(path, loaded);
+  ReadResult result = LoadRegisterFile(path, loaded);
   if (!result.Ok) {
     TellFileError(host, "The register could not be read from", path, result.Error);
     return std::nullopt;
@@ -21,6 +22,7 @@ std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& pa
   // A count of 0 is what Save writes before any register was started: no
   // opening row, so the next check or deposit asks for one first.
   loaded.SetRegisterOpen(loaded.RowCount() > 0);
+  if (stamp) *stamp = std::move(result.Stamp);
   return loaded;
 }
 

@@ -47,12 +47,13 @@ Runner::Result Runner::onToday(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-// start ["PATH"]: as penwick starts, or as penwick PATH does.
+// start ["PATH"]: as penwick starts, or as penwick PATH does; the path's
+// bytes go as written, UTF-8 or not.
 Runner::Result Runner::onStart(const Step& step, std::string&) {
   if (step.args.empty()) {
     post([this] { app_.Start(); });
   } else {
-    post([this, path = Arg(step, 0).toStdString()] { app_.StartOpening(path); });
+    post([this, path = step.args[0].text] { app_.StartOpening(path); });
   }
   return Result::Done;
 }

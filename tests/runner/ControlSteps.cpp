@@ -68,6 +68,34 @@ QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence
   return nullptr;
 }
 
+// One character typed: QTest's own key click for the ASCII it knows a key
+// of (the printable ones, tab, return, backspace and escape), else a key
+// event that carries the text alone, as a keyboard layout or an input method
+// delivers é, € or ☺.
+void typeCharacter(QWidget* receiver, const QString& character) {
+  const char16_t first = character.front().unicode();
+  const bool known = (first >= 0x20 && first < 0x7F) || first == '\t' || first == '\n' ||
+                     first == '\r' || first == '\b' || first == 0x1B;
+  if (character.size() == 1 && known) {
+    QTest::keyClick(receiver, static_cast<char>(first));
+    return;
+  }
+  QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+// The text in whole characters: a character outside the first plane is two
+// UTF-16 units and is typed as one.
+QStringList characters(const QString& text) {
+  QStringList out;
+  int i = 0;
+  while (i < text.size()) {
+    const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    out << text.mid(i, length);
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace
 
 QWidget* Runner::actionTarget(std::string& found) const {
@@ -131,7 +159,8 @@ Runner::Result Runner::onPress(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-// Typed key by key into the control that has the focus, as a user types.
+// Typed key by key into the control that has the focus, as a user types; any
+// text, not only ASCII.
 Runner::Result Runner::onKeys(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
   if (!window) return Result::Fail;
@@ -140,9 +169,12 @@ Runner::Result Runner::onKeys(const Step& step, std::string& found) {
     found = "no control has the focus in " + Describe(window).toStdString();
     return Result::Fail;
   }
-  const QString text = Arg(step, 0);
-  post([receiver, text] {
-    if (receiver) QTest::keyClicks(receiver, text);
+  const QStringList typed = characters(Arg(step, 0));
+  post([receiver, typed] {
+    for (const QString& character : typed) {
+      if (!receiver) return;
+      typeCharacter(receiver, character);
+    }
   });
   return Result::Done;
 }

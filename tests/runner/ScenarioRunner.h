@@ -154,6 +154,9 @@ class Runner {
   Result onTypebackup(const Step& step, std::string& found);
   Result onRecovery(const Step& step, std::string& found);
   Result onKill(const Step& step, std::string& found);
+  // ProcessSteps.cpp: a shell command, and a second instance of the application.
+  Result onRun(const Step& step, std::string& found);
+  Result onSecond(const Step& step, std::string& found);
 
   // PrintSteps.cpp: holding a job, the jobs on the scheduler, and what the
   // captured document holds.
@@ -199,6 +202,8 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
+  int second_ = -1;                     // the second instance's process, while it runs
+  int secondOutput_ = -1;               // what it says, in an anonymous file
   QString handedOff_;                   // the file a `handoff` waits to see removed
   std::map<QString, QImage> pictures_;  // kept by `picture`
 };

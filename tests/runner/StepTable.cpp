@@ -86,6 +86,9 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"typebackup", 2, &Runner::onTypebackup, false},
       {"recovery", 1, &Runner::onRecovery, kAfterEnd},
       {"kill", 0, &Runner::onKill, false},
+      // Other processes (ProcessSteps.cpp).
+      {"run", 1, &Runner::onRun, kAfterEnd},
+      {"second", 1, &Runner::onSecond, false},
       // Printing (PrintSteps.cpp); `expect job` goes through `expect`.
       {"hold", 1, &Runner::onHold, false},
       {"release", 1, &Runner::onRelease, false},

@@ -5,7 +5,11 @@
 // HOME goes however the run ends: passed, failed, crashed, timed out (90
 // seconds unless told otherwise) or stopped by a signal. At a `kill` step the
 // child asks to be killed with SIGKILL; the steps after it run in a new child
-// in the same HOME, as a user would start Penwick again.
+// in the same HOME, as a user would start Penwick again. The application runs
+// in the C.UTF-8 locale whatever the machine's, so that the system's reasons
+// for errors read as the scenarios expect them. A second instance started by
+// a scenario (`second`) is told the first's HOME in PENWICK_SCENARIO_HOME and
+// shares it; that folder is its starter's to remove.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -13,7 +17,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "ScenarioRunner.h"
 #include "app/PenwickApplication.h"
@@ -90,14 +94,19 @@ int superviseChild(pid_t child, unsigned timeout) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-// A scenario may have taken the write permission from a folder in its HOME.
+// A scenario may have taken the write permission from a folder in its HOME,
+// and may have made names that are not UTF-8: the names go as bytes.
 void removeHome(const QString& home) {
-  QDirIterator folders(home, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-  while (folders.hasNext())
-    QFile::setPermissions(folders.next(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QDir(home).removeRecursively();
+  namespace fs = std::filesystem;
+  const fs::path root(home.toStdString());
+  std::error_code error;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto it = fs::recursive_directory_iterator(root, error);
+       it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+  }
+  fs::remove_all(root, error);
 }
 
 // The fixture files beside the scenario, by name.
@@ -141,6 +150,8 @@ bool leaveRoot() {
   qputenv("QT_QPA_PLATFORM", qgetenv("PENWICK_SCENARIO_PLATFORM").isEmpty()
                                  ? QByteArray("offscreen")
                                  : qgetenv("PENWICK_SCENARIO_PLATFORM"));
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
   QDir::setCurrent(home);
 
   // "$HOME" in a text stands for the fresh HOME, so that paths can be
@@ -196,11 +207,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const QString shared = qEnvironmentVariable("PENWICK_SCENARIO_HOME");
   QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
   if (!home.isValid()) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
+  const QString homePath = shared.isEmpty() ? home.path() : shared;
   // Before the first child exists, so that its first `kill` finds it set.
   struct sigaction asked {};
   asked.sa_handler = killChild;
@@ -218,7 +231,7 @@ int main(int argc, char** argv) {
                   std::strerror(errno));
       break;
     }
-    if (child == 0) runApplication(argc, argv, script, fixtures, home.path(), firstStep);
+    if (child == 0) runApplication(argc, argv, script, fixtures, homePath, firstStep);
     result = superviseChild(child, timeout);
     if (result != kKilledAtItsStep) break;
     // The next start begins after the `kill` step the child reached.

@@ -20,7 +20,7 @@ BAD_AMOUNTS = [
     ('5 ', '5 ', INVALID),
     ('12,34', '12,34', INVALID),
     ('\u00e9.00', '\u00e9.00', INVALID),
-    ('\t1.00', '\t1.00', INVALID),
+    ('\t1.00', ' 1.00', INVALID),  # pasted with a tab, which becomes a blank
     ('1.00\n', '1.00 ', INVALID),  # pasted with its line break, which becomes a blank
     ('.', '.', FORMAT),
     ('', '', FORMAT),
@@ -61,14 +61,16 @@ TAKEN = [
     (('1\r\n2', '7/4/91', 'Grocer\nMain St', '05.00'), ('1 2', '07/04/91', 'Grocer Main St', '05.00')),
     (('\u00e7a', '02/29/00', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00'),
      ('\u00e7a', '02/29/00', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00')),
-    (('', '12/31/2068', 'Tab\there', '1.00'), ('', '12/31/68', 'Tab\there', '1.00')),
+    (('', '12/31/2068', 'Tab\there', '1.00'), ('', '12/31/68', 'Tab here', '1.00')),
+    (('\x1b1', '07/04/91', 'Nul\x00 and bell\x07', '1.00'), (' 1', '07/04/91', 'Nul  and bell ', '1.00')),
     (('7', '1/1/1969', 'Grocer\r\nMain St\r\n', '2.00'), ('7', '01/01/69', 'Grocer Main St ', '2.00')),
 ]
 
 
 def q(text):
-    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\r', '\\r') \
-        .replace('\n', '\\n').replace('\t', '\\t') + '"'
+    text = text.replace('\\', '\\\\').replace('"', '\\"').replace('\r', '\\r') \
+        .replace('\n', '\\n').replace('\t', '\\t')
+    return '"' + ''.join('\\x%02x' % ord(c) if ord(c) < 0x20 else c for c in text) + '"'
 
 
 def refused_date(amount_shown):
