@@ -7,22 +7,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QObject>
 #include <cstdio>
 
-namespace {
-
-class Listener : public QObject {
-  Q_OBJECT
-
- public slots:
-  void focused(const QDBusMessage& message) {
-    std::printf("focus %s\n", qPrintable(message.path()));
-    std::fflush(stdout);
-  }
-};
-
-}  // namespace
+#include "FocusListener.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -35,7 +22,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot reach the accessibility bus\n");
     return 1;
   }
-  Listener listener;
+  FocusPrinter listener;
   bus.connect(QString(), QString(), "org.a11y.atspi.Event.Focus", "Focus", &listener,
               SLOT(focused(QDBusMessage)));
   QDBusMessage registration =
@@ -51,5 +38,3 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   return QCoreApplication::exec();
 }
-
-#include "FocusListener.moc"

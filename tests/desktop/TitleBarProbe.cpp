@@ -29,8 +29,8 @@ std::vector<Run> inkRuns(const QImage& bar) {
   const int width = bar.width();
   std::vector<int> top(std::size_t(width), -1), bottom(std::size_t(width), -1);
   for (int y = 0; y < bar.height(); ++y) {
-    std::vector<int> line;
-    for (int x = 0; x < width; ++x) line.push_back(qGray(bar.pixel(x, y)));
+    std::vector<int> line(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) line[std::size_t(x)] = qGray(bar.pixel(x, y));
     std::vector<int> sorted = line;
     std::nth_element(sorted.begin(), sorted.begin() + width / 2, sorted.end());
     const int shade = sorted[std::size_t(width / 2)];
