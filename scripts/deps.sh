@@ -18,7 +18,7 @@ packages=(
   # the desktop tests: validators, the MIME database, packaging, the man page,
   # the accessibility bus
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
-  at-spi2-core dbus-daemon
+  at-spi2-core dbus-daemon dbus-bin
   clang-14 libclang-rt-14-dev llvm-14 python3
   # the format and clang-tidy checks
   clang-format clang-tidy-14
@@ -32,9 +32,14 @@ packages=(
   acl attr locales-all
 )
 
+# One query for all of them: a start of ./run waits for it.
+declare -A installed=()
+while read -r name status; do
+  [[ $status == "install ok installed" ]] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
 ((${#missing[@]} == 0)) && exit 0
 

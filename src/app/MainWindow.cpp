@@ -4,8 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include <QTimer>
-
 #include "CommandTable.h"
 #include "ItemStates.h"
 #include "RegisterTable.h"
@@ -15,6 +13,7 @@
 #include "framework/Clock.h"
 #include "framework/Controls.h"
 #include "framework/DeviceContext.h"
+#include "framework/Placement.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
@@ -55,7 +54,9 @@ void MainWindow::Setup() {
   scrollBar_->SetPosition(1);
   reg.ClearRows();
   ShowItemStates(*this);
-  QTimer::singleShot(0, Widget(), [this] { startUp(); });
+  // Once the window is on the screen, so that a message about the file, or
+  // the offer of a recovery copy, opens over it.
+  fw::WhenOnScreen(Widget(), [this] { startUp(); });
 }
 
 void MainWindow::startUp() {
@@ -72,7 +73,7 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
 }
 
 void MainWindow::RedrawRows() {
@@ -80,7 +81,7 @@ void MainWindow::RedrawRows() {
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
 }
 
 void MainWindow::UpdateCaption() {

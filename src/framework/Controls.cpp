@@ -1,8 +1,13 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QValidator>
 
 #include <algorithm>
@@ -40,6 +45,38 @@ class SingleLine : public QValidator {
     input = joined;
     pos = std::clamp(newPos, 0, static_cast<int>(input.size()));
     return Acceptable;
+  }
+};
+
+// A focused button shows its focus as the classic desktop draws it, a dotted
+// rectangle around its caption: the style's own sign of focus is the same
+// frame it gives the default button, so that one could not tell which button
+// Enter or Space would press.
+class FocusedButtonStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButtonLabel || !button || !(option->state & State_HasFocus)) return;
+    QRect around = option->fontMetrics.boundingRect(option->rect, Qt::AlignCenter, button->text)
+                       .adjusted(-3, -1, 2, 0)
+                       .intersected(option->rect.adjusted(0, 0, -1, -1));
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(around);
+    painter->restore();
+  }
+
+  // One for all the buttons of the run, going with the application.
+  static QStyle* Instance() {
+    static QPointer<FocusedButtonStyle> style;
+    if (!style) {
+      style = new FocusedButtonStyle;
+      style->setParent(qApp);
+    }
+    return style;
   }
 };
 
@@ -117,6 +154,7 @@ QWidget* IconControl::MakeWidget(QWidget* parent) {
 
 QWidget* PushButton::MakeWidget(QWidget* parent) {
   auto* button = new QPushButton(QString::fromStdString(caption_), parent);
+  button->setStyle(FocusedButtonStyle::Instance());
   // The dialog, not Qt, decides what Enter presses.
   button->setAutoDefault(false);
   button->setDefault(IsDefault());

@@ -32,6 +32,9 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setFrameShape((Style() & WsBorder) ? QFrame::Box : QFrame::NoFrame);
   list->setUniformItemSizes(true);
+  // A line too long for the list is cut at its right edge; "…" in its place
+  // would hide the very figures the user reads.
+  list->setTextElideMode(Qt::ElideNone);
   if (Style() & LbsNotify) {
     // A double click, or Enter, Space or a screen reader's action on the selected line.
     list->SetChoose([this] { NotifyParent(LbnDblClk); });

@@ -83,6 +83,15 @@ class WindowWidget : public QWidget {
     if (!bar) return false;
     for (QAction* action : bar->actions()) {
       if (action->isSeparator() || !action->isVisible()) continue;
+      // The bar's keyboard mode first, as a lone Alt gives it: the bar then
+      // keeps the keys along all its items (those without a menu too) while
+      // a control of the window has the focus, and hands it back when done.
+      QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+      QApplication::sendEvent(this, &override);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+      QApplication::sendEvent(this, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+      QApplication::sendEvent(this, &release);
       bar->setActiveAction(action);
       return true;
     }
@@ -111,6 +120,13 @@ Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type) {
   if (!(style & WsChild) && (style & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
   if (!(style & WsChild) && (style & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+int CaptionRoom(const std::string& caption) {
+  constexpr int kBoxes = 4;     // the icon, minimise, maximise, close
+  constexpr int kMargins = 16;  // around the caption and the boxes
+  const int text = QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(caption));
+  return text + kBoxes * (kCaptionHeight + 2) + kMargins + 2 * kBorder;
 }
 
 QWidget* Window::MakeWidget(QWidget* parentWidget) {

@@ -30,6 +30,12 @@ struct MenuResource;
 // their styles, and no frame at all without a caption.
 Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type);
 
+// The width a top-level window needs so that a window manager can show its
+// whole caption: the caption in the bold system font, beside the icon and the
+// minimise, maximise and close boxes of a title bar, each as wide as the bar
+// is high. A window narrower than this has its caption cut to "…".
+int CaptionRoom(const std::string& caption);
+
 // What a window class contributes: the icon shown in the caption and on the desktop.
 struct WindowClass {
   std::string IconName;

@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 19> kHelpTopics = {{
+const std::array<HelpTopic, 20> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -105,7 +105,15 @@ const std::array<HelpTopic, 19> kHelpTopics = {{
      "selected line does what a double\r\n"
      "click on it does.\r\n"
      "Dates are typed as 12/31/91,\r\n"
-     "12/31/1991 or 1/2/91."},
+     "12/31/1991 or 1/2/91.\r\n"
+     "In this window Enter shows the topic\r\n"
+     "and Escape closes the window."},
+    {"Screen Reader",
+     "Tab puts the keyboard on the register\r\n"
+     "table: a screen reader reads the line\r\n"
+     "at the top, and the new top line after\r\n"
+     "each scroll. Each dialog is named by\r\n"
+     "its heading, each field by its label."},
 }};
 
 }  // namespace penwick

@@ -24,8 +24,10 @@ std::unique_ptr<fw::Dialog> MakeEntryDialog(fw::Window* parent, EntryBuffer& buf
   dialog->BindText(kEntryDateId, buffer.Date, EntryBuffer::kDateSize);
   dialog->BindText(kEntryDescriptionId, buffer.Description, EntryBuffer::kDescriptionSize);
   dialog->BindText(kEntryAmountId, buffer.Amount, EntryBuffer::kAmountSize);
-  // The memo line has no label of its own to be read by.
+  // The memo line has no label of its own to be read by, and the amount's,
+  // "$", says too little read aloud.
   dialog->NameControl(kEntryMemoId, "Memo");
+  dialog->NameControl(kEntryAmountId, "Amount");
   return dialog;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -178,6 +179,15 @@ class Runner {
   Result printedRegister(const printtest::PrintedDocument& doc, std::string& found);
   Result printedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
 
+  // DesktopSteps.cpp: handing the window to a check outside the runner.
+  Result onHandoff(const Step& step, std::string& found);
+
+  // LookSteps.cpp: the keyboard focus, how controls are drawn, whole lines.
+  Result onFocused(const Step& step, std::string& found);
+  Result onWindowname(const Step& step, std::string& found);
+  Result onPicture(const Step& step, std::string& found);
+  Result onWhole(const Step& step, std::string& found);
+
   Script script_;
   Fixtures fixtures_;
   penwick::PenwickApplication& app_;
@@ -192,8 +202,10 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
-  int second_ = -1;        // the second instance's process, while it runs
-  int secondOutput_ = -1;  // what it says, in an anonymous file
+  int second_ = -1;                     // the second instance's process, while it runs
+  int secondOutput_ = -1;               // what it says, in an anonymous file
+  QString handedOff_;                   // the file a `handoff` waits to see removed
+  std::map<QString, QImage> pictures_;  // kept by `picture`
 };
 
 }  // namespace scenario

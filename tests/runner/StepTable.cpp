@@ -99,6 +99,13 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"joboption", 2, &Runner::onJoboption, false},
       {"lpoptions", kAnyArgs, &Runner::onLpoptions, false},
       {"printed", kAnyArgs, &Runner::onPrinted, false},
+      // A check from outside (DesktopSteps.cpp).
+      {"handoff", 1, &Runner::onHandoff, false},
+      // How controls look (LookSteps.cpp).
+      {"focused", 1, &Runner::onFocused, false},
+      {"windowname", 1, &Runner::onWindowname, false},
+      {"picture", kAnyArgs, &Runner::onPicture, false},
+      {"whole", 2, &Runner::onWhole, false},
   };
   // A second entry of a verb would never be reached.
   static_assert(namesDiffer(kVerbs));

@@ -1,6 +1,7 @@
 // penwick-scenario [--timeout SECONDS] FILE: runs the application on Qt's
-// offscreen platform with a fresh empty HOME (also its working folder) and
-// follows the scenario. The application runs in a child process, so that the
+// offscreen platform (or the one PENWICK_SCENARIO_PLATFORM names, xcb for the
+// window manager's checks) with a fresh empty HOME (also its working folder)
+// and follows the scenario. The application runs in a child process, so that the
 // HOME goes however the run ends: passed, failed, crashed, timed out (90
 // seconds unless told otherwise) or stopped by a signal. At a `kill` step the
 // child asks to be killed with SIGKILL; the steps after it run in a new child
@@ -145,7 +146,10 @@ bool leaveRoot() {
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
   qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A script that checks the windows on a real X display asks for xcb.
+  qputenv("QT_QPA_PLATFORM", qgetenv("PENWICK_SCENARIO_PLATFORM").isEmpty()
+                                 ? QByteArray("offscreen")
+                                 : qgetenv("PENWICK_SCENARIO_PLATFORM"));
   qputenv("LC_ALL", "C.UTF-8");
   qunsetenv("LANGUAGE");
   QDir::setCurrent(home);
