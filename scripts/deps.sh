@@ -18,7 +18,7 @@ packages=(
   # the desktop tests: validators, the MIME database, packaging, the man page,
   # the accessibility bus
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc
-  at-spi2-core dbus-daemon dbus-bin
+  at-spi2-core dbus-daemon
   clang-14 libclang-rt-14-dev llvm-14 python3
   # the format and clang-tidy checks
   clang-format clang-tidy-14
