@@ -120,9 +120,7 @@ Runner::Result Runner::onSecond(const Step& step, std::string& found) {
   // The scenario goes in an anonymous file, so that nothing is added to HOME.
   const int scriptFd = ::memfd_create("penwick-second.scn", 0);
   secondOutput_ = ::memfd_create("penwick-second-output", MFD_CLOEXEC);
-  char self[4096] = {};
-  const ssize_t selfLength = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (scriptFd < 0 || secondOutput_ < 0 || selfLength <= 0 ||
+  if (scriptFd < 0 || secondOutput_ < 0 ||
       ::write(scriptFd, script->second.constData(), std::size_t(script->second.size())) !=
           script->second.size()) {
     found = std::string("cannot start the second instance: ") + std::strerror(errno);
@@ -130,7 +128,10 @@ Runner::Result Runner::onSecond(const Step& step, std::string& found) {
   }
   std::vector<std::string> env = environment();
   env.push_back("PENWICK_SCENARIO_HOME=" + qEnvironmentVariable("HOME").toStdString());
-  second_ = spawn({self, "/proc/self/fd/" + std::to_string(scriptFd)}, env, secondOutput_);
+  // The runner itself through /proc: its own path may lie in a folder that
+  // only root can reach, and this process has left root.
+  second_ =
+      spawn({"/proc/self/exe", "/proc/self/fd/" + std::to_string(scriptFd)}, env, secondOutput_);
   ::close(scriptFd);
   if (second_ > 0) return Result::Done;
   found = std::string("cannot start the second instance: ") + std::strerror(errno);
