@@ -17,6 +17,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+use_runtime_folder "$work"
 
 claim_display "$work" -screen 0 1024x768x24 || exit 1
 DISPLAY=$display "$build/bench/penwick-startup-probe" "$@" \

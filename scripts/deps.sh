@@ -27,11 +27,19 @@ packages=(
   # with hledger, ledger and Finance::QIF, and import files that ofxstatement
   # (its ISO 20022 plugin) and libofx's ofx2qif write
   libofx-dev ofx hledger ledger libfinance-qif-perl ofxstatement ofxstatement-plugins
+  # the file tests: ACLs and extended attributes set as a user would, and the
+  # locales the scenarios are run under besides the one the runner sets
+  acl attr locales-all
 )
 
+# One query for all of them: a start of ./run waits for it.
+declare -A installed=()
+while read -r name status; do
+  [[ $status == "install ok installed" ]] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
 ((${#missing[@]} == 0)) && exit 0
 

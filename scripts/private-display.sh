@@ -17,6 +17,16 @@ displays_default=50-99
 vnc_ports_default=5900-5999
 tracked=()
 
+# use_runtime_folder FOLDER: a session without a login (a container, a
+# service) has no XDG_RUNTIME_DIR, and Qt says so on every start; the programs
+# on the private display get FOLDER/runtime, of the user's own (mode 0700),
+# which goes with FOLDER. A runtime folder the session has stays.
+use_runtime_folder() {
+  [[ -n ${XDG_RUNTIME_DIR:-} && -d $XDG_RUNTIME_DIR && -O $XDG_RUNTIME_DIR ]] && return 0
+  mkdir -m 700 "$1/runtime"
+  export XDG_RUNTIME_DIR=$1/runtime
+}
+
 # track PID: stop_tracked ends it. untrack PID: it has been waited for.
 track() { tracked+=("$1"); }
 untrack() {
@@ -135,6 +145,32 @@ claim_display() {
     ((status == 1)) || return 1
   done
   echo "No free X display in ${PENWICK_DISPLAYS:-$displays_default} (PENWICK_DISPLAYS)" >&2
+  return 1
+}
+
+# start_window_manager FOLDER: openbox on $display with the system's settings
+# (kept in FOLDER), but a title bar of icon, caption, minimise and close
+# only. Openbox takes the buttons of every title bar from its settings: what
+# a window's hints forbid (a maximise for a window of fixed size) it refuses
+# but still shows as a button that does nothing, and no window of Penwick
+# has a maximise box. Returns once openbox manages the screen.
+start_window_manager() {
+  local folder=$1 settings=/etc/xdg/openbox/rc.xml _
+  local config=()
+  if [[ -r $settings ]]; then
+    sed 's|<titleLayout>[A-Za-z]*</titleLayout>|<titleLayout>NLIC</titleLayout>|' \
+      "$settings" >"$folder/openbox.xml"
+    config=(--config-file "$folder/openbox.xml")
+  fi
+  # It runs its start-up command once it manages the screen.
+  DISPLAY=$display openbox "${config[@]}" --startup "touch $folder/wm-ready" \
+    >"$folder/openbox.log" 2>&1 &
+  track $!
+  for _ in $(seq 50); do
+    [[ -e $folder/wm-ready ]] && return 0
+    sleep 0.1
+  done
+  echo "The window manager did not start" >&2
   return 1
 }
 

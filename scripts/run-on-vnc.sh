@@ -4,8 +4,9 @@
 # loopback address. The display number and the port are the first free ones
 # of PENWICK_DISPLAYS (default 50-99) and PENWICK_VNC_PORTS (default
 # 5900-5999). The program starts once the window manager is up, so that its
-# first window gets the keyboard. Everything stops when the program ends, or
-# when this script is stopped.
+# first window gets the keyboard. Without a runtime folder of the session's,
+# they get one of their own. Everything stops when the program ends, or when
+# this script is stopped.
 set -euo pipefail
 program=("$@")
 source "$(dirname "$0")/private-display.sh"
@@ -17,19 +18,11 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
-
-# Waits up to five seconds for a condition.
-wait_for() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+use_runtime_folder "$state"
 
 claim_display "$state" -screen 0 800x600x24 || exit 1
-# The window manager runs its start-up command once it manages the screen.
-DISPLAY=$display openbox --startup "touch $state/wm-ready" >/dev/null 2>&1 &
-track $!
+start_window_manager "$state" || exit 1
 claim_vnc_port "$state" "$display" -localhost -nopw -forever -shared -quiet || exit 1
-wait_for test -e "$state/wm-ready" || { echo "The window manager did not start" >&2; exit 1; }
 
 echo "Penwick is running on a private display. Point a VNC viewer on this machine at"
 echo "    127.0.0.1::$vnc_port"

@@ -10,9 +10,14 @@ namespace penwick {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   std::vector<std::string> files;
+  bool options = true;  // until "--", after which every argument is a file
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--export") {
+    if (!options || arg.size() < 2 || arg[0] != '-') {
+      files.push_back(arg);
+    } else if (arg == "--") {
+      options = false;
+    } else if (arg == "--export") {
       if (i + 1 >= args.size() || !ExportFormatNamed(args[i + 1]))
         return {CommandLine::Action::Misuse, {}, "--export takes csv, qif or journal"};
       if (line.What == CommandLine::Action::Export)
@@ -23,11 +28,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return {CommandLine::Action::Help, {}, {}};
     } else if (arg == "--version") {
       return {CommandLine::Action::Version, {}, {}};
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      // A file whose name begins with a hyphen is given as ./-name.
-      return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
     } else {
-      files.push_back(arg);
+      // A file whose name begins with a hyphen is given after "--", or as ./-name.
+      return {CommandLine::Action::Misuse, {}, "unknown option '" + arg + "'"};
     }
   }
   if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};
@@ -45,8 +48,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: penwick [FILE]\n"
-         "       penwick --export csv|qif|journal FILE\n"
+  return "Usage: penwick [--] [FILE]\n"
+         "       penwick --export csv|qif|journal [--] FILE\n"
          "A personal check register.\n"
          "\n"
          "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
@@ -57,6 +60,8 @@ std::string UsageText() {
          "                   no display\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n"
+         "  --         end of the options: what follows is the FILE, even when it\n"
+         "             begins with a hyphen\n"
          "\n"
          "See penwick(1) for the files and the environment it uses.\n";
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What Penwick reads from its command line: one register file to open after
-// start-up, --export FORMAT FILE, or --help or --version. Nothing else is
-// accepted, so that a typo is told rather than taken for a file name or
-// handed on to the toolkit.
+// start-up, --export FORMAT FILE, or --help or --version; "--" ends the
+// options, so that a file whose name begins with a hyphen can be given.
+// Nothing else is accepted, so that a typo is told rather than taken for a
+// file name or handed on to the toolkit.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,9 @@
 #include "CommandTable.h"
 
+#include "edit/EditCommands.h"
 #include "exchange/ExchangeCommands.h"
 #include "file/FileCommands.h"
+#include "file/RestoreBackup.h"
 #include "file/StartNextRegister.h"
 #include "help/HelpCommands.h"
 #include "print/PrintCommands.h"
@@ -18,11 +20,16 @@ constexpr CommandEntry kCommands[] = {
     {command::AddDeposit, &AddDeposit},
     {command::DeleteDeposit, &DeleteDeposit},
     {command::EditCheck, &EditCheck},
+    {command::Undo, &Undo},
+    {command::Redo, &Redo},
+    {command::Find, &Find},
+    {command::FindNext, &FindNext},
     {command::Reconcile, &Reconcile},
     {command::SaveAs, [](CommandHost& host) { SaveAs(host); }},
     {command::Open, &Open},
     {command::New, &New},
     {command::Save, [](CommandHost& host) { Save(host); }},
+    {command::RestoreBackup, &RestoreBackup},
     {command::StartNextRegister, &StartNextRegister},
     {command::Import, &Import},
     {command::Export, &Export},

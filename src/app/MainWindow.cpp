@@ -5,15 +5,19 @@
 #include <utility>
 
 #include "CommandTable.h"
+#include "ItemStates.h"
 #include "RegisterTable.h"
 #include "Version.h"
+#include "core/RecoveryCopy.h"
 #include "file/FileCommands.h"
 #include "framework/Clock.h"
 #include "framework/Controls.h"
 #include "framework/DeviceContext.h"
+#include "framework/Placement.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
 #include "help/HelpCommands.h"
+#include "recovery/RecoveryOffer.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -23,7 +27,8 @@ constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
 
 }  // namespace
 
-MainWindow::MainWindow() : fw::Window(nullptr, kStartCaption) {
+MainWindow::MainWindow()
+    : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder()) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
   SetSize(635, 260);
   SetMenu(fw::resources::FindMenu(kMainMenu));
@@ -48,6 +53,18 @@ void MainWindow::Setup() {
   scrollBar_->SetRange(1, 195);
   scrollBar_->SetPosition(1);
   reg.ClearRows();
+  ShowItemStates(*this);
+  // Once the window is on the screen, so that a message about the file, or
+  // the offer of a recovery copy, opens over it.
+  fw::WhenOnScreen(Widget(), [this] { startUp(); });
+}
+
+void MainWindow::startUp() {
+  recovery_.CommandStarts();
+  if (!startFile_.empty()) OpenFile(*this, startFile_);
+  OfferRecovery(*this, RecoveryFolder());
+  recovery_.CommandEnds();
+  ShowItemStates(*this);
 }
 
 void MainWindow::Paint(fw::DeviceContext& dc) {
@@ -56,7 +73,7 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
 }
 
 void MainWindow::RedrawRows() {
@@ -64,11 +81,15 @@ void MainWindow::RedrawRows() {
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_));
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
 }
 
 void MainWindow::UpdateCaption() {
-  SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
+  // While there is no file, FileName() holds the file dialog's pattern, which names nothing.
+  if (document_.NoFileName())
+    SetCaption(kStartCaption);
+  else
+    SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
 }
 
 int MainWindow::ScrollPosition() const {
@@ -85,11 +106,17 @@ TodayTexts MainWindow::GetToday() const {
 }
 
 bool MainWindow::CanClose() {
-  return CloseQuery(*this);
+  if (!CloseQuery(*this)) return false;
+  // Saved, or let go: nothing is left to recover.
+  recovery_.Close();
+  return true;
 }
 
 void MainWindow::Command(int id) {
+  recovery_.CommandStarts();
   penwick::RunCommand(id, *this);
+  recovery_.CommandEnds();
+  ShowItemStates(*this);
 }
 
 bool MainWindow::KeyDown(int key) {

@@ -5,10 +5,12 @@
 // and a table on the screen, not the place where commands are written.
 
 #include <string>
+#include <utility>
 
 #include "document/Document.h"
 #include "framework/Window.h"
 #include "host/CommandHost.h"
+#include "recovery/RecoveryKeeper.h"
 
 namespace fw {
 class ScrollBar;
@@ -27,7 +29,8 @@ class MainWindow : public fw::Window, public CommandHost {
   fw::Window& Owner() override { return *this; }
   // Redraws the six table lines in place from the scroll bar's position.
   void RedrawRows() override;
-  // "Penwick version 0.9 - " and the file name.
+  // "Penwick version 0.9 - " and the file name; "Penwick version 0.9" alone
+  // while the register has no file.
   void UpdateCaption() override;
   int ScrollPosition() const override;
   void SetScrollPosition(int position) override;
@@ -36,6 +39,9 @@ class MainWindow : public fw::Window, public CommandHost {
   void RunCommand(int command) override { Command(command); }
 
   const Document& Doc() const { return document_; }
+  // Opens `path` as Open does once the window is on the screen, before a
+  // recovery copy is offered.
+  void OpenAtStart(std::string path) { startFile_ = std::move(path); }
   void Command(int id) override;
   void Notify(int controlId, int code) override;
 
@@ -49,7 +55,13 @@ class MainWindow : public fw::Window, public CommandHost {
   void MouseWheel(int lines) override;
 
  private:
+  // Once the window is on the screen: the file of the command line, then
+  // the recovery copies left by Penwicks that ended.
+  void startUp();
+
   Document document_;
+  RecoveryKeeper recovery_;
+  std::string startFile_;
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
 };

@@ -1,11 +1,9 @@
 #include "PenwickApplication.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <csignal>
 
 #include "MainWindow.h"
-#include "file/FileCommands.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -24,11 +22,8 @@ penwick::MainWindow* PenwickApplication::Main() const {
 }
 
 bool PenwickApplication::StartOpening(const std::string& path) {
-  if (!Start()) return false;
-  QTimer::singleShot(0, [this, path] {
-    if (penwick::MainWindow* main = Main(); main && main->Exists()) OpenFile(*main, path);
-  });
-  return true;
+  startFile_ = path;
+  return Start();
 }
 
 int PenwickApplication::RunOpening(const std::string& path) {
@@ -37,7 +32,9 @@ int PenwickApplication::RunOpening(const std::string& path) {
 }
 
 std::unique_ptr<fw::Window> PenwickApplication::InitMainWindow() {
-  return std::make_unique<penwick::MainWindow>();
+  auto main = std::make_unique<penwick::MainWindow>();
+  main->OpenAtStart(startFile_);
+  return main;
 }
 
 }  // namespace penwick

@@ -2,90 +2,25 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <vector>
 
+#include "FileLinks.h"
+#include "InPlaceFile.h"
 #include "NameHash.h"
 #include "PosixFile.h"
 
 namespace penwick {
 
-long FileOps::Write(int fd, const char* data, unsigned long size) {
-  return ::write(fd, data, size);
-}
-int FileOps::Sync(int fd) {
-  return ::fsync(fd);
-}
-int FileOps::Rename(const char* from, const char* to) {
-  return ::rename(from, to);
-}
-int FileOps::CreateTemporary(char* pattern) {
-  return ::mkstemp(pattern);
-}
-int FileOps::Close(int fd) {
-  return ::close(fd);
-}
-int FileOps::SyncFolder(int fd) {
-  return ::fsync(fd);
-}
-
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-struct Resolved {
-  std::string Target;
-  bool ViaLink = false;
-  bool ForeignLink = false;  // a link on the way belongs to another user (not root)
-};
-
-// The file that a save must replace: `path` itself, or the end of the chain of
-// symbolic links that starts there (which need not exist yet). Replacing the
-// link itself would turn it into a plain file.
-std::optional<Resolved> ResolveLinks(const std::string& path, int& error) {
-  constexpr int kMaxLinks = 40;
-  Resolved resolved{path};
-  std::string& current = resolved.Target;
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0) {
-      if (errno == ENOENT) return resolved;
-      error = errno;
-      return std::nullopt;
-    }
-    if (!S_ISLNK(info.st_mode)) return resolved;
-    resolved.ViaLink = true;
-    if (info.st_uid != ::geteuid() && info.st_uid != 0) resolved.ForeignLink = true;
-    std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-    if (length < 0) {
-      error = errno;
-      return std::nullopt;
-    }
-    std::string next(target.data(), static_cast<std::size_t>(length));
-    if (next.empty() || next[0] != '/') next = FolderOf(current).append("/").append(next);
-    current = std::move(next);
-  }
-  error = ELOOP;
-  return std::nullopt;
-}
 
 // The permissions of a new file: 0666 less the process's umask, read from
 // the kernel's status of the process (Linux has shown it there since 4.7).
@@ -116,7 +51,8 @@ std::string TemporaryPrefix(const std::string& name) {
 constexpr std::string_view kTemporaryTail = "XXXXXX";
 
 // Takes away what earlier saves of the same register left behind when they
-// were killed before their rename: our own plain files of our own naming.
+// were killed before their rename: our own plain files of our own naming that
+// no live save holds locked (it holds its file from making it to renaming it).
 void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
@@ -126,7 +62,18 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
     if (name.size() != prefix.size() + kTemporaryTail.size() || !name.starts_with(prefix)) continue;
     struct stat info {};
     if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) ::unlinkat(dirFd, entry->d_name, 0);
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    Descriptor file(
+        ::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // Still the file looked at, under the lock: not one renamed away meanwhile.
+    struct stat locked {};
+    struct stat named {};
+    if (::fstat(file.Get(), &locked) != 0 ||
+        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        locked.st_dev != named.st_dev || locked.st_ino != named.st_ino)
+      continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
   }
   ::closedir(dir);
 }
@@ -148,12 +95,13 @@ struct Target {
   bool Exists = false;
   uid_t Owner = 0;  // of the old file, when it exists
   gid_t Group = 0;
+  bool InPlace = false;  // a new file could not carry the old one's owner or links
 };
 
 // The check: where `path` leads, and whether the file there may be replaced.
 WriteResult CheckTarget(const std::string& path, Target& target) {
   int error = 0;
-  const std::optional<Resolved> resolved = ResolveLinks(path, error);
+  const std::optional<ResolvedPath> resolved = ResolveLinks(path, error);
   if (!resolved) return WriteResult{false, SystemError("Cannot reach the file", error)};
   if (resolved->ForeignLink)
     return WriteResult{false, "Cannot replace the file: the link belongs to another user"};
@@ -179,63 +127,145 @@ WriteResult CheckTarget(const std::string& path, Target& target) {
   target.Mode = old.st_mode & 07777;
   target.Owner = old.st_uid;
   target.Group = old.st_gid;
+  // Only root may give a file away; a new file would split the other names.
+  target.InPlace = old.st_nlink > 1 || (old.st_uid != ::geteuid() && ::geteuid() != 0);
   return WriteResult{true, {}};
 }
 
-// All of `content` through as many writes as it takes; 0, or the error.
-int WriteAll(int fd, std::string_view content, FileOps& ops) {
-  while (!content.empty()) {
-    const long written = ops.Write(fd, content.data(), content.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return EIO;
-    content.remove_prefix(static_cast<std::size_t>(written));
+// The names of the extended attributes of `path` (the ACL among them), NUL
+// after each; nullopt when they cannot be listed. None where the file system
+// has none.
+std::optional<std::vector<char>> AttributeNames(const std::string& path) {
+  for (;;) {
+    const ssize_t size = ::llistxattr(path.c_str(), nullptr, 0);
+    if (size < 0) {
+      if (errno == ENOTSUP) return std::vector<char>{};
+      return std::nullopt;
+    }
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t got = ::llistxattr(path.c_str(), names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<std::size_t>(got));
+      return names;
+    }
+    if (errno != ERANGE) return std::nullopt;  // else it grew meanwhile
   }
-  return 0;
 }
 
+// Gives the file `fd` every extended attribute of `from` (its ACL included);
+// false when one cannot be read or set.
+bool CopyAttributes(const std::string& from, int fd) {
+  const std::optional<std::vector<char>> names = AttributeNames(from);
+  if (!names) return false;
+  for (std::size_t at = 0; at < names->size();) {
+    const char* name = names->data() + at;
+    at += std::char_traits<char>::length(name) + 1;
+    std::vector<char> value;
+    ssize_t size = 0;
+    do {
+      size = ::lgetxattr(from.c_str(), name, nullptr, 0);
+      if (size < 0) return false;
+      value.resize(static_cast<std::size_t>(size));
+      size = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+    } while (size < 0 && errno == ERANGE);
+    if (size < 0 || ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(size), 0) != 0)
+      return false;
+  }
+  return true;
+}
+
+// A temporary file beside the target, made and locked; its descriptor, or -1
+// with errno set. A sweep by another save may take a file between its making
+// and its locking; then it is gone, and another is made.
+int MakeLockedTemporary(const Target& target, FileOps& ops, std::string& temporary) {
+  for (int attempt = 0;; ++attempt) {
+    temporary = target.Folder + "/" + target.Prefix + std::string(kTemporaryTail);
+    const int fd = ops.CreateTemporary(temporary.data());
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+    ::close(fd);
+    if (attempt == 3) {
+      errno = ENOENT;
+      return -1;
+    }
+  }
+}
+
+// A temporary file, written and ready to be renamed: the descriptor that
+// keeps it locked until then, and the stamp of what it holds.
+struct Written {
+  std::string Path;
+  Descriptor Lock{-1};
+  FileStamp Stamp;
+};
+
+// Removes a temporary file that will not be renamed, and lets its lock go.
+void Discard(Written& written) {
+  ::unlink(written.Path.c_str());
+  written.Lock.Reset(-1);
+}
+
+// The outcome of the write: Ok, a failure, or a file that could not carry the
+// old one's owner, group or attributes (then nothing is left of it).
+enum class WriteStep { Ok, Failed, CannotCarry };
+
 // The write: `content` in a new temporary file beside the target, with the
-// old file's owner and permissions, flushed and closed; its name goes into
-// `temporary`. On any failure the temporary file is removed again.
-WriteResult WriteTemporary(const Target& target, std::string_view content, FileOps& ops,
-                           std::string& temporary) {
-  temporary = target.Folder + "/" + target.Prefix + std::string(kTemporaryTail);
-  const int fd = ops.CreateTemporary(temporary.data());
-  if (fd < 0)
-    return WriteResult{false, SystemError("Cannot create a temporary file in the folder", errno)};
+// old file's owner, group, permissions and attributes, flushed and closed.
+WriteStep WriteTemporary(const Target& target, std::string_view content, FileOps& ops,
+                         Written& written, WriteResult& result) {
+  const int fd = MakeLockedTemporary(target, ops, written.Path);
+  if (fd < 0) {
+    result = WriteResult{false, SystemError("Cannot create a temporary file in the folder", errno)};
+    return WriteStep::Failed;
+  }
   Descriptor file(fd);
   const auto fail = [&](std::string_view what, int code) {
     file.Close();
-    ::unlink(temporary.c_str());
-    return WriteResult{false, SystemError(what, code)};
+    ::unlink(written.Path.c_str());
+    result = WriteResult{false, SystemError(what, code)};
+    return WriteStep::Failed;
+  };
+  const auto cannotCarry = [&] {
+    file.Close();
+    ::unlink(written.Path.c_str());
+    return WriteStep::CannotCarry;
   };
 
   if (const int error = WriteAll(file.Get(), content, ops); error != 0)
     return fail("Cannot write the file", error);
-  // Keep the owner and group where allowed (only root may give a file away);
-  // before fchmod, since a change of owner clears the set-id bits.
-  if (target.Exists && (target.Owner != ::geteuid() || target.Group != ::getegid())) {
-    [[maybe_unused]] const int ignored = ::fchown(file.Get(), target.Owner, target.Group);
-  }
+  // The owner and group before the permissions, since a change of owner
+  // clears the set-id bits; the ACL after them, since it sets the group bits.
+  if (target.Exists && (target.Owner != ::geteuid() || target.Group != ::getegid()) &&
+      ::fchown(file.Get(), target.Owner, target.Group) != 0)
+    return cannotCarry();
   if (::fchmod(file.Get(), target.Mode) != 0)
     return fail("Cannot set the file's permissions", errno);
+  if (target.Exists && !CopyAttributes(target.Path, file.Get())) return cannotCarry();
   if (ops.Sync(file.Get()) != 0) return fail("Cannot flush the file to disk", errno);
+  written.Stamp = StampOf(file.Get(), std::string(content));
+  // The lock outlives the close, which reports what a delayed write failed.
+  written.Lock.Reset(::fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
   if (ops.Close(file.Release()) != 0) {
     const int code = errno;
-    ::unlink(temporary.c_str());
-    return WriteResult{false, SystemError("Cannot close the file", code)};
+    Discard(written);
+    result = WriteResult{false, SystemError("Cannot close the file", code)};
+    return WriteStep::Failed;
   }
-  return WriteResult{true, {}};
+  return WriteStep::Ok;
 }
 
 // The commit: the temporary file renamed over the target, then what killed
 // saves left behind taken away and the rename made durable.
-WriteResult CommitTemporary(const Target& target, const std::string& temporary, FileOps& ops) {
-  if (ops.Rename(temporary.c_str(), target.Path.c_str()) != 0) {
+WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops) {
+  if (ops.Rename(written.Path.c_str(), target.Path.c_str()) != 0) {
     const int code = errno;
-    ::unlink(temporary.c_str());
+    Discard(written);
     return WriteResult{false, SystemError("Cannot replace the file", code)};
   }
+  written.Lock.Reset(-1);
   RemoveStaleTemporaries(target.Folder, target.Prefix);
   // The new file is in place and flushed whatever this gives, so a failure
   // here does not make the save a failure.
@@ -244,18 +274,26 @@ WriteResult CommitTemporary(const Target& target, const std::string& temporary, 
     ops.SyncFolder(folder);
     ::close(folder);
   }
-  return WriteResult{true, {}};
+  return WriteResult{true, {}, std::move(written.Stamp)};
 }
+
+constexpr const char* kCannotCarry =
+    "Cannot replace the file without losing its owner, its other names or its sharing";
 
 }  // namespace
 
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops) {
+WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops,
+                                const KeepOld& keepOld) {
   Target target;
   if (WriteResult checked = CheckTarget(path, target); !checked.Ok) return checked;
-  std::string temporary;
-  if (WriteResult written = WriteTemporary(target, content, ops, temporary); !written.Ok)
-    return written;
-  return CommitTemporary(target, temporary, ops);
+  WriteStep step = WriteStep::CannotCarry;
+  Written written;
+  WriteResult result;
+  if (!target.InPlace) step = WriteTemporary(target, content, ops, written, result);
+  if (step == WriteStep::Failed) return result;
+  if (step == WriteStep::Ok) return CommitTemporary(target, written, ops);
+  if (!keepOld) return WriteResult{false, kCannotCarry};
+  return WriteInPlace(target.Path, content, keepOld, ops);
 }
 
 WriteResult WriteFileAtomically(const std::string& path, std::string_view content) {

@@ -96,15 +96,6 @@ std::string writeTemporary(const std::string& folder, std::string_view content) 
 
 }  // namespace
 
-int MakeUserFolders(const std::string& folder) {
-  for (std::size_t at = 1; at <= folder.size(); ++at) {
-    if (at != folder.size() && folder[at] != '/') continue;
-    const std::string part = folder.substr(0, at);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  }
-  return 0;
-}
-
 std::string StateFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && state[0] == '/') return std::string(state) + "/penwick";
@@ -126,7 +117,7 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
                         WallClock::time_point now) {
   const std::string folder = BackupFolder();
   if (folder.empty()) return {false, {}, "There is no home folder for the backups"};
-  if (const int error = MakeUserFolders(folder))
+  if (const int error = MakePrivateFolders(folder))
     return failed("Cannot make the backup folder", error);
   const std::string temporary = writeTemporary(folder, content);
   if (temporary.empty()) return failed("Cannot write the backup", errno);

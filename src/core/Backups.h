@@ -18,10 +18,6 @@ using WallClock = std::chrono::system_clock;
 // $XDG_STATE_HOME/penwick when that is an absolute path, else
 // $HOME/.local/state/penwick. Empty when neither can be found.
 std::string StateFolder();
-// Makes `folder` (a full path) and the folders above it that are missing,
-// for this user only; 0, or the errno of the first that cannot be made.
-int MakeUserFolders(const std::string& folder);
-
 // StateFolder() + "/backups".
 std::string BackupFolder();
 

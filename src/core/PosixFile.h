@@ -1,8 +1,10 @@
 #pragma once
-// Two small helpers of the core's POSIX file calls: a descriptor that closes
-// itself, and an error text with the system's reason. Shared by the register
-// file's reader and the atomic writer; not a general file wrapper.
+// Small helpers of the core's POSIX file calls: a descriptor that closes
+// itself, an error text with the system's reason, and the making of a folder
+// for this user only. Shared by the register file's reader, the file
+// writers, the backups and the recovery copies; not a general file wrapper.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +43,11 @@ class Descriptor {
     fd_ = -1;
     return rc;
   }
+  // Takes `fd` in place of the one held, which is closed.
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Hands the descriptor over to a caller that closes it.
   int Release() {
     const int fd = fd_;
@@ -51,5 +58,16 @@ class Descriptor {
  private:
   int fd_;
 };
+
+// Makes `folder` and the folders above it that are missing, each for this
+// user only (0700). 0, or the errno of the first that could not be made.
+inline int MakePrivateFolders(const std::string& folder) {
+  for (std::size_t at = 1; at <= folder.size(); ++at) {
+    if (at != folder.size() && folder[at] != '/') continue;
+    const std::string part = folder.substr(0, at);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  }
+  return 0;
+}
 
 }  // namespace penwick

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 
 #include "Ascii.h"
+#include "Backups.h"
+#include "BoundedRead.h"
 #include "PosixFile.h"
 #include "TextEncoding.h"
 
@@ -17,19 +21,36 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A field never holds a line break in the file: one would shift every later
-// line of the register. The edit fields refuse them; this is the second guard.
+// A field never holds a line break or another control character in the
+// file: a line break would shift every later line of the register, and the
+// reader takes any of them for damage. The edit fields turn them into blanks;
+// this is the second guard.
 void AppendLine(std::string& out, std::string_view text) {
   const std::size_t start = out.size();
   out += text;
   for (std::size_t i = start; i < out.size(); ++i) {
-    if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+    if (static_cast<unsigned char>(out[i]) < 0x20) out[i] = ' ';
   }
   out += kLineEnd;
 }
 
 std::string_view FlagText(bool flag) {
   return flag ? "1" : "0";
+}
+
+// A row's block in the file's order: its three flags, then its six texts (the
+// block's tenth line is empty). The reader and the writer both go by it.
+template <typename Row, typename Flag, typename Text>
+void EachFieldOfBlock(Row& row, Flag&& flag, Text&& text) {
+  flag(row.InUse);
+  flag(row.IsDeposit);
+  flag(row.Cleared);
+  text(row.Number);
+  text(row.Date);
+  text(row.Description);
+  text(row.DepositAmount);
+  text(row.CheckAmount);
+  text(row.Balance);
 }
 
 }  // namespace
@@ -39,16 +60,9 @@ std::string FormatRegisterFile(const Register& reg) {
   out.reserve(2001 * 12 + kRowSlots * 80);
   AppendLine(out, std::to_string(reg.RowCount()));
   for (int i = 1; i <= kRowSlots; ++i) {
-    const RegisterRow& row = reg.Row(i);
-    AppendLine(out, FlagText(row.InUse));
-    AppendLine(out, FlagText(row.IsDeposit));
-    AppendLine(out, FlagText(row.Cleared));
-    AppendLine(out, row.Number);
-    AppendLine(out, row.Date);
-    AppendLine(out, row.Description);
-    AppendLine(out, row.DepositAmount);
-    AppendLine(out, row.CheckAmount);
-    AppendLine(out, row.Balance);
+    EachFieldOfBlock(
+        reg.Row(i), [&](bool flag) { AppendLine(out, FlagText(flag)); },
+        [&](const auto& text) { AppendLine(out, text); });
     AppendLine(out, "");
   }
   return out;
@@ -56,180 +70,138 @@ std::string FormatRegisterFile(const Register& reg) {
 
 namespace {
 
-// The bytes of the file: all of a text in memory, or a file read through one
-// fixed buffer, so that reading costs the same memory whatever the file's size.
-class ByteSource {
+// The lines of the content in its own line ends: LF, with a CR before it
+// taken as part of the line end (also at the end of a last line cut off
+// after its CR), or CR alone in content that holds no LF anywhere. Past the
+// last line every line reads as empty.
+class Lines {
  public:
-  explicit ByteSource(std::string_view all) : next_(all.data()), end_(all.data() + all.size()) {}
-  ByteSource(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
+  explicit Lines(std::string_view content)
+      : rest_(content), end_(content.find('\n') == std::string_view::npos ? '\r' : '\n') {}
 
-  // Makes at least one byte available; false at the end or on a read error.
-  bool Fill() {
-    if (next_ < end_) return true;
-    while (fd_ >= 0) {
-      const ssize_t got = ::read(fd_, buffer_, size_);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
-        if (got < 0) error_ = errno;
-        fd_ = -1;
-        break;
-      }
-      next_ = buffer_;
-      end_ = buffer_ + got;
-      return true;
-    }
-    return false;
+  bool AtEnd() const { return rest_.empty(); }
+  // The number (from 1) of the line Next gave last.
+  int Number() const { return number_; }
+
+  std::string_view Next() {
+    if (rest_.empty()) return {};
+    ++number_;
+    const std::size_t at = rest_.find(end_);
+    std::string_view line = rest_.substr(0, at);
+    rest_ = at == std::string_view::npos ? std::string_view() : rest_.substr(at + 1);
+    if (end_ == '\n' && line.ends_with('\r')) line.remove_suffix(1);
+    return line;
   }
-  // The next byte, or -1 at the end.
-  int Peek() { return Fill() ? static_cast<unsigned char>(*next_) : -1; }
-  void Skip() { ++next_; }
-  // The bytes read but not yet taken, and taking the first `count` of them.
-  std::string_view Buffered() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
-  void Consume(std::size_t count) { next_ += count; }
-  int Error() const { return error_; }
 
  private:
-  const char* next_ = nullptr;
-  const char* end_ = nullptr;
-  int fd_ = -1;
-  char* buffer_ = nullptr;
-  std::size_t size_ = 0;
-  int error_ = 0;
+  std::string_view rest_;
+  char end_;
+  int number_ = 0;
 };
 
-// One line as the reader keeps it: its first bytes, enough for the widest
-// field in either encoding, and whether the whole line is UTF-8. The rest of
-// an over-long line is looked at once and dropped.
-struct Line {
-  static constexpr std::size_t kKeep = decltype(RegisterRow::Description)::kCapacity * 4;
-  char Bytes[kKeep];
-  std::size_t Kept = 0;
-  bool Utf8 = true;
-};
+std::string Damaged(int line, std::string_view what) {
+  return "Line " + std::to_string(line) + " is damaged: " + std::string(what) + ".";
+}
 
-// Reads the next line without its LF or CR LF. A lone CR inside the line
-// becomes a blank, as the writer writes one.
-void NextLine(ByteSource& in, Line& line, Utf8Validator& validator) {
-  line.Kept = 0;
-  validator.Reset();
-  std::size_t length = 0;
-  char last = '\0';
-  bool carriageReturn = false;
-  // Register lines are short: one pass copies, finds the line end and notes
-  // what needs a second look (bytes past ASCII, CRs).
-  while (in.Fill()) {
-    const std::string_view buffered = in.Buffered();
-    const char* const start = buffered.data();
-    const char* const end = start + buffered.size();
-    const char* p = start;
-    // Locals, so that the stores into the line do not make the compiler
-    // reload them (a char store may alias anything).
-    char* const bytes = line.Bytes;
-    std::size_t kept = line.Kept;
-    unsigned char high = 0;
-    bool cr = false;
-    for (; p < end && *p != '\n'; ++p) {
-      const char c = *p;
-      if (kept < Line::kKeep) bytes[kept++] = c;
-      high |= static_cast<unsigned char>(c);
-      cr |= c == '\r';
+// What no register file holds in any of its lines, and no edit field lets in:
+// a NUL or another control character but the tab (a CR that ends a line is
+// its line end). The first one found, said as the reader's failure; nothing
+// when there is none. One pass over the bytes, counting the lines.
+std::optional<std::string> FindDamage(std::string_view content) {
+  const char lineEnd = content.find('\n') == std::string_view::npos ? '\r' : '\n';
+  int line = 1;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') continue;
+    if (c == lineEnd) {
+      ++line;
+      continue;
     }
-    line.Kept = kept;
-    carriageReturn |= cr;
-    const std::size_t size = static_cast<std::size_t>(p - start);
-    if ((high & 0x80) || validator.InCharacter()) validator.Feed(start, size);
-    if (size > 0) last = p[-1];
-    length += size;
-    const bool ended = p < end;
-    in.Consume(ended ? size + 1 : size);
-    if (ended) break;
+    if (c == '\r' && (i + 1 == content.size() || content[i + 1] == '\n')) continue;
+    if (c == '\0') return Damaged(line, "it holds a NUL byte");
+    if (c == '\r') return Damaged(line, "it holds a carriage return within the line");
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%02X",
+                  static_cast<unsigned>(static_cast<unsigned char>(c)));
+    return Damaged(line, std::string("it holds the control character ") + code);
   }
-  // The CR of a CR LF line end (or of a last line cut off after it).
-  if (last == '\r' && line.Kept == length) --line.Kept;
-  if (carriageReturn) {
-    for (std::size_t i = 0; i < line.Kept; ++i)
-      if (line.Bytes[i] == '\r') line.Bytes[i] = ' ';
-  }
-  line.Utf8 = validator.Valid();
+  return std::nullopt;
 }
 
-bool IsBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
 }
 
-enum class CountWord { Number, Missing, NotANumber };
-
-// The count: the first word after any blanks and line ends, a decimal integer
-// with an optional sign, taken within 0..199 (a huge value saturates). The
-// source is left at the line after the one that holds it.
-CountWord ReadCount(ByteSource& in, Line& line, Utf8Validator& validator, int& count) {
-  while (IsBlank(in.Peek())) in.Skip();
-  if (in.Peek() < 0) {
-    count = 0;
-    return CountWord::Missing;
+// The count: the first word after any blanks and blank lines, a decimal
+// integer with an optional sign, 199 at most (a huge value saturates). The
+// rest of its line is skipped. Empty content has a count of 0.
+std::optional<std::string> ReadCount(Lines& lines, int& count) {
+  count = 0;
+  while (!lines.AtEnd()) {
+    const std::string_view line = lines.Next();
+    std::size_t i = 0;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i == line.size()) continue;
+    bool negative = false;
+    if (line[i] == '+' || line[i] == '-') negative = line[i++] == '-';
+    bool digits = false;
+    long long value = 0;
+    for (; i < line.size() && IsAsciiDigit(line[i]); ++i) {
+      digits = true;
+      if (value <= kMaxRows) value = value * 10 + (line[i] - '0');
+    }
+    if (!digits || (i < line.size() && !IsBlank(line[i])))
+      return std::string("The file does not begin with the number of rows.");
+    // A register is never less than empty: a negative count is a damaged
+    // file, whose rows the next addition would overwrite.
+    if (negative && value > 0) return Damaged(lines.Number(), "the number of rows is negative");
+    count = static_cast<int>(std::min<long long>(value, kMaxRows));
+    return std::nullopt;
   }
-  bool negative = false;
-  if (in.Peek() == '+' || in.Peek() == '-') {
-    negative = in.Peek() == '-';
-    in.Skip();
-  }
-  bool digits = false;
-  long long value = 0;
-  for (int c; IsAsciiDigit(c = in.Peek()); in.Skip()) {
-    digits = true;
-    if (value <= kMaxRows) value = value * 10 + (c - '0');
-  }
-  const int after = in.Peek();
-  if (!digits || (after >= 0 && !IsBlank(after))) return CountWord::NotANumber;
-  count = negative ? 0 : static_cast<int>(value > kMaxRows ? kMaxRows : value);
-  NextLine(in, line, validator);  // the rest of the count's line
-  return CountWord::Number;
+  return std::nullopt;
 }
 
 // "1" sets the flag, "0" clears it; anything else (another character, an
 // empty line, the end of the file) leaves it as it was.
-void ReadFlag(ByteSource& in, Line& line, Utf8Validator& validator, bool& flag) {
-  NextLine(in, line, validator);
-  if (line.Kept == 0) return;
-  if (line.Bytes[0] == '1') flag = true;
-  if (line.Bytes[0] == '0') flag = false;
+void ReadFlag(Lines& lines, bool& flag) {
+  const std::string_view line = lines.Next();
+  if (line.empty()) return;
+  if (line[0] == '1') flag = true;
+  if (line[0] == '0') flag = false;
 }
 
-// The line's first Capacity characters: a line that is UTF-8 is taken as
-// UTF-8, any other as Windows-1252 (one character per byte).
+// The line's first Capacity characters, a tab read as a blank: a line that is
+// UTF-8 is taken as UTF-8, any other as Windows-1252 (one character per byte).
 template <std::size_t Capacity>
-void ReadText(ByteSource& in, Line& line, Utf8Validator& validator, FixedText<Capacity>& text) {
-  NextLine(in, line, validator);
-  if (line.Utf8) {
-    text = std::string_view(line.Bytes, line.Kept);
+void ReadText(Lines& lines, FixedText<Capacity>& text) {
+  const std::string_view line = lines.Next();
+  const bool ascii = std::all_of(line.begin(), line.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool utf8 = ascii || IsValidUtf8(line);
+  char kept[Capacity * 4];
+  const std::size_t size = std::min(line.size(), utf8 ? sizeof kept : Capacity);
+  std::replace_copy(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(size), kept, '\t',
+                    ' ');
+  if (utf8) {
+    text = std::string_view(kept, size);
     return;
   }
   char decoded[Capacity * 3];
-  const std::size_t size =
-      DecodeWindows1252(std::string_view(line.Bytes, std::min(line.Kept, Capacity)), decoded);
-  text = std::string_view(decoded, size);
+  text = std::string_view(decoded, DecodeWindows1252(std::string_view(kept, size), decoded));
 }
 
-ReadResult ParseFrom(ByteSource& in, Register& reg) {
-  Line line;
-  Utf8Validator validator;
+ReadResult Parse(std::string_view content, Register& reg) {
+  if (std::optional<std::string> damage = FindDamage(content)) return ReadResult{false, *damage};
+  Lines lines(content);
   int count = 0;
-  if (ReadCount(in, line, validator, count) == CountWord::NotANumber) {
-    return ReadResult{false, "The file does not begin with the number of rows."};
-  }
+  if (std::optional<std::string> refused = ReadCount(lines, count))
+    return ReadResult{false, *refused};
   reg.SetRowCount(count);
   for (int i = 1; i <= kRowSlots; ++i) {
-    RegisterRow& row = reg.Row(i);
-    ReadFlag(in, line, validator, row.InUse);
-    ReadFlag(in, line, validator, row.IsDeposit);
-    ReadFlag(in, line, validator, row.Cleared);
-    ReadText(in, line, validator, row.Number);
-    ReadText(in, line, validator, row.Date);
-    ReadText(in, line, validator, row.Description);
-    ReadText(in, line, validator, row.DepositAmount);
-    ReadText(in, line, validator, row.CheckAmount);
-    ReadText(in, line, validator, row.Balance);
-    NextLine(in, line, validator);
+    EachFieldOfBlock(
+        reg.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },
+        [&](auto& text) { ReadText(lines, text); });
+    lines.Next();
   }
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.
@@ -237,11 +209,12 @@ ReadResult ParseFrom(ByteSource& in, Register& reg) {
   return ReadResult{true, {}};
 }
 
+constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
+
 }  // namespace
 
 ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
-  ByteSource in(content);
-  return ParseFrom(in, reg);
+  return Parse(content, reg);
 }
 
 ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
@@ -258,19 +231,34 @@ ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
   // A device or a FIFO could block or never end.
   if (!S_ISREG(info.st_mode))
     return ReadResult{false, "Cannot open the file: it is not a regular file"};
+  if (static_cast<std::size_t>(info.st_size) > kMaxRegisterFileBytes)
+    return ReadResult{false, kTooLarge};
   return ReadRegisterFrom(fd, reg);
 }
 
 ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
-  char buffer[kReadBufferSize];
-  ByteSource in(fd, buffer, std::clamp<std::size_t>(bufferSize, 1, sizeof buffer));
-  ReadResult result = ParseFrom(in, reg);
-  if (in.Error() != 0) return ReadResult{false, SystemError("Cannot read the file", in.Error())};
+  std::string content;
+  if (const int error = ReadUpTo(fd, kMaxRegisterFileBytes + 1, content,
+                                 std::clamp<std::size_t>(bufferSize, 1, kReadBufferSize));
+      error != 0)
+    return ReadResult{false, SystemError("Cannot read the file", error)};
+  if (content.size() > kMaxRegisterFileBytes) return ReadResult{false, kTooLarge};
+  ReadResult result = Parse(content, reg);
+  if (!result.Ok) return result;
+  result.Stamp = StampOf(fd, std::move(content));
   return result;
 }
 
 WriteResult SaveRegisterFile(const std::string& path, const Register& reg) {
-  return WriteFileAtomically(path, FormatRegisterFile(reg));
+  return SaveRegisterFile(path, reg, [&path](std::string_view old) {
+    const BackupResult backup = KeepBackup(path, old, WallClock::now());
+    return backup.Ok ? std::string() : backup.Error;
+  });
+}
+
+WriteResult SaveRegisterFile(const std::string& path, const Register& reg, const KeepOld& keepOld) {
+  FileOps ops;
+  return WriteFileAtomically(path, FormatRegisterFile(reg), ops, keepOld);
 }
 
 }  // namespace penwick

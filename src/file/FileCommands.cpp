@@ -1,5 +1,9 @@
 #include "FileCommands.h"
 
+#include <filesystem>
+
+#include "FileGuards.h"
+#include "SaveBackup.h"
 #include "core/AmountRules.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
@@ -9,6 +13,8 @@
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/RegisterReading.h"
+#include "host/UndoableStep.h"
 
 namespace penwick {
 namespace {
@@ -21,22 +27,21 @@ constexpr const char* kSavePattern = "*.pwk";
 constexpr const char* kProductName = "Penwick";
 constexpr int kOpeningBalanceSize = 8;
 
-void tellFileError(CommandHost& host, const std::string& what, const std::string& path,
-                   const std::string& error) {
-  fw::MessageBox(&host.Owner(), what + "\r\n" + path + "\r\n\r\n" + error, kProductName,
-                 fw::MbOk | fw::MbIconExclamation);
-}
-
 // Writes the register to `path`; on success the register counts as saved under that name.
 SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
-  const WriteResult result = SaveRegisterFile(path, doc.Reg());
+  // Declined, the save ends as a cancelled file dialog ends it.
+  if (!MayReplace(host, path)) return SaveOutcome::Cancelled;
+  BackupResult backup;
+  WriteResult result = SaveWithBackup(path, doc.Reg(), backup);
   if (!result.Ok) {
-    tellFileError(host, "The register could not be saved to", path, result.Error);
+    TellFileError(host, "The register could not be saved to", path, result.Error);
     return SaveOutcome::Failed;
   }
-  doc.NameFile(path);
+  doc.NameFile(path, LockForSave(doc, path), std::move(result.Stamp));
   doc.SetChanged(false);
+  host.UpdateCaption();
+  AfterSave(host, backup);
   return SaveOutcome::Written;
 }
 
@@ -76,26 +81,25 @@ SaveOutcome SaveAs(CommandHost& host) {
 void Open(CommandHost& host) {
   if (host.Doc().Changed() && Save(host) == SaveOutcome::Failed) return;
 
+  // Offered in the folder of the register open now, when it has a file.
+  const Document& doc = host.Doc();
   std::string path = kNewPattern;
+  if (!doc.NoFileName())
+    path = (std::filesystem::path(doc.FileName()).parent_path() / kNewPattern).string();
   if (fw::FileOpenDialog(&host.Owner(), path) != fw::IdOk) return;
   OpenFile(host, path);
 }
 
 bool OpenFile(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
-  // Read into a copy, so that a failed read changes nothing; flags a damaged
-  // file leaves unread keep the values they have now.
-  Register loaded = doc.Reg();
-  const ReadResult result = LoadRegisterFile(path, loaded);
-  if (!result.Ok) {
-    tellFileError(host, "The register could not be read from", path, result.Error);
-    return false;
-  }
-  // A count of 0 is what Save writes before any register was started: no
-  // opening row, so the next check or deposit asks for one first.
-  loaded.SetRegisterOpen(loaded.RowCount() > 0);
-  doc.Reg() = loaded;
-  doc.NameFile(path);
+  FileStamp stamp;
+  std::optional<Register> loaded = ReadRegisterFor(host, path, &stamp);
+  if (!loaded) return false;
+  FileLock lock;
+  if (!LockForOpen(host, path, lock)) return false;
+  doc.Reg() = *loaded;
+  doc.NameFile(path, std::move(lock), std::move(stamp));
+  doc.UndoHistory().Clear();  // another register
   // The opening row at the top, not where the last register stood.
   host.SetScrollPosition(1);
   host.RedrawRows();
@@ -110,13 +114,14 @@ void New(CommandHost& host) {
     const int answer = fw::MessageBox(owner, "Do you want to save?", "File has Changed!",
                                       fw::MbYesNoCancel | fw::MbIconQuestion);
     if (answer == fw::IdCancel) return;
+    // The user asked to save: a cancelled file dialog stops New as a failed write does.
     if (answer == fw::IdYes) {
       if (!doc.NoFileName()) {
-        if (Save(host) == SaveOutcome::Failed) return;
+        if (Save(host) != SaveOutcome::Written) return;
       } else {
         std::string path = doc.FileName().empty() ? kNewPattern : doc.FileName();
-        if (fw::FileSaveDialog(owner, path) == fw::IdOk &&
-            writeTo(host, path) == SaveOutcome::Failed)
+        if (fw::FileSaveDialog(owner, path) != fw::IdOk ||
+            writeTo(host, path) != SaveOutcome::Written)
           return;
       }
     }
@@ -129,15 +134,18 @@ void New(CommandHost& host) {
   reg.SetRowCount(0);
   doc.SetChanged(false);
   doc.UnnameFile(kNewPattern);
+  host.UpdateCaption();
+  // An empty register is not a started one: adding a row asks for an
+  // opening balance again. Undoing the opening balance comes back here.
+  reg.SetRegisterOpen(false);
+  doc.UndoHistory().Clear();  // another register
+  UndoableStep step(host, "Opening Balance");
 
   std::string amount = "000.00";
   for (;;) {
     if (fw::InputBox(owner, "Opening Ballance", "Input opening ballance", amount,
-                     kOpeningBalanceSize) != fw::IdOk) {
-      // An empty register is not a started one: adding a row asks for an opening balance again.
-      reg.SetRegisterOpen(false);
+                     kOpeningBalanceSize) != fw::IdOk)
       return;
-    }
     const AmountVerdict verdict = ValidateAmount(amount);
     if (!verdict.Accepted) {
       fw::MessageBox(owner, verdict.Message, verdict.Caption, fw::MbOk);
@@ -146,6 +154,7 @@ void New(CommandHost& host) {
     storeOpeningRow(host, amount);
     host.RedrawRows();
     doc.SetChanged(true);
+    step.Keep();
     return;
   }
 }
@@ -157,9 +166,10 @@ bool CloseQuery(CommandHost& host) {
                                     kProductName, fw::MbYesNoCancel | fw::MbIconQuestion);
   if (answer == fw::IdNo) return true;
   if (answer != fw::IdYes) return false;
-  // A cancelled file dialog still lets the window close; a failed write does not.
+  // Yes asks for the register to be kept: unless it was written, the window
+  // stays open, also when the file dialog was cancelled.
   const SaveOutcome outcome = doc.NoFileName() ? SaveAs(host) : Save(host);
-  return outcome != SaveOutcome::Failed;
+  return outcome == SaveOutcome::Written;
 }
 
 }  // namespace penwick

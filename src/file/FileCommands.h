@@ -9,7 +9,9 @@ namespace penwick {
 
 class CommandHost;
 
-// 303: asks to save a changed register, clears the table and asks for the opening balance.
+// 303: asks to save a changed register, clears the table and asks for the
+// opening balance. When the user chose to save, a save that was cancelled in
+// its file dialog or failed stops New with nothing changed.
 void New(CommandHost& host);
 // 302: saves a changed register first, then reads the chosen file.
 void Open(CommandHost& host);
@@ -27,7 +29,9 @@ enum class SaveOutcome {
 SaveOutcome Save(CommandHost& host);
 // 301: asks for a name, then saves.
 SaveOutcome SaveAs(CommandHost& host);
-// Whether the main window may close: asks to save a changed register.
+// Whether the main window may close: asks to save a changed register. After
+// Yes the window closes only once the register is written: a cancelled file
+// dialog or a failed write keeps it open.
 bool CloseQuery(CommandHost& host);
 
 }  // namespace penwick

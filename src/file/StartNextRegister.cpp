@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FileCommands.h"
+#include "SaveBackup.h"
 #include "core/NextRegister.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
@@ -12,6 +13,7 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/RegisterReading.h"
 #include "resources/CommandIds.h"
 
 namespace penwick {
@@ -65,17 +67,18 @@ void StartNextRegister(CommandHost& host) {
 
   std::string path;
   if (!askNewFile(host, path)) return;
-  const WriteResult written = SaveRegisterFile(path, made.Next);
+  // A file the user chose to replace is kept as a backup, as every save keeps one.
+  BackupResult backup;
+  const WriteResult written = SaveWithBackup(path, made.Next, backup);
   if (!written.Ok) {
-    fw::MessageBox(owner,
-                   "The register could not be saved to\r\n" + path + "\r\n\r\n" + written.Error,
-                   "Penwick", fw::MbOk | fw::MbIconExclamation);
+    TellFileError(host, "The register could not be saved to", path, written.Error);
     return;
   }
   // Read back through Open's own step, so the window holds what the file holds.
   if (!OpenFile(host, path)) return;
   doc.SetChanged(false);
   doc.UndoHistory().Clear();
+  AfterSave(host, backup);
 }
 
 }  // namespace penwick

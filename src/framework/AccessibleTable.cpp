@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWindow>
+#include <algorithm>
 
+#include "AccessibleLeaf.h"
 #include "Surface.h"
 #include "TableAccess.h"
 
@@ -15,9 +17,28 @@ QRect onScreen(const Surface& surface, QRect local) {
   return {surface.mapToGlobal(local.topLeft()), local.size()};
 }
 
-class TableInterface : public QAccessibleInterface, public QAccessibleTableInterface {
+// A screen reader's "focus this" on the table or on a cell gives the
+// surface the keyboard focus.
+class FocusAction : public QAccessibleActionInterface {
  public:
-  explicit TableInterface(TableAccess& access) : access_(access) {}
+  explicit FocusAction(TableAccess& access) : access_(access) {}
+  QStringList actionNames() const override { return {setFocusAction()}; }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& name) override {
+    if (name != setFocusAction()) return;
+    access_.Owner.activateWindow();
+    access_.Owner.setFocus(Qt::OtherFocusReason);
+  }
+
+ private:
+  TableAccess& access_;
+};
+
+class TableInterface : public QAccessibleInterface,
+                       public QAccessibleTableInterface,
+                       public FocusAction {
+ public:
+  explicit TableInterface(TableAccess& access) : FocusAction(access), access_(access) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
@@ -40,7 +61,9 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
       if (child(i)->rect().contains(x, y)) return child(i);
     return nullptr;
   }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override {
+    return access_.FocusedLine >= 0 ? access_.Cell(access_.FocusedLine, 0) : nullptr;
+  }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? access_.Shape.Name : QString();
   }
@@ -53,10 +76,15 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
                           QPoint(shape.ColumnEdges.back() - 1, shape.RowEdges.back() - 1)));
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
-  QAccessible::State state() const override { return access_.State(); }
+  QAccessible::State state() const override {
+    QAccessible::State state = access_.State();
+    state.focusable = true;
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
-                                               : nullptr;
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
   }
 
   // QAccessibleTableInterface: nothing in it can be selected.
@@ -91,37 +119,43 @@ class TableInterface : public QAccessibleInterface, public QAccessibleTableInter
   TableAccess& access_;
 };
 
-class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A cell by the key of what its row shows and its column (a heading: row -1).
+class CellInterface : public AccessibleLeaf,
+                      public QAccessibleTableCellInterface,
+                      public FocusAction {
  public:
-  CellInterface(TableAccess& access, int row, int column)
-      : access_(access), row_(row), column_(column) {}
+  CellInterface(TableAccess& access, bool heading, int key, int column)
+      : FocusAction(access), access_(access), heading_(heading), key_(key), column_(column) {}
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
+  // A cell whose thing scrolled away is gone, until its interface is dropped.
+  bool isValid() const override { return heading_ || access_.RowOf(key_) >= 0; }
   QWindow* window() const override { return access_.Owner.window()->windowHandle(); }
   QAccessibleInterface* parent() const override { return access_.Table(); }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (row_ < 0) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
-    const TableCell& cell = access_.Cells[std::size_t(row_)][std::size_t(column_)];
+    if (heading_) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
+    const int row = access_.RowOf(key_);
+    if (row < 0) return {};
+    const TableCell& cell = access_.Cells[std::size_t(row)][std::size_t(column_)];
     if (t == QAccessible::Name) return cell.Text;
     if (t == QAccessible::Description) return cell.Description;
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return access_.Bounds(row_, column_); }
+  QRect rect() const override { return isValid() ? access_.Bounds(rowIndex(), column_) : QRect(); }
   QAccessible::Role role() const override {
-    return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    return heading_ ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
-  QAccessible::State state() const override { return access_.State(); }
+  QAccessible::State state() const override {
+    QAccessible::State state = access_.State();
+    const int row = rowIndex();
+    state.focusable = row >= 0 && column_ == 0;
+    state.focused = state.focusable && row == access_.FocusedLine;
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface && row_ >= 0
-               ? static_cast<QAccessibleTableCellInterface*>(this)
-               : nullptr;
+    if (type == QAccessible::TableCellInterface && !heading_)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
   }
 
   bool isSelected() const override { return false; }
@@ -130,14 +164,15 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
-  int rowIndex() const override { return row_; }
+  int rowIndex() const override { return heading_ ? -1 : access_.RowOf(key_); }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return access_.Table(); }
 
  private:
   TableAccess& access_;
-  int row_, column_;
+  bool heading_;
+  int key_, column_;
 };
 
 // The surface itself: its child widgets, then the table drawn on it.
@@ -186,21 +221,36 @@ void InstallSurfaceAccessibility() {
 TableAccess::TableAccess(Surface& s, TableShape tableShape)
     : Owner(s), Shape(std::move(tableShape)) {
   Cells.assign(std::size_t(Shape.Rows()), std::vector<TableCell>(std::size_t(Shape.Columns())));
+  for (int row = 0; row < Shape.Rows(); ++row) Keys.push_back(row);
   tableId_ = QAccessible::registerAccessibleInterface(new TableInterface(*this));
-  for (int row = -1; row < Shape.Rows(); ++row)
-    for (int column = 0; column < Shape.Columns(); ++column)
-      cellIds_.push_back(
-          QAccessible::registerAccessibleInterface(new CellInterface(*this, row, column)));
+  for (int column = 0; column < Shape.Columns(); ++column)
+    headingIds_.push_back(
+        QAccessible::registerAccessibleInterface(new CellInterface(*this, true, 0, column)));
 }
 
 TableAccess::~TableAccess() {
-  for (QAccessible::Id id : cellIds_) QAccessible::deleteAccessibleInterface(id);
+  for (const auto& [place, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);
+  for (QAccessible::Id id : headingIds_) QAccessible::deleteAccessibleInterface(id);
   QAccessible::deleteAccessibleInterface(tableId_);
 }
 
 QAccessibleInterface* TableAccess::Cell(int row, int column) const {
-  return QAccessible::accessibleInterface(
-      cellIds_[std::size_t(row + 1) * std::size_t(Shape.Columns()) + std::size_t(column)]);
+  if (row < 0) return QAccessible::accessibleInterface(headingIds_[std::size_t(column)]);
+  const std::pair place(Keys[std::size_t(row)], column);
+  auto it = cellIds_.find(place);
+  if (it == cellIds_.end()) {
+    auto& self = const_cast<TableAccess&>(*this);
+    it = cellIds_
+             .emplace(place, QAccessible::registerAccessibleInterface(
+                                 new CellInterface(self, false, place.first, column)))
+             .first;
+  }
+  return QAccessible::accessibleInterface(it->second);
+}
+
+int TableAccess::RowOf(int key) const {
+  const auto it = std::find(Keys.begin(), Keys.end(), key);
+  return it == Keys.end() ? -1 : int(it - Keys.begin());
 }
 
 QRect TableAccess::Bounds(int row, int column) const {
@@ -218,45 +268,83 @@ QAccessible::State TableAccess::State() const {
   return state;
 }
 
-void TableAccess::Set(const TableCells& shown) {
-  int firstRow = -1, lastRow = -1;
+void TableAccess::Focus(int line) {
+  FocusedLine = line >= 0 && line < Shape.Rows() && Shape.Columns() > 0 ? line : -1;
+  if (FocusedLine < 0) return;
+  QAccessibleEvent event(Cell(FocusedLine, 0), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TableAccess::Set(const TableCells& shown, int firstKey) {
+  const std::vector<int> oldKeys = Keys;
+  const TableCells oldCells = Cells;
   for (int row = 0; row < Shape.Rows(); ++row) {
+    Keys[std::size_t(row)] = firstKey + row;
     for (int column = 0; column < Shape.Columns(); ++column) {
       TableCell next;
       if (std::size_t(row) < shown.size() && std::size_t(column) < shown[std::size_t(row)].size())
         next = shown[std::size_t(row)][std::size_t(column)];
-      TableCell& cell = Cells[std::size_t(row)][std::size_t(column)];
-      if (cell == next) continue;
-      const bool nameChanged = cell.Text != next.Text;
-      const bool descriptionChanged = cell.Description != next.Description;
-      cell = std::move(next);
+      Cells[std::size_t(row)][std::size_t(column)] = std::move(next);
+    }
+  }
+  // What scrolled away goes; what stays keeps its objects, told of new texts.
+  for (auto it = cellIds_.begin(); it != cellIds_.end();) {
+    if (RowOf(it->first.first) >= 0) {
+      ++it;
+      continue;
+    }
+    QAccessible::deleteAccessibleInterface(it->second);
+    it = cellIds_.erase(it);
+  }
+  int firstRow = -1, lastRow = -1;
+  for (int row = 0; row < Shape.Rows(); ++row) {
+    const auto before = std::find(oldKeys.begin(), oldKeys.end(), Keys[std::size_t(row)]);
+    const bool stayed = before != oldKeys.end();
+    for (int column = 0; column < Shape.Columns(); ++column) {
+      const TableCell& cell = Cells[std::size_t(row)][std::size_t(column)];
+      const TableCell* was =
+          stayed ? &oldCells[std::size_t(before - oldKeys.begin())][std::size_t(column)] : nullptr;
+      if (was && *was == cell) continue;
       if (firstRow < 0) firstRow = row;
       lastRow = row;
-      if (nameChanged) {
-        QAccessibleEvent event(Cell(row, column), QAccessible::NameChanged);
+      const auto id = cellIds_.find({Keys[std::size_t(row)], column});
+      if (!was || id == cellIds_.end()) continue;
+      if (was->Text != cell.Text) {
+        QAccessibleEvent event(QAccessible::accessibleInterface(id->second),
+                               QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
       }
-      if (descriptionChanged) {
-        QAccessibleEvent event(Cell(row, column), QAccessible::DescriptionChanged);
+      if (was->Description != cell.Description) {
+        QAccessibleEvent event(QAccessible::accessibleInterface(id->second),
+                               QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
       }
     }
   }
-  if (firstRow < 0) return;
-  QAccessibleTableModelChangeEvent event(Table(), QAccessibleTableModelChangeEvent::DataChanged);
-  event.setFirstRow(firstRow);
-  event.setLastRow(lastRow);
-  event.setFirstColumn(0);
-  event.setLastColumn(Shape.Columns() - 1);
-  QAccessible::updateAccessibility(&event);
+  if (firstRow >= 0) {
+    QAccessibleTableModelChangeEvent event(Table(), QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstRow(firstRow);
+    event.setLastRow(lastRow);
+    event.setFirstColumn(0);
+    event.setLastColumn(Shape.Columns() - 1);
+    QAccessible::updateAccessibility(&event);
+  }
+  // Another row at the top while the table has the keyboard focus: the focus
+  // goes to it, and the screen reader reads it.
+  if (!Keys.empty() && oldKeys.front() != Keys.front() && Owner.hasFocus()) Focus(0);
 }
 
 void AttachTable(Surface& surface, TableShape shape) {
   surface.table_ = std::make_unique<TableAccess>(surface, std::move(shape));
+  surface.setFocusPolicy(Qt::StrongFocus);
 }
 
-void SetTableCells(Surface& surface, const TableCells& cells) {
-  if (surface.table_) surface.table_->Set(cells);
+void SetTableCells(Surface& surface, const TableCells& cells, int firstKey) {
+  if (surface.table_) surface.table_->Set(cells, firstKey);
+}
+
+void FocusTableLine(Surface& surface, int line) {
+  if (surface.table_) surface.table_->Focus(line);
 }
 
 }  // namespace fw

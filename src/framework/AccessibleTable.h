@@ -3,7 +3,10 @@
 // screen reader on AT-SPI reads it through Qt's accessibility interfaces):
 // the pixels cannot be read back, so the owner of the drawing hands over the
 // texts it draws, in rows and columns, each time it draws them. The table's
-// shape is fixed when it is attached; only the texts change.
+// shape is fixed when it is attached; only the texts change, and what each
+// row shows. The surface then takes the keyboard focus; when it does, and
+// whenever another row comes to the top while it has it (a scroll), the
+// first cell of the top row takes the screen reader's focus, which reads it.
 
 #include <QRect>
 #include <QString>
@@ -32,12 +35,21 @@ struct TableShape {
 
 using TableCells = std::vector<std::vector<TableCell>>;  // [row][column]
 
-// Attaches a table of `shape` to `surface`, its cells empty. The surface's
-// accessible interface then has the table as its last child.
+// Attaches a table of `shape` to `surface`, its cells empty, and lets the
+// surface take the keyboard focus. The surface's accessible interface then
+// has the table as its last child.
 void AttachTable(Surface& surface, TableShape shape);
 // The texts now shown, row by row: missing rows and cells count as empty.
-// Cells whose text changed are announced as changed.
-void SetTableCells(Surface& surface, const TableCells& cells);
+// Row r shows the thing numbered `firstKey` + r (a register row, say): a
+// thing keeps its cell objects while it is shown, at whichever row, and one
+// scrolled into view gets new ones, as an item view's rows do. Cells whose
+// text changed are announced as changed.
+void SetTableCells(Surface& surface, const TableCells& cells, int firstKey = 0);
+
+// Line `line` of the table is the one to read now (a line that a search
+// found): its first cell takes the accessible focus, which is told, so that
+// a screen reader reads the line. -1 gives the focus back to no line.
+void FocusTableLine(Surface& surface, int line);
 
 // Makes Qt ask the framework for the accessible interface of every surface
 // (done by the surfaces themselves).

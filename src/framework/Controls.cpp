@@ -1,8 +1,13 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QValidator>
 
 #include <algorithm>
@@ -15,14 +20,17 @@
 namespace fw {
 namespace {
 
-// A single-line field never holds a line break: a pasted or dropped text is
-// taken as one line, each line break (CR LF, CR or LF) becoming one blank, as
-// desktop text fields do. Qt's line edit would keep them.
+// A single-line field never holds a line break or another control character:
+// a pasted or dropped text is taken as one line, each line break (CR LF, CR or
+// LF) and each other control character (a tab, a NUL, an escape...) becoming
+// one blank, as desktop text fields do with line breaks. Qt's line edit would
+// keep them, and a stored text must never hold one.
 class SingleLine : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override {
-    if (!input.contains(QLatin1Char('\n')) && !input.contains(QLatin1Char('\r'))) return Acceptable;
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(input.begin(), input.end(), isControl)) return Acceptable;
     QString joined;
     joined.reserve(input.size());
     int newPos = pos;
@@ -32,11 +40,43 @@ class SingleLine : public QValidator {
         if (i < pos) --newPos;  // the pair becomes one blank
         continue;
       }
-      joined += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c;
+      joined += isControl(c) ? QChar(QLatin1Char(' ')) : c;
     }
     input = joined;
     pos = std::clamp(newPos, 0, static_cast<int>(input.size()));
     return Acceptable;
+  }
+};
+
+// A focused button shows its focus as the classic desktop draws it, a dotted
+// rectangle around its caption: the style's own sign of focus is the same
+// frame it gives the default button, so that one could not tell which button
+// Enter or Space would press.
+class FocusedButtonStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButtonLabel || !button || !(option->state & State_HasFocus)) return;
+    QRect around = option->fontMetrics.boundingRect(option->rect, Qt::AlignCenter, button->text)
+                       .adjusted(-3, -1, 2, 0)
+                       .intersected(option->rect.adjusted(0, 0, -1, -1));
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(around);
+    painter->restore();
+  }
+
+  // One for all the buttons of the run, going with the application.
+  static QStyle* Instance() {
+    static QPointer<FocusedButtonStyle> style;
+    if (!style) {
+      style = new FocusedButtonStyle;
+      style->setParent(qApp);
+    }
+    return style;
   }
 };
 
@@ -114,6 +154,7 @@ QWidget* IconControl::MakeWidget(QWidget* parent) {
 
 QWidget* PushButton::MakeWidget(QWidget* parent) {
   auto* button = new QPushButton(QString::fromStdString(caption_), parent);
+  button->setStyle(FocusedButtonStyle::Instance());
   // The dialog, not Qt, decides what Enter presses.
   button->setAutoDefault(false);
   button->setDefault(IsDefault());

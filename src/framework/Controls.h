@@ -123,6 +123,10 @@ class Edit : public Control {
   std::string pending_;
 };
 
+// A list box. With LbsNotify it tells its parent of a changed selection
+// (LbnSelChange) and of a line chosen (LbnDblClk): double-clicked, or the
+// selected line on Enter or Space while the list has the focus, or through a
+// screen reader's "Press" action on the line.
 class ListBox : public Control {
  public:
   using Control::Control;
@@ -134,6 +138,7 @@ class ListBox : public Control {
   int Add(const std::string& text, int data);
   // 0 for an item added without data, -1 when there is no such item.
   int ItemData(int index) const;
+  // Deletes an item; no item is selected afterwards.
   bool Delete(int index);
   int Count() const;
   // -1 when no item is selected.

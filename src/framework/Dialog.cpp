@@ -92,8 +92,8 @@ QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
 
 QWidget* Dialog::BuildContents(QWidget* widget) {
   const QFont font = DialogFont(template_->FontName, template_->FontPoints);
-  widget->setFont(font);
   const BaseUnits units = BaseUnitsOf(font);
+  widget->setFont(FittingFont(font, units));
   const QRect frame =
       DialogUnitsToPixels(template_->X, template_->Y, template_->Cx, template_->Cy, units);
   widget->setFixedSize(frame.size());
@@ -202,6 +202,10 @@ void Dialog::ApplyControlNames() {
                       text ? QString::fromStdString(text->Text()) : QString()});
     controls.push_back(child.get());
   }
+  // The dialog is named by its heading, as a sighted user reads it first
+  // ("Enter CHECK Data"); one without a heading keeps its caption as name.
+  if (const QString heading = Heading(pieces); !heading.isEmpty())
+    dialog_->setAccessibleName(heading);
   const std::vector<ControlLabel> labels = LabelControls(pieces);
   for (std::size_t i = 0; i < controls.size(); ++i) {
     Control* control = controls[i];
@@ -222,6 +226,21 @@ void Dialog::ApplyControlNames() {
       if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(labels[i].By)]->Widget()))
         label->setBuddy(widget);
   }
+}
+
+QString Dialog::Heading(const std::vector<LabelPiece>& pieces) {
+  // The text above every other control (icons aside): none where two stand
+  // side by side at the top, as the headings of two lists do.
+  const LabelPiece* top = nullptr;
+  bool alone = false;
+  for (const LabelPiece& piece : pieces) {
+    if (top && piece.Rect.top() == top->Rect.top()) alone = false;
+    if (top && piece.Rect.top() >= top->Rect.top()) continue;
+    top = &piece;
+    alone = true;
+  }
+  if (!top || !alone || !top->IsText) return {};
+  return QString(top->Text).replace("\r\n", " ").simplified();
 }
 
 int Dialog::RunModal() {

@@ -6,6 +6,7 @@
 // close box) ends with 2 and copies nothing. Derived dialogs replace either by
 // handling Notify for that id.
 
+#include <QString>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ class QDialog;
 namespace fw {
 
 struct DialogTemplate;
+struct LabelPiece;
 class Edit;
 class ListBox;
 class ComboBox;
@@ -64,8 +66,10 @@ class Dialog : public Window {
   };
   void TransferToControls();
   void TransferFromControls();
-  // Gives each control the name of its label (or the one NameControl gave).
+  // Gives each control the name of its label (or the one NameControl gave),
+  // and the dialog the name of its heading.
   void ApplyControlNames();
+  static QString Heading(const std::vector<LabelPiece>& pieces);
   void KeyEnter();
   void FocusFirstField();
 

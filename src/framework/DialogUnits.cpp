@@ -22,6 +22,15 @@ BaseUnits BaseUnitsOf(const QFont& font) {
   return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
+QFont FittingFont(const QFont& font, BaseUnits units) {
+  constexpr int kSmallest = 8;  // pixels: smaller is no longer read with ease
+  QFont fitting = font;
+  while (fitting.pixelSize() > kSmallest &&
+         8 * QFontMetrics(fitting).horizontalAdvance(QLatin1Char('0')) > 7 * units.X)
+    fitting.setPixelSize(fitting.pixelSize() - 1);
+  return fitting;
+}
+
 QRect DialogUnitsToPixels(int x, int y, int cx, int cy, BaseUnits units) {
   return {mulDiv(x, units.X, 4), mulDiv(y, units.Y, 8), mulDiv(cx, units.X, 4),
           mulDiv(cy, units.Y, 8)};

@@ -4,19 +4,51 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 
+#include "PathBytes.h"
 #include "ProgramInfo.h"
 #include "Window.h"
 
 namespace fw {
 namespace {
 
-// A pattern as programs pass them, "*.txt": a bare "*." and an extension.
-// A chosen path is never one, though the file's name may hold '*' or '?'.
+// A pattern as programs pass them, "*.txt": a bare "*." and an extension,
+// alone or after the folder to start in. A chosen path is never one, though
+// the file's name may hold '*' or '?'.
 bool isPattern(const QString& path) {
-  if (!path.startsWith("*.")) return false;
-  const QString extension = path.mid(2);
+  const QString name = QFileInfo(path).fileName();
+  if (!name.startsWith("*.")) return false;
+  const QString extension = name.mid(2);
   return !extension.isEmpty() && !extension.contains(QRegularExpression("[*?/\\[]"));
+}
+
+// The folder last chosen in, kept in the user's settings from one run to the next.
+constexpr const char* kLastFolderKey = "FileDialog/LastFolder";
+
+QString lastFolder() {
+  const ProgramInfo& program = Program();
+  if (program.Name.empty()) return {};
+  const QString name = QString::fromStdString(program.Name);
+  return QSettings(name, name).value(kLastFolderKey).toString();
+}
+
+void rememberFolder(const QString& folder) {
+  const ProgramInfo& program = Program();
+  if (program.Name.empty()) return;
+  const QString name = QString::fromStdString(program.Name);
+  QSettings(name, name).setValue(kLastFolderKey, folder);
+}
+
+// Where a dialog on a pattern starts: the pattern's own folder, else the one
+// last chosen in, else the home folder; never the process's working folder,
+// which is wherever the program happened to be started.
+QString startFolder(const QString& pattern) {
+  for (const QString& folder : {QFileInfo(pattern).path(), lastFolder()})
+    if (!folder.isEmpty() && folder != "." && QFileInfo(folder).isAbsolute() &&
+        QFileInfo(folder).isDir())
+      return folder;
+  return QDir::homePath();
 }
 
 // "Notes (*.nte *.NTE)": each pattern in lower case, then each in capitals.
@@ -38,8 +70,9 @@ QString suffixOf(const FileType& type) {
 
 int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
                   int* chosen) {
-  const QString start = QString::fromStdString(path);
-  QFileDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open");
+  const QString start = ShownPath(path);
+  PathBytesDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open",
+                         path);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -57,17 +90,14 @@ int runFileDialog(Window* parent, std::string& path, bool save, const std::vecto
   QObject::connect(&dialog, &QFileDialog::filterSelected,
                    [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
 
-  if (isPattern(start)) {
-    const QString folder = QFileInfo(start).path();
-    dialog.setDirectory(folder == "." ? QDir::currentPath() : folder);
-  } else if (!start.isEmpty()) {
+  if (isPattern(start) || start.isEmpty())
+    dialog.setDirectory(startFolder(start));
+  else
     dialog.selectFile(start);
-  } else {
-    dialog.setDirectory(QDir::currentPath());
-  }
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
-  path = dialog.selectedFiles().front().toStdString();
+  path = ChosenPathBytes(dialog.selectedFiles().front(), path);
+  rememberFolder(QFileInfo(dialog.selectedFiles().front()).absolutePath());
   if (chosen) {
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     *chosen = index >= 0 && index < qsizetype(types.size()) ? int(index) : -1;

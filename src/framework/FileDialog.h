@@ -1,9 +1,14 @@
 #pragma once
 // The file dialogs "File Open" (template "32512") and "File Save As"
-// ("32513"), on Qt's own file dialog. `path` holds a pattern such as "*.txt"
-// or a path to start from; on OK it holds the chosen file's path exactly as
-// chosen, with the pattern's extension added when the typed name has none.
-// Cancel leaves it alone. Returns 1 for OK, 2 for Cancel. The file type the
+// ("32513"), on Qt's own file dialog. `path` holds a pattern such as "*.txt",
+// a pattern after the folder to start in ("/home/me/*.txt"), or a file to
+// start from, which is offered in its folder; on OK it holds the chosen
+// file's path exactly as chosen, with the pattern's extension added when the
+// typed name has none. Cancel leaves it alone. Returns 1 for OK, 2 for
+// Cancel. A bare pattern starts in the folder last chosen in (kept in the
+// user's settings under the program's name, in $XDG_CONFIG_HOME), else in
+// the home folder; no dialog starts in the process's working folder. Paths
+// are bytes: a name that is not UTF-8 keeps its bytes (PathBytes.h). The file type the
 // dialogs offer, and the pattern for a path that is none, are the program's
 // (ProgramInfo), unless the caller names the types to offer. Qt's dialog
 // needs no template: the numbers only name the dialogs for tools that look

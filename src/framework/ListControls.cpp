@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "Controls.h"
+#include "ListWidget.h"
 #include "Styles.h"
 
 namespace fw {
@@ -24,14 +25,19 @@ QListWidget* ListBox::ListWidget() const {
 }
 
 QWidget* ListBox::MakeWidget(QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new fw::ListWidget(parent);  // the class, not the member of that name
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setVerticalScrollBarPolicy((Style() & WsVScroll) ? Qt::ScrollBarAsNeeded
                                                          : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setFrameShape((Style() & WsBorder) ? QFrame::Box : QFrame::NoFrame);
   list->setUniformItemSizes(true);
+  // A line too long for the list is cut at its right edge; "…" in its place
+  // would hide the very figures the user reads.
+  list->setTextElideMode(Qt::ElideNone);
   if (Style() & LbsNotify) {
+    // A double click, or Enter, Space or a screen reader's action on the selected line.
+    list->SetChoose([this] { NotifyParent(LbnDblClk); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                      [this](QListWidgetItem*) { NotifyParent(LbnDblClk); });
     // After the selection has moved, so that the parent reads the new one: Qt
@@ -78,6 +84,9 @@ bool ListBox::Delete(int index) {
   if (!widget || index < 0 || index >= widget->count()) return false;
   changing_ = true;
   delete widget->takeItem(index);
+  // Qt selects the next line in its place, where a second Enter or double
+  // click would hit it unawares.
+  widget->clearSelection();
   changing_ = false;
   return true;
 }

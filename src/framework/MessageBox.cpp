@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -52,6 +53,12 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     box.setEscapeButton(cancel);
   else if (choices.size() == 1)
     box.setEscapeButton(box.button(QMessageBox::Ok));
+
+  // A short text would make a box too narrow for its caption ("RECONCILE"
+  // over "Cancelled"): a row of its own holds the box open to the caption's room.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(CaptionRoom(caption), 0, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
 
   box.exec();
   QAbstractButton* clicked = box.clickedButton();

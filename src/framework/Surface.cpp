@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "DeviceContext.h"
 #include "Fonts.h"
@@ -105,6 +106,15 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 void Surface::resizeEvent(QResizeEvent*) {
   Invalidate();
+}
+
+void Surface::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // After Qt has told of the surface itself taking the focus.
+  if (table_)
+    QTimer::singleShot(0, this, [this] {
+      if (table_ && hasFocus()) table_->Focus(0);
+    });
 }
 
 }  // namespace fw

@@ -83,6 +83,15 @@ class WindowWidget : public QWidget {
     if (!bar) return false;
     for (QAction* action : bar->actions()) {
       if (action->isSeparator() || !action->isVisible()) continue;
+      // The bar's keyboard mode first, as a lone Alt gives it: the bar then
+      // keeps the keys along all its items (those without a menu too) while
+      // a control of the window has the focus, and hands it back when done.
+      QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+      QApplication::sendEvent(this, &override);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+      QApplication::sendEvent(this, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+      QApplication::sendEvent(this, &release);
       bar->setActiveAction(action);
       return true;
     }
@@ -111,6 +120,13 @@ Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type) {
   if (!(style & WsChild) && (style & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
   if (!(style & WsChild) && (style & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+int CaptionRoom(const std::string& caption) {
+  constexpr int kBoxes = 4;     // the icon, minimise, maximise, close
+  constexpr int kMargins = 16;  // around the caption and the boxes
+  const int text = QFontMetrics(SystemFont()).horizontalAdvance(QString::fromStdString(caption));
+  return text + kBoxes * (kCaptionHeight + 2) + kMargins + 2 * kBorder;
 }
 
 QWidget* Window::MakeWidget(QWidget* parentWidget) {
@@ -227,8 +243,11 @@ void Window::BuildMenu(QWidget* widget) {
           right = true;
           text = text.mid(1).trimmed();
         }
+        if (const auto named = itemText_.find(entry.Command); named != itemText_.end())
+          text = QString::fromStdString(named->second);
         QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
         action->setData(entry.Command);
+        action->setEnabled(MenuItemEnabled(entry.Command));
         if (entry.Shortcuts)
           action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.Shortcuts)));
         const int command = entry.Command;
@@ -240,6 +259,30 @@ void Window::BuildMenu(QWidget* widget) {
   }
   bar->setGeometry(0, 0, widget->width(), bar->sizeHint().height());
   bar->show();
+}
+
+QAction* Window::MenuAction(int command) const {
+  auto* bar =
+      widget_ ? widget_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!bar) return nullptr;
+  for (QAction* action : bar->findChildren<QAction*>())
+    if (action->data().isValid() && action->data().toInt() == command) return action;
+  return nullptr;
+}
+
+void Window::EnableMenuItem(int command, bool enabled) {
+  itemEnabled_[command] = enabled;
+  if (QAction* action = MenuAction(command)) action->setEnabled(enabled);
+}
+
+bool Window::MenuItemEnabled(int command) const {
+  const auto it = itemEnabled_.find(command);
+  return it == itemEnabled_.end() || it->second;
+}
+
+void Window::SetMenuItemText(int command, const std::string& text) {
+  itemText_[command] = text;
+  if (QAction* action = MenuAction(command)) action->setText(QString::fromStdString(text));
 }
 
 void Window::CreateChildren() {

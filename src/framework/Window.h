@@ -10,9 +10,12 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QAction;
 
 namespace fw {
 
@@ -26,6 +29,12 @@ struct MenuResource;
 // close box only with the system menu, minimise and maximise buttons only with
 // their styles, and no frame at all without a caption.
 Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type);
+
+// The width a top-level window needs so that a window manager can show its
+// whole caption: the caption in the bold system font, beside the icon and the
+// minimise, maximise and close boxes of a title bar, each as wide as the bar
+// is high. A window narrower than this has its caption cut to "…".
+int CaptionRoom(const std::string& caption);
 
 // What a window class contributes: the icon shown in the caption and on the desktop.
 struct WindowClass {
@@ -50,6 +59,13 @@ class Window {
   // The whole window, frame included.
   void SetSize(int width, int height) { size_ = QSize(width, height); }
   void SetMenu(const MenuResource* menu) { menu_ = menu; }
+  // Greys (false) or enables the menu item of `command`: a greyed item can
+  // be neither chosen nor reached by its keys. Kept for a menu bar still to
+  // be built. Items start enabled.
+  void EnableMenuItem(int command, bool enabled);
+  bool MenuItemEnabled(int command) const;
+  // Shows `text` for the menu item of `command` in place of the resource's.
+  void SetMenuItemText(int command, const std::string& text);
   // A child control made with the window; the window owns it. Returns it.
   template <class C>
   C* AddChild(std::unique_ptr<C> control) {
@@ -122,6 +138,8 @@ class Window {
   friend class WindowWidget;
   bool CloseRequested();
   void BuildMenu(QWidget* widget);
+  // The built menu's item of `command`, or nullptr.
+  QAction* MenuAction(int command) const;
   // The top of the client area: the menu bar's height, known before the bar exists.
   int ClientTop() const;
 
@@ -132,6 +150,9 @@ class Window {
   bool hasPosition_ = false;
   QSize size_;
   const MenuResource* menu_ = nullptr;
+  // What EnableMenuItem and SetMenuItemText asked for, by command.
+  std::map<int, bool> itemEnabled_;
+  std::map<int, std::string> itemText_;
   std::vector<std::unique_ptr<Control>> children_;
   QPointer<QWidget> widget_;
   QWidget* client_ = nullptr;

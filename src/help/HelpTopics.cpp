@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 15> kHelpTopics = {{
+const std::array<HelpTopic, 20> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -63,6 +63,57 @@ const std::array<HelpTopic, 15> kHelpTopics = {{
      "balance and holds the checks not yet\r\n"
      "cleared, and opens it. The old file is\r\n"
      "kept as it was."},
+    {"Edit|Undo and Find",
+     "Undo (Ctrl+Z) takes back the last step:\r\n"
+     "an opening balance, a check or deposit\r\n"
+     "added, an edit, a deletion, a Reconcile,\r\n"
+     "an Import or a Restore Backup. Redo\r\n"
+     "(Ctrl+Y) does it again. Neither writes\r\n"
+     "the file: Save does. New, Open and Start\r\n"
+     "Next Register start afresh.\r\n"
+     "\r\n"
+     "Find (Ctrl+F) looks for a text in the\r\n"
+     "number, date, description, amounts and\r\n"
+     "balance of each row, after the row at\r\n"
+     "the top, and brings the row it finds to\r\n"
+     "the top. Find Next (F3) goes on."},
+    {"File|Backups",
+     "Each save keeps what it replaces as a\r\n"
+     "backup in ~/.local/state/penwick: the\r\n"
+     "last 20 saves, and the last of each of\r\n"
+     "the last 30 days. Restore Backup reads\r\n"
+     "one back into the window; Undo takes it\r\n"
+     "back, and nothing is written until you\r\n"
+     "save.\r\n"
+     "\r\n"
+     "Unsaved changes are kept as a recovery\r\n"
+     "copy. If Penwick ends before they are\r\n"
+     "saved, the next start offers them."},
+    {"File|Shared Files",
+     "A register open in a window is locked.\r\n"
+     "Penwick asks before it opens a register\r\n"
+     "open in another window, and before it\r\n"
+     "saves over one changed outside its\r\n"
+     "window.  A damaged file is not read."},
+    {"Keyboard",
+     "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
+     "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
+     "Register, F1 HELP!\r\n"
+     "Ctrl+Z Undo, Ctrl+Y Redo, Ctrl+F Find,\r\n"
+     "F3 Find Next\r\n"
+     "In a list, Enter or Space on the\r\n"
+     "selected line does what a double\r\n"
+     "click on it does.\r\n"
+     "Dates are typed as 12/31/91,\r\n"
+     "12/31/1991 or 1/2/91.\r\n"
+     "In this window Enter shows the topic\r\n"
+     "and Escape closes the window."},
+    {"Screen Reader",
+     "Tab puts the keyboard on the register\r\n"
+     "table: a screen reader reads the line\r\n"
+     "at the top, and the new top line after\r\n"
+     "each scroll. Each dialog is named by\r\n"
+     "its heading, each field by its label."},
 }};
 
 }  // namespace penwick

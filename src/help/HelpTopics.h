@@ -1,6 +1,7 @@
 #pragma once
-// The help topics in the order the topic list shows them. A topic's name is
-// also the key its text is found under; the texts break their lines with CR LF.
+// The help topics in the order the topic list shows them: the classic twelve,
+// then those of the later additions. A topic's name is also the key its text
+// is found under; the texts break their lines with CR LF.
 
 #include <array>
 #include <string_view>
@@ -12,6 +13,6 @@ struct HelpTopic {
   std::string_view text;
 };
 
-extern const std::array<HelpTopic, 15> kHelpTopics;
+extern const std::array<HelpTopic, 20> kHelpTopics;
 
 }  // namespace penwick

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QRect>
+#include <QWidget>
 #include <cstddef>
 #include <memory>
 
@@ -52,6 +53,19 @@ void HelpWindow::Setup() {
   fw::Window::Setup();
   for (const HelpTopic& topic : kHelpTopics) topicList_->Add(std::string(topic.name));
   topicList_->Select(0);
+}
+
+bool HelpWindow::KeyDown(int key) {
+  if (key == Qt::Key_Escape) {
+    Notify(kCancelButtonId, fw::BnClicked);
+    return true;
+  }
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  // The default button, Help, takes Enter itself when it has the focus.
+  const fw::Control* cancel = ChildById(kCancelButtonId);
+  const bool onCancel = cancel && cancel->Widget() && cancel->Widget()->hasFocus();
+  Notify(onCancel ? kCancelButtonId : kHelpButtonId, fw::BnClicked);
+  return true;
 }
 
 void HelpWindow::Notify(int controlId, int code) {

@@ -25,6 +25,9 @@ class HelpWindow : public fw::Window {
 
  protected:
   void Setup() override;
+  // Enter presses the focused button, elsewhere Help (so Enter on a topic
+  // shows it); Escape closes the window, as Cancel does.
+  bool KeyDown(int key) override;
 
  private:
   void showSelectedTopic();

@@ -23,7 +23,9 @@ class CommandHost {
 
   // Redraws the six table lines in place from the scroll position.
   virtual void RedrawRows() = 0;
-  // The caption names the document's file.
+  // The caption names the document's file, the one Save writes; it names none
+  // while the document has no file. The file commands call it whenever the
+  // file name changes.
   virtual void UpdateCaption() = 0;
 
   // The scroll bar's position: the row the table's top line shows once redrawn.

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the dialogs that list rows of the register (editing, deleting
 // and clearing): a dialog on a template with one or more list boxes, each
-// line made from one row and carrying that row's index, and a double click
-// on a line handed to LineChosen. What a chosen line does is the dialog's own.
+// line made from one row and carrying that row's index, and a line chosen
+// (double-clicked, Enter or Space on the selected line, or a screen reader's
+// action on it) handed to LineChosen. What a chosen line does is the dialog's own.
 
 #include <functional>
 #include <initializer_list>

@@ -28,7 +28,7 @@ std::string DepositLine(const RegisterRow& row) {
 }  // namespace
 
 bool InReportRange(const RegisterRow& row, std::string_view from, std::string_view to) {
-  return DateOnOrAfter(to, row.Date) && !DateOnOrAfter(from, row.Date) && row.InUse;
+  return DateOnOrAfter(to, row.Date) && DateOnOrAfter(row.Date, from) && row.InUse;
 }
 
 std::string ReportTotalLine(std::int64_t cents) {

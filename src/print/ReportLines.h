@@ -14,9 +14,9 @@ struct RegisterRow;
 
 inline constexpr const char* kReportTitle = "Orvane Software Penwick Report";
 
-// A row is reported when it is in use and its date is after `from` and not
-// after `to`: the start date itself is out of the range, the end date in it.
-// Row 1, the opening row, is never reported.
+// A row is reported when it is in use and its date is on or after `from` and
+// on or before `to`: both ends are in the range. Row 1, the opening row, is
+// never reported.
 bool InReportRange(const RegisterRow& row, std::string_view from, std::string_view to);
 
 // The section total line: "TOTAL", and "$" at column 45 followed by the

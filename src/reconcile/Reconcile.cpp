@@ -15,6 +15,7 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
 
 namespace penwick {
@@ -60,18 +61,10 @@ void AddAdjustment(CommandHost& host, const Comparison& comparison) {
   host.Doc().SetChanged(true);
 }
 
-}  // namespace
-
-void Reconcile(CommandHost& host) {
+// The stages of the command after the check for an opening row.
+void reconcileStages(CommandHost& host) {
   Document& doc = host.Doc();
   fw::Window* owner = &host.Owner();
-  // Without an opening row there is nothing to reconcile, and the adjustment
-  // would take row 1.
-  if (!doc.Reg().RegisterOpen() || doc.Reg().RowCount() < 1) {
-    host.RunCommand(command::New);
-    return;
-  }
-
   if (fw::Application::Instance()->ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::IdOk) {
     fw::MessageBox(owner, "Cancelled", kReconcileCaption, fw::MbOk);
     return;
@@ -93,6 +86,22 @@ void Reconcile(CommandHost& host) {
                      kQuestionCaption, fw::MbYesNo) != fw::IdYes)
     return;
   AddAdjustment(host, comparison);
+}
+
+}  // namespace
+
+void Reconcile(CommandHost& host) {
+  const Register& reg = host.Doc().Reg();
+  // Without an opening row there is nothing to reconcile, and the adjustment
+  // would take row 1.
+  if (!reg.RegisterOpen() || reg.RowCount() < 1) {
+    host.RunCommand(command::New);
+    return;
+  }
+  // One step, whatever it changed: the marks and the adjustment together.
+  UndoableStep step(host, "Reconcile");
+  reconcileStages(host);
+  step.Keep();
 }
 
 }  // namespace penwick

@@ -11,8 +11,8 @@ namespace penwick {
 void AddCheck(CommandHost& host) {
   AddEntry(host, host.Doc().Buffers().CheckEntryBuffer,
            {"check register is full", " ",
-            // Only the date is set afresh: a refused amount brings back what
-            // was typed apart from the date.
+            // Only the date is set afresh: a refused amount or date brings
+            // back what was typed apart from the date.
             [&host](EntryBuffer& buffer) { buffer.Date = host.GetToday().DateText(); },
             [](const EntryBuffer& buffer) {
               // A blank row is a check row: IsDeposit false, DepositAmount blank.
@@ -20,7 +20,8 @@ void AddCheck(CommandHost& host) {
               row.CheckAmount = buffer.Amount;
               row.Cleared = false;
               return row;
-            }});
+            },
+            "Add Check"});
 }
 
 }  // namespace penwick

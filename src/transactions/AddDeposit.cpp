@@ -12,7 +12,7 @@ void AddDeposit(CommandHost& host) {
   AddEntry(host, host.Doc().Buffers().DepositEntryBuffer,
            {"Check register is FULL", "Penwick",
             // Number, description and date are offered afresh each time, also
-            // after a refused amount; the amount stays as typed.
+            // after a refused amount or date; the amount stays as typed.
             [&host](EntryBuffer& buffer) {
               buffer.Number = std::string(kNotACheckNumber);
               buffer.Description = std::string(kDepositDescription);
@@ -24,7 +24,8 @@ void AddDeposit(CommandHost& host) {
               row.IsDeposit = true;
               row.Cleared = true;
               return row;
-            }});
+            },
+            "Add Deposit"});
 }
 
 }  // namespace penwick

@@ -6,6 +6,7 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
 
 namespace penwick {
@@ -23,8 +24,10 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
   for (;;) {
     command.Prepare(buffer);
     if (RunEntryDialog(&host.Owner(), buffer) != fw::IdOk) return;
-    if (!AmountAccepted(host, buffer.Amount)) continue;
+    if (!EntryAccepted(host, buffer)) continue;
+    UndoableStep step(host, command.StepName);
     AppendEntryRow(host, command.MakeRow(buffer));
+    step.Keep();
     return;
   }
 }
@@ -32,7 +35,7 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
 RegisterRow EntryRow(const EntryBuffer& buffer) {
   RegisterRow row = BlankRow();
   row.Number = buffer.Number;
-  row.Date = StoredDate(buffer.Date);
+  row.Date = buffer.Date;
   row.Description = buffer.Description;
   row.InUse = true;
   return row;

@@ -1,7 +1,7 @@
 #pragma once
 // The steps Add Check and Add Deposit share: the refusal of a full register,
 // New in place of the entry while no register is started, the entry dialog
-// until its amount is accepted, and the new row after the last one in use.
+// until its amount and its date are accepted, and the new row after the last one in use.
 
 #include <functional>
 
@@ -20,12 +20,14 @@ struct EntryCommand {
   std::function<void(EntryBuffer&)> Prepare;
   // The row that an accepted entry becomes.
   std::function<RegisterRow(const EntryBuffer&)> MakeRow;
+  // The undo step an added row is: "Add Check".
+  const char* StepName;
 };
 
 void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command);
 
-// A blank row in use with the buffer's number, description and date as a row
-// stores it; the amount and the marks are the command's to set.
+// A blank row in use with the buffer's number, date (as EntryAccepted left
+// it) and description; the amount and the marks are the command's to set.
 RegisterRow EntryRow(const EntryBuffer& buffer);
 
 // Appends `row` at RowCount + 1 (the caller has made sure the register is not

@@ -2,9 +2,11 @@
 // the checks by number; each double click deletes one row at once, and the
 // balances and the table catch up when the list is closed.
 #include <memory>
+#include <vector>
 
 #include "ListDialogs.h"
 #include "TransactionCommands.h"
+#include "core/Balances.h"
 #include "core/FixedText.h"
 #include "document/Document.h"
 #include "framework/Application.h"
@@ -24,10 +26,26 @@ bool secondCharacterIsX(std::string_view number) {
   return first < number.size() && number[first] == 'X';
 }
 
+// Each deletion is an undo step of its own, from and to registers whose
+// balances are right: the states between them are recomputed here. One whose
+// balances would not fit cannot be shown, and goes with the deletion after it.
+void recordDeletions(CommandHost& host, const RegisterSnapshot& snapshot,
+                     const std::vector<Register>& deletions) {
+  Document& doc = host.Doc();
+  DocumentState before{snapshot.Before, snapshot.ChangedBefore};
+  for (std::size_t i = 0; i < deletions.size(); ++i) {
+    const bool last = i + 1 == deletions.size();
+    DocumentState after{last ? doc.Reg() : deletions[i], last ? doc.Changed() : true};
+    if (!last && RecomputeBalances(after.Reg) != BalanceFit::Fits) continue;
+    doc.UndoHistory().Record("Delete Check", before, after);
+    before = after;
+  }
+}
+
 }  // namespace
 
-DeleteCheckDialog::DeleteCheckDialog(CommandHost& host)
-    : RowListDialog(host, "del_check", {kDeleteCheckListId}) {}
+DeleteCheckDialog::DeleteCheckDialog(CommandHost& host, std::vector<Register>& deletions)
+    : RowListDialog(host, "del_check", {kDeleteCheckListId}), deletions_(deletions) {}
 
 void DeleteCheckDialog::Setup() {
   RowListDialog::Setup();
@@ -49,6 +67,7 @@ void DeleteCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
     if (reg.Row(i).Number == number) {
       Host().Doc().SetChanged(true);
       reg.DeleteRow(i);
+      deletions_.push_back(reg);
       return;
     }
   }
@@ -62,8 +81,11 @@ void DeleteCheck(CommandHost& host) {
   // The deletions are recomputed together when the list closes, so a refused
   // recomputation goes back to the register as the list opened.
   const RegisterSnapshot snapshot = TakeSnapshot(host);
-  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteCheckDialog>(host));
-  if (RecomputeOrUndo(host, snapshot)) host.RedrawRows();
+  std::vector<Register> deletions;
+  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteCheckDialog>(host, deletions));
+  if (!RecomputeOrUndo(host, snapshot)) return;
+  host.RedrawRows();
+  recordDeletions(host, snapshot, deletions);
 }
 
 }  // namespace penwick

@@ -9,6 +9,7 @@
 #include "framework/Controls.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/UndoableStep.h"
 
 namespace penwick {
 namespace {
@@ -46,6 +47,7 @@ void DeleteDepositDialog::LineChosen(int, fw::ListBox& list, int selected) {
     amount = text.substr(at + kDateAmountSeparator.size());
   }
 
+  UndoableStep step(Host(), "Delete Deposit");
   const RegisterSnapshot snapshot = TakeSnapshot(Host());
   Register& reg = Reg();
   for (int i = 2; i <= kRowSlots; ++i) {
@@ -58,6 +60,7 @@ void DeleteDepositDialog::LineChosen(int, fw::ListBox& list, int selected) {
   // Whether or not a row was deleted. A deletion that is undone keeps its
   // deposit, so its entry comes back.
   if (!RecomputeOrUndo(Host(), snapshot)) list.Add(text);
+  step.Keep();
   Host().RedrawRows();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RecomputeOrUndo.h"
+#include "host/UndoableStep.h"
 
 namespace penwick {
 namespace {
@@ -51,24 +52,26 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
 
   EntryBuffer& buffer = Host().Doc().Buffers().CheckEditBuffer;
   for (;;) {
-    // Filled from the row each time: a refused amount loses what was typed.
+    // Filled from the row each time: a refused amount or date loses what was typed.
     const RegisterRow& stored = reg.Row(r);
     buffer.Number = stored.Number.Str();
     buffer.Date = stored.Date.Str();
     buffer.Description = stored.Description.Str();
     buffer.Amount = stored.CheckAmount.Str();
     if (RunEntryDialog(this, buffer) != fw::IdOk) return;
-    if (!AmountAccepted(Host(), buffer.Amount)) continue;
+    if (!EntryAccepted(Host(), buffer)) continue;
 
+    UndoableStep step(Host(), "Edit Check");
     const RegisterSnapshot snapshot = TakeSnapshot(Host());
     Host().Doc().SetChanged(true);
     RegisterRow& row = reg.Row(r);
     row.Number = buffer.Number;
-    row.Date = StoredDate(buffer.Date);
+    row.Date = buffer.Date;
     row.Description = buffer.Description;
     row.CheckAmount = buffer.Amount;
     row.InUse = true;
     if (RecomputeOrUndo(Host(), snapshot)) Host().RedrawRows();
+    step.Keep();
     // The list keeps the entry as it was when the dialog opened.
     return;
   }

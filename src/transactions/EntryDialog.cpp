@@ -1,8 +1,7 @@
 #include "EntryDialog.h"
 
 #include "core/AmountRules.h"
-#include "core/Ascii.h"
-#include "core/FixedText.h"
+#include "core/Calendar.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
@@ -12,15 +11,9 @@
 namespace penwick {
 namespace {
 
-constexpr std::size_t kRowDateCapacity = 8;
-
-// MM/DD/YYYY: two digits, '/', two digits, '/', four digits.
-bool isLongDate(std::string_view text) {
-  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
-  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (!IsAsciiDigit(text[i])) return false;
-  return true;
-}
+// Deliberately without the doubled and trailing blanks of the amount message.
+constexpr const char* kDateMessage = "All dates must be in this format: 12/31/91";
+constexpr const char* kDateCaption = "Invalid Date Format";
 
 }  // namespace
 
@@ -31,8 +24,10 @@ std::unique_ptr<fw::Dialog> MakeEntryDialog(fw::Window* parent, EntryBuffer& buf
   dialog->BindText(kEntryDateId, buffer.Date, EntryBuffer::kDateSize);
   dialog->BindText(kEntryDescriptionId, buffer.Description, EntryBuffer::kDescriptionSize);
   dialog->BindText(kEntryAmountId, buffer.Amount, EntryBuffer::kAmountSize);
-  // The memo line has no label of its own to be read by.
+  // The memo line has no label of its own to be read by, and the amount's,
+  // "$", says too little read aloud.
   dialog->NameControl(kEntryMemoId, "Memo");
+  dialog->NameControl(kEntryAmountId, "Amount");
   return dialog;
 }
 
@@ -40,15 +35,19 @@ int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer) {
   return fw::Application::Instance()->ExecDialog(MakeEntryDialog(parent, buffer));
 }
 
-bool AmountAccepted(CommandHost& host, std::string_view amount) {
-  const AmountVerdict verdict = ValidateAmount(amount);
-  if (!verdict.Accepted) fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
-  return verdict.Accepted;
-}
-
-std::string StoredDate(std::string_view typed) {
-  if (isLongDate(typed)) return std::string(typed.substr(0, 6)) + std::string(typed.substr(8, 2));
-  return std::string(typed.substr(0, Utf8PrefixBytes(typed, kRowDateCapacity)));
+bool EntryAccepted(CommandHost& host, EntryBuffer& buffer) {
+  const AmountVerdict verdict = ValidateAmount(buffer.Amount);
+  if (!verdict.Accepted) {
+    fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
+    return false;
+  }
+  const std::optional<CivilDate> date = ParseTypedDate(buffer.Date);
+  if (!date) {
+    fw::MessageBox(&host.Owner(), kDateMessage, kDateCaption, fw::MbOk);
+    return false;
+  }
+  buffer.Date = StoredDateText(*date);
+  return true;
 }
 
 }  // namespace penwick

@@ -1,11 +1,10 @@
 #pragma once
 // The entry dialog shared by check entry, deposit entry and check editing,
-// and the two rules all three apply to what it returns: the amount check with
-// its message, and the date as a row stores it.
+// and the check all three apply to what it returns: the amount and the date,
+// each with its message, and the date as a row stores it.
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "document/EntryBuffer.h"
 
@@ -34,14 +33,12 @@ std::unique_ptr<fw::Dialog> MakeEntryDialog(fw::Window* parent, EntryBuffer& buf
 // Runs the entry dialog on `buffer`: 1 for OK, 2 for Cancel.
 int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer);
 
-// ValidateAmount; a refusal's message is shown in a box owned by the main
-// window with only an OK button. True when the amount is accepted.
-bool AmountAccepted(CommandHost& host, std::string_view amount);
-
-// The Date a row stores for the text typed in the dialog's 10-character date
-// field, which is longer than a row's 8: MM/DD/YYYY becomes MM/DD/YY (a cut
-// "07/04/1991" would read as the year 19), and any other text longer than 8
-// characters keeps its first 8.
-std::string StoredDate(std::string_view typed);
+// Checks what an entry dialog closed with OK returned, before anything is
+// stored: the amount (ValidateAmount), then the date, which must be a day
+// that exists typed as M/D/YY, MM/DD/YY, M/D/YYYY or MM/DD/YYYY. A refusal is
+// told in a box owned by the main window with only an OK button, and the
+// caller shows the dialog again. Once both are accepted the buffer's date is
+// rewritten as a row stores it, MM/DD/YY. True when the entry is accepted.
+bool EntryAccepted(CommandHost& host, EntryBuffer& buffer);
 
 }  // namespace penwick

@@ -6,6 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/Register.h"
 
 #include "host/RowListDialog.h"
 
@@ -33,14 +36,18 @@ class EditCheckDialog : public RowListDialog {
 
 // "DEL_CHECK": the numbers of the checks. A double click removes the entry
 // and deletes the first row with that number; the balances are recomputed
-// when the dialog has closed (DeleteCheck).
+// when the dialog has closed (DeleteCheck). Each deletion adds the register
+// as it then stands to `deletions`, its balances not yet recomputed.
 class DeleteCheckDialog : public RowListDialog {
  public:
-  explicit DeleteCheckDialog(CommandHost& host);
+  DeleteCheckDialog(CommandHost& host, std::vector<Register>& deletions);
 
  protected:
   void Setup() override;
   void LineChosen(int listId, fw::ListBox& list, int selected) override;
+
+ private:
+  std::vector<Register>& deletions_;
 };
 
 // "DEL_DEPOSIT": the deposits as date, five blanks, '$' and amount. A double

@@ -1,15 +1,28 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Rows.h"
+#include "SampleRegister.h"
 #include "TempFolder.h"
 #include "core/AtomicFile.h"
+#include "core/Backups.h"
+#include "core/NameHash.h"
+#include "core/RegisterFile.h"
 
 namespace penwick {
 namespace {
@@ -371,6 +384,211 @@ TEST(WriteFileAtomically, RefusesLinksOfAndToAnotherUser) {
   EXPECT_EQ(folder.Names().size(), 4u);
   // The file of another user itself, named directly, is its folder's matter.
   EXPECT_TRUE(WriteFileAtomically(theirs, kNew).Ok);
+}
+
+TEST(WriteFileAtomically, NeverSweepsTheTemporaryFileOfALiveSave) {
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  WriteWholeFile(path, kOld);
+  const std::string prefix = ".penwick-save-" + NameHashText("reg.pwk") + "-";
+  // One left by a killed save, and one a live save is writing: it holds it locked.
+  WriteWholeFile(folder.File(prefix + "killed"), "part");
+  WriteWholeFile(folder.File(prefix + "living"), "part");
+  const int live = ::open(folder.File(prefix + "living").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+  EXPECT_EQ(folder.Names(), (Names{prefix + "living", "reg.pwk"}));
+  ::close(live);
+  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+  EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
+}
+
+TEST(WriteFileAtomically, ParallelSavesOfOneFileAllSucceed) {
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  constexpr int kWriters = 8;
+  constexpr int kSaves = 40;
+  std::vector<std::string> errors(kWriters);
+  std::vector<std::thread> writers;
+  writers.reserve(kWriters);
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      const std::string content(20000 + w, static_cast<char>('a' + w));
+      for (int i = 0; i < kSaves && errors[w].empty(); ++i) {
+        const WriteResult result = WriteFileAtomically(path, content);
+        if (!result.Ok) errors[w] = result.Error;
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(errors[w], "") << "writer " << w;
+  const std::string last = ReadWholeFile(path);
+  ASSERT_GE(last.size(), 20000u);
+  EXPECT_EQ(last, std::string(last.size(), last[0]));
+  EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
+}
+
+// An ACL as the kernel keeps it: the owner, user 4242 and the mask may read
+// and write, the group read, others nothing.
+std::string SampleAcl() {
+  struct Entry {
+    std::uint16_t tag, perm;
+    std::uint32_t id;
+  };
+  const Entry entries[] = {{0x01, 6, 0xFFFFFFFF},
+                           {0x02, 6, 4242},
+                           {0x04, 4, 0xFFFFFFFF},
+                           {0x10, 6, 0xFFFFFFFF},
+                           {0x20, 0, 0xFFFFFFFF}};
+  std::string acl(4, '\0');
+  acl[0] = 2;  // the format's version, little-endian
+  for (const Entry& e : entries) acl.append(reinterpret_cast<const char*>(&e), sizeof e);
+  return acl;
+}
+
+std::string Attribute(const std::string& path, const char* name) {
+  char value[256];
+  const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+  return size < 0 ? std::string("(none: ") + std::strerror(errno) + ")"
+                  : std::string(value, static_cast<std::size_t>(size));
+}
+
+TEST(WriteFileAtomically, KeepsTheAclAndTheExtendedAttributes) {
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  WriteWholeFile(path, kOld);
+  const std::string acl = SampleAcl();
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+      ::setxattr(path.c_str(), "user.penwick.colour", "blue", 4, 0) != 0)
+    GTEST_SKIP() << "the file system keeps no ACL or attributes: " << std::strerror(errno);
+  const mode_t mode = Permissions(path);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  const WriteResult result = WriteFileAtomically(path, kNew);
+  ASSERT_TRUE(result.Ok) << result.Error;
+  EXPECT_EQ(ReadWholeFile(path), kNew);
+  EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
+  EXPECT_EQ(Attribute(path, "user.penwick.colour"), "blue");
+  EXPECT_EQ(Permissions(path), mode);
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);  // a new file, renamed into place
+  EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
+}
+
+TEST(WriteFileAtomically, WritesAFileWithTwoNamesInPlaceOnceItsOldContentIsKept) {
+  TempFolder folder;
+  const std::string path = folder.File("reg.pwk");
+  const std::string other = folder.File("also.pwk");
+  WriteWholeFile(path, kOld);
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+
+  // Without a keeper of the old content it is refused, and nothing changes.
+  const WriteResult refused = WriteFileAtomically(path, kNew);
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_EQ(refused.Error,
+            "Cannot replace the file without losing its owner, its other names or its sharing");
+  EXPECT_EQ(ReadWholeFile(other), kOld);
+
+  std::vector<std::string> kept;
+  TestFileOps ops;
+  ops.chunk = 4093;
+  const WriteResult result = WriteFileAtomically(path, kNew, ops, [&](std::string_view old) {
+    kept.emplace_back(old);
+    return std::string();
+  });
+  ASSERT_TRUE(result.Ok) << result.Error;
+  EXPECT_EQ(kept, std::vector<std::string>{kOld});
+  EXPECT_EQ(ReadWholeFile(other), kNew);  // one file under both names still
+  EXPECT_EQ(result.Stamp.Content, kNew);
+  EXPECT_EQ(folder.Names(), (Names{"also.pwk", "reg.pwk"}));
+
+  // A shorter content cuts the file to its length.
+  ASSERT_TRUE(
+      WriteFileAtomically(path, kOld, ops, [](std::string_view) { return std::string(); }).Ok);
+  EXPECT_EQ(ReadWholeFile(other), kOld);
+}
+
+TEST(WriteFileAtomically, AFailedWriteInPlaceLeavesTheOldContent) {
+  struct Case {
+    const char* what;
+    void (*arrange)(TestFileOps&);
+    const char* keeperSays;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"the copy cannot be kept", [](TestFileOps&) {},
+       "Cannot write the backup: Disk quota exceeded",
+       "Cannot write the backup: Disk quota exceeded"},
+      {"write fails half-way", [](TestFileOps& ops) { ops.failWriteAfter = 20000; }, "",
+       "Cannot write the file: No space left on device"},
+      {"flush fails", [](TestFileOps& ops) { ops.syncError = EIO; }, "",
+       "Cannot flush the file to disk: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.File("reg.pwk");
+    WriteWholeFile(path, kOld);
+    ASSERT_EQ(::link(path.c_str(), folder.File("also.pwk").c_str()), 0);
+    TestFileOps ops;
+    c.arrange(ops);
+    const WriteResult result = WriteFileAtomically(
+        path, kNew, ops, [&](std::string_view) { return std::string(c.keeperSays); });
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, c.error);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+    EXPECT_EQ(folder.Names(), (Names{"also.pwk", "reg.pwk"}));
+  }
+}
+
+TEST(SaveRegisterFile, AnotherUsersSharedRegisterKeepsItsOwnerAndAclAndABackup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  constexpr uid_t kOwner = 4242;
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  const std::string path = folder.File("house.pwk");
+  const std::string old = FormatRegisterFile(fixtures::SampleRegister());
+  WriteWholeFile(path, old);
+  ASSERT_EQ(::chown(path.c_str(), kOwner, kOwner), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  // The owner shares the register with nobody, who may read and write it.
+  std::string acl = SampleAcl();
+  const std::uint32_t guest = nobody->pw_uid;
+  std::memcpy(acl.data() + 4 + 8 + 4, &guest, sizeof guest);
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "the file system keeps no ACL: " << std::strerror(errno);
+
+  Register changed = fixtures::SampleRegister();
+  changed.Row(2).Description = "Saved by the guest";
+  const std::string state = folder.File("state");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) std::_Exit(2);
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    std::_Exit(SaveRegisterFile(path, changed).Ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  EXPECT_EQ(ReadWholeFile(path), FormatRegisterFile(changed));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kOwner);
+  EXPECT_EQ(info.st_gid, kOwner);
+  EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
+  // The old register, kept before it was written over.
+  const std::string backups = state + "/penwick/backups";
+  const Names kept = fixtures::NamesIn(backups);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadWholeFile(backups + "/" + kept[0]), old);
 }
 
 }  // namespace

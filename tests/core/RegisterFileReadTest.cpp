@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,7 +86,6 @@ TEST(ParseRegisterFile, CountIsTheFirstWordKeptWithinTheTable) {
       {"199", 199},
       {"200", 199},
       {"250", 199},
-      {"-3", 0},
       {"-0", 0},
       {"+5", 5},
       {"99999999999999999999999", 199},
@@ -218,6 +216,12 @@ TEST(LoadRegisterFile, ReadsWhatSaveWrote) {
   const ReadResult loaded = LoadRegisterFile(path, read);
   ASSERT_TRUE(loaded.Ok) << loaded.Error;
   EXPECT_EQ(read, reg);
+  // Both note the file as it is, for the check before the next save.
+  for (const FileStamp* stamp : {&saved.Stamp, &loaded.Stamp}) {
+    EXPECT_TRUE(stamp->Known);
+    EXPECT_EQ(stamp->Content, FormatRegisterFile(reg));
+    EXPECT_FALSE(ChangedSince(path, *stamp));
+  }
 }
 
 TEST(LoadRegisterFile, SaysWhyAFileCannotBeRead) {
@@ -257,19 +261,75 @@ TEST(RegisterFileText, ALineBreakInAFieldNeverShiftsTheLinesAfterIt) {
   for (int i = 5; i <= kRowSlots; ++i) ASSERT_EQ(read.Row(i), reg.Row(i)) << "row " << i;
 }
 
-TEST(ParseRegisterFile, ALoneCarriageReturnInALineReadsAsABlank) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Gro\rcer\r\n", "Gro cer"},
-      {"Grocer\r\r\n", "Grocer "},  // only the CR of the line end goes
-      {"\rGrocer\n", " Grocer"},
-      {"Grocer\r", "Grocer"},  // the last line, cut off after its CR
+TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
+  // The opening block's amount on line 8, its description on line 7.
+  const std::string head = "1\r\n1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\n";
+  const std::string tail = "\r\n       \r\n100.00\r\n\r\n";
+  struct Case {
+    std::string content;
+    std::string error;
   };
-  for (const auto& [line, description] : cases) {
-    SCOPED_TRACE(::testing::PrintToString(line));
-    Register reg;
-    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n101\r\n07/04/91\r\n" + line, reg).Ok);
-    EXPECT_EQ(reg.Row(1).Description, description);
+  const Case cases[] = {
+      {head + "Opening Ballance\r\n7" + std::string(1, '\0') + ".50" + tail,
+       "Line 8 is damaged: it holds a NUL byte."},
+      {head + "Grocer\x1b[31m\r\n100.00" + tail,
+       "Line 7 is damaged: it holds the control character 0x1B."},
+      {head + "Gro\rcer\r\n100.00" + tail,
+       "Line 7 is damaged: it holds a carriage return within the line."},
+      {head + "Grocer\r\r\n100.00" + tail,
+       "Line 7 is damaged: it holds a carriage return within the line."},
+      {"-5\r\n" + kOpeningBlock, "Line 1 is damaged: the number of rows is negative."},
+      {"\r\n  \r\n -99999999999999\r\n" + kOpeningBlock,
+       "Line 3 is damaged: the number of rows is negative."},
+      {std::string(1, '\0') + "1\r\n" + kOpeningBlock, "Line 1 is damaged: it holds a NUL byte."},
+      // A file of CR line ends is damaged by what else it holds.
+      {"1\r1\r1\r1\rXXX\r07/04/91\rOpen\x01ing\r",
+       "Line 7 is damaged: it holds the control character 0x01."},
+      // Past the register's 2001 lines, still in the file.
+      {"1\r\n" + kOpeningBlock + std::string(2000, '\n') + "\x7f\x0c",
+       "Line 2012 is damaged: it holds the control character 0x0C."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.content.substr(0, 80)));
+    Register reg = FilledRegister();
+    const Register before = reg;
+    const ReadResult result = ParseRegisterFile(c.content, reg);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, c.error);
+    EXPECT_EQ(reg, before);
   }
+}
+
+TEST(ParseRegisterFile, ReadsAFileWhoseLinesEndInCarriageReturnsAlone) {
+  const Register reg = SampleRegister();
+  std::string crOnly;
+  for (const char c : FormatRegisterFile(reg)) {
+    if (c != '\n') crOnly += c;
+  }
+  for (const bool cutOff : {false, true}) {
+    SCOPED_TRACE(cutOff ? "without the last line end" : "whole");
+    Register read;
+    read.SetRegisterOpen(true);
+    ASSERT_TRUE(ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok);
+    EXPECT_EQ(read, reg);
+  }
+}
+
+TEST(ParseRegisterFile, ATabReadsAsABlankAndOddFormsReadAsTheyAre) {
+  const std::string content =
+      "\t2\trows\r\n" + kOpeningBlock +
+      // A flag line that starts with a tab keeps the flag (row 2 starts as a check).
+      "1\r\n\t1\r\nyes\r\n\t101\r\n07/04/91\r\nTab\there\r\n\r\n1.2.34\r\n98.00\t\r\n";
+  Register reg;
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  EXPECT_EQ(reg.RowCount(), 2);
+  const RegisterRow& row = reg.Row(2);
+  EXPECT_FALSE(row.IsDeposit);
+  EXPECT_FALSE(row.Cleared);
+  EXPECT_EQ(row.Number, " 101");
+  EXPECT_EQ(row.Description, "Tab here");
+  EXPECT_EQ(row.CheckAmount, "1.2.34");  // a second point is the amount rules' matter
+  EXPECT_EQ(row.Balance, "98.00 ");
 }
 
 TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
@@ -341,40 +401,65 @@ TEST(LoadRegisterFile, ReadsOnlyRegularFilesAndNeverBlocks) {
   }
 }
 
-long PeakMemoryKilobytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
 
-TEST(LoadRegisterFile, AHundredMegabyteFileIsReadInBoundedMemory) {
+TEST(LoadRegisterFile, AFileTooLargeToBeARegisterIsRefusedFromItsSize) {
   fixtures::TempFolder folder;
   const std::string path = folder.File("huge.pwk");
-  {
-    // A register whose description line goes on for 100 MB, then the rest.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("2\r\n1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\n", file);
-    const std::string chunk(1 << 20, 'D');
-    for (int i = 0; i < 100; ++i) std::fwrite(chunk.data(), 1, chunk.size(), file);
-    std::fputs("\r\n100.00\r\n\r\n100.00\r\n\r\n1\r\n0\r\n0\r\n101\r\n", file);
-    ASSERT_EQ(std::fclose(file), 0);
+  const std::string start = "1\r\n" + kOpeningBlock;
+  // A register's first lines, then a sparse run of NULs: nothing past the
+  // size is read, or the NULs would be called damage.
+  for (const off_t size : {off_t(kMaxRegisterFileBytes) + 1, off_t(10) << 30}) {
+    SCOPED_TRACE(size);
+    fixtures::WriteWholeFile(path, start);
+    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+    Register reg = FilledRegister();
+    const Register before = reg;
+    const ReadResult result = LoadRegisterFile(path, reg);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, kTooLarge);
+    EXPECT_EQ(reg, before);
   }
-  const long before = PeakMemoryKilobytes();
+  // At the bound it is read: its padding of blanks is a long last line.
+  fixtures::WriteWholeFile(path, start + std::string(kMaxRegisterFileBytes - start.size(), ' '));
   Register reg;
   const ReadResult result = LoadRegisterFile(path, reg);
   ASSERT_TRUE(result.Ok) << result.Error;
-  EXPECT_LT(PeakMemoryKilobytes() - before, 10 * 1024);  // far below the file's size
-  EXPECT_EQ(reg.RowCount(), 2);
-  EXPECT_EQ(reg.Row(1).Description, std::string(40, 'D'));
-  EXPECT_EQ(reg.Row(1).DepositAmount, "100.00");
-  EXPECT_EQ(reg.Row(2).Number, "101");
+  EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
+}
+
+TEST(ReadRegisterFrom, StopsAtTheBoundWhateverTheFileDoesMeanwhile) {
+  // Grown past the bound after it was opened (and its size looked at), and
+  // one without end: the reading stops at the bound.
+  fixtures::TempFolder folder;
+  const std::string path = folder.File("growing.pwk");
+  fixtures::WriteWholeFile(path, "1\r\n" + kOpeningBlock);
+  const int grown = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(grown, 0);
+  {
+    std::FILE* more = std::fopen(path.c_str(), "ab");
+    ASSERT_NE(more, nullptr);
+    const std::string chunk(1 << 20, 'D');
+    for (int i = 0; i < 3; ++i) std::fwrite(chunk.data(), 1, chunk.size(), more);
+    ASSERT_EQ(std::fclose(more), 0);
+  }
+  const int endless = ::open("/dev/zero", O_RDONLY);
+  ASSERT_GE(endless, 0);
+  for (const int fd : {grown, endless}) {
+    Register reg = FilledRegister();
+    const Register before = reg;
+    const ReadResult result = ReadRegisterFrom(fd, reg);
+    ::close(fd);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, kTooLarge);
+    EXPECT_EQ(reg, before);
+  }
 }
 
 TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
   // Lines, CR LF pairs and UTF-8 characters fall across reads with small buffers.
   std::string content = FormatRegisterFile(SampleRegister());
-  content.replace(content.find("Ballpark"), 8, "Ball\rpark M\xFCller");  // a 1252 line, a lone CR
+  content.replace(content.find("Ballpark"), 8, "Ball\tpark M\xFCller");  // a 1252 line, a tab
   // Not UTF-8 although each read alone could pass: the ASCII byte breaks the
   // character that the byte before it opened.
   content.replace(content.find("Deposit"), 7, "D\xC3p\xA9sit");

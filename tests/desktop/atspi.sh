@@ -2,10 +2,13 @@
 # The register table as a screen reader gets it: over AT-SPI, from penwick
 # running on a private X display with a private session bus and accessibility
 # bus, found in the application's accessible tree and read through the AT-SPI
-# Table interface. Skipped (77) where Xvfb or the AT-SPI bus is not installed.
-# Usage: atspi.sh PENWICK PROBE FIXTURES
+# Table interface; the table taking the focus and, on each scroll, moving it
+# to the row now at the top; then a list dialog's lines and a line's action,
+# and the dialogs named by their headings. Skipped (77) where Xvfb or the
+# AT-SPI bus is not installed.
+# Usage: atspi.sh PENWICK PROBE FIXTURES FOCUS-LISTENER
 set -euo pipefail
-penwick=$(realpath "$1") PROBE=$(realpath "$2") fixtures=$(realpath "$3")
+penwick=$(realpath "$1") PROBE=$(realpath "$2") fixtures=$(realpath "$3") listener=$(realpath "$4")
 source "$(dirname "$0")/common.sh"
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -99,4 +102,120 @@ read_line() {
 }
 expect_same "line 1" "XXX|01/02/91|Opening Ballance|1000.00|X||1000.00" "$(read_line 0)"
 expect_same "line 6" "106|01/06/91|Payee 6|||10.00|950.00" "$(read_line 5)"
+
+# A list's lines over the bus: Edit Check's list holds the checks as lines,
+# and a line's first action ("Press") opens the entry dialog on its check.
+# find ROOT ROLE [NAME]: the first object below ROOT of that role (and name).
+find_below() {
+  local queue=("$1") i
+  for ((i = 0; i < ${#queue[@]} && i < 500; i++)); do
+    if [[ $(call "${queue[i]}" org.a11y.atspi.Accessible.GetRoleName) == "('$2',)" ]] &&
+      [[ -z ${3:-} || $(get "${queue[i]}" org.a11y.atspi.Accessible Name) == "(<'$3'>,)" ]]; then
+      echo "${queue[i]}"
+      return 0
+    fi
+    queue+=($(children "${queue[i]}"))
+  done
+  return 1
+}
+# The wait for any of these: the application answers once the action is taken.
+await_below() {
+  local found _
+  for _ in $(seq 50); do
+    found=$(find_below "$@") && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+name_of() { get "$1" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p"; }
+# has_state OBJECT N: AT-SPI state N (11 focusable, 12 focused) is set.
+has_state() {
+  local words
+  words=($(call "$1" org.a11y.atspi.Accessible.GetState | sed 's/uint32//g' | grep -o '[0-9][0-9]*'))
+  (((words[$2 / 32] >> ($2 % 32)) & 1))
+}
+
+# A screen reader's stand-in listens for the focus from here on.
+"$listener" "$a11y" >"$work/focus.log" 2>&1 &
+track $!
+await_line "$work/focus.log" '^listening' $! || fail "no focus listener: $(cat "$work/focus.log")"
+# last_focus: the object that took the focus last, as the listener was told.
+last_focus() { sed -n 's/^focus //p' "$work/focus.log" | tail -n 1; }
+# await_focus OTHER-THAN: waits for the focus to go to an object other than OTHER-THAN.
+await_focus() {
+  local now _
+  for _ in $(seq 50); do
+    now=$(last_focus)
+    [[ -n $now && $now != "$1" ]] && break
+    sleep 0.1
+  done
+  echo "$now"
+}
+
+# The table takes the keyboard focus, also at a screen reader's request, and
+# the first cell of its top row then has it.
+has_state "$table" 11 || fail "the table cannot take the focus"
+expect_same "grab focus" "(true,)" "$(call "$table" org.a11y.atspi.Component.GrabFocus)"
+for _ in $(seq 50); do has_state "$(cell_at 0 0)" 12 && break; sleep 0.1; done
+has_state "$(cell_at 0 0)" 12 || fail "the first cell of the top row is not focused"
+
+# Each scroll moves the focus to the row now at the top, a new object, which
+# a screen reader then reads. The scroll bar is moved as a screen reader
+# moves it. Until the application has heard of the listener it tells
+# nothing: the focus the table took may have gone untold, and the first
+# scrolls go on until something is.
+bar=$(find_below /org/a11y/atspi/accessible/root "scroll bar") || fail "no scroll bar"
+scroll_to() {
+  gdbus call --address "$a11y" -d "$app" -o "$bar" -m org.freedesktop.DBus.Properties.Set \
+    org.a11y.atspi.Value CurrentValue "<$1.0>" >/dev/null
+}
+top=1
+while [[ -z $(last_focus) ]] && ((top < 6)); do
+  top=$((top + 1))
+  scroll_to "$top"
+  sleep 0.3
+done
+before=
+for step in first second third; do
+  if [[ $step != first ]]; then
+    top=$((top + 3))
+    scroll_to "$top"
+  fi
+  now=$(await_focus "$before")
+  [[ -n $now && $now != "$before" ]] || fail "the focus did not move on the scroll to $top"
+  expect_same "focus after the $step scroll" "$(cell_at 0 0)" "$now"
+  # The fixture's row N is check 100 + N, its first row the opening one.
+  number=XXX
+  ((top == 1)) || number=$(printf '1%02d' "$top")
+  expect_same "the row read after the $step scroll" "$number" "$(name_of "$now")"
+  before=$now
+done
+item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
+  fail "no menu item Edit Check..."
+# The menu's action runs the modal dialog before it answers: not waited for.
+gdbus call --address "$a11y" -d "$app" -o "$item" -m org.a11y.atspi.Action.DoAction 0 \
+  --timeout 2 >/dev/null 2>&1 &
+track $!
+# Each dialog is named by its heading.
+await_below /org/a11y/atspi/accessible/root dialog "Double click on check Info. to Edit." \
+  >/dev/null || fail "no dialog named by Edit Check's heading"
+list=$(await_below /org/a11y/atspi/accessible/root list) || fail "no list in Edit Check"
+lines=()
+for line in $(children "$list"); do
+  lines+=("$(get "$line" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p")")
+done
+expect_same "the list's lines" "102  \$10.00|103  \$10.00|104  \$10.00" \
+  "$(IFS='|'; echo "${lines[*]:0:3}")"
+second=$(children "$list" | sed -n 2p)
+expect_same "the line's role" "('list item',)" "$(call "$second" org.a11y.atspi.Accessible.GetRoleName)"
+expect_same "the line's first action" "('Press',)" "$(call "$second" org.a11y.atspi.Action.GetName 0)"
+expect_same "the action is taken" "(true,)" "$(call "$second" org.a11y.atspi.Action.DoAction 0)"
+await_below /org/a11y/atspi/accessible/root label "Enter CHECK Data" >/dev/null ||
+  fail "the line's action opened no entry dialog"
+number=$(await_below /org/a11y/atspi/accessible/root text "NUM") || fail "no NUM field"
+expect_same "the entry dialog's check" "('103',)" \
+  "$(call "$number" org.a11y.atspi.Text.GetText 0 100)"
+entry=$(find_below /org/a11y/atspi/accessible/root dialog "Enter CHECK Data") ||
+  fail "the entry dialog is not named by its heading"
+find_below "$entry" text Amount >/dev/null || fail "the amount field is not named Amount"
 echo "at-spi: all checks passed"

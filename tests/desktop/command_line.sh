@@ -34,16 +34,23 @@ message Penwick: The register could not be read from\\r\\n$work/notes.pwk\\r\\n\
 caption Penwick version 0.9" \
   "$(run_probed "$penwick" "$work/sub/../notes.pwk" | sed -n '1,3p')"
 
-# A name that begins with a hyphen, given as ./-name.
+# A name that begins with a hyphen, given as ./-name or after "--", which
+# ends the options (also of a name such as --help).
 cp "$fixtures/twelve.pwk" "$work/-odd.pwk"
-run_probed "$penwick" ./-odd.pwk | grep -qx "caption Penwick version 0.9 - $work/-odd.pwk" ||
-  fail "./-odd.pwk is not opened"
+cp "$fixtures/twelve.pwk" "$work/--help"
+for args in "./-odd.pwk" "-- -odd.pwk" "-- --help"; do
+  file=${args##* }
+  file=$work/${file#./}
+  # shellcheck disable=SC2086
+  run_probed "$penwick" $args | grep -qx "caption Penwick version 0.9 - $file" ||
+    fail "penwick $args does not open $file"
+done
 
 # Answered without a display, and without the probe ever starting a window.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --version)
 expect_same "--version" "Penwick version 0.9" "$out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --help)
-[[ "$out" == "Usage: penwick [FILE]"* && "$out" == *"--version"* ]] || fail "--help: $out"
+[[ "$out" == "Usage: penwick [--] [FILE]"* && "$out" == *"--version"* ]] || fail "--help: $out"
 
 # --export writes the register to standard output, with no window at all.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --export csv "$fixtures/twelve.pwk")
@@ -58,8 +65,10 @@ else
   status=$?
 fi
 expect_same "--export of a missing file" "1 penwick: cannot read $work/absent.pwk: Cannot open the file: No such file or directory" "$status $err"
+out=$(env -u DISPLAY "$penwick" --export csv -- -odd.pwk | head -1 | tr -d '\r')
+expect_same "--export of a name after --" "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance" "$out"
 
-for bad in "--export xml x.pwk" "--export csv" "--export" "--export csv --export qif x.pwk" "--open x.pwk" "-platform offscreen" "a.pwk b.pwk" "--helpme" "-h" "-- x.pwk"; do
+for bad in "--export xml x.pwk" "--export csv" "--export" "--export csv --export qif x.pwk" "--open x.pwk" "-platform offscreen" "a.pwk b.pwk" "--helpme" "-h" "-- a.pwk b.pwk" "x.pwk -- y.pwk" "-- --export csv x.pwk"; do
   # shellcheck disable=SC2086
   if err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$penwick" $bad 2>&1 >/dev/null); then
     fail "penwick $bad was accepted"

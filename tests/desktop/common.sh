@@ -2,6 +2,11 @@
 # and a way to run penwick as a user would on the offscreen platform with the
 # window probe preloaded.
 
+# The locale whose words the checks expect (the system's reasons for errors,
+# the validators' verdicts), whatever the machine's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 work=$(mktemp -d /tmp/penwick-desktop-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 

@@ -73,5 +73,69 @@ TEST(History, KeepsTheNewestStepsAndClearForgetsAll) {
   EXPECT_FALSE(history.CanRedo());
 }
 
+// A register of `rows` rows in use, every field of each row set, row
+// `rows` told apart by `mark`.
+Register rowsOf(int rows, const char* mark) {
+  Register reg;
+  for (int i = 1; i <= rows; ++i) {
+    RegisterRow row;
+    row.InUse = true;
+    row.IsDeposit = i % 2 == 0;
+    row.Cleared = i % 3 == 0;
+    row.Number = i == rows ? mark : "101";
+    const std::string n = std::to_string(i);
+    row.Date = std::string("07/0").append(n).append("/91");
+    row.Description = std::string("Café Ünter ").append(n);
+    row.CheckAmount = "12.50";
+    row.DepositAmount = "7.00";
+    row.Balance = std::string("-").append(n).append(".00");
+    reg.AppendRow(row);
+  }
+  reg.SetRegisterOpen(true);
+  return reg;
+}
+
+TEST(History, GivesBackExactlyTheRegistersItKeptAndSharesTheStatesStepsHaveInCommon) {
+  const Register a = rowsOf(3, "a"), b = rowsOf(3, "b"), c = rowsOf(3, "c"), d = rowsOf(3, "d");
+  // A row beyond the count, as a damaged file may leave, is kept too.
+  Register e = rowsOf(3, "e");
+  e.Row(7).Description = "stray";
+
+  History history;
+  history.Record("one", {a, false}, {b, true});
+  const std::size_t one = history.KeptBytes();
+  // Starts where "one" ended: only its state after is new.
+  history.Record("two", {b, true}, {c, true});
+  const std::size_t two = history.KeptBytes();
+  // Starts elsewhere: both states are new.
+  history.Record("three", {d, true}, {e, true});
+  EXPECT_GT(one, 0u);
+  EXPECT_EQ(two, one + one / 2);
+  EXPECT_GT(history.KeptBytes(), two + one);
+
+  EXPECT_TRUE(history.Undo()->Reg == d);
+  EXPECT_TRUE(history.Undo()->Reg == b);
+  EXPECT_TRUE(history.Undo()->Reg == a);
+  EXPECT_TRUE(history.Redo()->Reg == b);
+  EXPECT_TRUE(history.Redo()->Reg == c);
+  EXPECT_TRUE(history.Redo()->Reg == e);
+}
+
+// Undo gives the changed flag it had before the step, Redo the one after,
+// until a save: from then on a state is changed exactly when it is not what
+// the file holds.
+TEST(History, AfterASaveAStateIsChangedWhenItDiffersFromTheFile) {
+  const Register opened = rowsOf(1, "o"), added = rowsOf(2, "c"), more = rowsOf(3, "d");
+  History history;
+  history.Record("Add Check", {opened, false}, {added, true});
+  history.Record("Add Check", {added, true}, {more, true});
+  // Saved between the two, once "more" was undone.
+  history.Saved(added);
+  EXPECT_FALSE(history.Undo()->Changed);  // back at what the file holds
+  EXPECT_TRUE(history.Undo()->Changed);   // the opened register is no longer the file
+  EXPECT_FALSE(history.Redo()->Changed);
+  EXPECT_TRUE(history.Redo()->Changed);
+}
+
 }  // namespace
 }  // namespace penwick

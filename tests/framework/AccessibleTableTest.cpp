@@ -36,7 +36,7 @@ class ListWindow : public Window {
       cells.push_back(
           {{QString::number(item), {}}, {QString("item %1").arg(item), item % 2 ? "odd" : ""}});
     }
-    SetTableCells(*DrawingSurface(), cells);
+    SetTableCells(*DrawingSurface(), cells, bar_->Position());
   }
 
  protected:
@@ -124,18 +124,57 @@ TEST_F(AccessibleTableTest, CellsGiveTheTextsShownAndFollowAScroll) {
   EXPECT_EQ(name(table, 1, 1), "item 2");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
 
-  QAccessibleInterface* kept = table->tableInterface()->cellAt(0, 1);
-  // Page down, as the user would: the bar notifies the window, which shows lines 11 and 12.
+  QAccessibleInterface* second = table->tableInterface()->cellAt(1, 1);
+  const QAccessible::Id secondId = QAccessible::uniqueId(second);
+  auto* bar = qobject_cast<QScrollBar*>(window_.Bar().Widget());
+  // A line down: item 2 moves up a row and keeps its objects.
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(table->tableInterface()->cellAt(0, 1), second);
+  EXPECT_EQ(second->tableCellInterface()->rowIndex(), 0);
+  EXPECT_EQ(name(table, 0, 1), "item 2");
+
+  // Page down, as the user would: the bar notifies the window, which shows
+  // items 12 and 13, in new objects; those of items 2 and 3 are gone.
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(name(table, 0, 0), "12");
+  EXPECT_EQ(name(table, 0, 1), "item 12");
+  EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Description), "");
+  EXPECT_EQ(name(table, 1, 1), "item 13");
+  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "odd");
+  EXPECT_EQ(QAccessible::accessibleInterface(secondId), nullptr);
+  EXPECT_NE(QAccessible::uniqueId(table->tableInterface()->cellAt(0, 1)), secondId);
+}
+
+// (The events a screen reader gets are checked over the accessibility bus,
+// tests/desktop/atspi.sh: Qt delivers none on the offscreen platform.)
+TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheTopRowsFirstCellHasIt) {
+  QAccessibleInterface* table = tableOf(window_);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(window_.DrawingSurface()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_TRUE(table->state().focusable);
+  EXPECT_EQ(table->focusChild(), nullptr);
+
+  // A screen reader's "focus this", on a cell.
+  QAccessibleInterface* other = table->tableInterface()->cellAt(1, 1);
+  ASSERT_NE(other->actionInterface(), nullptr);
+  window_.Widget()->activateWindow();
+  other->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  QAccessibleInterface* top = table->tableInterface()->cellAt(0, 0);
+  // The window's activation, and then the focus, come from the event loop.
+  for (int turn = 0; turn < 10 && !top->state().focused; ++turn) QApplication::processEvents();
+  EXPECT_TRUE(window_.DrawingSurface()->hasFocus());
+  EXPECT_TRUE(top->state().focused);
+  EXPECT_FALSE(other->state().focused);
+  EXPECT_FALSE(table->tableInterface()->cellAt(0, 1)->state().focused);
+  EXPECT_EQ(table->focusChild(), top);
+
+  // The row scrolled to the top is another object, and it has the focus.
   qobject_cast<QScrollBar*>(window_.Bar().Widget())
       ->triggerAction(QAbstractSlider::SliderPageStepAdd);
-
-  EXPECT_EQ(name(table, 0, 0), "11");
-  EXPECT_EQ(name(table, 0, 1), "item 11");
-  EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Description), "odd");
-  EXPECT_EQ(name(table, 1, 1), "item 12");
-  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
-  // The same cell objects, with new texts: a screen reader keeps its place.
-  EXPECT_EQ(table->tableInterface()->cellAt(0, 1), kept);
+  QAccessibleInterface* now = table->tableInterface()->cellAt(0, 0);
+  EXPECT_EQ(now->text(QAccessible::Name), "11");
+  EXPECT_TRUE(now->state().focused);
+  EXPECT_EQ(table->focusChild(), now);
 }
 
 TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
@@ -146,6 +185,29 @@ TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
   EXPECT_EQ(name(table, 0, 1), "");
   EXPECT_EQ(name(table, 1, 0), "");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+}
+
+// A screen reader asks the table for its focused child and each cell for its
+// state; the focus event that goes with it needs a live accessibility bus
+// (tests/desktop).
+TEST_F(AccessibleTableTest, AFocusedLineHasTheFocusOfItsFirstCell) {
+  QAccessibleInterface* table = tableOf(window_);
+  ASSERT_NE(table, nullptr);
+  QAccessibleTableInterface* grid = table->tableInterface();
+  EXPECT_EQ(table->focusChild(), nullptr);
+  EXPECT_FALSE(grid->cellAt(0, 0)->state().focused);
+
+  FocusTableLine(*window_.DrawingSurface(), 1);
+  EXPECT_EQ(table->focusChild(), grid->cellAt(1, 0));
+  EXPECT_TRUE(grid->cellAt(1, 0)->state().focused);
+  EXPECT_FALSE(grid->cellAt(0, 0)->state().focused);
+  EXPECT_FALSE(grid->cellAt(1, 1)->state().focused);
+  EXPECT_FALSE(table->child(0)->state().focusable);  // a heading
+
+  // Past the last line: no line has it.
+  FocusTableLine(*window_.DrawingSurface(), 2);
+  EXPECT_EQ(table->focusChild(), nullptr);
+  EXPECT_FALSE(grid->cellAt(1, 0)->state().focused);
 }
 
 TEST(AccessibleSurface, ASurfaceWithoutATableShowsOnlyItsControls) {

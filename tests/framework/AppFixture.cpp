@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "framework/Controls.h"
@@ -53,7 +55,16 @@ QLineEdit* EditOf(Dialog& dialog, int id) {
 
 TestApplication* AppFixture::app_ = nullptr;
 
+namespace {
+std::unique_ptr<QTemporaryDir> gSettings;
+}  // namespace
+
 void AppFixture::SetUpTestSuite() {
+  // What the framework and Qt's own dialogs keep in the user's settings goes
+  // to a folder of the test's, not to the user's.
+  gSettings = std::make_unique<QTemporaryDir>();
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, gSettings->path());
   resources::AddDialog(kFormTemplate);
   app_ = new TestApplication;
   ASSERT_TRUE(app_->Start());
@@ -62,6 +73,7 @@ void AppFixture::SetUpTestSuite() {
 void AppFixture::TearDownTestSuite() {
   delete app_;
   app_ = nullptr;
+  gSettings.reset();
 }
 
 }  // namespace fwtest

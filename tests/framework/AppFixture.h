@@ -47,7 +47,8 @@ extern const fw::DialogTemplate kFormTemplate;
 QPushButton* ButtonOf(fw::Dialog& dialog, int id);
 QLineEdit* EditOf(fw::Dialog& dialog, int id);
 
-// One started TestApplication for each test suite that derives from it.
+// One started TestApplication for each test suite that derives from it, with
+// the user's settings in a temporary folder of its own.
 class AppFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite();

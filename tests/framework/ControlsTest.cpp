@@ -1,5 +1,5 @@
-// Controls by id: the edit's one line, the sorted list box and the data its
-// items carry, the scroll bar's notifications and the drop-down list.
+// Controls by id: the edit's one line without control characters, the sorted list box and the data
+// its items carry, the scroll bar's notifications and the drop-down list.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +31,8 @@ TEST_F(ControlsTest, AnEditTakesAPastedTextAsOneLine) {
       {"Grocer\nMain St", "Grocer Main St"},
       {"Grocer\r\nMain St\r\n", "Grocer Main St "},  // CR LF is one line break
       {"a\rb\n\nc", "a b  c"},
+      // Every other control character becomes a blank too.
+      {QString("Tab\there") + QChar(0) + "\x1b[1m\x7f", "Tab here  [1m "},
       {"plain", "plain"},
   };
   for (const Case& c : cases) {

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "AppFixture.h"
@@ -125,6 +130,97 @@ TEST_F(StandardDialogsTest, FileDialogsOfferTheProgramsFileType) {
     EXPECT_EQ(filters, c.filters);
     EXPECT_EQ(suffix, c.suffix);
   }
+}
+
+// Where a file dialog starts: in the folder a pattern names or in the folder
+// of the file it offers, else in the folder last chosen in (which outlives
+// the folder itself only as long as it is there), else in the home folder;
+// never in the process's working folder.
+TEST_F(StandardDialogsTest, FileDialogsStartWhereTheFileIsElseWhereLastChosenElseAtHome) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  const QString cwd = work.path() + "/cwd", regs = work.path() + "/regs",
+                other = work.path() + "/other", gone = work.path() + "/gone";
+  for (const QString& folder : {cwd, regs, other, gone}) ASSERT_TRUE(QDir().mkpath(folder));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(cwd));
+  QSettings("test", "test").remove("FileDialog");
+
+  struct Step {
+    const char* what;
+    bool save;
+    QString start;
+    QString shown;   // the folder the dialog starts in
+    QString choose;  // the file chosen; empty: Cancel
+  };
+  const Step steps[] = {
+      {"nothing remembered", false, "*.nte", QDir::homePath(), ""},
+      {"nothing remembered, no pattern", true, "", QDir::homePath(), regs + "/a.nte"},
+      {"the folder chosen in", false, "*.nte", regs, ""},
+      {"a pattern's own folder", true, other + "/*.nte", other, ""},
+      {"the working folder when named", false, cwd + "/*.nte", cwd, ""},
+      {"a pattern's folder that is not there", false, work.path() + "/none/*.nte", regs, ""},
+      {"the folder of the file offered", true, gone + "/b.nte", gone, gone + "/b.nte"},
+      {"chosen in last, since removed", false, "*.nte", QDir::homePath(), ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (std::string(step.what) == "chosen in last, since removed") QDir(gone).removeRecursively();
+    QString shown = "(no dialog)";
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->directory().absolutePath();
+      if (step.choose.isEmpty()) {
+        dialog->reject();
+      } else {
+        dialog->selectFile(step.choose);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+      }
+    });
+    std::string path = step.start.toStdString();
+    const int result = step.save ? FileSaveDialog(Main(), path) : FileOpenDialog(Main(), path);
+    EXPECT_EQ(result, step.choose.isEmpty() ? IdCancel : IdOk);
+    EXPECT_EQ(shown.toStdString(), step.shown.toStdString());
+  }
+  QDir::setCurrent(before);
+}
+
+// A folder of several files' copies: a type whose pattern names one file's
+// copies lists those only (a '?' stands in for a blank, which would part two
+// patterns, and "[[]" for a bracket), and the file the path names is offered.
+TEST_F(StandardDialogsTest, OpenDialogListsOnlyTheFilesOfTheTypesPattern) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QStringList mine = {"my [notes].nte~1~a.nte", "my [notes].nte~1~b.nte"};
+  for (const QString& name : mine + QStringList{"other.nte~2~a.nte", "my [notes].nte~3~a.nte"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList listed;
+  QString template_;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    template_ = dialog->property("fwTemplate").toString();
+    auto* view = dialog->findChild<QListView*>("listView");
+    ASSERT_NE(view, nullptr);
+    // The folder is read in the background.
+    QElapsedTimer waited;
+    waited.start();
+    while (view->model()->rowCount(view->rootIndex()) < mine.size() && waited.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents(QEventLoop::AllEvents, 100);
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+      listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  std::string path = folder.filePath(mine[1]).toStdString();
+  EXPECT_EQ(FileOpenDialog(Main(), path, {{"Copies", "my?[[]notes].nte~1~*.nte"}}), IdOk);
+  EXPECT_EQ(template_, "32512");
+  listed.sort();
+  EXPECT_EQ(listed, mine);
+  EXPECT_EQ(path, folder.filePath(mine[1]).toStdString());
 }
 
 // The caller's types in place of the program's: each offered, the selected

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 #include "AppFixture.h"
 #include "framework/MessageBox.h"
@@ -153,6 +154,52 @@ TEST_F(WindowTest, ABoxShownInSetupComesBeforeTheMenuBarAndTheClientAreaKeepsIts
   EXPECT_EQ(items[0]->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+N"), QKeySequence("F2")}));
   EXPECT_TRUE(items[2]->shortcuts().isEmpty());
+}
+
+// A window that counts the commands it is given.
+class CountingWindow : public Window {
+ public:
+  CountingWindow() : Window(nullptr, "counting") {
+    SetSize(300, 200);
+    SetMenu(&kBar);
+  }
+  void Command(int id) override { commands.push_back(id); }
+  std::vector<int> commands;
+};
+
+QAction* itemOf(Window& window, int command) {
+  for (QAction* action : menuBarOf(window)->findChildren<QAction*>())
+    if (action->data().toInt() == command) return action;
+  return nullptr;
+}
+
+TEST_F(WindowTest, GreyedItemsAndNewItemTextsHoldBeforeAndAfterTheBarIsBuilt) {
+  CountingWindow window;
+  // Asked for before the bar exists: it is built so.
+  window.EnableMenuItem(2, false);
+  window.SetMenuItemText(1, "&New Register");
+  ASSERT_TRUE(window.Create());
+  QAction* open = itemOf(window, 2);
+  QAction* create = itemOf(window, 1);
+  ASSERT_TRUE(open && create);
+  EXPECT_FALSE(open->isEnabled());
+  EXPECT_FALSE(window.MenuItemEnabled(2));
+  EXPECT_TRUE(window.MenuItemEnabled(1));
+  EXPECT_EQ(create->text(), "&New Register");
+  // Neither the item nor its keys reach a greyed command.
+  open->trigger();
+  create->trigger();
+  EXPECT_EQ(window.commands, std::vector<int>{1});
+
+  // Asked for once the bar is there: the items follow at once.
+  window.EnableMenuItem(2, true);
+  window.EnableMenuItem(3, false);
+  window.SetMenuItemText(2, "&Open Again...");
+  EXPECT_TRUE(open->isEnabled());
+  EXPECT_FALSE(itemOf(window, 3)->isEnabled());
+  EXPECT_EQ(open->text(), "&Open Again...");
+  open->trigger();
+  EXPECT_EQ(window.commands, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// The register file reader on arbitrary bytes: it never fails but for a first
-// word that is not a number, what it reads is a sound register, and reading
-// the bytes from a file through any buffer size gives the same as reading them
-// from memory (lines and characters split between reads).
+// The register file reader on arbitrary bytes: what it reads is a sound
+// register; it refuses every file with a control character other than a tab
+// or a line end and leaves the register as it was; a file of CR line ends
+// reads as the same file with CR LF would; and reading the bytes from a file
+// through any buffer size gives the same as reading them from memory (lines
+// and characters split between reads).
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "RegisterChecks.h"
@@ -19,6 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReadResult memoryResult = ParseRegisterFile(content, inMemory);
   if (memoryResult.Ok) fuzz::CheckRegister(inMemory);
   if (!memoryResult.Ok) FUZZ_CHECK(inMemory == Register{});
+  const bool controls = std::any_of(content.begin(), content.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+  });
+  if (controls) FUZZ_CHECK(!memoryResult.Ok);
+
+  if (content.find('\n') == std::string_view::npos) {
+    std::string crLf;
+    for (const char c : content) crLf += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    Register fromCrLf;
+    const ReadResult crLfResult = ParseRegisterFile(crLf, fromCrLf);
+    FUZZ_CHECK(crLfResult.Ok == memoryResult.Ok);
+    FUZZ_CHECK(crLfResult.Error == memoryResult.Error);
+    FUZZ_CHECK(fromCrLf == inMemory);
+  }
 
   static const int fd = ::memfd_create("fuzz-register", MFD_CLOEXEC);
   FUZZ_CHECK(fd >= 0);

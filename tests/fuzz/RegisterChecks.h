@@ -14,8 +14,9 @@ void CheckText(const FixedText<Capacity>& text) {
   const std::string_view view = text.View();
   FUZZ_CHECK(IsValidUtf8(view));
   FUZZ_CHECK(text.Length() <= Capacity);
-  FUZZ_CHECK(view.find('\r') == std::string_view::npos);
-  FUZZ_CHECK(view.find('\n') == std::string_view::npos);
+  // No control character below the blank: a tab reads as a blank, and the
+  // rest are damage the reader refuses.
+  for (const char c : view) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20);
 }
 
 inline void CheckRegister(const Register& reg) {

@@ -102,7 +102,7 @@ TEST(ReportLines, PadsDescriptionsByCharactersAndKeepsLongOnesWhole) {
   EXPECT_EQ(line, " 7    01/06/91     " + payee + "      $1.00");
 }
 
-TEST(ReportLines, SelectsRowsAfterTheStartAndUpToTheEnd) {
+TEST(ReportLines, SelectsRowsFromTheStartToTheEndBothIncluded) {
   Register reg = OpenRegister("500.00", "01/01/91");
   for (const char* date : {"01/05/91", "01/06/91", "01/10/91", "01/11/91", "12/01/91", "12/02/91",
                            "01/31/92", "02/01/92", "02/28/92", "03/01/92"})
@@ -114,11 +114,12 @@ TEST(ReportLines, SelectsRowsAfterTheStartAndUpToTheEnd) {
     std::vector<std::string> dates;
   };
   const Case cases[] = {
-      {"01/05/91", "01/10/91", {"01/06/91", "01/10/91"}},  // start out, end in
-      {"12/01/91", "01/31/92", {"12/02/91", "01/31/92"}},  // across the turn of the year
-      {"02/01/92", "02/31/92", {"02/28/92"}},              // February 31 ends February
-      {"02/31/92", "12/31/92", {"03/01/92"}},              // and starts after all of it
-      {"01/10/91", "01/05/91", {}},                        // start after the end
+      {"01/05/91", "01/10/91", {"01/05/91", "01/06/91", "01/10/91"}},  // both ends in
+      {"12/01/91", "01/31/92", {"12/01/91", "12/02/91", "01/31/92"}},  // across the year's turn
+      {"01/06/91", "01/06/91", {"01/06/91"}},                          // one day
+      {"02/01/92", "02/31/92", {"02/01/92", "02/28/92"}},              // February 31 ends February
+      {"02/31/92", "12/31/92", {"03/01/92"}},                          // and starts after all of it
+      {"01/10/91", "01/05/91", {}},                                    // start after the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.to);

@@ -47,12 +47,13 @@ Runner::Result Runner::onToday(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-// start ["PATH"]: as penwick starts, or as penwick PATH does.
+// start ["PATH"]: as penwick starts, or as penwick PATH does; the path's
+// bytes go as written, UTF-8 or not.
 Runner::Result Runner::onStart(const Step& step, std::string&) {
   if (step.args.empty()) {
     post([this] { app_.Start(); });
   } else {
-    post([this, path = Arg(step, 0).toStdString()] { app_.StartOpening(path); });
+    post([this, path = step.args[0].text] { app_.StartOpening(path); });
   }
   return Result::Done;
 }
@@ -64,6 +65,11 @@ Runner::Result Runner::onMenu(const Step& step, std::string& found) {
   if (!IntArg(step, 0, command, found)) return Result::Fail;
   for (QAction* action : main->findChildren<QAction*>()) {
     if (action->data().isValid() && action->data().toInt() == command) {
+      // A greyed item cannot be chosen: a step that tries is a mistake.
+      if (!action->isEnabled()) {
+        found = "the menu item is greyed";
+        return Result::Fail;
+      }
       post([action] { action->trigger(); });
       return Result::Done;
     }

@@ -1,6 +1,7 @@
 // The steps that look at what the windows and their controls show, and wait
 // for what is open.
 #include <QAccessible>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -125,6 +126,19 @@ Runner::Result Runner::onValue(const Step& step, std::string& found) {
   const QString value = ControlText(field);
   if (value == Arg(step, 0)) return Result::Done;
   found = Quoted(value);
+  return Result::Fail;
+}
+
+// The folder a file dialog shows.
+Runner::Result Runner::onFolder(const Step& step, std::string& found) {
+  auto* dialog = qobject_cast<QFileDialog*>(target());
+  if (!dialog) {
+    found = "no file dialog: " + Describe(target()).toStdString();
+    return Result::Fail;
+  }
+  const QString folder = dialog->directory().absolutePath();
+  if (folder == Arg(step, 0)) return Result::Done;
+  found = Quoted(folder);
   return Result::Fail;
 }
 

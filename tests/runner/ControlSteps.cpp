@@ -1,6 +1,7 @@
 // The steps that act on the controls of the window steps act on: setting and
 // typing texts, pressing buttons, keys, and clicks in lists and combo boxes.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -50,12 +52,48 @@ void PressLoneAlt(QWidget* receiver) {
   QApplication::sendEvent(receiver, &release);
 }
 
+// The arguments ID "TEXT" [N] of the steps that act on a line of a list: the
+// control's id and which of the lines that show TEXT (from 1).
+bool LineArgs(const Step& step, int& id, int& occurrence, std::string& found) {
+  occurrence = 1;
+  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return false;
+  return (step.args.size() == 3 || ArgCount(step, 2, found)) && IntArg(step, 0, id, found);
+}
+
 // The `occurrence`th item (from 1) that shows `text`: equal lines are told
 // apart by their place.
 QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence = 1) {
   for (int i = 0; i < list->count(); ++i)
     if (list->item(i)->text() == text && --occurrence == 0) return list->item(i);
   return nullptr;
+}
+
+// One character typed: QTest's own key click for the ASCII it knows a key
+// of (the printable ones, tab, return, backspace and escape), else a key
+// event that carries the text alone, as a keyboard layout or an input method
+// delivers é, € or ☺.
+void typeCharacter(QWidget* receiver, const QString& character) {
+  const char16_t first = character.front().unicode();
+  const bool known = (first >= 0x20 && first < 0x7F) || first == '\t' || first == '\n' ||
+                     first == '\r' || first == '\b' || first == 0x1B;
+  if (character.size() == 1 && known) {
+    QTest::keyClick(receiver, static_cast<char>(first));
+    return;
+  }
+  QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+// The text in whole characters: a character outside the first plane is two
+// UTF-16 units and is typed as one.
+QStringList characters(const QString& text) {
+  QStringList out;
+  int i = 0;
+  while (i < text.size()) {
+    const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    out << text.mid(i, length);
+    i += length;
+  }
+  return out;
 }
 
 }  // namespace
@@ -121,7 +159,8 @@ Runner::Result Runner::onPress(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-// Typed key by key into the control that has the focus, as a user types.
+// Typed key by key into the control that has the focus, as a user types; any
+// text, not only ASCII.
 Runner::Result Runner::onKeys(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
   if (!window) return Result::Fail;
@@ -130,42 +169,104 @@ Runner::Result Runner::onKeys(const Step& step, std::string& found) {
     found = "no control has the focus in " + Describe(window).toStdString();
     return Result::Fail;
   }
-  const QString text = Arg(step, 0);
-  post([receiver, text] {
-    if (receiver) QTest::keyClicks(receiver, text);
+  const QStringList typed = characters(Arg(step, 0));
+  post([receiver, typed] {
+    for (const QString& character : typed) {
+      if (!receiver) return;
+      typeCharacter(receiver, character);
+    }
   });
   return Result::Done;
 }
 
-// To an open pop-up menu, else to the control with the focus, else to the window.
+// key [ctrl+][shift+][alt+]NAME: to an open pop-up menu, else to the control
+// with the focus, else to the window. NAME is a key of the table or a letter.
 Runner::Result Runner::onKey(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
   if (!window) return Result::Fail;
-  const std::string name = step.args[0].text;
+  std::string name = step.args[0].text;
+  static const std::pair<const char*, Qt::KeyboardModifier> kModifiers[] = {
+      {"ctrl+", Qt::ControlModifier}, {"shift+", Qt::ShiftModifier}, {"alt+", Qt::AltModifier}};
+  Qt::KeyboardModifiers modifiers;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, modifier] : kModifiers) {
+      if (name.rfind(prefix, 0) != 0 || name.size() == std::strlen(prefix)) continue;
+      modifiers |= modifier;
+      name.erase(0, std::strlen(prefix));
+      more = true;
+    }
+  }
   static const std::pair<const char*, Qt::Key> kKeys[] = {
-      {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},     {"up", Qt::Key_Up},
-      {"down", Qt::Key_Down},     {"left", Qt::Key_Left},         {"right", Qt::Key_Right},
-      {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown}, {"home", Qt::Key_Home},
-      {"end", Qt::Key_End},       {"f10", Qt::Key_F10},           {"alt", Qt::Key_Alt},
+      {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},
+      {"up", Qt::Key_Up},         {"down", Qt::Key_Down},
+      {"left", Qt::Key_Left},     {"right", Qt::Key_Right},
+      {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
+      {"home", Qt::Key_Home},     {"end", Qt::Key_End},
+      {"f1", Qt::Key_F1},         {"f10", Qt::Key_F10},
+      {"alt", Qt::Key_Alt},       {"space", Qt::Key_Space},
+      {"tab", Qt::Key_Tab},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
                                   [&](const auto& entry) { return name == entry.first; });
-  if (known == std::end(kKeys)) {
+  Qt::Key key = Qt::Key_unknown;
+  if (known != std::end(kKeys))
+    key = known->second;
+  else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    key = Qt::Key(Qt::Key_A + (name[0] - 'a'));
+  if (key == Qt::Key_unknown || (key == Qt::Key_Alt && modifiers != Qt::NoModifier)) {
     found = "no such key";
     return Result::Fail;
   }
-  const Qt::Key key = known->second;
   QWidget* popup = QApplication::activePopupWidget();
   QPointer<QWidget> receiver = popup                   ? popup
                                : window->focusWidget() ? window->focusWidget()
                                                        : window;
-  post([receiver, key] {
+  // The window the key goes to is the active one, as a window manager makes
+  // the owner of a dialog once the dialog has closed (the offscreen platform
+  // does not), so that its shortcuts are reached: the step waits for it.
+  if (!popup && window != QApplication::activeWindow()) {
+    window->activateWindow();
+    found = "the window does not become active";
+    return Result::Wait;
+  }
+  post([receiver, key, modifiers] {
     if (!receiver) return;
     if (key == Qt::Key_Alt)
       PressLoneAlt(receiver);
     else
-      QTest::keyClick(receiver, key);
+      QTest::keyClick(receiver, key, modifiers);
   });
+  return Result::Done;
+}
+
+// action ID "LINE" [N]: what a screen reader does to act on the Nth line
+// that shows LINE: the first action of the line's accessible interface.
+Runner::Result Runner::onAction(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  int id = 0, occurrence = 1;
+  if (!window || !LineArgs(step, id, occurrence, found)) return Result::Fail;
+  auto* list = qobject_cast<QListWidget*>(FindControl(window, id));
+  QListWidgetItem* item = list ? findItem(list, Arg(step, 1), occurrence) : nullptr;
+  if (!item) {
+    found = "no line " + Quoted(Arg(step, 1)) + " number " + std::to_string(occurrence) +
+            " in list " + std::to_string(id);
+    return Result::Fail;
+  }
+  QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+  QAccessibleInterface* line = listInterface ? listInterface->child(list->row(item)) : nullptr;
+  QAccessibleActionInterface* actions = line ? line->actionInterface() : nullptr;
+  if (!actions || actions->actionNames().isEmpty() ||
+      line->text(QAccessible::Name) != Arg(step, 1)) {
+    found =
+        line ? "the line is read as " + Quoted(line->text(QAccessible::Name)) +
+                   (actions ? " with the actions " + actions->actionNames().join(", ").toStdString()
+                            : " with no actions")
+             : "the list has no accessible line there";
+    return Result::Fail;
+  }
+  // As over the accessibility bus: at once, from outside any dialog's loop.
+  actions->doAction(actions->actionNames().front());
   return Result::Done;
 }
 
@@ -181,11 +282,8 @@ Runner::Result Runner::onDblclick(const Step& step, std::string& found) {
 // select also picks the item of a combo box.
 Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twice) {
   QWidget* window = actionTarget(found);
-  if (!window) return Result::Fail;
   int id = 0, occurrence = 1;
-  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return Result::Fail;
-  if ((step.args.size() != 3 && !ArgCount(step, 2, found)) || !IntArg(step, 0, id, found))
-    return Result::Fail;
+  if (!window || !LineArgs(step, id, occurrence, found)) return Result::Fail;
   QWidget* control = FindControl(window, id);
   const QString text = Arg(step, 1);
   if (auto* list = qobject_cast<QListWidget*>(control)) {

@@ -30,7 +30,8 @@ Runner::Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& ap
   setUpPrinting();
 }
 
-void Runner::Begin() {
+void Runner::Begin(std::size_t step) {
+  next_ = step;
   timer_.start();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -40,7 +41,8 @@ using Fixtures = std::map<QString, QByteArray>;
 class Runner {
  public:
   Runner(Script script, Fixtures fixtures, penwick::PenwickApplication& app);
-  void Begin();
+  // Begins at the step after `step` (from 0), as a new start after a `kill`.
+  void Begin(std::size_t step = 0);
   // After the message loop ended with `exitCode`: the steps that remain.
   [[noreturn]] void AfterEnd(int exitCode);
 
@@ -91,6 +93,7 @@ class Runner {
   Result onPress(const Step& step, std::string& found);
   Result onKeys(const Step& step, std::string& found);
   Result onKey(const Step& step, std::string& found);
+  Result onAction(const Step& step, std::string& found);
   Result onSelect(const Step& step, std::string& found);
   Result onDblclick(const Step& step, std::string& found);
   Result clickItem(const Step& step, std::string& found, bool twice);
@@ -105,6 +108,7 @@ class Runner {
   Result onDialogcaption(const Step& step, std::string& found);
   Result onPosition(const Step& step, std::string& found);
   Result onValue(const Step& step, std::string& found);
+  Result onFolder(const Step& step, std::string& found);
   Result onNamed(const Step& step, std::string& found);
   Result onText(const Step& step, std::string& found);
   Result onItems(const Step& step, std::string& found);
@@ -137,6 +141,23 @@ class Runner {
   Result onCopyfile(const Step& step, std::string& found);
   Result onSamefile(const Step& step, std::string& found);
 
+  // EditSteps.cpp: menu items' keys, greyed menu items, a message box's
+  // icon, the table line with the accessible focus.
+  Result onShortcut(const Step& step, std::string& found);
+  Result onGreyed(const Step& step, std::string& found);
+  Result onMessageicon(const Step& step, std::string& found);
+  Result onFocusedline(const Step& step, std::string& found);
+
+  // SafetySteps.cpp: backups, recovery copies, and the end by SIGKILL.
+  Result onBackups(const Step& step, std::string& found);
+  Result onCopybackup(const Step& step, std::string& found);
+  Result onTypebackup(const Step& step, std::string& found);
+  Result onRecovery(const Step& step, std::string& found);
+  Result onKill(const Step& step, std::string& found);
+  // ProcessSteps.cpp: a shell command, and a second instance of the application.
+  Result onRun(const Step& step, std::string& found);
+  Result onSecond(const Step& step, std::string& found);
+
   // PrintSteps.cpp: holding a job, the jobs on the scheduler, and what the
   // captured document holds.
   void setUpPrinting();
@@ -158,6 +179,15 @@ class Runner {
   Result printedRegister(const printtest::PrintedDocument& doc, std::string& found);
   Result printedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
 
+  // DesktopSteps.cpp: handing the window to a check outside the runner.
+  Result onHandoff(const Step& step, std::string& found);
+
+  // LookSteps.cpp: the keyboard focus, how controls are drawn, whole lines.
+  Result onFocused(const Step& step, std::string& found);
+  Result onWindowname(const Step& step, std::string& found);
+  Result onPicture(const Step& step, std::string& found);
+  Result onWhole(const Step& step, std::string& found);
+
   Script script_;
   Fixtures fixtures_;
   penwick::PenwickApplication& app_;
@@ -172,6 +202,10 @@ class Runner {
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
+  int second_ = -1;                     // the second instance's process, while it runs
+  int secondOutput_ = -1;               // what it says, in an anonymous file
+  QString handedOff_;                   // the file a `handoff` waits to see removed
+  std::map<QString, QImage> pictures_;  // kept by `picture`
 };
 
 }  // namespace scenario

@@ -46,6 +46,24 @@ bool parseLine(const std::string& line, Step& step, std::string& error) {
           case 't':
             arg.text += '\t';
             break;
+          case 'x': {
+            // \xHH: one byte, any byte (file names that are not UTF-8).
+            const auto hex = [](char h) {
+              if (h >= '0' && h <= '9') return h - '0';
+              if (h >= 'a' && h <= 'f') return h - 'a' + 10;
+              if (h >= 'A' && h <= 'F') return h - 'A' + 10;
+              return -1;
+            };
+            const int high = i < line.size() ? hex(line[i]) : -1;
+            const int low = i + 1 < line.size() ? hex(line[i + 1]) : -1;
+            if (high < 0 || low < 0) {
+              error = "\\x takes two hexadecimal digits";
+              return false;
+            }
+            arg.text += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+          }
           default:
             error = std::string("unknown escape \\") + e;
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 // A scenario file: one step a line, '#' starts a comment line, blank lines are
 // skipped; arguments are separated by blanks, and a text is in double quotes
-// with the escapes \" \\ \r \n \t.
+// with the escapes \" \\ \r \n \t and \xHH (any byte).
 
 #include <string>
 #include <vector>

@@ -38,6 +38,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"key", 1, &Runner::onKey, false},
       {"select", kAnyArgs, &Runner::onSelect, false},
       {"dblclick", kAnyArgs, &Runner::onDblclick, false},
+      {"action", kAnyArgs, &Runner::onAction, false},
       // What windows and controls show (CheckSteps.cpp).
       {"helpwindows", 1, &Runner::onHelpwindows, false},
       {"menutext", kAnyArgs, &Runner::onMenutext, false},
@@ -47,6 +48,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"dialogcaption", 1, &Runner::onDialogcaption, false},
       {"position", 1, &Runner::onPosition, false},
       {"value", 1, &Runner::onValue, false},
+      {"folder", 1, &Runner::onFolder, false},
       {"named", kAnyArgs, &Runner::onNamed, false},
       {"text", 2, &Runner::onText, false},
       {"items", kAnyArgs, &Runner::onItems, false},
@@ -73,6 +75,20 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"filesizelimit", 1, &Runner::onFilesizelimit, kAfterEnd},
       {"copyfile", 2, &Runner::onCopyfile, kAfterEnd},
       {"samefile", 2, &Runner::onSamefile, kAfterEnd},
+      // The Edit menu's keys and traces (EditSteps.cpp).
+      {"shortcut", 1, &Runner::onShortcut, false},
+      {"greyed", 2, &Runner::onGreyed, false},
+      {"messageicon", 1, &Runner::onMessageicon, false},
+      {"focusedline", 1, &Runner::onFocusedline, false},
+      // Backups, recovery copies and the end by SIGKILL (SafetySteps.cpp).
+      {"backups", 2, &Runner::onBackups, kAfterEnd},
+      {"copybackup", 3, &Runner::onCopybackup, kAfterEnd},
+      {"typebackup", 2, &Runner::onTypebackup, false},
+      {"recovery", 1, &Runner::onRecovery, kAfterEnd},
+      {"kill", 0, &Runner::onKill, false},
+      // Other processes (ProcessSteps.cpp).
+      {"run", 1, &Runner::onRun, kAfterEnd},
+      {"second", 1, &Runner::onSecond, false},
       // Printing (PrintSteps.cpp); `expect job` goes through `expect`.
       {"hold", 1, &Runner::onHold, false},
       {"release", 1, &Runner::onRelease, false},
@@ -83,6 +99,13 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"joboption", 2, &Runner::onJoboption, false},
       {"lpoptions", kAnyArgs, &Runner::onLpoptions, false},
       {"printed", kAnyArgs, &Runner::onPrinted, false},
+      // A check from outside (DesktopSteps.cpp).
+      {"handoff", 1, &Runner::onHandoff, false},
+      // How controls look (LookSteps.cpp).
+      {"focused", 1, &Runner::onFocused, false},
+      {"windowname", 1, &Runner::onWindowname, false},
+      {"picture", kAnyArgs, &Runner::onPicture, false},
+      {"whole", 2, &Runner::onWhole, false},
   };
   // A second entry of a verb would never be reached.
   static_assert(namesDiffer(kVerbs));

@@ -1,8 +1,15 @@
 // penwick-scenario [--timeout SECONDS] FILE: runs the application on Qt's
-// offscreen platform with a fresh empty HOME (also its working folder) and
-// follows the scenario. The application runs in a child process, so that the
+// offscreen platform (or the one PENWICK_SCENARIO_PLATFORM names, xcb for the
+// window manager's checks) with a fresh empty HOME (also its working folder)
+// and follows the scenario. The application runs in a child process, so that the
 // HOME goes however the run ends: passed, failed, crashed, timed out (90
-// seconds unless told otherwise) or stopped by a signal.
+// seconds unless told otherwise) or stopped by a signal. At a `kill` step the
+// child asks to be killed with SIGKILL; the steps after it run in a new child
+// in the same HOME, as a user would start Penwick again. The application runs
+// in the C.UTF-8 locale whatever the machine's, so that the system's reasons
+// for errors read as the scenarios expect them. A second instance started by
+// a scenario (`second`) is told the first's HOME in PENWICK_SCENARIO_HOME and
+// shares it; that folder is its starter's to remove.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -10,7 +17,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -20,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "ScenarioRunner.h"
 #include "app/PenwickApplication.h"
@@ -37,6 +44,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 volatile sig_atomic_t gChild = 0;
 volatile sig_atomic_t gTimedOut = 0;
 volatile sig_atomic_t gStoppedBy = 0;
+volatile sig_atomic_t gKillAsked = 0;
+
+// In the parent: the child reached a `kill` step.
+void killChild(int) {
+  gKillAsked = 1;
+  if (gChild > 0) ::kill(gChild, SIGKILL);
+}
+
+// What superviseChild returns for a child killed at its own `kill` step.
+constexpr int kKilledAtItsStep = -1;
 
 // In the parent: a time-out or a stop ends the child; the parent then cleans up.
 void endChild(int signal) {
@@ -50,6 +67,7 @@ void endChild(int signal) {
 // Waits for the child and tells how it ended when it could not say so itself.
 int superviseChild(pid_t child, unsigned timeout) {
   gChild = child;
+  if (gKillAsked) ::kill(child, SIGKILL);  // asked before its number was known
   struct sigaction action {};
   action.sa_handler = endChild;
   sigemptyset(&action.sa_mask);
@@ -67,6 +85,7 @@ int superviseChild(pid_t child, unsigned timeout) {
     std::printf("scenario failed: stopped by signal %d\n", int(gStoppedBy));
     return 1;
   }
+  if (gKillAsked && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return kKilledAtItsStep;
   if (WIFSIGNALED(status)) {
     std::printf("scenario failed: the application ended by signal %d (%s)\n", WTERMSIG(status),
                 strsignal(WTERMSIG(status)));
@@ -75,14 +94,19 @@ int superviseChild(pid_t child, unsigned timeout) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-// A scenario may have taken the write permission from a folder in its HOME.
+// A scenario may have taken the write permission from a folder in its HOME,
+// and may have made names that are not UTF-8: the names go as bytes.
 void removeHome(const QString& home) {
-  QDirIterator folders(home, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-  while (folders.hasNext())
-    QFile::setPermissions(folders.next(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QDir(home).removeRecursively();
+  namespace fs = std::filesystem;
+  const fs::path root(home.toStdString());
+  std::error_code error;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto it = fs::recursive_directory_iterator(root, error);
+       it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+  }
+  fs::remove_all(root, error);
 }
 
 // The fixture files beside the scenario, by name.
@@ -113,14 +137,21 @@ bool leaveRoot() {
 // The child: the application and the runner, in the fresh HOME. It ends with
 // the parent.
 [[noreturn]] void runApplication(int argc, char** argv, const scenario::Script& script,
-                                 scenario::Fixtures fixtures, const QString& home) {
+                                 scenario::Fixtures fixtures, const QString& home,
+                                 std::size_t firstStep) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() == 1) std::_Exit(1);
 
   qputenv("HOME", home.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+  qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A script that checks the windows on a real X display asks for xcb.
+  qputenv("QT_QPA_PLATFORM", qgetenv("PENWICK_SCENARIO_PLATFORM").isEmpty()
+                                 ? QByteArray("offscreen")
+                                 : qgetenv("PENWICK_SCENARIO_PLATFORM"));
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
   QDir::setCurrent(home);
 
   // "$HOME" in a text stands for the fresh HOME, so that paths can be
@@ -142,7 +173,7 @@ bool leaveRoot() {
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
   scenario::Runner runner(steps, std::move(fixtures), app);
-  runner.Begin();
+  runner.Begin(firstStep);
   runner.AfterEnd(QApplication::exec());
 }
 
@@ -176,20 +207,37 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const QString shared = qEnvironmentVariable("PENWICK_SCENARIO_HOME");
   QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
   if (!home.isValid()) {
     std::printf("scenario failed at line 0: no temporary folder for HOME\n");
     return 1;
   }
-  std::fflush(stdout);
-  const pid_t child = ::fork();
-  if (child < 0) {
-    std::printf("scenario failed at line 0: cannot start the application: %s\n",
-                std::strerror(errno));
-    return 1;
+  const QString homePath = shared.isEmpty() ? home.path() : shared;
+  // Before the first child exists, so that its first `kill` finds it set.
+  struct sigaction asked {};
+  asked.sa_handler = killChild;
+  sigemptyset(&asked.sa_mask);
+  ::sigaction(SIGUSR1, &asked, nullptr);
+  std::size_t firstStep = 0;
+  int result = 1;
+  for (;;) {
+    gKillAsked = 0;
+    gChild = 0;
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child < 0) {
+      std::printf("scenario failed at line 0: cannot start the application: %s\n",
+                  std::strerror(errno));
+      break;
+    }
+    if (child == 0) runApplication(argc, argv, script, fixtures, homePath, firstStep);
+    result = superviseChild(child, timeout);
+    if (result != kKilledAtItsStep) break;
+    // The next start begins after the `kill` step the child reached.
+    while (firstStep < script.steps.size() && script.steps[firstStep].verb != "kill") ++firstStep;
+    ++firstStep;
   }
-  if (child == 0) runApplication(argc, argv, script, std::move(fixtures), home.path());
-  const int result = superviseChild(child, timeout);
   removeHome(home.path());
   return result;
 }

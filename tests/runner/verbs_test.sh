@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How the runner takes its steps: a verb it does not know and a step with the
-# wrong number of arguments fail at that line with what was wrong, and once the
-# application has ended only the file steps run on.
+# wrong number of arguments fail at that line with what was wrong, once the
+# application has ended only the file steps run on, and after a `kill` the
+# steps go on in a new start of the application in the same HOME.
 # Usage: verbs_test.sh PENWICK-SCENARIO
 set -uo pipefail
 runner=$1
@@ -16,6 +17,7 @@ cases=(
   'too many arguments|'"$started"'press 1 2\n|scenario failed at line 5: press 1 2: expected 1 arguments, found 2'
   'files after the end|'"$ended"'writefile "a" "x\\r\\n"\nfileline "a" 1 "x"\n|scenario passed: 8 steps'
   'window after the end|'"$ended"'caption "Penwick"\n|scenario failed at line 7: caption "Penwick": the application has ended'
+  'a new start after a kill|'"$started"'writefile "a" "x\\r\\n"\nkill\n'"$started"'fileline "a" 1 "x"\ncaption "x"\n|scenario failed at line 12: caption "x": "Penwick version 0.9"'
 )
 status=0
 for entry in "${cases[@]}"; do

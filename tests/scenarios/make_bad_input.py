@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes bad_input.scn from the tables below: run it here after changing them.
 
-Every dialog that takes an amount gets every bad amount, and the entry dialog
-gets texts at and past each field's limit, non-ASCII and control characters
-and pasted line breaks. A bad amount is refused with its message and the
-dialog again; a text is stored as the field takes it; no balance goes wrong.
+Every dialog that takes an amount gets every bad amount, the entry dialog
+every bad date, and texts at and past each field's limit, non-ASCII and
+control characters and pasted line breaks. A bad amount or date is refused
+with its message and the dialog again; a date is stored as MM/DD/YY; any
+other text is stored as the field takes it; no balance goes wrong.
 """
 
 INVALID = ('Invalid character in number', ' ')
@@ -19,7 +20,7 @@ BAD_AMOUNTS = [
     ('5 ', '5 ', INVALID),
     ('12,34', '12,34', INVALID),
     ('\u00e9.00', '\u00e9.00', INVALID),
-    ('\t1.00', '\t1.00', INVALID),
+    ('\t1.00', ' 1.00', INVALID),  # pasted with a tab, which becomes a blank
     ('1.00\n', '1.00 ', INVALID),  # pasted with its line break, which becomes a blank
     ('.', '.', FORMAT),
     ('', '', FORMAT),
@@ -31,21 +32,59 @@ BAD_AMOUNTS = [
     ('1234.567', '1234.56', None),  # cut to a valid amount: taken
 ]
 
+DATE = ('All dates must be in this format: 12/31/91', 'Invalid Date Format')
+
+# (typed, what the 10-character field holds): each is refused.
+BAD_DATES = [
+    ('', ''),
+    ('07/04\n/91', '07/04 /91'),  # pasted with its line break
+    ('07/04/91 ', '07/04/91 '),
+    ('7-4-91', '7-4-91'),
+    ('2005-03-09', '2005-03-09'),
+    ('07/04/191', '07/04/191'),
+    ('007/04/91', '007/04/91'),
+    ('07/04', '07/04'),
+    ('07/04/9\u0661', '07/04/9\u0661'),  # a digit, but not an ASCII one
+    ('02/30/26', '02/30/26'),  # days that do not exist
+    ('02/29/26', '02/29/26'),
+    ('13/01/26', '13/01/26'),
+    ('00/10/91', '00/10/91'),
+    ('10/00/91', '10/00/91'),
+    ('07/04/1968', '07/04/1968'),  # four-digit years outside 1969-2068
+    ('07/04/2069', '07/04/2069'),
+]
+
 # Checks that are taken: (number, date, payee, amount) as typed, then as stored.
 TAKEN = [
     (('1234', '07/04/91', 'x' * 40, '9999.99'), ('1234', '07/04/91', 'x' * 40, '9999.99')),
-    (('12345', '07/04/1991', 'y' * 45, '.50'), ('1234', '07/04/91', 'y' * 40, '.50')),
-    (('1\r\n2', '07/04\n/91', 'Grocer\nMain St', '05.00'), ('1 2', '07/04 /9', 'Grocer Main St', '05.00')),
-    (('\u00e7a', '07/04/91', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00'),
-     ('\u00e7a', '07/04/91', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00')),
-    (('', '', 'Tab\there', '1.00'), ('', '', 'Tab\there', '1.00')),
-    (('7', '07/04/91', 'Grocer\r\nMain St\r\n', '2.00'), ('7', '07/04/91', 'Grocer Main St ', '2.00')),
+    (('12345', '7/4/1991', 'y' * 45, '.50'), ('1234', '07/04/91', 'y' * 40, '.50')),
+    (('1\r\n2', '7/4/91', 'Grocer\nMain St', '05.00'), ('1 2', '07/04/91', 'Grocer Main St', '05.00')),
+    (('\u00e7a', '02/29/00', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00'),
+     ('\u00e7a', '02/29/00', 'Caf\u00e9 M\u00fcller \u20ac \u263a', '0.00')),
+    (('', '12/31/2068', 'Tab\there', '1.00'), ('', '12/31/68', 'Tab here', '1.00')),
+    (('\x1b1', '07/04/91', 'Nul\x00 and bell\x07', '1.00'), (' 1', '07/04/91', 'Nul  and bell ', '1.00')),
+    (('7', '1/1/1969', 'Grocer\r\nMain St\r\n', '2.00'), ('7', '01/01/69', 'Grocer Main St ', '2.00')),
 ]
 
 
 def q(text):
-    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\r', '\\r') \
-        .replace('\n', '\\n').replace('\t', '\\t') + '"'
+    text = text.replace('\\', '\\\\').replace('"', '\\"').replace('\r', '\\r') \
+        .replace('\n', '\\n').replace('\t', '\\t')
+    return '"' + ''.join('\\x%02x' % ord(c) if ord(c) < 0x20 else c for c in text) + '"'
+
+
+def refused_date(amount_shown):
+    """OK on the open entry dialog with a bad date typed and a good amount:
+    the date message, then the dialog again with today's date (or the row's,
+    07/04/91 as well) and amount_shown; Cancel then."""
+    step('set 110 "1.00"')
+    step('press 1')
+    step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
+    step('press 1')
+    step('expect dialog ADDCHECK')
+    step('text 106 "07/04/91"')
+    step('text 110 ' + q(amount_shown))
+    step('press 2')
 
 
 def cents(amount):
@@ -107,6 +146,33 @@ for menu, what in ((201, 'Add Check'), (203, 'Add Deposit')):
         step('text 110 ' + q(held))
         step('press 2')
         step('expect main')
+    step('')
+    step('# %s: every bad date is refused; the dialog comes back as after a bad' % what)
+    step('# amount: the amount as typed, the date today\'s again.')
+    for typed, held in BAD_DATES:
+        step('menu %d' % menu)
+        step('expect dialog ADDCHECK')
+        step('set 106 ' + q(typed))
+        step('text 106 ' + q(held))
+        refused_date('1.00')
+        step('expect main')
+    step('# A bad amount and a bad date: the amount is told first, then the date.')
+    step('menu %d' % menu)
+    step('expect dialog ADDCHECK')
+    step('set 106 "02/30/91"')
+    step('set 110 "12,34"')
+    step('press 1')
+    step('expect message %s %s' % (q(INVALID[0]), q(INVALID[1])))
+    step('press 1')
+    step('expect dialog ADDCHECK')
+    step('set 106 "02/30/91"')
+    step('set 110 "1.00"')
+    step('press 1')
+    step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
+    step('press 1')
+    step('expect dialog ADDCHECK')
+    step('press 2')
+    step('expect main')
     step('row 1 "" "" "" "" "" "" ""')
 
 # Checks whose texts are at or past their limits, or odd.
@@ -152,6 +218,14 @@ for typed, held, refusal in BAD_AMOUNTS:
     step('expect dialog ADDCHECK')
     step('text 110 "9999.99"')
     step('press 2')
+    step('expect dialog EDIT_CHECK')
+step('')
+step('# Edit Check: every bad date is refused; the check keeps its date.')
+for typed, held in BAD_DATES:
+    step('dblclick 158 "1234  $9999.99"')
+    step('expect dialog ADDCHECK')
+    step('set 106 ' + q(typed))
+    refused_date('9999.99')
     step('expect dialog EDIT_CHECK')
 step('press 1')
 step('expect main')

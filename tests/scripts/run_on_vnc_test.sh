@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/run-on-vnc.sh starts the program only once the window manager and
-# the VNC server are up, tells the address in the form viewers read as a port
-# with a viewer package to install, and stops everything it started when the
-# program ends, when it is stopped, and when it cannot start. Two runs started
+# the VNC server are up, with a runtime folder of the user's own, tells the
+# address in the form viewers read as a port with a viewer package to
+# install, and stops everything it started when the program ends, when it is stopped, and when it cannot start. Two runs started
 # at the same moment come up on different displays and ports; a run whose
 # range of displays or ports is taken says so.
 # Usage: run_on_vnc_test.sh SOURCE-FOLDER
@@ -26,6 +26,10 @@ cat >"$work/probe.sh" <<'PROBE'
 #!/usr/bin/env bash
 out=$1 mode=$2
 echo "$DISPLAY" >"$out.display"
+# Qt would say "XDG_RUNTIME_DIR not set" without one; it must be the user's own.
+if [[ -d ${XDG_RUNTIME_DIR:-} && -O $XDG_RUNTIME_DIR && $(stat -c %a "$XDG_RUNTIME_DIR") == 700 ]]; then
+  echo "runtime folder" >>"$out.probe"
+fi
 if xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
   echo "window manager up" >>"$out.probe"
 else
@@ -53,7 +57,7 @@ start() {
   local name=$1 mode=$2 out=$work/$1
   shift 2
   mkdir "$out.tmp"
-  env TMPDIR="$out.tmp" "$@" setsid -w bash -c 'echo $$ >"$0.sid"; exec "${@}"' "$out" \
+  env -u XDG_RUNTIME_DIR TMPDIR="$out.tmp" "$@" setsid -w bash -c 'echo $$ >"$0.sid"; exec "${@}"' "$out" \
     "$source_dir/scripts/run-on-vnc.sh" "$work/probe.sh" "$out" "$mode" >"$out" 2>&1 &
   pids[$name]=$!
   for _ in $(seq 50); do [[ -s $out.sid ]] && break; sleep 0.1; done
@@ -87,6 +91,7 @@ came_up() {
   probe=$(cat "$out.probe" 2>/dev/null)
   [[ $probe == *"window manager up"* ]] || fail "$name: the program started before the window manager: $probe"
   [[ $probe == *"vnc listening"* ]] || fail "$name: no VNC server at the address told: $(cat "$out")"
+  [[ $probe == *"runtime folder"* ]] || fail "$name: no runtime folder of the user's own: $probe"
   grep -q 'tigervnc-viewer' "$out" || fail "$name: no viewer package named"
   if grep -qE '127\.0\.0\.1:[0-9]' "$out"; then fail "$name: an address a viewer reads as a display"; fi
   [[ -s $out.display ]] || fail "$name: the program had no display"

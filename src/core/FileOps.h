@@ -1,0 +1,45 @@
+#pragma once
+// What the file writers share: the file operations a save makes, one virtual
+// call each, so that tests can make any of them fail on demand, and the
+// verdict a save returns.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "FileStamp.h"
+
+namespace penwick {
+
+// The defaults are the system calls.
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  // As write(2): bytes written or -1 with errno set.
+  virtual long Write(int fd, const char* data, unsigned long size);
+  // As fsync(2) and rename(2).
+  virtual int Sync(int fd);
+  virtual int Rename(const char* from, const char* to);
+  // As mkstemp(3) on `pattern` (ending in XXXXXX, replaced by the name made).
+  virtual int CreateTemporary(char* pattern);
+  // As close(2); the descriptor is gone whatever it returns.
+  virtual int Close(int fd);
+  // As fsync(2) on the folder's descriptor, once the file is renamed.
+  virtual int SyncFolder(int fd);
+};
+
+struct WriteResult {
+  bool Ok = false;
+  std::string Error;  // what went wrong, in the system's words (strerror), when !Ok
+  FileStamp Stamp{};  // the file as written, when Ok
+};
+
+// Keeps the old content of a file that is about to be written over in place
+// (as a backup); returns why it could not, or an empty text when it is kept.
+using KeepOld = std::function<std::string(std::string_view oldContent)>;
+
+// All of `content` through as many writes as it takes, from the descriptor's
+// offset; 0, or the error.
+int WriteAll(int fd, std::string_view content, FileOps& ops);
+
+}  // namespace penwick

@@ -1,0 +1,59 @@
+#include "FileStamp.h"
+
+#include <fcntl.h>
+
+#include <cstdint>
+
+#include "BoundedRead.h"
+#include "PosixFile.h"
+
+namespace penwick {
+namespace {
+
+// File systems keep times as coarse as two seconds (FAT); a write that soon
+// after the stamp may leave the time as it was.
+constexpr std::int64_t kTimestampDoubtNanoseconds = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}  // namespace
+
+FileStamp StampOf(int fd, std::string content) {
+  FileStamp stamp;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return stamp;
+  stamp.Known = true;
+  stamp.Device = info.st_dev;
+  stamp.Inode = info.st_ino;
+  stamp.Size = info.st_size;
+  stamp.Modified = info.st_mtim;
+  ::clock_gettime(CLOCK_REALTIME, &stamp.Taken);
+  stamp.Content = std::move(content);
+  return stamp;
+}
+
+bool ChangedSince(const std::string& path, const FileStamp& stamp) {
+  if (!stamp.Known) return false;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (static_cast<std::size_t>(info.st_size) != stamp.Content.size()) return true;
+  const bool sameFile = info.st_dev == stamp.Device && info.st_ino == stamp.Inode &&
+                        info.st_size == stamp.Size && SameTime(info.st_mtim, stamp.Modified);
+  const bool doubt =
+      Nanoseconds(stamp.Taken) - Nanoseconds(stamp.Modified) < kTimestampDoubtNanoseconds;
+  if (sameFile && !doubt) return false;
+
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (file.Get() < 0) return true;
+  std::string now;
+  if (ReadUpTo(file.Get(), stamp.Content.size() + 1, now) != 0) return true;
+  return now != stamp.Content;
+}
+
+}  // namespace penwick

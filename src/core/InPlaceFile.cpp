@@ -1,0 +1,72 @@
+#include "InPlaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "BoundedRead.h"
+#include "PosixFile.h"
+
+namespace penwick {
+namespace {
+
+// `content` from the start of the file, and the file cut to its length; 0 or
+// the error.
+int WriteFromStart(int fd, std::string_view content, FileOps& ops) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  if (const int error = WriteAll(fd, content, ops); error != 0) return error;
+  if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) return errno;
+  return 0;
+}
+
+// Puts the old content back after a failed write; whether that worked.
+bool Restore(int fd, std::string_view old) {
+  FileOps plain;
+  return WriteFromStart(fd, old, plain) == 0 && ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+WriteResult WriteInPlace(const std::string& file, std::string_view content, const KeepOld& keepOld,
+                         FileOps& ops) {
+  Descriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+  if (fd.Get() < 0)
+    return WriteResult{false, SystemError("Cannot open the file to write it", errno)};
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0)
+    return WriteResult{false, SystemError("Cannot examine the file", errno)};
+  if (!S_ISREG(info.st_mode))
+    return WriteResult{false, "Cannot replace the file: it is not a regular file"};
+
+  std::string old;
+  if (const int error = ReadUpTo(fd.Get(), kMaxInPlaceBytes + 1, old); error != 0)
+    return WriteResult{false, SystemError("Cannot read the old file to keep a copy", error)};
+  if (old.size() > kMaxInPlaceBytes)
+    return WriteResult{false, "Cannot replace the file: it is too large to keep a copy of it"};
+  if (std::string refused = keepOld(old); !refused.empty()) return WriteResult{false, refused};
+
+  if (content.size() > old.size() &&
+      ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    return WriteResult{false, SystemError("Cannot write the file", errno)};
+
+  int error = WriteFromStart(fd.Get(), content, ops);
+  std::string_view what = "Cannot write the file";
+  if (error == 0 && ops.Sync(fd.Get()) != 0) {
+    error = errno;
+    what = "Cannot flush the file to disk";
+  }
+  if (error != 0) {
+    std::string text = SystemError(what, error);
+    if (!Restore(fd.Get(), old)) text += "; its old content is kept as a backup";
+    return WriteResult{false, text};
+  }
+  FileStamp stamp = StampOf(fd.Get(), std::string(content));
+  if (ops.Close(fd.Release()) != 0)
+    return WriteResult{false, SystemError("Cannot close the file", errno)};
+  return WriteResult{true, {}, std::move(stamp)};
+}
+
+}  // namespace penwick

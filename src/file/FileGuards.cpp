@@ -1,0 +1,53 @@
+#include "FileGuards.h"
+
+#include <sys/stat.h>
+
+#include "core/FileStamp.h"
+#include "document/Document.h"
+#include "framework/MessageBox.h"
+#include "framework/Styles.h"
+#include "host/CommandHost.h"
+
+namespace penwick {
+namespace {
+
+constexpr const char* kProductName = "Penwick";
+
+bool Ask(CommandHost& host, const char* question) {
+  return fw::MessageBox(&host.Owner(), question, kProductName,
+                        fw::MbYesNo | fw::MbIconExclamation) == fw::IdYes;
+}
+
+// Whether `path` names the file the stamp was taken of: the document's name,
+// or another name of the same file.
+bool IsStampedFile(const Document& doc, const std::string& path) {
+  if (doc.NoFileName() || !doc.Stamp().Known) return false;
+  if (path == doc.FileName()) return true;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && info.st_dev == doc.Stamp().Device &&
+         info.st_ino == doc.Stamp().Inode;
+}
+
+}  // namespace
+
+bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock) {
+  FileLock::Outcome outcome;
+  lock = FileLock::Take(path, host.Doc().Lock(), outcome);
+  if (outcome != FileLock::Outcome::Elsewhere) return true;
+  return Ask(host, "The register is already open in another window.\r\nOpen it anyway?");
+}
+
+FileLock LockForSave(const Document& doc, const std::string& path) {
+  FileLock::Outcome ignored;
+  return FileLock::Take(path, doc.Lock(), ignored);
+}
+
+bool MayReplace(CommandHost& host, const std::string& path) {
+  const Document& doc = host.Doc();
+  if (!IsStampedFile(doc, path) || !ChangedSince(path, doc.Stamp())) return true;
+  return Ask(host,
+             "The register was changed outside this window.\r\n"
+             "Replace it with this window's register?");
+}
+
+}  // namespace penwick

@@ -1,0 +1,33 @@
+#include "SaveBackup.h"
+
+#include "core/RegisterFile.h"
+#include "core/SaveBackup.h"
+#include "document/Document.h"
+#include "framework/MessageBox.h"
+#include "framework/ProgramInfo.h"
+#include "framework/Styles.h"
+#include "host/CommandHost.h"
+
+namespace penwick {
+
+BackupResult BackupBeforeSave(const std::string& path, const Register& reg) {
+  return BackupBeforeReplacing(path, FormatRegisterFile(reg), WallClock::now());
+}
+
+WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup) {
+  backup = BackupBeforeSave(path, reg);
+  return SaveRegisterFile(
+      path, reg, [&backup](std::string_view) { return backup.Ok ? std::string() : backup.Error; });
+}
+
+void AfterSave(CommandHost& host, const BackupResult& backup) {
+  Document& doc = host.Doc();
+  doc.UndoHistory().Saved(doc.Reg());
+  if (backup.Ok || doc.BackupFailureTold()) return;
+  doc.SetBackupFailureTold();
+  fw::MessageBox(&host.Owner(),
+                 "The register was saved, but its backup could not be written\r\n" + backup.Error,
+                 fw::Program().DisplayName, fw::MbOk | fw::MbIconExclamation);
+}
+
+}  // namespace penwick

@@ -1,0 +1,65 @@
+#include "Placement.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace fw {
+namespace {
+
+// Waits for the window to be shown and then exposed (or for the time-out),
+// runs the action once and goes. It goes with the window.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(QWidget* window, std::function<void()> then)
+      : QObject(window), window_(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+    watchHandle();
+    QTimer::singleShot(2000, this, [this] { finish(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The native window exists once the widget is shown.
+    if (watched == window_ && event->type() == QEvent::Show) watchHandle();
+    // Qt marks the window exposed once the event has been delivered.
+    if (watched == handle_ && event->type() == QEvent::Expose)
+      QTimer::singleShot(0, this, [this] {
+        if (handle_ && handle_->isExposed()) finish();
+      });
+    return false;
+  }
+
+ private:
+  void watchHandle() {
+    QWindow* handle = window_->windowHandle();
+    if (!handle || handle == handle_) return;
+    handle_ = handle;
+    handle->installEventFilter(this);
+    if (handle->isExposed()) QTimer::singleShot(0, this, [this] { finish(); });
+  }
+  void finish() {
+    if (done_) return;
+    done_ = true;
+    window_->removeEventFilter(this);
+    if (handle_) handle_->removeEventFilter(this);
+    deleteLater();
+    then_();
+  }
+
+  QWidget* window_;
+  QWindow* handle_ = nullptr;
+  std::function<void()> then_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+void WhenOnScreen(QWidget* widget, std::function<void()> then) {
+  if (QWidget* window = widget ? widget->window() : nullptr)
+    new ExposeWatch(window, std::move(then));
+}
+
+}  // namespace fw

@@ -1,0 +1,20 @@
+#pragma once
+// Boxes open over their owners (Qt centres a message box over its owner when
+// it shows it), but a window just shown is placed by the window manager a
+// moment later: until it is on the screen, Qt takes it to stand where it was
+// made, in the screen's corner for a window that the system places, and a box
+// shown meanwhile would open there.
+
+#include <functional>
+
+class QWidget;
+
+namespace fw {
+
+// Runs `then` from the event loop once the window of `widget` has been shown
+// and is on the screen (at the next turn of the loop when it is there
+// already; two seconds after the call at the latest, should it never get
+// there). Nothing runs once the window has gone.
+void WhenOnScreen(QWidget* widget, std::function<void()> then);
+
+}  // namespace fw

@@ -1,0 +1,52 @@
+#include "RecoveryOffer.h"
+
+#include <optional>
+
+#include "core/RecoveryCopy.h"
+#include "document/Document.h"
+#include "framework/MessageBox.h"
+#include "framework/ProgramInfo.h"
+#include "framework/Styles.h"
+#include "host/CommandHost.h"
+#include "host/RegisterReading.h"
+
+namespace penwick {
+namespace {
+
+// What the copy is of: the path as the caption shows it, or a new register.
+std::string registerName(const LeftCopy& copy) {
+  return copy.RegisterPath.empty() ? "a new register" : copy.RegisterPath;
+}
+
+}  // namespace
+
+void OfferRecovery(CommandHost& host, const std::string& folder) {
+  const std::string program = fw::Program().DisplayName;
+  for (const LeftCopy& copy : LeftCopies(folder)) {
+    const int answer = fw::MessageBox(
+        &host.Owner(),
+        program + " ended before " + registerName(copy) + " was saved.\r\nRecover the changes?",
+        program, fw::MbYesNo | fw::MbIconQuestion);
+    if (answer != fw::IdYes) {
+      RemoveLeftCopy(copy);
+      continue;
+    }
+    std::optional<Register> recovered = ReadRegisterFor(host, copy.Path);
+    if (!recovered) continue;  // told; the copy stays for another try
+    Document& doc = host.Doc();
+    doc.Reg() = *recovered;
+    if (copy.RegisterPath.empty())
+      doc.UnnameFile("*.PWK");
+    else
+      doc.NameFile(copy.RegisterPath);
+    doc.SetChanged(true);
+    doc.UndoHistory().Clear();
+    host.SetScrollPosition(1);
+    host.RedrawRows();
+    if (!copy.RegisterPath.empty()) host.UpdateCaption();
+    RemoveLeftCopy(copy);
+    return;
+  }
+}
+
+}  // namespace penwick

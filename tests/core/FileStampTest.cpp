@@ -1,0 +1,82 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "TempFolder.h"
+#include "core/AtomicFile.h"
+#include "core/FileStamp.h"
+
+namespace penwick {
+namespace {
+
+using fixtures::TempFolder;
+using fixtures::WriteWholeFile;
+
+const std::string kSaved = "2\r\nthe register as saved\r\n";
+
+FileStamp StampOfFile(const std::string& path, const std::string& content) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  FileStamp stamp = StampOf(fd, content);
+  ::close(fd);
+  return stamp;
+}
+
+// Writes `content` over the file in place, then gives it back the
+// modification time it had: only the bytes tell.
+void RewriteKeepingTheTime(const std::string& path, const std::string& content) {
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  WriteWholeFile(path, content);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
+  struct Case {
+    const char* what;
+    void (*change)(const std::string& path);
+    bool changed;
+  };
+  const Case cases[] = {
+      {"nothing done", [](const std::string&) {}, false},
+      {"written in place, same size, same time",
+       [](const std::string& path) {
+         RewriteKeepingTheTime(path, "2\r\nanother window's row\r\n");
+       },
+       true},
+      {"written in place, other size",
+       [](const std::string& path) { WriteWholeFile(path, "0\r\n"); }, true},
+      {"replaced by a rename, same bytes",
+       [](const std::string& path) { ASSERT_TRUE(WriteFileAtomically(path, kSaved).Ok); }, false},
+      {"replaced by a rename, other bytes of the same size",
+       [](const std::string& path) {
+         ASSERT_TRUE(WriteFileAtomically(path, "2\r\nthe register as SAVED\r\n").Ok);
+       },
+       true},
+      {"removed", [](const std::string& path) { ::unlink(path.c_str()); }, false},
+      {"a folder in its place",
+       [](const std::string& path) {
+         ::unlink(path.c_str());
+         ::mkdir(path.c_str(), 0700);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.File("reg.pwk");
+    WriteWholeFile(path, kSaved);
+    const FileStamp stamp = StampOfFile(path, kSaved);
+    ASSERT_TRUE(stamp.Known);
+    c.change(path);
+    EXPECT_EQ(ChangedSince(path, stamp), c.changed);
+  }
+  EXPECT_FALSE(ChangedSince("/no/such/file", FileStamp{}));
+}
+
+}  // namespace
+}  // namespace penwick

@@ -1,0 +1,90 @@
+#include "core/SaveBackup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "TempFolder.h"
+
+namespace penwick {
+namespace {
+
+using fixtures::ReadWholeFile;
+using fixtures::TempFolder;
+using fixtures::WriteWholeFile;
+using namespace std::chrono_literals;
+
+// A state folder and a register folder of the test's own.
+class SaveBackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ::setenv("XDG_STATE_HOME", state_.Path().c_str(), 1); }
+  void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
+
+  std::vector<std::string> contentsOfBackups() const {
+    std::vector<std::string> contents;
+    for (const std::string& backup : BackupsOf(reg_)) contents.push_back(ReadWholeFile(backup));
+    return contents;
+  }
+
+  TempFolder state_;
+  TempFolder registers_;
+  const std::string reg_ = registers_.File("house.pwk");
+  const WallClock::time_point now_ = WallClock::now();
+};
+
+TEST_F(SaveBackupTest, KeepsWhatEachSaveReplacesByteForByteAndNotTheSameTwice) {
+  WriteWholeFile(reg_, "1\r\nfirst\r\n");
+  const BackupResult first = BackupBeforeReplacing(reg_, "1\r\nsecond\r\n", now_);
+  ASSERT_TRUE(first.Ok) << first.Error;
+  WriteWholeFile(reg_, "1\r\nsecond\r\n");
+  // A save that writes what the file holds replaces nothing.
+  const BackupResult same = BackupBeforeReplacing(reg_, "1\r\nsecond\r\n", now_ + 1s);
+  ASSERT_TRUE(same.Ok);
+  EXPECT_EQ(same.Path, "");
+  ASSERT_TRUE(BackupBeforeReplacing(reg_, "1\r\nthird\r\n", now_ + 2s).Ok);
+  // What the newest backup holds already is not kept twice.
+  const BackupResult again = BackupBeforeReplacing(reg_, "1\r\nfourth\r\n", now_ + 3s);
+  ASSERT_TRUE(again.Ok);
+  EXPECT_EQ(again.Path, BackupsOf(reg_).front());
+  EXPECT_EQ(contentsOfBackups(), (std::vector<std::string>{"1\r\nsecond\r\n", "1\r\nfirst\r\n"}));
+  // Never beside the register.
+  EXPECT_EQ(registers_.Names(), std::vector<std::string>{"house.pwk"});
+}
+
+TEST_F(SaveBackupTest, IsPrunedToTheKeptCount) {
+  for (int save = 0; save < 25; ++save) {
+    WriteWholeFile(reg_, "save " + std::to_string(save));
+    ASSERT_TRUE(BackupBeforeReplacing(reg_, "next", now_ + save * 1s).Ok);
+  }
+  const std::vector<std::string> contents = contentsOfBackups();
+  ASSERT_EQ(contents.size(), kKeptSaves);
+  EXPECT_EQ(contents.front(), "save 24");
+  EXPECT_EQ(contents.back(), "save 5");
+}
+
+TEST_F(SaveBackupTest, NothingIsKeptOfWhatIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo(registers_.File("fifo.pwk").c_str(), 0600), 0);
+  // Neither a missing file, nor a FIFO (which is not waited on), nor a folder.
+  for (const std::string& path :
+       {registers_.File("missing.pwk"), registers_.File("fifo.pwk"), registers_.Path()}) {
+    const BackupResult result = BackupBeforeReplacing(path, "new", now_);
+    EXPECT_TRUE(result.Ok) << path << ": " << result.Error;
+    EXPECT_EQ(result.Path, "") << path;
+  }
+  EXPECT_TRUE(fixtures::NamesIn(state_.Path()).empty());
+}
+
+TEST_F(SaveBackupTest, ABackupThatCannotBeWrittenIsReportedWithTheReason) {
+  WriteWholeFile(reg_, "1\r\n");
+  // A file where the backup folder should be: no account can write there.
+  ASSERT_EQ(::mkdir(state_.File("penwick").c_str(), 0700), 0);
+  WriteWholeFile(state_.File("penwick/backups"), "");
+  const BackupResult result = BackupBeforeReplacing(reg_, "2\r\n", now_);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Error, "Cannot write the backup: Not a directory");
+  EXPECT_EQ(ReadWholeFile(reg_), "1\r\n");
+}
+
+}  // namespace
+}  // namespace penwick

@@ -1,0 +1,98 @@
+// The steps about the Edit menu's commands: their keys, and what they leave on
+// the screen: greyed menu items, the icon of a message box, and the table
+// line a screen reader has been pointed at.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+#include "ScenarioRunner.h"
+#include "StepSupport.h"
+#include "UiProbe.h"
+
+namespace scenario {
+
+// shortcut "KEYS": the key sequence ("Ctrl+Shift+Z", "F3") pressed in the
+// window steps act on, as a menu item's keys are.
+Runner::Result Runner::onShortcut(const Step& step, std::string& found) {
+  QWidget* window = actionTarget(found);
+  if (!window) return Result::Fail;
+  const QKeySequence keys(Arg(step, 0));
+  if (keys.isEmpty()) {
+    found = "no such key sequence";
+    return Result::Fail;
+  }
+  QPointer<QWidget> receiver = window->focusWidget() ? window->focusWidget() : window;
+  post([receiver, keys] {
+    if (!receiver) return;
+    // Keys go to the window the user works in: the active one.
+    receiver->window()->activateWindow();
+    QApplication::processEvents();
+    QTest::keySequence(receiver, keys);
+  });
+  return Result::Done;
+}
+
+// greyed N yes|no: whether the menu item of command N is greyed.
+Runner::Result Runner::onGreyed(const Step& step, std::string& found) {
+  int command = 0;
+  if (!IntArg(step, 0, command, found)) return Result::Fail;
+  QWidget* main = mainWidget();
+  if (!main) {
+    found = "the main window is not open";
+    return Result::Fail;
+  }
+  for (QAction* action : main->findChildren<QAction*>()) {
+    if (!action->data().isValid() || action->data().toInt() != command) continue;
+    if (action->isEnabled() != (step.args[1].text == "yes")) return Result::Done;
+    found = action->isEnabled() ? "enabled" : "greyed";
+    return Result::Fail;
+  }
+  found = "no menu item with this command";
+  return Result::Fail;
+}
+
+// messageicon none|question|exclamation|information: the icon of the
+// message box in front.
+Runner::Result Runner::onMessageicon(const Step& step, std::string& found) {
+  auto* box = qobject_cast<QMessageBox*>(ActiveModal());
+  if (!box) {
+    found = "no message box is open";
+    return Result::Fail;
+  }
+  static const std::pair<QMessageBox::Icon, const char*> kIcons[] = {
+      {QMessageBox::NoIcon, "none"},         {QMessageBox::Question, "question"},
+      {QMessageBox::Warning, "exclamation"}, {QMessageBox::Information, "information"},
+      {QMessageBox::Critical, "stop"},
+  };
+  for (const auto& [icon, name] : kIcons) {
+    if (icon != box->icon()) continue;
+    if (step.args[0].text == name) return Result::Done;
+    found = name;
+    return Result::Fail;
+  }
+  found = "an icon of no name";
+  return Result::Fail;
+}
+
+// focusedline N|none: the line of the register table whose cell has the
+// accessible focus, as a screen reader asks for it.
+Runner::Result Runner::onFocusedline(const Step& step, std::string& found) {
+  QAccessibleInterface* table =
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+  if (!table) {
+    found = "no accessible table";
+    return Result::Fail;
+  }
+  QAccessibleInterface* focused = table->focusChild();
+  QAccessibleTableCellInterface* cell = focused ? focused->tableCellInterface() : nullptr;
+  const std::string line = cell ? std::to_string(cell->rowIndex()) : "none";
+  if (line == step.args[0].text) return Result::Done;
+  found = line;
+  return Result::Fail;
+}
+
+}  // namespace scenario
