@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "CupsLibrary.h"
 #include "JobsToCancelFile.h"
 #include "SchedulerLink.h"
 
@@ -24,6 +25,9 @@ bool cancel(SchedulerLink& link, const JobRecord& job);
 
 class Canceller {
  public:
+  // The library first, so that it outlives the last try at the program's end
+  // (statics go in the reverse order of their making).
+  Canceller() { LoadCupsLibrary(); }
   ~Canceller() {
     {
       const std::lock_guard lock(mutex_);

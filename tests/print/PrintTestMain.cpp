@@ -19,6 +19,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -73,6 +74,9 @@ bool enterReadOnlyHome() {
   if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
       ::setuid(nobody->pw_uid) != 0)
     return failed("leaving root");
+  // Leaving root makes the process undumpable, which would keep a sanitizer
+  // build's leak checker from looking at it.
+  ::prctl(PR_SET_DUMPABLE, 1);
   ::setenv("HOME", home, 1);
   const std::string probe = std::string(home) + "/probe";
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
