@@ -1,3 +1,4 @@
+#include "JobsToCancel.h"
 #include "PrintCommands.h"
 #include "RegisterListing.h"
 #include "document/Document.h"
@@ -7,6 +8,7 @@
 namespace penwick {
 
 void PrintRegisterFrom(const Register& reg, fw::Window& window) {
+  KeepJobsToCancelInStateFolder();
   printer::LinePrinter printer(&window);
   if (!printer.Start(kRegisterDocumentTitle, &window)) return;
   // Every line goes to the printer even after a failure: the printer object

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "JobsToCancel.h"
 #include "ReportDialog.h"
 #include "ReportLines.h"
 #include "document/Document.h"
@@ -29,6 +30,7 @@ void PrintReport(CommandHost& host) {
     return;
 
   fw::Window* owner = &host.Owner();
+  KeepJobsToCancelInStateFolder();
   printer::LinePrinter printer(owner);
   if (!printer.Start(kReportTitle, owner)) return;
   // Errors while printing are the printer's to report; every line goes out regardless.

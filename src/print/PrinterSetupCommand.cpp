@@ -1,3 +1,4 @@
+#include "JobsToCancel.h"
 #include "PrintCommands.h"
 
 #include "host/CommandHost.h"
@@ -6,6 +7,7 @@
 namespace penwick {
 
 void PrinterSetup(CommandHost& host) {
+  KeepJobsToCancelInStateFolder();
   // A fresh printer object each time: nothing of one setup is kept in it for the next.
   printer::LinePrinter printer(&host.Owner());
   printer.Setup(&host.Owner());

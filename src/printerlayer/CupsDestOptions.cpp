@@ -80,18 +80,14 @@ class DestReader {
     for (int i = 0; supported && i < ippGetCount(supported); ++i) {
       const char* value = ippGetString(supported, i, nullptr);
       if (!value) continue;
+      // Our own texts, not libcups's localizations: those may fetch the
+      // printer's strings over a connection of libcups's own, without our
+      // deadline, and name a size by its measures ("8.5 x 11") where the
+      // user knows it by name ("Letter").
       const char* text = label ? label(value) : nullptr;
-      cups_size_t size{};
-      // The texts come over libcups's own connection: over another one it
-      // finds none of the destination's (its "Letter" becomes "8.5 x 11").
-      if (!text && choice.Option == "media" &&
-          cupsGetDestMediaByName(http_, dest_, info_, value, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-        text =
-            cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-      if (!text) text = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest_, info_, option, value);
-      std::string shown = text ? text : value;
-      if (choice.Option == "media" && shown == value) shown = MediaLabel(value);
-      choice.Values.emplace_back(value, shown);
+      choice.Values.emplace_back(value, text                       ? std::string(text)
+                                        : choice.Option == "media" ? MediaLabel(value)
+                                                                   : std::string(value));
     }
     Preselect(choice);
     return choice;
@@ -183,18 +179,19 @@ std::string whyNotWritable(std::string path) {
 
 std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerProblem& problem) {
   SchedulerLink link(&RepaintWhileWaiting);
-  std::unique_ptr<cups_dest_t, DestsDeleter> dest(
-      link.Open() ? LookUpDest(link, name.c_str()) : nullptr, DestsDeleter{1});
+  std::unique_ptr<cups_dest_t, DestsDeleter> dest(link.Open() ? LookUpDefaultDest(link) : nullptr,
+                                                  DestsDeleter{1});
   problem = link.Problem();
-  if (!dest) return std::nullopt;
-  link.BeginRequest();
-  std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(link.Http(), dest.get()));
+  // The setup is the default destination's: one that is no longer the
+  // default (changed since the command began) has none to show.
+  if (!dest || name != dest->name) return std::nullopt;
+  std::unique_ptr<cups_dinfo_t, InfoDeleter> info(
+      link.Request([&dest](http_t* http) { return cupsCopyDestInfo(http, dest.get()); }));
   if (!info) link.FailedRequest();
   problem = link.Problem();
   if (!info) return std::nullopt;
 
-  // One deadline for what the reading may still ask (the texts of the values).
-  link.BeginRequest();
+  // What follows reads the information already fetched: no more requests.
   const DestReader reader(link.Http(), dest.get(), info.get());
   DestChoices choices;
   choices.Name = name;
@@ -214,8 +211,7 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
     return false;
   }
   cups_dest_t* dests = nullptr;
-  link.BeginRequest();
-  int count = cupsGetDests2(link.Http(), &dests);
+  int count = link.Request([&dests](http_t* http) { return cupsGetDests2(http, &dests); });
   if (count == 0 && link.FailedRequest() != SchedulerFault::None) {
     problem = link.Problem();
     return false;
@@ -226,21 +222,23 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
     dest = cupsGetDest(name.c_str(), nullptr, count, dests);
   }
   bool stored = false;
+  int written = 0;  // libcups leaves the reason of a file it could not write in errno only
   if (dest) {
     for (const auto& [option, value] : options)
       dest->num_options =
           cupsAddOption(option.c_str(), value.c_str(), dest->num_options, &dest->options);
-    errno = 0;
-    link.BeginRequest();
-    stored = cupsSetDests2(link.Http(), count, dests) == 0;
+    stored = link.Request([&](http_t* http) {
+      errno = 0;
+      const int result = cupsSetDests2(http, count, dests);
+      written = errno;
+      return result;
+    }) == 0;
   }
   if (!stored && link.FailedRequest() != SchedulerFault::None) {
     problem = link.Problem();
   } else if (!stored) {
-    // libcups leaves the reason of a file it could not write in errno only.
-    const int saved = errno;
     error = whyNotWritable(lpoptionsPath());
-    if (error.empty()) error = saved ? std::strerror(saved) : cupsLastErrorString();
+    if (error.empty()) error = written ? std::strerror(written) : link.LastErrorText();
   }
   cupsFreeDests(count, dests);
   return stored;

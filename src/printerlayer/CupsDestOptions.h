@@ -30,8 +30,9 @@ struct DestChoices {
 
 using DestOptions = std::vector<std::pair<std::string, std::string>>;
 
-// The choices of destination `name`; nullopt when the scheduler does not know
-// it or gives no information on it, or fails the request (`problem` says how).
+// The choices of destination `name`, the default destination; nullopt when it
+// is no longer the default, the scheduler gives no information on it, or
+// fails the request (`problem` says how).
 // The window repaints while the scheduler is asked.
 std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerProblem& problem);
 

@@ -66,17 +66,22 @@ void SetLetterPage(PrinterDestination& destination) {
   setPage(destination, 21590, 27940, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
 }
 
-cups_dest_t* LookUpDest(SchedulerLink& link, const char* name) {
+cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // A request of our own first: libcups's lookup reports a scheduler that
   // failed it as one without a default destination.
-  link.BeginRequest();
-  ipp_t* answer = cupsDoRequest(link.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  ipp_t* answer = link.Request([](http_t* http) {
+    return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  });
   if (!answer && link.FailedRequest() != SchedulerFault::None) return nullptr;
   ippDelete(answer);
   // It answers: the jobs we had to give up while it did not can go now.
   CancelKeptJobs(link);
-  link.BeginRequest();
-  cups_dest_t* dest = cupsGetNamedDest(link.Http(), name, nullptr);
+  // The default, never a destination by name: libcups looks for a name it
+  // cannot find (or that a scheduler failing the request does not answer
+  // for) on the network too, on a connection of its own without our
+  // deadline, where a stopped scheduler held the command for a minute.
+  cups_dest_t* dest =
+      link.Request([](http_t* http) { return cupsGetNamedDest(http, nullptr, nullptr); });
   if (!dest) link.FailedRequest();
   return dest;
 }
@@ -85,7 +90,7 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
                                          SchedulerLink::WaitProcedure wait,
                                          SchedulerProblem& problem) {
   SchedulerLink link(std::move(wait));
-  cups_dest_t* dest = link.Open() ? LookUpDest(link, nullptr) : nullptr;
+  cups_dest_t* dest = link.Open() ? LookUpDefaultDest(link) : nullptr;
   problem = link.Problem();
   if (!dest)
     return problem.Fault == SchedulerFault::None ? DestinationLookup::NoDefault
@@ -96,8 +101,7 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
     destination.Options.emplace_back(dest->options[i].name, dest->options[i].value);
   if (const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options))
     destination.DeviceUri = uri;
-  link.BeginRequest();
-  cups_dinfo_t* info = cupsCopyDestInfo(link.Http(), dest);
+  cups_dinfo_t* info = link.Request([dest](http_t* http) { return cupsCopyDestInfo(http, dest); });
   if (!info && link.FailedRequest() != SchedulerFault::None) {
     cupsFreeDests(1, dest);
     problem = link.Problem();

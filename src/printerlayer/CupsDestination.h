@@ -44,11 +44,11 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
                                          SchedulerLink::WaitProcedure wait,
                                          SchedulerProblem& problem);
 
-// Destination `name` (nullptr: the user's default, else the scheduler's) on
-// `link`; nullptr when the scheduler failed the lookup (link.Problem() says
-// how) or answered that there is none (its fault None). Jobs given up
-// earlier on this scheduler are cancelled once it has answered.
-cups_dest_t* LookUpDest(SchedulerLink& link, const char* name);
+// The user's default destination (else the scheduler's) on `link`; nullptr
+// when the scheduler failed the lookup (link.Problem() says how) or answered
+// that there is none (its fault None). Jobs given up earlier on this
+// scheduler are cancelled once it has answered.
+cups_dest_t* LookUpDefaultDest(SchedulerLink& link);
 
 // Letter with quarter-inch margins, for a destination that reports no media.
 void SetLetterPage(PrinterDestination& destination);

@@ -147,15 +147,9 @@ FORWARD(cups_dest_t*, cupsGetNamedDest, (http_t * http, const char* name, const 
         (http, name, instance))
 FORWARD(const char*, cupsGetOption, (const char* name, int num_options, cups_option_t* options),
         (name, num_options, options))
+FORWARD(ipp_t*, cupsGetResponse, (http_t * http, const char* resource), (http, resource))
 FORWARD(ipp_status_t, cupsLastError, (void), ())
 FORWARD(const char*, cupsLastErrorString, (void), ())
-FORWARD(const char*, cupsLocalizeDestMedia,
-        (http_t * http, cups_dest_t* dest, cups_dinfo_t* info, unsigned flags, cups_size_t* size),
-        (http, dest, info, flags, size))
-FORWARD(const char*, cupsLocalizeDestValue,
-        (http_t * http, cups_dest_t* dest, cups_dinfo_t* info, const char* option,
-         const char* value),
-        (http, dest, info, option, value))
 FORWARD(const char*, cupsServer, (void), ())
 FORWARD(int, cupsSetDests2, (http_t * http, int num_dests, cups_dest_t* dests),
         (http, num_dests, dests))
@@ -176,6 +170,7 @@ FORWARD(http_t*, httpConnect2,
          http_encryption_t encryption, int blocking, int msec, int* cancel),
         (host, port, addrlist, family, encryption, blocking, msec, cancel))
 FORWARD(int, httpFlushWrite, (http_t * http), (http))
+FORWARD(int, httpGetFd, (http_t * http), (http))
 FORWARD(http_status_t, httpGetStatus, (http_t * http), (http))
 FORWARD(ipp_attribute_t*, ippAddInteger,
         (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int value),
@@ -184,6 +179,10 @@ FORWARD(ipp_attribute_t*, ippAddString,
         (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, const char* language,
          const char* value),
         (ipp, group, value_tag, name, language, value))
+FORWARD(ipp_attribute_t*, ippAddStrings,
+        (ipp_t * ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int num_values,
+         const char* language, const char* const* values),
+        (ipp, group, value_tag, name, num_values, language, values))
 FORWARD(void, ippDelete, (ipp_t * ipp), (ipp))
 FORWARD(ipp_attribute_t*, ippFindAttribute, (ipp_t * ipp, const char* name, ipp_tag_t value_tag),
         (ipp, name, value_tag))

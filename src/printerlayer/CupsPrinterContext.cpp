@@ -87,7 +87,7 @@ void CupsPrinterContext::GiveUpJob() {
   // the request of a connection closed before it was read.
   if (jobId_ > 0) {
     jobGivenUp_ = true;
-    CancelLater(jobId_);
+    CancelLater(jobId_, title_);
   }
 }
 
@@ -247,10 +247,8 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
-        if (link_ && link_->Http()) {
-          link_->BeginRequest();
-          httpFlushWrite(link_->Http());
-        }
+        if (link_ && link_->Http())
+          link_->Request([](http_t* http) { return httpFlushWrite(http); });
         return 1;
     }
   } catch (const std::bad_alloc&) {
@@ -272,7 +270,7 @@ void CupsPrinterContext::EndPainting() {
 
 // Create-Job on the link, as cupsCreateJob makes it (which would ask for the
 // destination again on connections of its own, without our deadline).
-int CupsPrinterContext::CreateJob(int count, cups_option_t* options) {
+int CupsPrinterContext::CreateJob(http_t* http, int count, cups_option_t* options) {
   ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
   const std::string uri = PrinterUri(destination_.Name);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
@@ -281,8 +279,7 @@ int CupsPrinterContext::CreateJob(int count, cups_option_t* options) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title_.c_str());
   cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
   cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
-  ipp_t* response =
-      cupsDoRequest(link_->Http(), request, ("/printers/" + destination_.Name).c_str());
+  ipp_t* response = cupsDoRequest(http, request, ("/printers/" + destination_.Name).c_str());
   ipp_attribute_t* id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
   const int job = id && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? ippGetInteger(id, 0) : 0;
   ippDelete(response);
@@ -305,10 +302,12 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  link_->BeginRequest();
-  jobId_ = CreateJob(count, options);
+  jobId_ = link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
   cupsFreeOptions(count, options);
-  if (jobId_ <= 0) return Failed(FailedRequest(SpoolResultFor(cupsLastError(), HTTP_STATUS_NONE)));
+  if (jobId_ <= 0)
+    return Failed(FailedRequest(SpoolResultFor(link_->LastError(), HTTP_STATUS_NONE)));
+  // Noted until it is whole, so that a later run cancels it if this one cannot.
+  JobMade(jobId_, title_);
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -335,11 +334,11 @@ int CupsPrinterContext::ServerVerdict() {
   ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
-  link_->BeginRequest();
-  ipp_t* response = cupsDoRequest(link_->Http(), request, "/");
+  ipp_t* response =
+      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
   if (!response) return FailedRequest(SpError);
   int verdict = 0;
-  if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
+  if (link_->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
   if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
     const int value = ippGetInteger(state, 0);
     if (value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED) verdict = SpUserAbort;
@@ -367,29 +366,36 @@ int CupsPrinterContext::EndDoc() {
   pdf_.close();
   const QByteArray& data = pdf_.data();
   const char* name = destination_.Name.c_str();
-  http_t* http = link_->Http();
-  link_->BeginRequest();
-  http_status_t status = cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+  http_status_t status = link_->Request([&](http_t* http) {
+    return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+  });
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    link_->BeginRequest();
-    status = cupsWriteRequestData(http, data.constData() + at, length);
+    status = link_->Request(
+        [&](http_t* http) { return cupsWriteRequestData(http, data.constData() + at, length); });
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
   }
   if (status != HTTP_STATUS_CONTINUE) {
-    const int result = FailedRequest(SpoolResultFor(cupsLastError(), status));
+    // An answer before the whole document came: what it says is read whole,
+    // under its own deadline (libcups has read no more than its status).
+    if (status == HTTP_STATUS_OK)
+      ippDelete(link_->Request([this](http_t* http) {
+        return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
+      }));
+    const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
-  link_->BeginRequest();
-  const ipp_status_t finished = cupsFinishDocument(http, name);
+  const ipp_status_t finished =
+      link_->Request([name](http_t* http) { return cupsFinishDocument(http, name); });
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
-    const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(http)));
+    const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(link_->Http())));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
   ended_ = true;
+  JobWhole(jobId_);
   return 1;
 }
 
@@ -406,14 +412,14 @@ int CupsPrinterContext::DraftMode(bool on) {
   ipp_t* request = jobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_);
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
-  link_->BeginRequest();
-  ipp_t* response = cupsDoRequest(link_->Http(), request, "/");
+  ipp_t* response =
+      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
   if (!response) {
     const int result = FailedRequest(SpError);
     return result == SpError ? result : Failed(result);
   }
   ippDelete(response);
-  return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
+  return link_->LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
 }
 
 }  // namespace printer

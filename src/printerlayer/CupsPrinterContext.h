@@ -12,7 +12,8 @@
 // the abort procedure and has its deadline (SchedulerLink): one that misses
 // it gives SpNoAnswer, one the abort procedure gives up SpAppAbort. A job
 // that was made and then fails or is given up is cancelled on the scheduler,
-// later when the scheduler does not answer now (KeptJobs.h). Once the job
+// later when the scheduler does not answer now; until it is whole it is noted
+// for a later run to cancel (KeptJobs.h). Once the job
 // has been cancelled or has failed, every later escape returns SpJobGone.
 
 #include <QBuffer>
@@ -55,7 +56,7 @@ class CupsPrinterContext final : public PrinterContext {
 
  private:
   int StartDoc(std::string_view title);
-  int CreateJob(int count, cups_option_t* options);
+  int CreateJob(http_t* http, int count, cups_option_t* options);
   int NewFrame();
   int EndDoc();
   int AbortDoc();

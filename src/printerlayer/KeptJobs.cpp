@@ -10,32 +10,24 @@
 #include <string>
 #include <thread>
 
+#include "CupsLibrary.h"
+#include "JobsToCancelFile.h"
 #include "SchedulerLink.h"
 
 namespace printer {
 namespace {
 
-struct KeptJob {
-  std::string Server;
-  int Port = 0;
-  http_encryption_t Encryption = HTTP_ENCRYPTION_IF_REQUESTED;
-  std::string User;
-  int Id = 0;
-};
-
-bool sameScheduler(const KeptJob& a, const KeptJob& b) {
+bool sameScheduler(const JobRecord& a, const JobRecord& b) {
   return a.Server == b.Server && a.Port == b.Port;
 }
 
-bool sameJob(const KeptJob& a, const KeptJob& b) {
-  return sameScheduler(a, b) && a.Id == b.Id;
-}
-
-struct KeptJob;
-bool Cancel(SchedulerLink& link, const KeptJob& job);
+bool cancel(SchedulerLink& link, const JobRecord& job);
 
 class Canceller {
  public:
+  // The library first, so that it outlives the last try at the program's end
+  // (statics go in the reverse order of their making).
+  Canceller() { LoadCupsLibrary(); }
   ~Canceller() {
     {
       const std::lock_guard lock(mutex_);
@@ -45,32 +37,47 @@ class Canceller {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Keep(KeptJob job) {
+  void SetFile(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    path_ = path;
+  }
+
+  JobsToCancelFile File() {
+    const std::lock_guard lock(mutex_);
+    return JobsToCancelFile(path_);
+  }
+
+  // Keeps `job` (once), and starts trying.
+  void Keep(JobRecord job) {
     {
       const std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
+      if (std::none_of(jobs_.begin(), jobs_.end(),
+                       [&](const JobRecord& kept) { return SameJob(kept, job); }))
+        jobs_.push_back(std::move(job));
       if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_all();
   }
 
-  std::vector<KeptJob> Of(const KeptJob& scheduler) {
+  std::vector<JobRecord> Of(const JobRecord& scheduler) {
     const std::lock_guard lock(mutex_);
-    std::vector<KeptJob> mine;
-    for (const KeptJob& job : jobs_)
+    std::vector<JobRecord> mine;
+    for (const JobRecord& job : jobs_)
       if (sameScheduler(job, scheduler)) mine.push_back(job);
     return mine;
   }
 
-  void Done(const KeptJob& done) {
+  void Done(const JobRecord& done) {
+    File().Remove(done);
     const std::lock_guard lock(mutex_);
-    std::erase_if(jobs_, [&](const KeptJob& job) { return sameJob(job, done); });
+    std::erase_if(jobs_, [&](const JobRecord& job) { return SameJob(job, done); });
   }
 
   std::vector<int> Ids() {
     const std::lock_guard lock(mutex_);
     std::vector<int> ids;
-    for (const KeptJob& job : jobs_) ids.push_back(job.Id);
+    ids.reserve(jobs_.size());
+    for (const JobRecord& job : jobs_) ids.push_back(job.Id);
     return ids;
   }
 
@@ -80,9 +87,9 @@ class Canceller {
     for (;;) {
       wake_.wait(lock, [this] { return ending_.load() || !jobs_.empty(); });
       const bool last = ending_;
-      const std::vector<KeptJob> jobs = jobs_;
+      const std::vector<JobRecord> jobs = jobs_;
       lock.unlock();
-      for (const KeptJob& job : jobs)
+      for (const JobRecord& job : jobs)
         if (TryCancel(job, last)) Done(job);
       lock.lock();
       if (last || (ending_ && jobs_.empty())) return;
@@ -92,22 +99,23 @@ class Canceller {
 
   // On this thread's own connection, as the job's user; the last try, at the
   // program's end, waits a second at most.
-  bool TryCancel(const KeptJob& job, bool last) {
+  bool TryCancel(const JobRecord& job, bool last) {
     cupsSetServer(job.Server.c_str());
     ippSetPort(job.Port);
-    cupsSetEncryption(job.Encryption);
+    cupsSetEncryption(static_cast<http_encryption_t>(job.Encryption));
     cupsSetUser(job.User.c_str());
     const auto until = SchedulerLink::Clock::now() + std::chrono::seconds(1);
     SchedulerLink link([this, last, until] {
       if (last) return SchedulerLink::Clock::now() < until;
       return !ending_.load();
     });
-    return link.Open() && Cancel(link, job);
+    return link.Open() && cancel(link, job);
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::vector<KeptJob> jobs_;
+  std::string path_;
+  std::vector<JobRecord> jobs_;
   std::atomic<bool> ending_{false};
   std::thread thread_;
 };
@@ -117,47 +125,91 @@ Canceller& canceller() {
   return instance;
 }
 
-bool Cancel(SchedulerLink& link, const KeptJob& job) {
-  return CancelJobOn(link, job.Id, job.User);
-}
-
-KeptJob ofThisThread(int jobId) {
-  KeptJob job;
+JobRecord ofThisThread(int jobId, const std::string& title = {}) {
+  JobRecord job;
+  job.Run = ThisRun();
   job.Server = SchedulerAddress();
   job.Port = ippPort();
   job.Encryption = cupsEncryption();
   const char* user = cupsUser();
   job.User = user ? user : "";
   job.Id = jobId;
+  job.Title = title;
   return job;
 }
 
-}  // namespace
-
-bool CancelJobOn(SchedulerLink& link, int jobId, const std::string& user) {
-  ipp_t* request = ippNewRequest(IPP_OP_CANCEL_JOB);
+// A request about `job`, as its user.
+ipp_t* jobRequest(ipp_op_t operation, const JobRecord& job) {
+  ipp_t* request = ippNewRequest(operation);
   char uri[HTTP_MAX_URI];
   char resource[32];
-  std::snprintf(resource, sizeof resource, "/jobs/%d", jobId);
+  std::snprintf(resource, sizeof resource, "/jobs/%d", job.Id);
   httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, resource);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               user.c_str());
-  link.BeginRequest();
-  ipp_t* answer = cupsDoRequest(link.Http(), request, "/jobs/");
-  // Any answer will do: cancelled now, or it had already ended.
-  const bool answered = answer || link.FailedRequest() == SchedulerFault::None;
+               job.User.c_str());
+  return request;
+}
+
+// Whether the job still waits to be cancelled: it has not ended and is ours
+// (its title); false too when the scheduler did not answer (`answered`).
+bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
+  ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job);
+  static const char* const kWanted[] = {"job-name", "job-state"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                kWanted);
+  ipp_t* answer =
+      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+  answered = answer || link.FailedRequest() == SchedulerFault::None;
+  ipp_attribute_t* name = answer ? ippFindAttribute(answer, "job-name", IPP_TAG_NAME) : nullptr;
+  ipp_attribute_t* state = answer ? ippFindAttribute(answer, "job-state", IPP_TAG_ENUM) : nullptr;
+  const char* title = name ? ippGetString(name, 0, nullptr) : nullptr;
+  const bool waits =
+      title && job.Title == title && state && ippGetInteger(state, 0) < IPP_JSTATE_CANCELED;
+  ippDelete(answer);
+  return waits;
+}
+
+// True when the scheduler answered: it has cancelled the job, or the job had
+// ended or is not ours.
+bool cancel(SchedulerLink& link, const JobRecord& job) {
+  bool answered = false;
+  if (!stillToCancel(link, job, answered)) return answered;
+  ipp_t* request = jobRequest(IPP_OP_CANCEL_JOB, job);
+  ipp_t* answer =
+      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); });
+  // Any answer will do: cancelled now, or it had ended meanwhile.
+  answered = answer || link.FailedRequest() == SchedulerFault::None;
   ippDelete(answer);
   return answered;
 }
 
-void CancelLater(int jobId) {
-  canceller().Keep(ofThisThread(jobId));
+}  // namespace
+
+void KeepJobsToCancelIn(const std::string& path) {
+  canceller().SetFile(path);
+}
+
+void JobMade(int jobId, const std::string& title) {
+  canceller().File().Add(ofThisThread(jobId, title));
+}
+
+void JobWhole(int jobId) {
+  canceller().File().Remove(ofThisThread(jobId));
+}
+
+void CancelLater(int jobId, const std::string& title) {
+  canceller().Keep(ofThisThread(jobId, title));
 }
 
 void CancelKeptJobs(SchedulerLink& link) {
-  for (const KeptJob& job : canceller().Of(ofThisThread(0))) {
-    if (!Cancel(link, job)) return;
+  const JobRecord here = ofThisThread(0);
+  // Jobs that runs which have ended left for this scheduler join ours.
+  for (JobRecord& job : canceller().File().Read())
+    if (sameScheduler(job, here) && job.Run != here.Run && !RunGoing(job.Run))
+      canceller().Keep(std::move(job));
+  for (const JobRecord& job : canceller().Of(here)) {
+    if (!cancel(link, job)) return;
     canceller().Done(job);
   }
 }

@@ -10,13 +10,21 @@
 #include <cstring>
 
 #include "CupsLibrary.h"
+#include "RequestThread.h"
 
 namespace printer {
 namespace {
 
-// Short enough that the window repaints without a visible pause.
-constexpr double kWaitSlice = 0.02;  // seconds
+// How often the wait procedure runs: often enough that the window repaints
+// without a visible pause.
+constexpr std::chrono::milliseconds kWaitSlice{20};
 constexpr int kWaitSliceMs = 20;
+// libcups's own timeout (seconds), on the link's thread: longer than a
+// deadline, so that a pause inside an answer fails no request before its
+// deadline does. It is how long a connection libcups made anew in the middle
+// of a request, which the socket that was shut down is not, may still hold
+// the request after that.
+constexpr double kLibcupsTimeout = 5.0;
 
 // A connection the scheduler closed before it answered.
 bool closedConnection(int error) {
@@ -40,34 +48,71 @@ std::string PrinterUri(const std::string& name) {
 SchedulerLink::SchedulerLink(WaitProcedure wait) : wait_(std::move(wait)) {}
 
 SchedulerLink::~SchedulerLink() {
+  // The thread first: no call may still use the connection.
+  thread_.reset();
   if (http_) httpClose(http_);
 }
 
-void SchedulerLink::BeginRequest() {
-  deadline_ = Clock::now() + kRequestDeadline;
+void SchedulerLink::Begin() {
+  waitedAt_ = Clock::now();
+  deadline_ = waitedAt_ + kRequestDeadline;
   missed_ = false;
   givenUp_ = false;
   problem_ = {};
 }
 
-int SchedulerLink::OnWait(http_t*, void* self) {
-  return static_cast<SchedulerLink*>(self)->Waited() ? 1 : 0;
-}
-
-bool SchedulerLink::Waited() {
+bool SchedulerLink::KeepWaiting() {
+  if (missed_ || givenUp_) return false;
   const Clock::time_point before = Clock::now();
-  const bool goOn = !wait_ || wait_();
-  // The time the wait procedure took was ours, not the scheduler's.
-  deadline_ += Clock::now() - before;
-  if (!goOn) {
-    givenUp_ = true;
-    return false;
-  }
-  if (Expired()) {
+  if (before >= deadline_) {
     missed_ = true;
     return false;
   }
-  return true;
+  if (before - waitedAt_ < kWaitSlice) return true;
+  const bool goOn = !wait_ || wait_();
+  waitedAt_ = Clock::now();
+  // The time the wait procedure took was ours, not the scheduler's.
+  deadline_ += waitedAt_ - before;
+  if (!goOn) givenUp_ = true;
+  return goOn;
+}
+
+void SchedulerLink::Await(const std::function<void()>& call) {
+  if (awaiting_) {
+    givenUp_ = true;
+    return;
+  }
+  awaiting_ = true;
+  if (!thread_) thread_ = std::make_unique<RequestThread>();
+  cut_ = false;
+  socket_.Hold(http_ ? httpGetFd(http_) : -1);
+  thread_->Start([this, &call] {
+    call();
+    // libcups keeps its last error per thread: this one's is the caller's.
+    lastError_ = cupsLastError();
+    const char* text = cupsLastErrorString();
+    lastErrorText_ = text ? text : "";
+  });
+  for (;;) {
+    const Clock::time_point until = std::min(Clock::now() + kWaitSlice, deadline_);
+    if (thread_->WaitUntil(cut_ ? Clock::now() + kWaitSlice : until)) break;
+    if (cut_) {
+      // Shut down, and not yet back: the window stays alive meanwhile.
+      if (wait_ && !givenUp_) wait_();
+    } else if (!KeepWaiting()) {
+      cut_ = true;
+      socket_.ShutDown();
+    }
+  }
+  socket_.Release();
+  awaiting_ = false;
+}
+
+// On the link's thread, after libcups's own timeout without a byte.
+int SchedulerLink::OnTimeout(http_t* http, void* self) {
+  auto* link = static_cast<SchedulerLink*>(self);
+  link->socket_.Follow(httpGetFd(http));
+  return link->cut_ ? 0 : 1;
 }
 
 // A connection of our own, made without blocking, so that the wait procedure
@@ -99,7 +144,7 @@ bool SchedulerLink::Probe(std::string& reason) {
       if (result > 0) {
         socklen_t length = sizeof made;
         if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &made, &length) != 0) made = errno;
-      } else if (result == 0 && !Waited()) {
+      } else if (result == 0 && !KeepWaiting()) {
         made = ETIMEDOUT;
       } else if (result < 0 && errno != EINTR) {
         made = errno;
@@ -115,31 +160,34 @@ bool SchedulerLink::Probe(std::string& reason) {
   return false;
 }
 
+bool SchedulerLink::NotOpened(const std::string& reason) {
+  if (givenUp_)
+    problem_.Fault = SchedulerFault::GivenUp;
+  else if (missed_)
+    problem_.Fault = SchedulerFault::NoAnswer;
+  else
+    problem_ = {SchedulerFault::Unreachable, reason};
+  return false;
+}
+
 bool SchedulerLink::Open() {
-  BeginRequest();
+  Begin();
   std::string reason;
   if (!CupsLibraryLoaded(reason)) {
     problem_ = {SchedulerFault::Unreachable, reason};
     return false;
   }
-  if (!Probe(reason)) {
-    if (givenUp_)
-      problem_.Fault = SchedulerFault::GivenUp;
-    else if (missed_)
-      problem_.Fault = SchedulerFault::NoAnswer;
-    else
-      problem_ = {SchedulerFault::Unreachable, reason};
-    return false;
-  }
+  if (!Probe(reason)) return NotOpened(reason);
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                       static_cast<int>(std::max<long long>(left.count(), 1)), nullptr);
-  if (!http_) {
-    const char* why = cupsLastErrorString();
-    problem_ = {SchedulerFault::Unreachable, why ? why : ""};
-    return false;
-  }
-  httpSetTimeout(http_, kWaitSlice, &SchedulerLink::OnWait, this);
+  const std::string server = SchedulerAddress();
+  const int port = ippPort();
+  const http_encryption_t encryption = cupsEncryption();
+  Await([&] {
+    http_ = httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, encryption, 1,
+                         static_cast<int>(std::max<long long>(left.count(), 1)), nullptr);
+  });
+  if (!http_) return NotOpened(LastErrorText());
+  httpSetTimeout(http_, kLibcupsTimeout, &SchedulerLink::OnTimeout, this);
   return true;
 }
 

@@ -6,29 +6,38 @@
 // from one that did not answer in time, gave an answer that cannot be read,
 // or cannot be reached, with what happened.
 //
-// How the wait works, and why so: libcups waits for the scheduler in poll()
-// and calls a connection's timeout callback each time one wait slice passes
-// without a byte. The link makes that slice short and its callback runs the
-// wait procedure (for a job, the abort procedure: the application's messages
-// are dispatched, so the window repaints and the abort dialog's Cancel works)
-// and ends the request once its deadline has passed or the wait procedure
-// gives it up. The request never leaves the thread that owns the windows, so
-// no window is touched from another thread and libcups's per-thread state
-// (the user, the server, the last error) stays where the caller set it. Time
-// spent in the wait procedure does not count against the deadline: it is
-// ours, not the scheduler's. A scheduler sending one byte a second still
-// misses its deadline; one that never pauses for a slice would not, and is
-// no scheduler.
+// How the wait works, and why so: each libcups call of a request runs on the
+// link's own thread (RequestThread), while the thread that made the link
+// waits for it and runs the wait procedure every 20 ms (for a job, the abort
+// procedure: the application's messages are dispatched, so the window
+// repaints and the abort dialog's Cancel works). At the deadline, or when
+// the wait procedure gives the request up, that thread shuts the request's
+// socket down (RequestSocket), so that libcups returns at once whatever the
+// scheduler sends: silence, a byte a second, or a byte every few
+// milliseconds without end. libcups itself cannot be trusted with the wait:
+// it gives control back only after a pause in the answer, and the reader of
+// an answer's body gives up after one pause of its own timeout. Time spent
+// in the wait procedure does not count against the deadline: it is ours,
+// not the scheduler's. No window is touched from the link's thread, and
+// libcups's last error, which it keeps per thread, is read back for the
+// caller (LastError).
 //
 // No Qt here: the wait procedure is the caller's.
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+
+#include "RequestSocket.h"
 
 typedef struct _http_s http_t;  // NOLINT(bugprone-reserved-identifier): libcups's own name
 
 namespace printer {
+
+class RequestThread;
 
 // How the scheduler failed a request.
 enum class SchedulerFault {
@@ -65,28 +74,58 @@ class SchedulerLink {
 
   // Connects, within one deadline; false with Problem() set.
   bool Open();
+  // For reading the connection's state between requests.
   http_t* Http() const { return http_; }
 
-  // Starts the deadline of the next request on Http(). Every libcups call on
-  // the link is one request: call this before it.
-  void BeginRequest();
-  // After a libcups call on the link failed: how the scheduler failed it
-  // (None when it answered with an error of its own), kept in Problem().
+  // Runs `call`, one libcups call on the connection (given to it), as one
+  // request under its own deadline, and returns what it returns; what the
+  // call captures stays the caller's and is used until it returns. Every
+  // libcups call that talks to the scheduler goes through here. Not
+  // re-entrant: the wait procedure makes no request on the same link.
+  template <typename Call>
+  auto Request(Call&& call) {
+    std::invoke_result_t<Call&, http_t*> result{};
+    Begin();
+    Await([&] { result = call(http_); });
+    return result;
+  }
+
+  // After a request on the link failed: how the scheduler failed it (None
+  // when it answered with an error of its own), kept in Problem().
   SchedulerFault FailedRequest();
   const SchedulerProblem& Problem() const { return problem_; }
+  // libcups's last error after the latest request, and its text.
+  int LastError() const { return lastError_; }
+  const std::string& LastErrorText() const { return lastErrorText_; }
 
  private:
-  static int OnWait(http_t* http, void* self);
-  bool Waited();
-  bool Expired() const { return Clock::now() >= deadline_; }
+  // The deadline of the next request starts.
+  void Begin();
+  // Runs `call` on the link's thread and waits for it, as Request says; a
+  // call made while another waits is given up.
+  void Await(const std::function<void()>& call);
+  // While a request waits: runs the wait procedure once a wait slice has
+  // passed since it last ran; false once the deadline has passed or the
+  // wait procedure has given the request up.
+  bool KeepWaiting();
+  static int OnTimeout(http_t* http, void* self);
   bool Probe(std::string& reason);
+  // Keeps why Open failed: it was given up, missed its deadline, or `reason`.
+  bool NotOpened(const std::string& reason);
 
   WaitProcedure wait_;
   http_t* http_ = nullptr;
+  std::unique_ptr<RequestThread> thread_;
+  RequestSocket socket_;
+  std::atomic<bool> cut_{false};  // the request's socket was shut down
+  bool awaiting_ = false;
   Clock::time_point deadline_;
+  Clock::time_point waitedAt_;  // when the wait procedure last ran
   bool missed_ = false;
   bool givenUp_ = false;
   SchedulerProblem problem_;
+  int lastError_ = 0;
+  std::string lastErrorText_;
 };
 
 }  // namespace printer

@@ -34,9 +34,6 @@ using printtest::Paginate;
 using printtest::PrintedDocument;
 using printtest::ReadPrinted;
 
-QTemporaryDir* gHome = nullptr;
-QStringList gMessages;  // every message box shown, answered at once
-
 // Letter at quarter-inch margins: 3150 printable units high.
 constexpr int kLetterLines = (3150 - 1) / 50 + 1;
 
@@ -86,7 +83,7 @@ std::string jobAttribute(int job, const char* name) {
 class CupsPrint : public ::testing::Test {
  protected:
   void SetUp() override {
-    gMessages.clear();
+    printtest::Shown().clear();
     owner_ = std::make_unique<fw::Window>(nullptr, "owner");
     ASSERT_TRUE(owner_->Create());
     owner_->Show();
@@ -94,7 +91,7 @@ class CupsPrint : public ::testing::Test {
   }
   void TearDown() override { QFile::remove(lpoptions()); }
 
-  static QString lpoptions() { return gHome->path() + "/.cups/lpoptions"; }
+  static QString lpoptions() { return QDir::homePath() + "/.cups/lpoptions"; }
 
   // Prints `lines` as a job titled `title` and reads the document back.
   PrintedDocument print(const std::vector<std::string>& lines, const std::string& title, Job& job,
@@ -154,7 +151,8 @@ TEST_F(CupsPrint, FullRegisterOnSeveralLetterPages) {
   // 6 heading lines and 199 rows on pages of 63 lines.
   EXPECT_EQ(doc.pages, 4);
   EXPECT_EQ(doc.lines, Paginate(penwick::RegisterListing(reg), kLetterLines));
-  EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+  EXPECT_TRUE(printtest::ShownTexts().isEmpty())
+      << printtest::ShownTexts().join(" | ").toStdString();
 }
 
 // Descriptions that read right to left, with combining marks, wide
@@ -251,7 +249,8 @@ TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
         << "row " << i << ": " << std::string_view(row.Description);
     EXPECT_TRUE(inside(printed, from, from + 41)) << "row " << i;
   }
-  EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+  EXPECT_TRUE(printtest::ShownTexts().isEmpty())
+      << printtest::ShownTexts().join(" | ").toStdString();
 }
 
 TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {
@@ -317,7 +316,7 @@ TEST_F(CupsPrint, LinesThatFillAPageExactlyLeaveAnEmptyLastPage) {
 
 TEST_F(CupsPrint, UsersChoicesReachTheJobAndShapeThePage) {
   // The user's lpoptions: the scheduler does not read them, the job carries them.
-  QDir().mkpath(gHome->path() + "/.cups");
+  QDir().mkpath(QDir::homePath() + "/.cups");
   QFile options(lpoptions());
   ASSERT_TRUE(options.open(QIODevice::WriteOnly));
   options.write("Default capture media=iso_a4_210x297mm orientation-requested=4\n");
@@ -349,7 +348,8 @@ TEST_F(CupsPrint, DraftModeAndFlushReachTheRunningJob) {
   const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
   ASSERT_TRUE(doc.read) << doc.error;
   EXPECT_EQ(doc.lines, (std::vector<std::vector<std::string>>{{"in draft"}}));
-  EXPECT_TRUE(gMessages.isEmpty()) << gMessages.join(" | ").toStdString();
+  EXPECT_TRUE(printtest::ShownTexts().isEmpty())
+      << printtest::ShownTexts().join(" | ").toStdString();
 }
 
 // A scheduler of this test's own, stopped while a job prints on it.
@@ -372,7 +372,7 @@ TEST_F(CupsPrint, SchedulerGoneWhilePrintingIsReportedOnce) {
   }
   cupsSetServer(nullptr);
   ASSERT_TRUE(started);
-  EXPECT_EQ(gMessages, QStringList{"An unidentified printer error has occured"});
+  EXPECT_EQ(printtest::ShownTexts(), QStringList{"An unidentified printer error has occured"});
   EXPECT_TRUE(owner_->Widget()->isEnabled());
   EXPECT_EQ(printer::ActiveAbortDialog, nullptr);
 }
@@ -413,33 +413,3 @@ TEST(SpoolResults, SchedulerStatusesMapToSpoolerResults) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home(QDir::tempPath() + "/penwick-print-test-XXXXXX");
-  gHome = &home;
-  // A HOME of its own for the user's lpoptions, and none of the machine's client settings.
-  qputenv("HOME", home.path().toLocal8Bit());
-  const QString server = qEnvironmentVariable("CUPS_SERVER");
-  if (!qEnvironmentVariableIsSet("CUPS_SERVERROOT"))
-    qputenv("CUPS_SERVERROOT", (QFileInfo(server).absolutePath() + "/client").toLocal8Bit());
-  const std::string user = "print-test-" + std::to_string(::getpid());
-  cupsSetUser(user.c_str());
-
-  printtest::Clock().start();
-  QApplication app(argc, argv);
-  penwick::InstallResources();
-  // A message box would wait for a user: note its text and answer it.
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      gMessages << box->property("fwText").toString();
-      printtest::Shown().push_back(
-          {box->property("fwText").toString(), printtest::Clock().elapsed()});
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  answer.start(20);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -7,6 +7,12 @@ std::vector<ShownMessage>& Shown() {
   return shown;
 }
 
+QStringList ShownTexts() {
+  QStringList texts;
+  for (const ShownMessage& shown : Shown()) texts << shown.Text;
+  return texts;
+}
+
 QElapsedTimer& Clock() {
   static QElapsedTimer clock;
   return clock;

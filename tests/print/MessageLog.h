@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace printtest {
@@ -13,6 +14,8 @@ struct ShownMessage {
 };
 
 std::vector<ShownMessage>& Shown();
+// Their texts.
+QStringList ShownTexts();
 QElapsedTimer& Clock();
 
 }  // namespace printtest

@@ -1,0 +1,112 @@
+// Printing and Printer Setup through a relay to a real scheduler that fails
+// at one request of the command, each request in turn: while printing, the
+// answer to it never ends (a byte every 5 ms); during Printer Setup, the
+// scheduler is stopped (SIGSTOP) before the request reaches it. Whichever
+// request it is, the command ends with "The print scheduler does not answer"
+// in time while the window repaints, and leaves nothing behind: no job of
+// ours in the queue, no option stored. A request number past the command's
+// last meets no fault, and the command does what it does.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "MessageLog.h"
+#include "SchedulerKit.h"
+#include "printerlayer/LinePrinter.h"
+
+namespace {
+
+using namespace printtest;
+
+// Past the last request of either command (the last case checks it).
+constexpr int kLastRequest = 14;
+
+class RelayFault : public SchedulerTest, public ::testing::WithParamInterface<int> {};
+
+QString noAnswer(const QString& socket) {
+  return "The print scheduler does not answer\r\n" + socket;
+}
+
+TEST_P(RelayFault, PrintingMeetsAnAnswerWithoutEnd) {
+  const int at = GetParam();
+  const QString scheduler = qEnvironmentVariable("CUPS_SERVER");
+  QTemporaryDir dir(QDir::tempPath() + "/penwick-relay-XXXXXX");
+  const QString relay = SharedFolder(dir) + "/relay.sock";
+  FakeScheduler fake({"relay", relay, scheduler, "trickle", QString::number(at)});
+  ASSERT_TRUE(fake.Ready());
+  const std::string title = "relay trickle " + std::to_string(at);
+  Repaints repaints(owner_->Widget());
+  qint64 toMessage = 0;
+  std::vector<QString> shown;
+  {
+    const SchedulerChosen chosen(relay);
+    shown = Run(
+        [&] {
+          printer::LinePrinter printer(owner_.get());
+          if (!printer.Start(title, owner_.get())) return;
+          for (const std::string& line : Pages(2)) printer.WriteLn(line);
+          printer.Finish();
+        },
+        toMessage);
+  }
+  // What follows asks the scheduler itself.
+  if (!fake.FaultMet()) {
+    EXPECT_EQ(shown, std::vector<QString>{});
+    EXPECT_EQ(FinalState(title, 10000), 9);  // completed
+    return;
+  }
+  EXPECT_LT(at, kLastRequest);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), noAnswer(relay));
+  // A job that could not start says so too.
+  if (shown.size() > 1) {
+    EXPECT_EQ(shown, (std::vector<QString>{noAnswer(relay), "Cannot start the printer"}));
+  }
+  RecordProperty("ms_to_message", toMessage);
+  EXPECT_LE(toMessage, kAnswerBound);
+  EXPECT_GE(repaints.Count(), 10);
+  EXPECT_EQ(JobsLeftAfter(scheduler, 5000), "");
+}
+
+TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
+  const int at = GetParam();
+  OwnScheduler scheduler;
+  ASSERT_TRUE(scheduler.Started());
+  QTemporaryDir dir(QDir::tempPath() + "/penwick-relay-XXXXXX");
+  const QString relay = SharedFolder(dir) + "/relay.sock";
+  FakeScheduler fake({"relay", relay, scheduler.Socket(), "stop", QString::number(at),
+                      QString::number(scheduler.Pid())});
+  ASSERT_TRUE(fake.Ready());
+  const SchedulerChosen chosen(relay);
+  // The queue with a printer description, as the user's default.
+  ::setenv("PRINTER", "setup", 1);
+  const QString options = QDir::homePath() + "/.cups/lpoptions";
+  QFile::remove(options);
+  Repaints repaints(owner_->Widget());
+  qint64 toMessage = 0;
+  const std::vector<QString> shown = Run([&] { PrinterSetup(true); }, toMessage);
+  ::unsetenv("PRINTER");
+  QFile stored(options);
+  const QString storedText = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QString();
+  if (!fake.FaultMet()) {
+    EXPECT_EQ(shown, std::vector<QString>{});
+    // The queue's line, with what the dialog showed as its current choices.
+    EXPECT_TRUE(storedText.contains(QRegularExpression("^(Default|Dest) setup .*media=")))
+        << storedText.toStdString();
+    return;
+  }
+  EXPECT_LT(at, kLastRequest);
+  EXPECT_EQ(shown, std::vector<QString>{noAnswer(relay)});
+  RecordProperty("ms_to_message", toMessage);
+  EXPECT_LE(toMessage, kAnswerBound);
+  EXPECT_GE(repaints.Count(), 10);
+  EXPECT_EQ(storedText, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Request, RelayFault, ::testing::Range(1, kLastRequest + 1));
+
+}  // namespace
