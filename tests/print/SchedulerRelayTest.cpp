@@ -5,7 +5,8 @@
 // request it is, the command ends with "The print scheduler does not answer"
 // in time while the window repaints, and leaves nothing behind: no job of
 // ours in the queue, no option stored. A request number past the command's
-// last meets no fault, and the command does what it does.
+// last meets no fault, and the command does what it does. A spool that is
+// full when the document comes leaves no job either.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,7 +26,17 @@ using namespace printtest;
 // Past the last request of either command (the last case checks it).
 constexpr int kLastRequest = 14;
 
-class RelayFault : public SchedulerTest, public ::testing::WithParamInterface<int> {};
+class RelayTest : public SchedulerTest {
+ protected:
+  void PrintTwoPages(const std::string& title) {
+    printer::LinePrinter printer(owner_.get());
+    if (!printer.Start(title, owner_.get())) return;
+    for (const std::string& line : Pages(2)) printer.WriteLn(line);
+    printer.Finish();
+  }
+};
+
+class RelayFault : public RelayTest, public ::testing::WithParamInterface<int> {};
 
 QString noAnswer(const QString& socket) {
   return "The print scheduler does not answer\r\n" + socket;
@@ -44,14 +55,7 @@ TEST_P(RelayFault, PrintingMeetsAnAnswerWithoutEnd) {
   std::vector<QString> shown;
   {
     const SchedulerChosen chosen(relay);
-    shown = Run(
-        [&] {
-          printer::LinePrinter printer(owner_.get());
-          if (!printer.Start(title, owner_.get())) return;
-          for (const std::string& line : Pages(2)) printer.WriteLn(line);
-          printer.Finish();
-        },
-        toMessage);
+    shown = Run([&] { PrintTwoPages(title); }, toMessage);
   }
   // What follows asks the scheduler itself.
   if (!fake.FaultMet()) {
@@ -108,5 +112,26 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Request, RelayFault, ::testing::Range(1, kLastRequest + 1));
+
+// A scheduler whose spool disk fills while it takes the document answers 413:
+// the job it had made for us is cancelled, not left held and empty.
+TEST_F(RelayTest, AJobTheSpoolHasNoRoomForIsCancelled) {
+  const QString scheduler = qEnvironmentVariable("CUPS_SERVER");
+  QTemporaryDir dir(QDir::tempPath() + "/penwick-relay-XXXXXX");
+  const QString relay = SharedFolder(dir) + "/relay.sock";
+  FakeScheduler fake({"relay", relay, scheduler, "full", "send-document"});
+  ASSERT_TRUE(fake.Ready());
+  const std::string title = "relay spool full";
+  qint64 toMessage = 0;
+  std::vector<QString> shown;
+  {
+    const SchedulerChosen chosen(relay);
+    shown = Run([&] { PrintTwoPages(title); }, toMessage);
+  }
+  EXPECT_TRUE(fake.FaultMet());
+  EXPECT_EQ(shown, std::vector<QString>{"There is not enough disk space for spooling"});
+  EXPECT_EQ(FinalState(title, 5000), 7);  // cancelled
+  EXPECT_EQ(JobsLeftAfter(scheduler, 5000), "");
+}
 
 }  // namespace

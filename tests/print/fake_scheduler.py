@@ -22,8 +22,10 @@ counted from 1 over all connections, or the name of an IPP operation
 (create-job, send-document, get-job-attributes, cancel-job,
 get-printer-attributes, cups-get-default) whose first request it is. FAULT
 "trickle" answers that request with an answer that never ends, a byte every
-5 ms, in the scheduler's place; "stop" stops the scheduler (SIGSTOP to PID)
-before the request reaches it. Every request after it passes unharmed. The
+5 ms, in the scheduler's place; "full" reads that request whole and answers
+it, in the scheduler's place, as a scheduler whose spool disk is full does
+(HTTP 413), closing the connection; "stop" stops the scheduler (SIGSTOP to
+PID) before the request reaches it. Every request after it passes unharmed. The
 relay prints "fault N" when request N met the fault, and notes each request
 on stderr ("request N OPERATION").
 """
@@ -234,12 +236,18 @@ class RelayHandler(socketserver.BaseRequestHandler):
                     length -= len(start)
                 operation = int.from_bytes(start[2:4], "big") if len(start) >= 4 else None
                 if server.meets_fault(operation):
-                    if server.fault == "trickle":
+                    if server.fault == "stop":
+                        os.kill(server.pid, signal.SIGSTOP)
+                    else:
                         cut.set()
                         upstream.shutdown(socket.SHUT_RDWR)
                         answers.join()
-                        send_without_end(client)
-                    os.kill(server.pid, signal.SIGSTOP)
+                        if server.fault == "trickle":
+                            send_without_end(client)
+                        read_rest(stream, length, size_line if length is None else None)
+                        client.sendall(b"HTTP/1.1 413 Request Entity Too Large\r\n"
+                                       b"Content-Length: 0\r\nConnection: close\r\n\r\n")
+                        return
                 for piece in pieces:
                     upstream.sendall(piece)
                 if length is not None:
@@ -252,6 +260,17 @@ class RelayHandler(socketserver.BaseRequestHandler):
             pass
         finally:
             upstream.close()
+
+
+def read_rest(stream, length, size_line):
+    """Reads the rest of a request whose head and first bytes were read."""
+    discard = lambda data: None
+    if length is not None:
+        read_body(stream, length, discard)
+    elif chunk_size(size_line):
+        read_body(stream, None, discard)
+    else:
+        read_trailers(stream, discard)
 
 
 class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
@@ -300,8 +319,8 @@ def main():
         server = Server(path, Handler)
         server.mode = mode
         return serve(server, path)
-    if (len(args) in (5, 6) and args[0] == "relay" and args[3] in ("trickle", "stop")
-            and (args[4].isdigit() or args[4] in OPERATIONS) and (args[3] == "trickle" or len(args) == 6)):
+    if (len(args) in (5, 6) and args[0] == "relay" and args[3] in ("trickle", "full", "stop")
+            and (args[4].isdigit() or args[4] in OPERATIONS) and (args[3] != "stop" or len(args) == 6)):
         path, target, fault, at = args[1:5]
         pid = int(args[5]) if len(args) == 6 else 0
         if os.path.exists(path):
