@@ -55,6 +55,9 @@ QFont PrinterFont() {
   font.setPixelSize(42);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setFixedPitch(true);
+  // Set, not left to the application's font, which turns the fallback off
+  // for the screen.
+  font.setStyleStrategy(QFont::PreferDefault);
   return font;
 }
 

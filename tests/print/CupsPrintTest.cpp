@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "MessageLog.h"
 #include "PrintedDocument.h"
@@ -229,6 +231,17 @@ bool inside(const Words& words, long from, long to) {
   return true;
 }
 
+// Whether a pixel of `image` is not a shade of grey.
+bool hasColour(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 64)
+        return true;
+    }
+  return false;
+}
+
 TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
   const penwick::Register reg = registerInEveryScript();
   penwick::PrintRegisterFrom(reg, *owner_);
@@ -251,6 +264,14 @@ TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
   }
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
+  // What the printer font lacks is drawn by fonts that have it, not as
+  // boxes: the Hebrew by DejaVu Sans, the CJK by Noto, the emoji in colour.
+  const QStringList fonts = printtest::EmbeddedFonts(capturedPdf(job.id));
+  EXPECT_TRUE(fonts.contains("DejaVuSans")) << fonts.join(' ').toStdString();
+  EXPECT_FALSE(fonts.filter("CJK").isEmpty()) << fonts.join(' ').toStdString();
+  const QImage page = printtest::PageImage(capturedPdf(job.id), 1, 100);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_TRUE(hasColour(page));
 }
 
 TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {

@@ -92,6 +92,30 @@ bool readPage(const QString& boxes, const Grid& grid, std::vector<std::string>& 
 
 }  // namespace
 
+QStringList EmbeddedFonts(const QString& pdf) {
+  QByteArray out;
+  std::string error;
+  if (!run("pdffonts", {pdf}, out, error)) return {};
+  QStringList fonts;
+  // Two lines of headings, then one font a line, its name first.
+  const QList<QByteArray> lines = out.split('\n');
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QByteArray name = lines[i].trimmed().split(' ').front();
+    if (!name.isEmpty()) fonts << QString::fromUtf8(name);
+  }
+  return fonts;
+}
+
+QImage PageImage(const QString& pdf, int page, int dpi) {
+  QByteArray out;
+  std::string error;
+  const QString number = QString::number(page);
+  if (!run("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, pdf}, out,
+           error))
+    return {};
+  return QImage::fromData(out, "PNG");
+}
+
 PrintedDocument ReadPrinted(const QString& pdf, double left, double top) {
   PrintedDocument doc;
   QByteArray info;

@@ -4,7 +4,9 @@
 // left edge gives its column and its top its line, so each line is rebuilt
 // with its words at their columns (trailing blanks dropped).
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,12 @@ struct PrintedDocument {
 // `left` and `top` are the printable area's corner in points; columns are
 // the printer font's advance apart and lines 50 device units (12 points).
 PrintedDocument ReadPrinted(const QString& pdf, double left = 18, double top = 18);
+
+// The fonts the PDF embeds, by name (pdffonts), to see which fonts drew it.
+QStringList EmbeddedFonts(const QString& pdf);
+
+// Page `page` (from 1) drawn at `dpi` (pdftoppm); a null image when it fails.
+QImage PageImage(const QString& pdf, int page, int dpi);
 
 // The document's lines laid out on pages of `perPage` lines, each without its
 // trailing blanks and each page without its trailing blank lines: what
