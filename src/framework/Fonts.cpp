@@ -21,7 +21,9 @@ QFont makeFont(const QString& family, int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferFullHinting);
-  font.setStyleStrategy(QFont::NoFontMerging);
+  // A glyph these files lack (CJK, emoji) comes from a font the system has
+  // for it, not as a box; every glyph they have is drawn from them.
+  font.setStyleStrategy(QFont::PreferDefault);
   return font;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts of the framework: one system font, the same on every machine
-// (loaded from the font file the project installs, never substituted), in
+// (loaded from the font file the project installs, never substituted; a
+// glyph it lacks comes from a font the system has for it), in
 // which the fixed pixel positions of windows are laid out, and the dialog
 // fonts that templates name.
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "AppFixture.h"
@@ -115,6 +117,33 @@ TEST_F(DrawingTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
   EXPECT_TRUE(AllWhite(surface->Image(), text));
   EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
   EXPECT_NE(seams::TextAt(*surface, 5, 5), nullptr);  // the paint's own text is still there
+}
+
+// `text` in `font`, black on white.
+QImage drawn(const QFont& font, const QString& text) {
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(4, 22), text);
+  return image;
+}
+
+// Payees in scripts the font files lack are drawn from fonts the system has
+// for them: each looks unlike the box of a character no font has.
+TEST_F(DrawingTest, CharactersTheFontsLackAreDrawnFromOtherFontsNotAsBoxes) {
+  const QString none = QString::fromUcs4(U"\U0010FFFD");
+  const std::pair<const char*, QFont> fonts[] = {
+      {"system", SystemFont()}, {"desktop", DesktopFont()}, {"dialog", DialogFont("Helv", 8)}};
+  for (const auto& [name, font] : fonts) {
+    const QImage box = drawn(font, none);
+    for (const char32_t* sample : {U"\u6771", U"\u05E9", U"\U0001F355"}) {
+      const QString text = QString::fromUcs4(sample);
+      EXPECT_NE(drawn(font, text), box)
+          << name << " U+" << std::hex << static_cast<unsigned>(sample[0]);
+    }
+  }
 }
 
 }  // namespace
