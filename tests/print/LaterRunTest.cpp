@@ -5,6 +5,7 @@
 // file system. The earlier run is this test program as a child process.
 #include <cups/cups.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -169,7 +170,12 @@ TEST(ReadOnlyHome, PrinterSetupNamesTheReadOnlyFileSystem) {
   const passwd* nobody = ::getpwnam("nobody");
   ASSERT_NE(nobody, nullptr);
   ASSERT_EQ(::chown(home.toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid), 0);
-  ChildRun setup("readonly-setup", {"PENWICK_READONLY_HOME=" + home});
+  // nobody's runtime folder, which goes with the test's folder.
+  const QString runtime = SharedFolder(dir) + "/runtime";
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ASSERT_EQ(::chmod(runtime.toLocal8Bit().constData(), 0700), 0);
+  ASSERT_EQ(::chown(runtime.toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid), 0);
+  ChildRun setup("readonly-setup", {"PENWICK_READONLY_HOME=" + home, "XDG_RUNTIME_DIR=" + runtime});
   ASSERT_TRUE(setup.Ended(20000));
   ASSERT_EQ(setup.ExitCode(), 0);
   EXPECT_EQ(setup.Lines(),

@@ -111,11 +111,14 @@ int main(int argc, char** argv) {
   if (child == "readonly-setup" && !enterReadOnlyHome()) return 77;
   std::optional<QTemporaryDir> home;
   if (child.isEmpty()) {
-    // A HOME of its own for the user's lpoptions, and a state folder of its
-    // own for the jobs to cancel; a child is given its parent's.
+    // A HOME of its own for the user's lpoptions, a state folder of its own
+    // for the jobs to cancel, and a runtime folder that goes with it (else
+    // Qt makes /tmp/runtime-USER and leaves it); a child is given its
+    // parent's.
     home.emplace(QDir::tempPath() + "/penwick-print-test-XXXXXX");
     qputenv("HOME", home->path().toLocal8Bit());
     qputenv("XDG_STATE_HOME", (home->path() + "/.local/state").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home->path().toLocal8Bit());
   }
   const QString server = qEnvironmentVariable("CUPS_SERVER");
   if (!qEnvironmentVariableIsSet("CUPS_SERVERROOT"))
