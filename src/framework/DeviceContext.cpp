@@ -46,8 +46,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text) {
 }
 
 int DeviceContext::TextWidth(std::string_view text) {
-  return QFontMetrics(Painter().font())
-      .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  return surface_->Advance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
