@@ -51,8 +51,9 @@ int DeviceContext::TextWidth(std::string_view text) {
 
 void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
-  Painter().fillRect(QRect(left, top, right - left, bottom - top), background_);
-  surface_->update();
+  const QRect area(left, top, right - left, bottom - top);
+  Painter().fillRect(area, background_);
+  surface_->Changed(area);
 }
 
 void DeviceContext::MoveTo(int x, int y) {
