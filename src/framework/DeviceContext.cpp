@@ -46,14 +46,14 @@ void DeviceContext::TextOut(int x, int y, const QString& text) {
 }
 
 int DeviceContext::TextWidth(std::string_view text) {
-  return QFontMetrics(Painter().font())
-      .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  return surface_->Advance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
-  Painter().fillRect(QRect(left, top, right - left, bottom - top), background_);
-  surface_->update();
+  const QRect area(left, top, right - left, bottom - top);
+  Painter().fillRect(area, background_);
+  surface_->Changed(area);
 }
 
 void DeviceContext::MoveTo(int x, int y) {

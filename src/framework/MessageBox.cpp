@@ -48,7 +48,8 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     button->setProperty("fwControlId", choice.Answer);
   }
   box.setDefaultButton(choices.front().Button);
-  // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
+  // Escape answers Cancel, or the only button of an OK box; in a Yes/No box
+  // Qt takes No for it, which is also what the close box answers there.
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
     box.setEscapeButton(cancel);
   else if (choices.size() == 1)

@@ -117,6 +117,18 @@ TEST_F(DrawingTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
   EXPECT_TRUE(AllWhite(surface->Image(), text));
   EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
   EXPECT_NE(seams::TextAt(*surface, 5, 5), nullptr);  // the paint's own text is still there
+
+  // A cleared rectangle is shown again, and nothing else.
+  const QRect cleared(60, 50, 30, 20);
+  recorder.painted = QRegion();
+  {
+    DeviceContext dc = window.GetDC();
+    dc.ClearRect(cleared.left(), cleared.top(), cleared.right() + 1, cleared.bottom() + 1);
+  }
+  QApplication::processEvents();
+  ASSERT_FALSE(recorder.painted.isEmpty());
+  EXPECT_EQ(recorder.painted.boundingRect(), cleared);
+  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 // `text` in `font`, black on white.
