@@ -31,8 +31,11 @@ add_custom_target(penwick_compressed_docs ALL DEPENDS ${man_gz} ${changelog_gz})
 install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The package's name in lower case, as Debian names the folder; the README
-# keeps its picture beside it.
+# keeps its pictures beside it.
 set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/penwick)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${data}/copyright ${changelog_gz}
         DESTINATION ${docdir})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/main-window.png DESTINATION ${docdir}/docs)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/main-window.png
+              ${PROJECT_SOURCE_DIR}/docs/printed-register.png
+              ${PROJECT_SOURCE_DIR}/docs/abort-dialog.png
+        DESTINATION ${docdir}/docs)

@@ -6,7 +6,8 @@
 # desktop tests are left out: they check the installed files and the package,
 # and run the program with a preloaded probe under programs that are not
 # sanitized (timeout, the X display's libraries), which a sanitized probe
-# cannot be loaded into.
+# cannot be loaded into. So are the tests of the scripts and of the folder
+# table, which run no program of this build.
 #   scripts/sanitize.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +30,7 @@ chmod 644 "$suppressions"
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
-(cd "$build" && ctest --output-on-failure -j"$jobs" -E '^desktop\.' "$@") || status=$?
+(cd "$build" && ctest --output-on-failure -j"$jobs" -E '^(desktop|scripts|layout)\.' "$@") || status=$?
 end=$(date +%s)
 echo "sanitizer build: $((built - start)) s to build, $((end - built)) s to test"
 exit $status

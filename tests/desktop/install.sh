@@ -2,8 +2,9 @@
 # `cmake --install` into a staging folder: every file where the freedesktop
 # and Debian conventions put it, each icon of the size its folder names, the
 # desktop entry and the metainfo accepted by their validators without an error
-# or a warning, the MIME type found for *.pwk in any case once the staged
-# database is built, and a man page without a lint complaint.
+# or a warning, every picture the README shows beside it, the MIME type found
+# for *.pwk in any case once the staged database is built, and a man page
+# without a lint complaint.
 # Usage: install.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -15,6 +16,11 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 expect_same "installed files" "$(cat "$here/expected-files.txt")" \
   "$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)"
 [[ -x $stage/usr/bin/penwick ]] || fail "the binary is not executable"
+# Every picture the installed README shows stands beside it.
+doc=$stage/usr/share/doc/penwick
+for picture in $(grep -o '](docs/[^)]*)' "$doc/README.md" | sed 's/^](//; s/)$//'); do
+  [[ -f $doc/$picture ]] || fail "the README shows $picture, which is not installed"
+done
 
 share=$stage/usr/share
 for png in "$share"/icons/hicolor/*x*/apps/*.png; do

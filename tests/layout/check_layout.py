@@ -8,7 +8,8 @@ may include: other folders in backticks, "Qt" and "CUPS", or "every folder
 above". Every #include of a folder's file must name the folder itself or one
 it may include, Qt's and CUPS's headers only where the row allows them, and
 each folder's CMake library links only the libraries of folders it may
-include. The table itself must list every folder of src/ and allow no cycle.
+include (a library belongs to the folder whose CMakeLists.txt adds it). The
+table itself must list every folder of src/ and allow no cycle.
 Prints every breach and exits 1 if there is one.
 """
 import pathlib
@@ -17,6 +18,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 LINK = re.compile(r'target_link_libraries\(\s*(\S+)\s+(?:PUBLIC|PRIVATE|INTERFACE)([^)]*)\)', re.S)
+LIBRARY = re.compile(r'add_library\(\s*(\S+)')
 QT_HEADER = re.compile(r'^Q[A-Za-z]|^Qt[A-Za-z]*/')
 EVERYWHERE = {'Version.h'}
 
@@ -80,6 +82,12 @@ def check(root):
                 breaches.append(f'src/{folder}/ may include `{other}`, which the table does not name')
     for cycle in cycles(rules):
         breaches.append(f'the folder table allows a cycle: {cycle}')
+    owner = {}  # library -> the folder that adds it
+    for folder in folders:
+        cmake = src / folder / 'CMakeLists.txt'
+        if cmake.exists():
+            for library in LIBRARY.findall(cmake.read_text(encoding='utf-8')):
+                owner[library] = folder
 
     for folder in folders:
         if folder not in rules:
@@ -105,10 +113,7 @@ def check(root):
         if cmake.exists():
             for target, libraries in LINK.findall(cmake.read_text(encoding='utf-8')):
                 for library in libraries.split():
-                    match = re.fullmatch(r'penwick_([a-z]+?)(?:_[a-z_]+)?', library)
-                    if not match or match.group(1) == 'version':
-                        continue
-                    other = match.group(1)
+                    other = owner.get(library)
                     if other in rules and other != folder and other not in allowed:
                         breaches.append(f'src/{folder}/CMakeLists.txt: {target} links {library}, '
                                         f'but src/{folder}/ may not include {other}/')

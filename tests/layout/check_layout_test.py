@@ -30,6 +30,7 @@ GOOD = {
     'src/left/Left.cpp': '#include "mid/Mid.h"\n',
     'src/right/Right.cpp': '#include "low/Low.h"\n',
     'src/top/Top.cpp': '#include "left/Left.h"\n#include "right/Right.h"\n#include <QApplication>\n',
+    'src/top/CMakeLists.txt': 'add_library(penwick_top STATIC Top.cpp)\n',
 }
 
 
@@ -60,6 +61,10 @@ class CheckLayout(unittest.TestCase):
             ('CUPS where it is not allowed', {'src/mid/M.cpp': '#include <cups/cups.h>\n'}, 'may not use CUPS'),
             ('a link upwards', {'src/low/CMakeLists.txt': 'target_link_libraries(penwick_low PRIVATE penwick_top)\n'},
              'links penwick_top'),
+            ('a link to a library not named after its folder',
+             {'src/mid/CMakeLists.txt': 'add_library(penwick_middle_text STATIC Text.cpp)\n',
+              'src/low/CMakeLists.txt': 'target_link_libraries(penwick_low PRIVATE penwick_middle_text)\n'},
+             'links penwick_middle_text'),
             ('a folder the table leaves out', {'src/extra/Extra.h': '\n'}, 'not in the README'),
         ]
         for what, change, expected in cases:

@@ -33,7 +33,8 @@ QString SelectedItem(QWidget* control);
 // A message box's text and caption as the program gave them.
 QString MessageText(QWidget* box);
 QString MessageCaption(QWidget* box);
-// The text typed into an input dialog's edit field or a file dialog's name field.
+// The field a user types into: an input dialog's edit field or a file
+// dialog's name field; nullptr for other windows.
 QWidget* NameField(QWidget* window);
 
 // A readable description of a window, for failure reports.

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "ScenarioRunner.h"
 #include "app/PenwickApplication.h"
@@ -207,13 +208,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A second instance makes no HOME of its own: killed with its starter, it
+  // could not remove one.
   const QString shared = qEnvironmentVariable("PENWICK_SCENARIO_HOME");
-  QTemporaryDir home(QDir::tempPath() + "/penwick-scenario-XXXXXX");
-  if (!home.isValid()) {
-    std::printf("scenario failed at line 0: no temporary folder for HOME\n");
-    return 1;
+  std::optional<QTemporaryDir> home;
+  if (shared.isEmpty()) {
+    home.emplace(QDir::tempPath() + "/penwick-scenario-XXXXXX");
+    if (!home->isValid()) {
+      std::printf("scenario failed at line 0: no temporary folder for HOME\n");
+      return 1;
+    }
   }
-  const QString homePath = shared.isEmpty() ? home.path() : shared;
+  const QString homePath = home ? home->path() : shared;
   // Before the first child exists, so that its first `kill` finds it set.
   struct sigaction asked {};
   asked.sa_handler = killChild;
@@ -238,6 +244,6 @@ int main(int argc, char** argv) {
     while (firstStep < script.steps.size() && script.steps[firstStep].verb != "kill") ++firstStep;
     ++firstStep;
   }
-  removeHome(home.path());
+  if (home) removeHome(home->path());
   return result;
 }
