@@ -7,9 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "BenchRegister.h"
 #include "FloorReport.h"
 #include "core/Balances.h"
@@ -55,18 +55,12 @@ BENCHMARK(BM_ConstructRegister);
 
 // A full register saved to a file of its own, removed with its folder at exit.
 struct TempRegisterFile {
-  std::string folder = "/tmp/penwick-bench-XXXXXX";
-  std::string path;
+  BenchFolder folder;
+  std::string path = folder.path + "/full.pwk";
   TempRegisterFile() {
-    if (!mkdtemp(folder.data())) std::abort();
-    path = folder + "/full.pwk";
     Register reg = FullRegister();
     RecomputeBalances(reg);
     if (!SaveRegisterFile(path, reg).Ok) std::abort();
-  }
-  ~TempRegisterFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 };
 

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "BenchRegister.h"
 #include "FloorReport.h"
 #include "core/Balances.h"
@@ -22,21 +22,14 @@ namespace penwick::bench {
 namespace {
 
 // A folder of the benchmark's own, also as the state folder, removed at exit.
-struct TempFolder {
-  std::string path = "/tmp/penwick-bench-XXXXXX";
-  TempFolder() {
-    if (!mkdtemp(path.data())) std::abort();
-    ::setenv("XDG_STATE_HOME", path.c_str(), 1);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
+struct OwnStateFolder {
+  BenchFolder folder;
+  OwnStateFolder() { ::setenv("XDG_STATE_HOME", folder.path.c_str(), 1); }
 };
 
 const std::string& Folder() {
-  static const TempFolder folder;
-  return folder.path;
+  static const OwnStateFolder state;
+  return state.folder.path;
 }
 
 // The register after `n` changes of the last check's amount.

@@ -12,6 +12,8 @@
 #include <ctime>
 #include <set>
 
+#include "FileLinks.h"
+#include "FileOps.h"
 #include "NameHash.h"
 #include "PosixFile.h"
 
@@ -22,11 +24,6 @@ namespace {
 // holds the hash, the time and the extension.
 constexpr std::size_t kNameBytes = 160;
 constexpr std::string_view kExtension = ".pwk";
-
-std::string fileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Cut at `bytes` without splitting a UTF-8 character.
 std::string bounded(std::string name, std::size_t bytes) {
@@ -74,16 +71,11 @@ std::string writeTemporary(const std::string& folder, std::string_view content) 
   std::string name = folder + "/.backup-XXXXXX";
   Descriptor fd(::mkstemp(name.data()));
   if (fd.Get() < 0) return {};
-  for (std::size_t done = 0; done < content.size();) {
-    const ssize_t n = ::write(fd.Get(), content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::unlink(name.c_str());
-      errno = error;
-      return {};
-    }
-    done += static_cast<std::size_t>(n);
+  FileOps plain;
+  if (const int error = WriteAll(fd.Get(), content, plain); error != 0) {
+    ::unlink(name.c_str());
+    errno = error;
+    return {};
   }
   if (::fsync(fd.Get()) != 0 || fd.Close() != 0) {
     const int error = errno;
@@ -110,7 +102,7 @@ std::string BackupFolder() {
 }
 
 std::string BackupPrefix(const std::string& registerPath) {
-  return bounded(fileNameOf(registerPath), kNameBytes) + "~" + NameHashText(registerPath, 8) + "~";
+  return bounded(NameOf(registerPath), kNameBytes) + "~" + NameHashText(registerPath, 8) + "~";
 }
 
 BackupResult KeepBackup(const std::string& registerPath, std::string_view content,

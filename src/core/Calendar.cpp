@@ -7,8 +7,8 @@
 namespace penwick {
 namespace {
 
-// The digits of a run of 1 to `maxDigits` digits; nothing when the run is
-// empty, too long or holds anything else.
+// The value of a run of `minDigits` to `maxDigits` digits; nothing when the
+// run is shorter or longer, or holds anything but digits.
 std::optional<int> number(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
   if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
   int value = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // What the file writers share: the file operations a save makes, one virtual
-// call each, so that tests can make any of them fail on demand, and the
-// verdict a save returns.
+// call each, so that tests can make any of them fail on demand, the verdict a
+// save returns, the caller's hook that keeps an old content before it is
+// written over, and the one write loop of the core.
 
 #include <functional>
 #include <string>

@@ -12,6 +12,7 @@
 
 #include "AtomicFile.h"
 #include "Backups.h"
+#include "BoundedRead.h"
 #include "NameHash.h"
 #include "PosixFile.h"
 
@@ -26,13 +27,7 @@ constexpr std::string_view kInfoExtension = ".info";
 std::string readSmallFile(const std::string& path) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   std::string text;
-  char buffer[4096];
-  while (fd.Get() >= 0) {
-    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
+  if (fd.Get() >= 0) ReadAll(fd.Get(), text);
   return text;
 }
 

@@ -190,7 +190,11 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
   text = std::string_view(decoded, DecodeWindows1252(std::string_view(kept, size), decoded));
 }
 
-ReadResult Parse(std::string_view content, Register& reg) {
+constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
+
+}  // namespace
+
+ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
   if (std::optional<std::string> damage = FindDamage(content)) return ReadResult{false, *damage};
   Lines lines(content);
   int count = 0;
@@ -207,14 +211,6 @@ ReadResult Parse(std::string_view content, Register& reg) {
   // in use past the count would be overwritten by the next addition.
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = i <= reg.RowCount();
   return ReadResult{true, {}};
-}
-
-constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
-
-}  // namespace
-
-ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
-  return Parse(content, reg);
 }
 
 ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
@@ -243,7 +239,7 @@ ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
       error != 0)
     return ReadResult{false, SystemError("Cannot read the file", error)};
   if (content.size() > kMaxRegisterFileBytes) return ReadResult{false, kTooLarge};
-  ReadResult result = Parse(content, reg);
+  ReadResult result = ParseRegisterFile(content, reg);
   if (!result.Ok) return result;
   result.Stamp = StampOf(fd, std::move(content));
   return result;

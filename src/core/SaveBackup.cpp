@@ -6,28 +6,17 @@
 
 #include <cerrno>
 
+#include "BoundedRead.h"
 #include "PosixFile.h"
 
 namespace penwick {
 namespace {
 
-// The whole of an open file; false with errno set on a read error.
-bool readAll(int fd, std::string& content) {
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    content.append(buffer, static_cast<std::size_t>(got));
-  }
-}
-
 // Whether the file at `path` holds exactly `content`.
 bool holds(const std::string& path, const std::string& content) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   std::string there;
-  return fd.Get() >= 0 && readAll(fd.Get(), there) && there == content;
+  return fd.Get() >= 0 && ReadUpTo(fd.Get(), content.size() + 1, there) == 0 && there == content;
 }
 
 }  // namespace
@@ -44,7 +33,8 @@ BackupResult BackupBeforeReplacing(const std::string& path, std::string_view rep
   if (::fstat(fd.Get(), &info) != 0) return {false, {}, SystemError("Cannot read the file", errno)};
   if (!S_ISREG(info.st_mode)) return {true, {}, {}};
   std::string content;
-  if (!readAll(fd.Get(), content)) return {false, {}, SystemError("Cannot read the file", errno)};
+  if (const int error = ReadAll(fd.Get(), content); error != 0)
+    return {false, {}, SystemError("Cannot read the file", error)};
   if (content == replacement) return {true, {}, {}};
 
   const std::vector<std::string> backups = BackupsOf(path);

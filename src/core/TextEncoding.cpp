@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace penwick {
 
@@ -97,39 +96,6 @@ std::size_t DecodeWindows1252(std::string_view text, char* out) {
     size += PutUtf8(out + size, code);
   }
   return size;
-}
-
-void Utf8Validator::Feed(const char* data, std::size_t size) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  const unsigned char* const end = p + size;
-  while (p < end && !failed_) {
-    if (needed_ == 0) {
-      // Most register text is ASCII: skip it eight bytes at a time.
-      while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (word & 0x8080808080808080ULL) break;
-        p += 8;
-      }
-      if (p == end) break;
-      const unsigned char lead = *p++;
-      if (lead < 0x80) continue;
-      const LeadByte rule = ReadLead(lead);
-      needed_ = static_cast<unsigned char>(rule.Continuations);
-      low_ = rule.Low;
-      high_ = rule.High;
-      failed_ = needed_ == 0;
-      continue;
-    }
-    const unsigned char next = *p++;
-    if (next < low_ || next > high_) {
-      failed_ = true;
-      break;
-    }
-    low_ = 0x80;
-    high_ = 0xBF;
-    --needed_;
-  }
 }
 
 }  // namespace penwick

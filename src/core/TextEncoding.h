@@ -21,23 +21,4 @@ bool IsValidUtf8(std::string_view text);
 // of the same number.
 std::size_t DecodeWindows1252(std::string_view text, char* out);
 
-// Checks UTF-8 that arrives in pieces (a line read through a fixed buffer):
-// a character may be split between two pieces.
-class Utf8Validator {
- public:
-  void Feed(const char* data, std::size_t size);
-  // True when everything fed so far is well-formed and no character is left open.
-  bool Valid() const { return !failed_ && needed_ == 0; }
-  // True while a character is open: the next piece must be fed even when it
-  // is all ASCII, since an ASCII byte then breaks the character.
-  bool InCharacter() const { return needed_ != 0; }
-  void Reset() { *this = Utf8Validator{}; }
-
- private:
-  bool failed_ = false;
-  unsigned char needed_ = 0;  // continuation bytes still to come
-  unsigned char low_ = 0x80;  // allowed range of the next continuation byte
-  unsigned char high_ = 0xBF;
-};
-
 }  // namespace penwick

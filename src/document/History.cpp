@@ -64,19 +64,12 @@ Register History::KeptRegister::Unpacked() const {
   return reg;
 }
 
-bool History::KeptRegister::Holds(const Register& reg) const {
-  return reg.RowCount() == RowCount && reg.RegisterOpen() == Open && packRows(reg) == Rows;
-}
-
 void History::Record(std::string name, const DocumentState& before, const DocumentState& after) {
   steps_.resize(steps_.size() - undone_);
   undone_ = 0;
   // Most steps start where the one before them ended: one copy serves both.
-  std::shared_ptr<const KeptRegister> from;
-  if (!steps_.empty() && steps_.back().After.Reg->Holds(before.Reg))
-    from = steps_.back().After.Reg;
-  else
-    from = std::make_shared<const KeptRegister>(before.Reg);
+  std::shared_ptr<const KeptRegister> from = std::make_shared<const KeptRegister>(before.Reg);
+  if (!steps_.empty() && *steps_.back().After.Reg == *from) from = steps_.back().After.Reg;
   steps_.push_back(Step{std::move(name),
                         {std::move(from), before.Changed},
                         {std::make_shared<const KeptRegister>(after.Reg), after.Changed}});
@@ -89,9 +82,10 @@ void History::Clear() {
 }
 
 void History::Saved(const Register& onDisk) {
+  const KeptRegister disk(onDisk);
   for (Step& step : steps_) {
-    step.Before.Changed = !step.Before.Reg->Holds(onDisk);
-    step.After.Changed = !step.After.Reg->Holds(onDisk);
+    step.Before.Changed = *step.Before.Reg != disk;
+    step.After.Changed = *step.After.Reg != disk;
   }
 }
 

@@ -63,7 +63,8 @@ class History {
     bool Open = false;
     explicit KeptRegister(const Register& reg);
     Register Unpacked() const;
-    bool Holds(const Register& reg) const;
+    // Equal exactly when the registers packed are.
+    bool operator==(const KeptRegister&) const = default;
   };
   struct KeptState {
     std::shared_ptr<const KeptRegister> Reg;

@@ -4,8 +4,9 @@
 // command keeps a snapshot before it changes the register; when
 // RecomputeBalances reports an overflow, the register, Changed and the scroll
 // position go back to the snapshot, the table is redrawn and a message box
-// owned by the main window tells the user. Every command that changes rows
-// goes through it.
+// owned by the main window tells the user. The commands that change rows in
+// place (adding, editing, deleting, reconciling) go through it; those that
+// build a register anew (importing, the next register) check their own.
 
 #include "core/Register.h"
 
