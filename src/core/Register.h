@@ -42,6 +42,10 @@ inline const RegisterRow& BlankRow() {
   return kBlankRow;
 }
 
+// Row 1 of a register that opens with `amount` on `date`: a cleared deposit
+// "Opening Ballance" numbered "XXX", its balance its amount.
+RegisterRow OpeningRow(std::string_view amount, std::string_view date);
+
 class Register {
  public:
   Register();

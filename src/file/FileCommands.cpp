@@ -45,17 +45,11 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   return SaveOutcome::Written;
 }
 
-// Fills row 1 as the opening row of a register that starts with `amount`.
+// Starts the register with the opening row of `amount`, dated today.
 void storeOpeningRow(CommandHost& host, const std::string& amount) {
   Register& reg = host.Doc().Reg();
-  RegisterRow& row = reg.Row(1);
-  row.DepositAmount = amount;
-  row.Description = kOpeningDescription;
-  row.Number = kNotACheckNumber;
-  row.Balance = amount;
-  row.Cleared = row.InUse = row.IsDeposit = true;
+  reg.Row(1) = OpeningRow(amount, host.GetToday().DateText());
   reg.SetRowCount(1);
-  row.Date = host.GetToday().DateText();
   reg.SetRegisterOpen(true);
 }
 
