@@ -19,10 +19,9 @@
 namespace penwick {
 namespace {
 
-// What the file dialogs offer. The capitals stand for "no name yet": New
-// leaves them as the register's file name, and Open offers them too; Save
-// and Save As offer the lower-case pattern.
-constexpr const char* kNewPattern = "*.PWK";
+// What the file dialogs offer: Open the pattern New leaves as the file name
+// (kNoFilePattern), Save and Save As the lower-case one.
+constexpr const char* kNewPattern = kNoFilePattern;
 constexpr const char* kSavePattern = "*.pwk";
 constexpr const char* kProductName = "Penwick";
 constexpr int kOpeningBalanceSize = 8;

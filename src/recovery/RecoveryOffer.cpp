@@ -36,7 +36,7 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
     Document& doc = host.Doc();
     doc.Reg() = *recovered;
     if (copy.RegisterPath.empty())
-      doc.UnnameFile("*.PWK");
+      doc.UnnameFile(kNoFilePattern);
     else
       doc.NameFile(copy.RegisterPath);
     doc.SetChanged(true);
