@@ -20,10 +20,6 @@ constexpr const char* kCaption = "Import";
 // In the order of the dialog's types.
 constexpr StatementKind kKinds[] = {StatementKind::Ofx, StatementKind::Qif, StatementKind::Csv};
 
-bool started(const Document& doc) {
-  return doc.Reg().RegisterOpen() && doc.Reg().RowCount() >= 1;
-}
-
 void tell(CommandHost& host, const std::string& path, const std::string& why) {
   fw::MessageBox(&host.Owner(), "The file could not be imported:\r\n" + path + "\r\n\r\n" + why,
                  kCaption, fw::MbOk | fw::MbIconExclamation);
@@ -33,9 +29,9 @@ void tell(CommandHost& host, const std::string& path, const std::string& why) {
 
 void Import(CommandHost& host) {
   Document& doc = host.Doc();
-  if (!started(doc)) {
+  if (!doc.Reg().Started()) {
     host.RunCommand(command::New);
-    if (!started(doc)) return;  // New was cancelled
+    if (!doc.Reg().Started()) return;  // New was cancelled
   }
   const std::vector<fw::FileType> types = {
       {"Bank statements", "*.ofx *.qfx"}, {"QIF", "*.qif"}, {"CSV", "*.csv"}};
