@@ -9,6 +9,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
 
@@ -21,8 +22,7 @@ constexpr const char* kCaption = "Import";
 constexpr StatementKind kKinds[] = {StatementKind::Ofx, StatementKind::Qif, StatementKind::Csv};
 
 void tell(CommandHost& host, const std::string& path, const std::string& why) {
-  fw::MessageBox(&host.Owner(), "The file could not be imported:\r\n" + path + "\r\n\r\n" + why,
-                 kCaption, fw::MbOk | fw::MbIconExclamation);
+  TellFileError(host, "The file could not be imported:", path, why, kCaption);
 }
 
 }  // namespace
