@@ -43,7 +43,7 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
     doc.UndoHistory().Clear();
     host.SetScrollPosition(1);
     host.RedrawRows();
-    if (!copy.RegisterPath.empty()) host.UpdateCaption();
+    host.UpdateCaption();
     RemoveLeftCopy(copy);
     return;
   }
