@@ -13,15 +13,7 @@ NextRegister MakeNextRegister(const Register& old, std::string_view today) {
     return result;
   }
   Register& next = result.Next;
-  const std::string amount = AdjustmentAmountText(opening);
-  RegisterRow first = BlankRow();
-  first.InUse = first.IsDeposit = first.Cleared = true;
-  first.Number = kNotACheckNumber;
-  first.Date = today;
-  first.Description = kOpeningDescription;
-  first.DepositAmount = amount;
-  first.Balance = amount;
-  next.AppendRow(first);
+  next.AppendRow(OpeningRow(AdjustmentAmountText(opening), today));
   next.SetRegisterOpen(true);
 
   for (int i = 1; i <= old.RowCount(); ++i) {

@@ -18,6 +18,17 @@ RegisterRow& Register::ScratchRow() {
   return scratch_;
 }
 
+RegisterRow OpeningRow(std::string_view amount, std::string_view date) {
+  RegisterRow row = BlankRow();
+  row.InUse = row.IsDeposit = row.Cleared = true;
+  row.Number = kNotACheckNumber;
+  row.Date = date;
+  row.Description = kOpeningDescription;
+  row.DepositAmount = amount;
+  row.Balance = amount;
+  return row;
+}
+
 void Register::SetRowCount(int count) {
   rowCount_ = std::clamp(count, 0, kMaxRows);
 }

@@ -42,6 +42,10 @@ inline const RegisterRow& BlankRow() {
   return kBlankRow;
 }
 
+// Row 1 of a register that opens with `amount` on `date`: a cleared deposit
+// "Opening Ballance" numbered "XXX", its balance its amount.
+RegisterRow OpeningRow(std::string_view amount, std::string_view date);
+
 class Register {
  public:
   Register();
@@ -62,6 +66,10 @@ class Register {
   void SetRowCount(int count);
   bool RegisterOpen() const { return open_; }
   void SetRegisterOpen(bool open) { open_ = open; }
+  // Open and holding its opening row: what the commands that work on the
+  // whole register (Reconcile, Import, Start Next Register) need, New first
+  // when it is not.
+  bool Started() const { return open_ && rowCount_ >= 1; }
   bool Full() const { return rowCount_ >= kMaxRows; }
 
   // Every row 1..200 becomes the blank row. RowCount and RegisterOpen are left alone.

@@ -25,6 +25,10 @@ struct ReportRange {
   std::string To = "  /  /  ";
 };
 
+// The file name of a register that has no file yet, as New leaves it: the
+// capitals stand for "no name yet" (Save offers the lower-case pattern).
+inline constexpr const char* kNoFilePattern = "*.PWK";
+
 // What Find looked for last, offered again, and the row it found (0: none yet).
 struct FindState {
   std::string Text;
@@ -37,7 +41,7 @@ class Document {
   const Register& Reg() const { return register_; }
 
   // The file Save writes. While NoFileName() it is no file but what the file
-  // dialog is to offer: a pattern such as "*.PWK".
+  // dialog is to offer: kNoFilePattern, or empty at start-up.
   const std::string& FileName() const { return fileName_; }
   bool NoFileName() const { return noFileName_; }
   // The register now belongs to the file `path`: it was read from it or

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,12 +86,6 @@ Records splitRecords(const std::string& text) {
   return records;
 }
 
-std::string lower(std::string_view text) {
-  std::string out(Trimmed(text));
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 struct Columns {
   std::optional<std::size_t> Date, Description, Amount, Deposit, Withdrawal, Number, Cleared;
 };
@@ -100,7 +93,7 @@ struct Columns {
 Columns findColumns(const std::vector<std::string>& header) {
   Columns columns;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = lower(header[i]);
+    const std::string name = LowerTrimmed(header[i]);
     auto take = [&](std::optional<std::size_t>& column) {
       if (!column) column = i;
     };
@@ -118,7 +111,7 @@ Columns findColumns(const std::vector<std::string>& header) {
 bool clearedText(std::string_view text) {
   static constexpr std::array<std::string_view, 9> kMarks = {
       "yes", "y", "x", "*", "true", "1", "c", "cleared", "reconciled"};
-  const std::string mark = lower(text);
+  const std::string mark = LowerTrimmed(text);
   return std::find(kMarks.begin(), kMarks.end(), mark) != kMarks.end();
 }
 

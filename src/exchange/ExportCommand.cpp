@@ -7,9 +7,9 @@
 #include "core/AtomicFile.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
-#include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/RegisterReading.h"
 
 namespace penwick {
 namespace {
@@ -44,9 +44,7 @@ void Export(CommandHost& host) {
       ExportText(formatFor(path, chosen), doc.Reg(), CivilDate{today.Year, today.Month, today.Day});
   const WriteResult written = WriteFileAtomically(path, text);
   if (!written.Ok)
-    fw::MessageBox(&host.Owner(),
-                   "The register could not be exported to\r\n" + path + "\r\n\r\n" + written.Error,
-                   "Export", fw::MbOk | fw::MbIconExclamation);
+    TellFileError(host, "The register could not be exported to", path, written.Error, "Export");
 }
 
 }  // namespace penwick

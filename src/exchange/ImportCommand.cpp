@@ -9,6 +9,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
 
@@ -20,22 +21,17 @@ constexpr const char* kCaption = "Import";
 // In the order of the dialog's types.
 constexpr StatementKind kKinds[] = {StatementKind::Ofx, StatementKind::Qif, StatementKind::Csv};
 
-bool started(const Document& doc) {
-  return doc.Reg().RegisterOpen() && doc.Reg().RowCount() >= 1;
-}
-
 void tell(CommandHost& host, const std::string& path, const std::string& why) {
-  fw::MessageBox(&host.Owner(), "The file could not be imported:\r\n" + path + "\r\n\r\n" + why,
-                 kCaption, fw::MbOk | fw::MbIconExclamation);
+  TellFileError(host, "The file could not be imported:", path, why, kCaption);
 }
 
 }  // namespace
 
 void Import(CommandHost& host) {
   Document& doc = host.Doc();
-  if (!started(doc)) {
+  if (!doc.Reg().Started()) {
     host.RunCommand(command::New);
-    if (!started(doc)) return;  // New was cancelled
+    if (!doc.Reg().Started()) return;  // New was cancelled
   }
   const std::vector<fw::FileType> types = {
       {"Bank statements", "*.ofx *.qfx"}, {"QIF", "*.qif"}, {"CSV", "*.csv"}};

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -7,12 +6,6 @@
 
 namespace penwick {
 namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(Trimmed(text));
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // The types whose records are an account's money in and out.
 bool moneyType(const std::string& header) {
@@ -64,7 +57,7 @@ StatementRead ReadQifStatement(std::string_view bytes) {
         result.Error = lineError(record.Line, "a record has no \"^\" at its end.");
         return result;
       }
-      const std::string header = lower(line);
+      const std::string header = LowerTrimmed(line);
       started = true;
       if (header.starts_with("!option") || header.starts_with("!clear")) continue;
       if (header == "!account") {
@@ -114,7 +107,7 @@ StatementRead ReadQifStatement(std::string_view bytes) {
         record.Memo = CleanField(value);
         break;
       case 'C':
-        record.Cleared = lower(value);
+        record.Cleared = LowerTrimmed(value);
         break;
       default:
         break;  // categories, addresses, splits: not the register's

@@ -9,6 +9,7 @@
 
 #include "OfxImport.h"
 #include "StatementReaders.h"
+#include "core/BoundedRead.h"
 #include "core/PosixFile.h"
 
 namespace penwick {
@@ -20,6 +21,7 @@ struct Bytes {
 };
 
 Bytes readBytes(const std::string& path) {
+  constexpr const char* kTooLarge = "The file is larger than any statement of one account (16 MB).";
   Bytes bytes;
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat info {};
@@ -32,24 +34,15 @@ Bytes readBytes(const std::string& path) {
     return bytes;
   }
   if (static_cast<std::size_t>(info.st_size) > kLargestStatementBytes) {
-    bytes.Error = "The file is larger than any statement of one account (16 MB).";
+    bytes.Error = kTooLarge;
     return bytes;
   }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      bytes.Error = SystemError("Cannot read the file", errno);
-      return bytes;
-    }
-    if (n == 0) return bytes;
-    bytes.Content.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.Content.size() > kLargestStatementBytes) {
-      bytes.Error = "The file is larger than any statement of one account (16 MB).";
-      return bytes;
-    }
-  }
+  // One byte past the bound tells a file that grew while it was read.
+  if (const int error = ReadUpTo(fd.Get(), kLargestStatementBytes + 1, bytes.Content); error != 0)
+    bytes.Error = SystemError("Cannot read the file", error);
+  else if (bytes.Content.size() > kLargestStatementBytes)
+    bytes.Error = kTooLarge;
+  return bytes;
 }
 
 }  // namespace

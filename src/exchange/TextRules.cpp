@@ -56,6 +56,13 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string LowerTrimmed(std::string_view text) {
+  std::string lower(Trimmed(text));
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
 std::string CleanField(std::string_view text) {
   std::string clean;
   clean.reserve(text.size());

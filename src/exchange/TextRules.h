@@ -18,6 +18,9 @@ namespace penwick {
 std::string FileText(std::string_view bytes);
 // `text` without blanks at either end.
 std::string_view Trimmed(std::string_view text);
+// Trimmed, ASCII letters in lower case: a column name, a header or a mark
+// that files write in any case.
+std::string LowerTrimmed(std::string_view text);
 // Every control character (C0, DEL and C1) a blank, then trimmed: what an
 // entry field would hold. `text` is valid UTF-8.
 std::string CleanField(std::string_view text);

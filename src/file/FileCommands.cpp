@@ -19,10 +19,9 @@
 namespace penwick {
 namespace {
 
-// What the file dialogs offer. The capitals stand for "no name yet": New
-// leaves them as the register's file name, and Open offers them too; Save
-// and Save As offer the lower-case pattern.
-constexpr const char* kNewPattern = "*.PWK";
+// What the file dialogs offer: Open the pattern New leaves as the file name
+// (kNoFilePattern), Save and Save As the lower-case one.
+constexpr const char* kNewPattern = kNoFilePattern;
 constexpr const char* kSavePattern = "*.pwk";
 constexpr const char* kProductName = "Penwick";
 constexpr int kOpeningBalanceSize = 8;
@@ -45,17 +44,11 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   return SaveOutcome::Written;
 }
 
-// Fills row 1 as the opening row of a register that starts with `amount`.
+// Starts the register with the opening row of `amount`, dated today.
 void storeOpeningRow(CommandHost& host, const std::string& amount) {
   Register& reg = host.Doc().Reg();
-  RegisterRow& row = reg.Row(1);
-  row.DepositAmount = amount;
-  row.Description = kOpeningDescription;
-  row.Number = kNotACheckNumber;
-  row.Balance = amount;
-  row.Cleared = row.InUse = row.IsDeposit = true;
+  reg.Row(1) = OpeningRow(amount, host.GetToday().DateText());
   reg.SetRowCount(1);
-  row.Date = host.GetToday().DateText();
   reg.SetRegisterOpen(true);
 }
 

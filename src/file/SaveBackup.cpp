@@ -1,5 +1,6 @@
 #include "SaveBackup.h"
 
+#include "core/AtomicFile.h"
 #include "core/RegisterFile.h"
 #include "core/SaveBackup.h"
 #include "document/Document.h"
@@ -10,14 +11,14 @@
 
 namespace penwick {
 
-BackupResult BackupBeforeSave(const std::string& path, const Register& reg) {
-  return BackupBeforeReplacing(path, FormatRegisterFile(reg), WallClock::now());
-}
-
 WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup) {
-  backup = BackupBeforeSave(path, reg);
-  return SaveRegisterFile(
-      path, reg, [&backup](std::string_view) { return backup.Ok ? std::string() : backup.Error; });
+  // Formatted once: the backup compares the old file with it, the save writes it.
+  const std::string content = FormatRegisterFile(reg);
+  backup = BackupBeforeReplacing(path, content, WallClock::now());
+  FileOps ops;
+  return WriteFileAtomically(path, content, ops, [&backup](std::string_view) {
+    return backup.Ok ? std::string() : backup.Error;
+  });
 }
 
 void AfterSave(CommandHost& host, const BackupResult& backup) {

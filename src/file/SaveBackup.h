@@ -14,12 +14,11 @@ namespace penwick {
 
 class CommandHost;
 
-// Keeps what the file at `path` holds before the save replaces it with `reg`.
-BackupResult BackupBeforeSave(const std::string& path, const Register& reg);
-// Saves `reg` to `path` after BackupBeforeSave, whose result goes to
-// `backup`. A file that must be written in place (to keep its owner, its ACL
-// or its other names) is written only when that backup holds its old
-// content, so that a crash leaves the backup or the new file whole.
+// Saves `reg` to `path` after keeping what the file holds now as a backup
+// (core/SaveBackup.h), whose result goes to `backup`. A file that must be
+// written in place (to keep its owner, its ACL or its other names) is written
+// only when that backup holds its old content, so that a crash leaves the
+// backup or the new file whole.
 WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup);
 // After the register was written: see above.
 void AfterSave(CommandHost& host, const BackupResult& backup);

@@ -47,7 +47,7 @@ bool askNewFile(CommandHost& host, std::string& path) {
 void StartNextRegister(CommandHost& host) {
   Document& doc = host.Doc();
   fw::Window* owner = &host.Owner();
-  if (!doc.Reg().RegisterOpen() || doc.Reg().RowCount() < 1) {
+  if (!doc.Reg().Started()) {
     host.RunCommand(command::New);
     return;
   }

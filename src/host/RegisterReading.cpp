@@ -27,9 +27,10 @@ std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& pa
 }
 
 void TellFileError(CommandHost& host, const std::string& what, const std::string& path,
-                   const std::string& error) {
+                   const std::string& error, const char* caption) {
   fw::MessageBox(&host.Owner(), what + "\r\n" + path + "\r\n\r\n" + error,
-                 fw::Program().DisplayName, fw::MbOk | fw::MbIconExclamation);
+                 caption ? caption : fw::Program().DisplayName.c_str(),
+                 fw::MbOk | fw::MbIconExclamation);
 }
 
 }  // namespace penwick

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a register file in place of the window's register (Open, Restore
 // Backup, a recovery copy), and the message box of a file that could not be
-// read or written.
+// read or written (a register, an import, an export).
 
 #include <optional>
 #include <string>
@@ -20,8 +20,9 @@ class CommandHost;
 std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& path,
                                         FileStamp* stamp = nullptr);
 
-// "WHAT", the path and the reason, in a box owned by the host's window.
+// "WHAT", the path and the reason, in a box owned by the host's window,
+// captioned `caption` or, without one, with the program's name.
 void TellFileError(CommandHost& host, const std::string& what, const std::string& path,
-                   const std::string& error);
+                   const std::string& error, const char* caption = nullptr);
 
 }  // namespace penwick

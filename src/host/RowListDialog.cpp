@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CommandHost.h"
+#include "core/Register.h"
 #include "document/Document.h"
 #include "framework/Controls.h"
 #include "framework/Styles.h"
@@ -27,6 +28,13 @@ void RowListDialog::Notify(int controlId, int code) {
   fw::ListBox* list = ListBoxById(controlId);
   const int selected = list ? list->Selected() : -1;
   if (selected >= 0) LineChosen(controlId, *list, selected);
+}
+
+std::string RowListDialog::CheckLine(const RegisterRow& row) {
+  std::string line(row.Number.View());
+  line += "  $";
+  line += row.CheckAmount.View();
+  return line;
 }
 
 void RowListDialog::ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,

@@ -39,6 +39,10 @@ class RowListDialog : public fw::Dialog {
   void ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,
                 const std::function<std::string(const RegisterRow&)>& lineText);
 
+  // A check's line in the editing and clearing lists: its number, "  $" and
+  // its amount, as stored, blanks and all.
+  static std::string CheckLine(const RegisterRow& row);
+
   CommandHost& Host() { return host_; }
   Register& Reg();
 

@@ -8,28 +8,18 @@ namespace penwick {
 ClearingDialog::ClearingDialog(CommandHost& host)
     : RowListDialog(host, "clear", {kNotClearedListId, kClearedListId}) {}
 
-std::string ClearingDialog::LineText(std::string_view number, std::string_view amount) {
-  std::string line(number);
-  line += "  $";
-  line += amount;
-  return line;
-}
-
 void ClearingDialog::Setup() {
   RowListDialog::Setup();
   // Each line carries the row it was made from: two equal checks, or a number
   // with a blank in it, could not be found again by the text.
-  const auto lineText = [](const RegisterRow& row) {
-    return LineText(row.Number, row.CheckAmount);
-  };
   ListRows(
       kNotClearedListId,
       [](int, const RegisterRow& row) { return row.InUse && !row.IsDeposit && !row.Cleared; },
-      lineText);
+      CheckLine);
   ListRows(
       kClearedListId,
       [](int, const RegisterRow& row) { return row.InUse && !row.IsDeposit && row.Cleared; },
-      lineText);
+      CheckLine);
 }
 
 void ClearingDialog::LineChosen(int listId, fw::ListBox& list, int selected) {

@@ -4,9 +4,6 @@
 // other list; Finished writes the lists back into the register's marks,
 // Cancel and Escape change nothing.
 
-#include <string>
-#include <string_view>
-
 #include "host/RowListDialog.h"
 
 namespace penwick {
@@ -17,9 +14,6 @@ inline constexpr int kClearedListId = 153;
 class ClearingDialog : public RowListDialog {
  public:
   explicit ClearingDialog(CommandHost& host);
-
-  // A check's line: its number, "  $" and its amount as stored, blanks and all.
-  static std::string LineText(std::string_view number, std::string_view amount);
 
  protected:
   void Setup() override;

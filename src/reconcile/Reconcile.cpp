@@ -94,7 +94,7 @@ void Reconcile(CommandHost& host) {
   const Register& reg = host.Doc().Reg();
   // Without an opening row there is nothing to reconcile, and the adjustment
   // would take row 1.
-  if (!reg.RegisterOpen() || reg.RowCount() < 1) {
+  if (!reg.Started()) {
     host.RunCommand(command::New);
     return;
   }

@@ -36,14 +36,14 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
     Document& doc = host.Doc();
     doc.Reg() = *recovered;
     if (copy.RegisterPath.empty())
-      doc.UnnameFile("*.PWK");
+      doc.UnnameFile(kNoFilePattern);
     else
       doc.NameFile(copy.RegisterPath);
     doc.SetChanged(true);
     doc.UndoHistory().Clear();
     host.SetScrollPosition(1);
     host.RedrawRows();
-    if (!copy.RegisterPath.empty()) host.UpdateCaption();
+    host.UpdateCaption();
     RemoveLeftCopy(copy);
     return;
   }

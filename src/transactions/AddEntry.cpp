@@ -13,7 +13,7 @@ namespace penwick {
 
 void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command) {
   const Register& reg = host.Doc().Reg();
-  if (reg.RowCount() >= kMaxRows) {
+  if (reg.Full()) {
     fw::MessageBox(&host.Owner(), command.FullMessage, command.FullCaption, fw::MbOk);
     return;
   }

@@ -14,18 +14,9 @@
 #include "host/UndoableStep.h"
 
 namespace penwick {
-namespace {
-
-constexpr std::string_view kNumberAmountSeparator = "  $";
-
-}  // namespace
 
 EditCheckDialog::EditCheckDialog(CommandHost& host)
     : RowListDialog(host, "edit_check", {kEditCheckListId}) {}
-
-std::string EditCheckDialog::EntryText(std::string_view number, std::string_view amount) {
-  return std::string(number) + std::string(kNumberAmountSeparator) + std::string(amount);
-}
 
 void EditCheckDialog::Setup() {
   RowListDialog::Setup();
@@ -35,7 +26,7 @@ void EditCheckDialog::Setup() {
   ListRows(
       kEditCheckListId,
       [](int index, const RegisterRow& row) { return row.InUse && index != 1 && !row.IsDeposit; },
-      [](const RegisterRow& row) { return EntryText(row.Number, row.CheckAmount); });
+      CheckLine);
 }
 
 void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
@@ -47,8 +38,7 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
   // its double click does nothing.
   if (!Register::ValidIndex(r)) return;
   const RegisterRow& listed = reg.Row(r);
-  if (!listed.InUse || listed.IsDeposit || EntryText(listed.Number, listed.CheckAmount) != text)
-    return;
+  if (!listed.InUse || listed.IsDeposit || CheckLine(listed) != text) return;
 
   EntryBuffer& buffer = Host().Doc().Buffers().CheckEditBuffer;
   for (;;) {

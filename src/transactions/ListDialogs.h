@@ -26,9 +26,6 @@ class EditCheckDialog : public RowListDialog {
  public:
   explicit EditCheckDialog(CommandHost& host);
 
-  // The list entry of a check row's number and amount.
-  static std::string EntryText(std::string_view number, std::string_view amount);
-
  protected:
   void Setup() override;
   void LineChosen(int listId, fw::ListBox& list, int selected) override;
