@@ -54,6 +54,20 @@ class SingleLine : public QValidator {
 // Enter or Space would press.
 class FocusedButtonStyle : public QProxyStyle {
  public:
+  // The style's frame is kept for the default button alone: after a Tab it
+  // would draw it round the focused button too.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != PE_PanelButtonCommand || !button || !(option->state & State_HasFocus)) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    QStyleOptionButton unfocused = *button;
+    unfocused.state &= ~State_HasFocus;
+    QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+  }
+
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);

@@ -250,6 +250,10 @@ int Dialog::RunModal() {
   QTimer::singleShot(0, dialog_, [dialog = dialog_] {
     dialog->raise();
     dialog->activateWindow();
+    // The focus is shown from the start, as after a Tab: the style draws it
+    // on a drop-down list only once the keyboard has moved it.
+    dialog->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = dialog->focusWidget()) focus->update();
   });
   dialog_->exec();
   return ended_ ? result_ : IdCancel;

@@ -1,9 +1,10 @@
 // Controls by id: the edit's one line without control characters, the sorted list box and the data
-// its items carry, the scroll bar's notifications and the drop-down list.
+// its items carry, the scroll bar's notifications, the drop-down list and a button's focus.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -204,6 +205,36 @@ TEST_F(ControlsTest, ComboBoxSelectsByPrefixAndTakesItsClosedHeight) {
   EXPECT_EQ(window.combo->SelectString("9"), -1);
   EXPECT_LT(window.combo->Widget()->height(), 100);
   EXPECT_EQ(window.combo->Widget()->width(), 50);
+}
+
+// Only the default button wears the style's frame; a focused one shows its
+// dotted rectangle alone, the same whether a Tab or the program moved the
+// focus there, so that Enter's button and the focus are told apart.
+TEST_F(ControlsTest, AFocusedButtonLooksTheSameAfterATabAndOnlyTheDefaultWearsTheFrame) {
+  QImage byProgram, byKeyboard, unfocused, asDefault, plain;
+  auto dialog = std::make_unique<ScriptedDialog>(Main(), [&](ScriptedDialog& d) {
+    d.Widget()->activateWindow();
+    QApplication::processEvents();
+    QPushButton* cancel = ButtonOf(d, 2);
+    cancel->setFocus();
+    EXPECT_TRUE(cancel->hasFocus());
+    d.Widget()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    byProgram = cancel->grab().toImage();
+    d.Widget()->setAttribute(Qt::WA_KeyboardFocusChange, true);  // as a Tab leaves it
+    byKeyboard = cancel->grab().toImage();
+    EditOf(d, 10)->setFocus();
+    unfocused = cancel->grab().toImage();
+    QPushButton* ok = ButtonOf(d, 1);
+    asDefault = ok->grab().toImage();
+    ok->setDefault(false);
+    plain = ok->grab().toImage();
+    d.EndDialog(IdCancel);
+  });
+  app_->ExecDialog(std::move(dialog));
+  ASSERT_FALSE(byProgram.isNull());
+  EXPECT_EQ(byKeyboard, byProgram);
+  EXPECT_NE(byProgram, unfocused);
+  EXPECT_NE(asDefault, plain);
 }
 
 }  // namespace
