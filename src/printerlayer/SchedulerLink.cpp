@@ -45,6 +45,16 @@ std::string PrinterUri(const std::string& name) {
   return uri;
 }
 
+ipp_t* JobRequest(int operation, int jobId, const char* user) {
+  ipp_t* request = ippNewRequest(static_cast<ipp_op_t>(operation));
+  char uri[HTTP_MAX_URI];
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                  ("/jobs/" + std::to_string(jobId)).c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+  return request;
+}
+
 SchedulerLink::SchedulerLink(WaitProcedure wait) : wait_(std::move(wait)) {}
 
 SchedulerLink::~SchedulerLink() {
