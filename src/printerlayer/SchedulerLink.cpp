@@ -18,7 +18,7 @@ namespace {
 // How often the wait procedure runs: often enough that the window repaints
 // without a visible pause.
 constexpr std::chrono::milliseconds kWaitSlice{20};
-constexpr int kWaitSliceMs = 20;
+constexpr int kWaitSliceMs = static_cast<int>(kWaitSlice.count());
 // libcups's own timeout (seconds), on the link's thread: longer than a
 // deadline, so that a pause inside an answer fails no request before its
 // deadline does. It is how long a connection libcups made anew in the middle
