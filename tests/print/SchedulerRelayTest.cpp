@@ -94,9 +94,20 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
   const QString options = QDir::homePath() + "/.cups/lpoptions";
   QFile::remove(options);
   Repaints repaints(owner_->Widget());
+  // The close box is clicked once the scheduler has stopped: the window
+  // cannot go while the setup waits, whichever request waits.
+  QTimer closing;
+  QObject::connect(&closing, &QTimer::timeout, [&] {
+    if (!fake.FaultMet() || !owner_->Widget()) return;
+    closing.stop();
+    owner_->Widget()->close();
+  });
+  closing.start(50);
   qint64 toMessage = 0;
   const std::vector<QString> shown = Run([&] { PrinterSetup(true); }, toMessage);
   ::unsetenv("PRINTER");
+  ASSERT_NE(owner_->Widget(), nullptr);
+  EXPECT_TRUE(owner_->Widget()->isVisible());
   QFile stored(options);
   const QString storedText = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QString();
   if (!fake.FaultMet()) {
@@ -115,41 +126,6 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Request, RelayFault, ::testing::Range(1, kLastRequest + 1));
-
-// While Printer Setup waits for a stopped scheduler, its window cannot be
-// closed under it, whichever lookup waits: finding the printer (request 1),
-// reading its choices (4) or storing them (7).
-class SetupWait : public RelayTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(SetupWait, KeepsTheWindowOpen) {
-  const int at = GetParam();
-  OwnScheduler scheduler;
-  ASSERT_TRUE(scheduler.Started());
-  QTemporaryDir dir(QDir::tempPath() + "/penwick-relay-XXXXXX");
-  const QString relay = SharedFolder(dir) + "/relay.sock";
-  FakeScheduler fake({"relay", relay, scheduler.Socket(), "stop", QString::number(at),
-                      QString::number(scheduler.Pid())});
-  ASSERT_TRUE(fake.Ready());
-  const SchedulerChosen chosen(relay);
-  ::setenv("PRINTER", "setup", 1);
-  // The close box is clicked once the scheduler has stopped.
-  QTimer closing;
-  QObject::connect(&closing, &QTimer::timeout, [&] {
-    if (!fake.FaultMet() || !owner_->Widget()) return;
-    closing.stop();
-    owner_->Widget()->close();
-  });
-  closing.start(50);
-  qint64 toMessage = 0;
-  const std::vector<QString> shown = Run([&] { PrinterSetup(true); }, toMessage);
-  ::unsetenv("PRINTER");
-  EXPECT_FALSE(closing.isActive()) << "the fault was not met";
-  EXPECT_EQ(shown, std::vector<QString>{noAnswer(relay)});
-  ASSERT_NE(owner_->Widget(), nullptr);
-  EXPECT_TRUE(owner_->Widget()->isVisible());
-}
-
-INSTANTIATE_TEST_SUITE_P(Request, SetupWait, ::testing::Values(1, 4, 7));
 
 // A scheduler whose spool disk fills while it takes the document answers 413:
 // the job it had made for us is cancelled, not left held and empty.
