@@ -157,6 +157,8 @@ touch "$dir/etc/printers.conf"
 setsid cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" \
   </dev/null >>"$dir/log/cupsd.out" 2>&1 &
 echo $! >"$pidfile"
+# A step that fails from here on says so and ends the daemon it started.
+trap 'echo "the private scheduler could not be set up; see $dir/log" >&2; stop' ERR
 
 export CUPS_SERVER=$sock CUPS_SERVERROOT=$dir/client
 # The client tools' temporary files stay here too.

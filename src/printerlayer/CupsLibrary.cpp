@@ -115,10 +115,6 @@ FORWARD(int, cupsAddOption,
 FORWARD(ipp_status_t, cupsCancelJob2, (http_t * http, const char* name, int job_id, int purge),
         (http, name, job_id, purge))
 FORWARD(cups_dinfo_t*, cupsCopyDestInfo, (http_t * http, cups_dest_t* dest), (http, dest))
-FORWARD(int, cupsCreateJob,
-        (http_t * http, const char* name, const char* title, int num_options,
-         cups_option_t* options),
-        (http, name, title, num_options, options))
 FORWARD(ipp_t*, cupsDoRequest, (http_t * http, ipp_t* request, const char* resource),
         (http, request, resource))
 FORWARD(http_encryption_t, cupsEncryption, (void), ())
@@ -205,16 +201,10 @@ FORWARD(int, httpError, (http_t * http), (http))
 FORWARD(void, httpSetTimeout,
         (http_t * http, double timeout, http_timeout_cb_t cb, void* user_data),
         (http, timeout, cb, user_data))
-FORWARD(ipp_status_t, ippGetStatusCode, (ipp_t * ipp), (ipp))
 FORWARD(void, cupsSetEncryption, (http_encryption_t e), (e))
 FORWARD(void, cupsSetServer, (const char* server), (server))
 FORWARD(void, cupsSetUser, (const char* user), (user))
 FORWARD(void, ippSetPort, (int p), (p))
-FORWARD(ipp_attribute_t*, ippAddBoolean,
-        (ipp_t * ipp, ipp_tag_t group, const char* name, char value), (ipp, group, name, value))
-FORWARD(ipp_attribute_t*, ippFirstAttribute, (ipp_t * ipp), (ipp))
-FORWARD(ipp_attribute_t*, ippNextAttribute, (ipp_t * ipp), (ipp))
-FORWARD(const char*, ippGetName, (ipp_attribute_t * attr), (attr))
 FORWARD(void, cupsEncodeOptions2,
         (ipp_t * ipp, int num_options, cups_option_t* options, ipp_tag_t group_tag),
         (ipp, num_options, options, group_tag))

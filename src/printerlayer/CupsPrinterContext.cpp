@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "KeptJobs.h"
@@ -29,19 +28,6 @@ constexpr qint64 kChunk = qint64{32} * 1024;
 QString monoFamily() {
   static const QString family = fw::LoadFontFamily("DejaVuSansMono.ttf", "DejaVu Sans Mono");
   return family;
-}
-
-// A request about job `jobId`, as our user.
-ipp_t* jobRequest(ipp_op_t operation, int jobId) {
-  ipp_t* request = ippNewRequest(operation);
-  char resource[32];
-  std::snprintf(resource, sizeof resource, "/jobs/%d", jobId);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, resource);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
-  return request;
 }
 
 }  // namespace
@@ -334,7 +320,7 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
 }
 
 int CupsPrinterContext::ServerVerdict() {
-  ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_);
+  ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_, cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
   ipp_t* response =
@@ -412,7 +398,7 @@ int CupsPrinterContext::DraftMode(bool on) {
   draft_ = on;
   if (jobId_ <= 0) return 1;
   // A job already made takes the choice from here on.
-  ipp_t* request = jobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_);
+  ipp_t* request = JobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_, cupsUser());
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
   ipp_t* response =

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -138,23 +137,10 @@ JobRecord ofThisThread(int jobId, const std::string& title = {}) {
   return job;
 }
 
-// A request about `job`, as its user.
-ipp_t* jobRequest(ipp_op_t operation, const JobRecord& job) {
-  ipp_t* request = ippNewRequest(operation);
-  char uri[HTTP_MAX_URI];
-  char resource[32];
-  std::snprintf(resource, sizeof resource, "/jobs/%d", job.Id);
-  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, resource);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               job.User.c_str());
-  return request;
-}
-
 // Whether the job still waits to be cancelled: it has not ended and is ours
 // (its title); false too when the scheduler did not answer (`answered`).
 bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
-  ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job);
+  ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job.Id, job.User.c_str());
   static const char* const kWanted[] = {"job-name", "job-state"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 kWanted);
@@ -175,7 +161,7 @@ bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
 bool cancel(SchedulerLink& link, const JobRecord& job) {
   bool answered = false;
   if (!stillToCancel(link, job, answered)) return answered;
-  ipp_t* request = jobRequest(IPP_OP_CANCEL_JOB, job);
+  ipp_t* request = JobRequest(IPP_OP_CANCEL_JOB, job.Id, job.User.c_str());
   ipp_t* answer =
       link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); });
   // Any answer will do: cancelled now, or it had ended meanwhile.

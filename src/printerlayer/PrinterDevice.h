@@ -66,7 +66,8 @@ class PrinterDevice {
   const std::string& GetDeviceName() const { return DeviceName; }
   const std::string& GetDriverName() const { return DriverName; }
   virtual void EndJob();
-  // The escape's result unchanged; a spooler failure from -1 to -5 is reported first.
+  // The escape's result unchanged; a spooler failure from -1 to -5, or a scheduler
+  // that does not answer (SpNoAnswer), is reported first.
   virtual int DoEscape(Escape escape, const EscapeInput& input = {});
   // Shows the message box of an ErrorCode; other codes do nothing.
   virtual void ReportError(int code);

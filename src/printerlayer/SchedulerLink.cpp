@@ -18,7 +18,7 @@ namespace {
 // How often the wait procedure runs: often enough that the window repaints
 // without a visible pause.
 constexpr std::chrono::milliseconds kWaitSlice{20};
-constexpr int kWaitSliceMs = 20;
+constexpr int kWaitSliceMs = static_cast<int>(kWaitSlice.count());
 // libcups's own timeout (seconds), on the link's thread: longer than a
 // deadline, so that a pause inside an answer fails no request before its
 // deadline does. It is how long a connection libcups made anew in the middle
@@ -43,6 +43,16 @@ std::string PrinterUri(const std::string& name) {
   httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
                   ("/printers/" + name).c_str());
   return uri;
+}
+
+ipp_t* JobRequest(int operation, int jobId, const char* user) {
+  ipp_t* request = ippNewRequest(static_cast<ipp_op_t>(operation));
+  char uri[HTTP_MAX_URI];
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                  ("/jobs/" + std::to_string(jobId)).c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+  return request;
 }
 
 SchedulerLink::SchedulerLink(WaitProcedure wait) : wait_(std::move(wait)) {}

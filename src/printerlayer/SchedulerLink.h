@@ -34,6 +34,7 @@
 #include "RequestSocket.h"
 
 typedef struct _http_s http_t;  // NOLINT(bugprone-reserved-identifier): libcups's own name
+typedef struct _ipp_s ipp_t;    // NOLINT(bugprone-reserved-identifier): libcups's own name
 
 namespace printer {
 
@@ -59,6 +60,10 @@ std::string SchedulerAddress();
 
 // The URI of destination `name` on the scheduler, for its requests.
 std::string PrinterUri(const std::string& name);
+
+// A new request `operation` (an ipp_op_t) about job `jobId` on the
+// scheduler, made as `user`; the caller sends it.
+ipp_t* JobRequest(int operation, int jobId, const char* user);
 
 class SchedulerLink {
  public:

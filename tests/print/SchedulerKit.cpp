@@ -25,12 +25,14 @@ const QString kSource = QStringLiteral(PENWICK_SOURCE_DIR);
 
 Repaints::Repaints(QWidget* widget) : widget_(widget) {
   widget_->installEventFilter(this);
-  QObject::connect(&ask_, &QTimer::timeout, [this] { widget_->update(); });
+  QObject::connect(&ask_, &QTimer::timeout, [this] {
+    if (widget_) widget_->update();
+  });
   ask_.start(50);
 }
 
 Repaints::~Repaints() {
-  widget_->removeEventFilter(this);
+  if (widget_) widget_->removeEventFilter(this);
 }
 
 bool Repaints::eventFilter(QObject*, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -36,7 +37,8 @@ extern const QString kSource;
 // A scheduler that does not answer is told within this, from the command.
 inline constexpr qint64 kAnswerBound = 5000;
 
-// Counts the window's repaints, and asks for one every 50 ms.
+// Counts the window's repaints, and asks for one every 50 ms; a window
+// that goes meanwhile is let be.
 class Repaints : public QObject {
  public:
   explicit Repaints(QWidget* widget);
@@ -47,7 +49,7 @@ class Repaints : public QObject {
   bool eventFilter(QObject*, QEvent* event) override;
 
  private:
-  QWidget* widget_;
+  QPointer<QWidget> widget_;
   QTimer ask_;
   int count_ = 0;
 };

@@ -6,13 +6,16 @@
 // in time while the window repaints, and leaves nothing behind: no job of
 // ours in the queue, no option stored. A request number past the command's
 // last meets no fault, and the command does what it does. A spool that is
-// full when the document comes leaves no job either.
+// full when the document comes leaves no job either. While Printer Setup
+// waits, its window cannot be closed under it.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 
 #include "MessageLog.h"
@@ -91,9 +94,20 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
   const QString options = QDir::homePath() + "/.cups/lpoptions";
   QFile::remove(options);
   Repaints repaints(owner_->Widget());
+  // The close box is clicked once the scheduler has stopped: the window
+  // cannot go while the setup waits, whichever request waits.
+  QTimer closing;
+  QObject::connect(&closing, &QTimer::timeout, [&] {
+    if (!fake.FaultMet() || !owner_->Widget()) return;
+    closing.stop();
+    owner_->Widget()->close();
+  });
+  closing.start(50);
   qint64 toMessage = 0;
   const std::vector<QString> shown = Run([&] { PrinterSetup(true); }, toMessage);
   ::unsetenv("PRINTER");
+  ASSERT_NE(owner_->Widget(), nullptr);
+  EXPECT_TRUE(owner_->Widget()->isVisible());
   QFile stored(options);
   const QString storedText = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QString();
   if (!fake.FaultMet()) {
