@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "DialogUnits.h"
 #include "Fonts.h"
+#include "Placement.h"
 #include "Resources.h"
 #include "Styles.h"
 
@@ -74,6 +75,9 @@ void Dialog::BindText(int id, std::string& field, int size) {
 bool Dialog::Create() {
   template_ = resources::FindDialog(templateName_);
   if (!template_) return false;
+  // Placed against its owner: an owner just shown stands where the window
+  // manager puts it only a moment later.
+  if (Parent()) AwaitOnScreen(Parent()->Widget());
   SetStyle(template_->Style);
   if (template_->Caption) SetCaption(template_->Caption);
   return Window::Create();

@@ -1,6 +1,7 @@
 #include "Placement.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +61,17 @@ class ExposeWatch : public QObject {
 void WhenOnScreen(QWidget* widget, std::function<void()> then) {
   if (QWidget* window = widget ? widget->window() : nullptr)
     new ExposeWatch(window, std::move(then));
+}
+
+void AwaitOnScreen(QWidget* widget) {
+  QWidget* window = widget ? widget->window() : nullptr;
+  if (!window || !window->isVisible() || window->isMinimized()) return;
+  if (const QWindow* handle = window->windowHandle(); handle && handle->isExposed()) return;
+  QEventLoop loop;
+  // The watch goes with the window without running: its going ends the wait.
+  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  WhenOnScreen(window, [&loop] { loop.quit(); });
+  loop.exec();
 }
 
 }  // namespace fw

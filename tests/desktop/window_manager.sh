@@ -71,9 +71,10 @@ over() {
 
 check() {
   case $1 in
-    about)
+    about | menu-about)
       geometry "$2"
-      ((left + right + top + bottom == 0)) || fail "about: a frame around a box without a caption"
+      ((left + right + top + bottom == 0)) || fail "$1: a frame around a box without a caption"
+      [[ $1 == about ]] || over "$1" "$2"
       ;;
     unreadable | input | clear)
       titled "$1" "$2"
@@ -114,7 +115,7 @@ done
 wait "$pid" 2>/dev/null
 untrack "$pid"
 grep -q "^scenario passed" "$work/result" || fail "$(cat "$work/result" "$work/errors")"
-[[ ${checked[*]} == "about unreadable main input clear cancelled help" ]] ||
+[[ ${checked[*]} == "about menu-about unreadable main input clear cancelled help" ]] ||
   fail "checked only: ${checked[*]}"
 ((status == 0)) && echo "window manager: all checks passed (${checked[*]})"
 exit $status
