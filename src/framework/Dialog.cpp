@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -75,9 +76,6 @@ void Dialog::BindText(int id, std::string& field, int size) {
 bool Dialog::Create() {
   template_ = resources::FindDialog(templateName_);
   if (!template_) return false;
-  // Placed against its owner: an owner just shown stands where the window
-  // manager puts it only a moment later.
-  if (Parent()) AwaitOnScreen(Parent()->Widget());
   SetStyle(template_->Style);
   if (template_->Caption) SetCaption(template_->Caption);
   return Window::Create();
@@ -106,7 +104,14 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
   // screen, where the main window will open.
   const Window* parent = Parent();
   if (parent && parent->Client() && parent->Widget()->isVisible()) {
-    widget->move(parent->Client()->mapToGlobal(frame.topLeft()));
+    const auto place = [dialog = QPointer<QWidget>(widget),
+                        client = QPointer<QWidget>(parent->Client()), at = frame.topLeft()] {
+      if (dialog && client) dialog->move(client->mapToGlobal(at));
+    };
+    place();
+    // An owner just shown stands where the window manager puts it only a
+    // moment later: the dialog follows it there.
+    if (!OnScreen(parent->Widget())) WhenOnScreen(parent->Widget(), place);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     widget->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));

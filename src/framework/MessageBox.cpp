@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "Placement.h"
 #include "ShownText.h"
 #include "Styles.h"
 #include "Window.h"
@@ -62,8 +61,6 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     grid->addItem(new QSpacerItem(CaptionRoom(caption), 0, QSizePolicy::Fixed), grid->rowCount(), 0,
                   1, grid->columnCount());
 
-  // Qt centres the box over where it takes the owner to stand.
-  if (owner) AwaitOnScreen(owner->Widget());
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   if (!clicked) return (flags & MbButtonsMask) == MbYesNo ? IdNo : IdCancel;

@@ -1,7 +1,6 @@
 #include "Placement.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -63,15 +62,10 @@ void WhenOnScreen(QWidget* widget, std::function<void()> then) {
     new ExposeWatch(window, std::move(then));
 }
 
-void AwaitOnScreen(QWidget* widget) {
-  QWidget* window = widget ? widget->window() : nullptr;
-  if (!window || !window->isVisible() || window->isMinimized()) return;
-  if (const QWindow* handle = window->windowHandle(); handle && handle->isExposed()) return;
-  QEventLoop loop;
-  // The watch goes with the window without running: its going ends the wait.
-  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-  WhenOnScreen(window, [&loop] { loop.quit(); });
-  loop.exec();
+bool OnScreen(const QWidget* widget) {
+  const QWidget* window = widget ? widget->window() : nullptr;
+  const QWindow* handle = window ? window->windowHandle() : nullptr;
+  return window && window->isVisible() && handle && handle->isExposed();
 }
 
 }  // namespace fw

@@ -17,11 +17,8 @@ namespace fw {
 // there). Nothing runs once the window has gone.
 void WhenOnScreen(QWidget* widget, std::function<void()> then);
 
-// Returns once the window of `widget`, shown but not yet placed by the
-// window manager, is on the screen (handling events meanwhile, two seconds at
-// most), so that a box opened over it stands where it is, not where Qt took
-// it to be before. Returns at once for a window that is on the screen, hidden
-// or minimised, or when the window goes while it waits.
-void AwaitOnScreen(QWidget* widget);
+// Whether the window of `widget` has been shown and is on the screen: until
+// then Qt does not know where the window manager puts it.
+bool OnScreen(const QWidget* widget);
 
 }  // namespace fw
