@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "Controls.h"
 #include "DialogUnits.h"
 #include "Fonts.h"
+#include "Placement.h"
 #include "Resources.h"
 #include "Styles.h"
 
@@ -102,7 +104,14 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
   // screen, where the main window will open.
   const Window* parent = Parent();
   if (parent && parent->Client() && parent->Widget()->isVisible()) {
-    widget->move(parent->Client()->mapToGlobal(frame.topLeft()));
+    const auto place = [dialog = QPointer<QWidget>(widget),
+                        client = QPointer<QWidget>(parent->Client()), at = frame.topLeft()] {
+      if (dialog && client) dialog->move(client->mapToGlobal(at));
+    };
+    place();
+    // An owner just shown stands where the window manager puts it only a
+    // moment later: the dialog follows it there.
+    if (!OnScreen(parent->Widget())) WhenOnScreen(parent->Widget(), place);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     widget->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));

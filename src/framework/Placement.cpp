@@ -62,4 +62,10 @@ void WhenOnScreen(QWidget* widget, std::function<void()> then) {
     new ExposeWatch(window, std::move(then));
 }
 
+bool OnScreen(const QWidget* widget) {
+  const QWidget* window = widget ? widget->window() : nullptr;
+  const QWindow* handle = window ? window->windowHandle() : nullptr;
+  return window && window->isVisible() && handle && handle->isExposed();
+}
+
 }  // namespace fw

@@ -17,4 +17,8 @@ namespace fw {
 // there). Nothing runs once the window has gone.
 void WhenOnScreen(QWidget* widget, std::function<void()> then);
 
+// Whether the window of `widget` has been shown and is on the screen: until
+// then Qt does not know where the window manager puts it.
+bool OnScreen(const QWidget* widget);
+
 }  // namespace fw

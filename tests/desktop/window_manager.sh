@@ -2,7 +2,8 @@
 # The windows as a window manager shows them: a scenario runs on Xvfb with
 # openbox as ./run starts it (scripts/private-display.sh) and hands each
 # window over; what openbox was told and did is read with xprop and xwininfo,
-# and the title bar off the screen. A frame shows no maximise button (no
+# and the title bar off the screen. Each window handed over is mapped and
+# wholly on the screen. A frame shows no maximise button (no
 # window of Penwick has a maximise box) and openbox refuses to maximise; a box
 # stands over the window that owns it; a caption is shown whole. Skipped (77)
 # where Xvfb, openbox or x11-utils are not installed.
@@ -29,6 +30,7 @@ use_runtime_folder "$work"
 claim_display "$work" -screen 0 1024x768x24 || exit 1
 start_window_manager "$work" || exit 1
 export DISPLAY=$display
+read -r screen_width screen_height < <(xwininfo -root | sed -n 's/.*\(Width\|Height\): *//p' | tr '\n' ' ')
 
 # geometry ID: sets x y width height (of the window's inside, on the screen)
 # and left right top bottom (the frame around it).
@@ -41,6 +43,24 @@ geometry() {
   height=$(sed -n 's/.*Height: *//p' <<<"$info")
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
   read -r left right top bottom <<<"${extents:-0 0 0 0}"
+}
+
+# shown NAME ID: the window is mapped and viewable, and stands wholly on the
+# screen: a check of its frame or its place says nothing of a window that
+# does not show.
+shown() {
+  local info state
+  info=$(xwininfo -id "$2")
+  state=$(sed -n 's/.*Map State: *//p' <<<"$info")
+  [[ $state == IsViewable ]] || {
+    fail "$1: not on the screen (map state ${state:-unknown})"
+    return 1
+  }
+  geometry "$2"
+  ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) || {
+    fail "$1: not wholly on the screen (${width}x$height at $x,$y)"
+    return 1
+  }
 }
 
 # titled NAME ID: a frame with a caption bar, no maximise button, and a
@@ -70,10 +90,12 @@ over() {
 }
 
 check() {
+  shown "$1" "$2" || return
   case $1 in
-    about)
+    about | menu-about)
       geometry "$2"
-      ((left + right + top + bottom == 0)) || fail "about: a frame around a box without a caption"
+      ((left + right + top + bottom == 0)) || fail "$1: a frame around a box without a caption"
+      [[ $1 == about ]] || over "$1" "$2"
       ;;
     unreadable | input | clear)
       titled "$1" "$2"
@@ -114,7 +136,7 @@ done
 wait "$pid" 2>/dev/null
 untrack "$pid"
 grep -q "^scenario passed" "$work/result" || fail "$(cat "$work/result" "$work/errors")"
-[[ ${checked[*]} == "about unreadable main input clear cancelled help" ]] ||
+[[ ${checked[*]} == "about menu-about unreadable main input clear cancelled help" ]] ||
   fail "checked only: ${checked[*]}"
 ((status == 0)) && echo "window manager: all checks passed (${checked[*]})"
 exit $status
