@@ -15,7 +15,7 @@ root=$(pwd)
 build=build-asan
 jobs=${PENWICK_JOBS:-6}
 start=$(date +%s)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWICK_SANITIZE=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWICK_SANITIZE=ON -DPENWICK_ASSERTIONS=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$build" -j"$jobs" >/dev/null
 built=$(date +%s)
