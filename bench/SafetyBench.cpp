@@ -15,6 +15,7 @@
 #include "core/Balances.h"
 #include "core/RecoveryCopy.h"
 #include "core/RegisterFile.h"
+#include "core/RegisterFileIo.h"
 #include "core/SaveBackup.h"
 #include "document/History.h"
 

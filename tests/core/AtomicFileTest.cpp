@@ -23,6 +23,7 @@
 #include "core/Backups.h"
 #include "core/NameHash.h"
 #include "core/RegisterFile.h"
+#include "core/RegisterFileIo.h"
 
 namespace penwick {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Register.h"
-#include "core/RegisterFile.h"
+#include "core/RegisterFileIo.h"
 #include "core/TempFolder.h"
 
 namespace penwick::fixtures {
