@@ -13,10 +13,10 @@
 #include "BenchRegister.h"
 #include "FloorReport.h"
 #include "core/Balances.h"
-#include "core/RecoveryCopy.h"
+#include "storage/RecoveryCopy.h"
 #include "core/RegisterFile.h"
-#include "core/RegisterFileIo.h"
-#include "core/SaveBackup.h"
+#include "storage/RegisterFileIo.h"
+#include "storage/SaveBackup.h"
 #include "document/History.h"
 
 namespace penwick::bench {

@@ -8,7 +8,7 @@
 #include "ItemStates.h"
 #include "RegisterTable.h"
 #include "Version.h"
-#include "core/RecoveryCopy.h"
+#include "storage/RecoveryCopy.h"
 #include "file/FileCommands.h"
 #include "framework/Clock.h"
 #include "framework/Controls.h"

@@ -3,7 +3,7 @@
 
 #include "CommandLine.h"
 #include "PenwickApplication.h"
-#include "core/RegisterFileIo.h"
+#include "storage/RegisterFileIo.h"
 #include "exchange/Exports.h"
 #include "framework/Clock.h"
 

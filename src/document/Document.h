@@ -13,8 +13,8 @@
 
 #include "EntryBuffer.h"
 #include "History.h"
-#include "core/FileLock.h"
-#include "core/FileStamp.h"
+#include "storage/FileLock.h"
+#include "storage/FileStamp.h"
 #include "core/Register.h"
 
 namespace penwick {

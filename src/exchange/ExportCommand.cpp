@@ -4,7 +4,7 @@
 
 #include "ExchangeCommands.h"
 #include "Exports.h"
-#include "core/AtomicFile.h"
+#include "storage/AtomicFile.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/Styles.h"

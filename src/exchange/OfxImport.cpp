@@ -13,7 +13,7 @@
 #include <string>
 
 #include "TextRules.h"
-#include "core/PosixFile.h"
+#include "storage/PosixFile.h"
 #include "core/TextEncoding.h"
 
 namespace penwick {

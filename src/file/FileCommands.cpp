@@ -5,7 +5,7 @@
 #include "FileGuards.h"
 #include "SaveBackup.h"
 #include "core/AmountRules.h"
-#include "core/RegisterFileIo.h"
+#include "storage/RegisterFileIo.h"
 #include "document/Document.h"
 #include "framework/Controls.h"
 #include "framework/FileDialog.h"

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "core/FileStamp.h"
+#include "storage/FileStamp.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"

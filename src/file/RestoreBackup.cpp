@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Backups.h"
+#include "storage/Backups.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"

@@ -1,8 +1,8 @@
 #include "SaveBackup.h"
 
-#include "core/AtomicFile.h"
+#include "storage/AtomicFile.h"
 #include "core/RegisterFile.h"
-#include "core/SaveBackup.h"
+#include "storage/SaveBackup.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/Backups.h"
-#include "core/FileOps.h"
+#include "storage/Backups.h"
+#include "storage/FileOps.h"
 #include "core/Register.h"
 
 namespace penwick {

@@ -6,7 +6,7 @@
 #include "FileCommands.h"
 #include "SaveBackup.h"
 #include "core/NextRegister.h"
-#include "core/RegisterFileIo.h"
+#include "storage/RegisterFileIo.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "RegisterReading.h"
 
 #include "CommandHost.h"
-#include "core/RegisterFileIo.h"
+#include "storage/RegisterFileIo.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"

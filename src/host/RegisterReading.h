@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/FileStamp.h"
+#include "storage/FileStamp.h"
 #include "core/Register.h"
 
 namespace penwick {

@@ -1,7 +1,7 @@
 #include "JobsToCancel.h"
 
-#include "core/Backups.h"
-#include "core/PosixFile.h"
+#include "storage/Backups.h"
+#include "storage/PosixFile.h"
 #include "printerlayer/KeptJobs.h"
 
 namespace penwick {

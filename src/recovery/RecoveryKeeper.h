@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <string>
 
-#include "core/RecoveryCopy.h"
+#include "storage/RecoveryCopy.h"
 #include "core/Register.h"
 
 namespace penwick {

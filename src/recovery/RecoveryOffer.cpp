@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/RecoveryCopy.h"
+#include "storage/RecoveryCopy.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"

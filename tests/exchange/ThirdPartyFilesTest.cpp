@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "Fixtures.h"
-#include "core/TempFolder.h"
+#include "storage/TempFolder.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/OfxImport.h"
 #include "exchange/StatementReaders.h"

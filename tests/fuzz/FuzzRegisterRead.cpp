@@ -14,7 +14,7 @@
 
 #include "RegisterChecks.h"
 #include "core/RegisterFile.h"
-#include "core/RegisterFileIo.h"
+#include "storage/RegisterFileIo.h"
 
 using namespace penwick;
 

@@ -12,7 +12,7 @@
 #include "SampleRegister.h"
 #include "TempFolder.h"
 #include "core/RegisterFile.h"
-#include "core/RegisterFileIo.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {
@@ -23,7 +23,7 @@ using fixtures::SampleRegister;
 
 TEST(LoadRegisterFile, ReadsAWindows1252File) {
   Register reg;
-  const ReadResult result = LoadRegisterFile(PENWICK_CORE_FIXTURES "/windows1252.pwk", reg);
+  const ReadResult result = LoadRegisterFile(PENWICK_STORAGE_FIXTURES "/windows1252.pwk", reg);
   ASSERT_TRUE(result.Ok) << result.Error;
   EXPECT_EQ(reg.RowCount(), 3);
   EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");

@@ -10,7 +10,7 @@
 
 #include "AtomicFile.h"
 #include "FileStamp.h"
-#include "Register.h"
+#include "core/Register.h"
 
 namespace penwick {
 

@@ -10,7 +10,7 @@
 #include "Backups.h"
 #include "BoundedRead.h"
 #include "PosixFile.h"
-#include "RegisterFile.h"
+#include "core/RegisterFile.h"
 
 namespace penwick {
 

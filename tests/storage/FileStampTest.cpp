@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "core/AtomicFile.h"
-#include "core/FileStamp.h"
+#include "storage/AtomicFile.h"
+#include "storage/FileStamp.h"
 
 namespace penwick {
 namespace {
