@@ -78,5 +78,26 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
   EXPECT_FALSE(ChangedSince("/no/such/file", FileStamp{}));
 }
 
+// Another name of the same file counts, by a hard or a symbolic link or
+// another spelling of its folder; a copy with the same bytes does not.
+TEST(NamesStampedFile, AnyNameOfTheStampedFileAndNoOther) {
+  TempFolder folder;
+  const std::string path = folder.File("a.pwk");
+  WriteWholeFile(path, kSaved);
+  WriteWholeFile(folder.File("copy.pwk"), kSaved);
+  ASSERT_EQ(::link(path.c_str(), folder.File("hard.pwk").c_str()), 0);
+  ASSERT_EQ(::symlink(path.c_str(), folder.File("soft.pwk").c_str()), 0);
+  const FileStamp stamp = StampOfFile(path, kSaved);
+  const std::pair<std::string, bool> cases[] = {
+      {path, true},
+      {folder.File("hard.pwk"), true},
+      {folder.File("soft.pwk"), true},
+      {folder.Path() + "/./a.pwk", true},
+      {folder.File("copy.pwk"), false},
+      {folder.File("missing.pwk"), false},
+  };
+  for (const auto& [name, same] : cases) EXPECT_EQ(NamesStampedFile(name, stamp), same) << name;
+}
+
 }  // namespace
 }  // namespace penwick
