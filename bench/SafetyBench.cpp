@@ -13,11 +13,11 @@
 #include "BenchRegister.h"
 #include "FloorReport.h"
 #include "core/Balances.h"
-#include "storage/RecoveryCopy.h"
 #include "core/RegisterFile.h"
+#include "document/History.h"
+#include "storage/RecoveryCopy.h"
 #include "storage/RegisterFileIo.h"
 #include "storage/SaveBackup.h"
-#include "document/History.h"
 
 namespace penwick::bench {
 namespace {

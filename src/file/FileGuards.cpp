@@ -1,10 +1,10 @@
 #include "FileGuards.h"
 
-#include "storage/FileStamp.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "storage/FileStamp.h"
 
 namespace penwick {
 namespace {

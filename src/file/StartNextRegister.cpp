@@ -5,8 +5,6 @@
 #include "FileCommands.h"
 #include "SaveBackup.h"
 #include "core/NextRegister.h"
-#include "storage/FileLinks.h"
-#include "storage/RegisterFileIo.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -15,6 +13,8 @@
 #include "host/RecomputeOrUndo.h"
 #include "host/RegisterReading.h"
 #include "resources/CommandIds.h"
+#include "storage/FileLinks.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "JobsToCancel.h"
 
+#include "printerlayer/KeptJobs.h"
 #include "storage/Backups.h"
 #include "storage/PosixFile.h"
-#include "printerlayer/KeptJobs.h"
 
 namespace penwick {
 

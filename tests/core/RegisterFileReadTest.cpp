@@ -231,7 +231,8 @@ TEST(ParseRegisterFile, ReadsAFileWhoseLinesEndInCarriageReturnsAlone) {
     SCOPED_TRACE(cutOff ? "without the last line end" : "whole");
     Register read;
     read.SetRegisterOpen(true);
-    ASSERT_TRUE(ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok());
+    ASSERT_TRUE(
+        ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok());
     EXPECT_EQ(read, reg);
   }
 }

@@ -21,7 +21,9 @@ using namespace penwick;
 namespace {
 
 // The error text of a failed read, empty for one that succeeded.
-std::string ErrorOf(const Result<>& result) { return result.Ok() ? std::string() : result.Error(); }
+std::string ErrorOf(const Result<>& result) {
+  return result.Ok() ? std::string() : result.Error();
+}
 
 }  // namespace
 

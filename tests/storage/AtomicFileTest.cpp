@@ -19,10 +19,10 @@
 #include "Rows.h"
 #include "SampleRegister.h"
 #include "TempFolder.h"
+#include "core/RegisterFile.h"
 #include "storage/AtomicFile.h"
 #include "storage/Backups.h"
 #include "storage/NameHash.h"
-#include "core/RegisterFile.h"
 #include "storage/RegisterFileIo.h"
 
 namespace penwick {
