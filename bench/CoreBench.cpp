@@ -14,6 +14,7 @@
 #include "FloorReport.h"
 #include "core/Balances.h"
 #include "core/RegisterFile.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick::bench {
 namespace {

@@ -13,10 +13,11 @@
 #include "BenchRegister.h"
 #include "FloorReport.h"
 #include "core/Balances.h"
-#include "core/RecoveryCopy.h"
 #include "core/RegisterFile.h"
-#include "core/SaveBackup.h"
 #include "document/History.h"
+#include "storage/RecoveryCopy.h"
+#include "storage/RegisterFileIo.h"
+#include "storage/SaveBackup.h"
 
 namespace penwick::bench {
 namespace {

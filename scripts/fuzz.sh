@@ -13,7 +13,7 @@ cmake -S . -B "$build" -DPENWICK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j6 >/dev/null
 
-registers=(tests/core/fixtures/*.pwk tests/scenarios/fixtures/*.pwk tests/fuzz/seeds/register/*)
+registers=(tests/storage/fixtures/*.pwk tests/scenarios/fixtures/*.pwk tests/fuzz/seeds/register/*)
 seed() {  # seed TARGET FILES...
   local dir="$build/corpus/$1"
   shift

@@ -8,7 +8,6 @@
 #include "ItemStates.h"
 #include "RegisterTable.h"
 #include "Version.h"
-#include "core/RecoveryCopy.h"
 #include "file/FileCommands.h"
 #include "framework/Clock.h"
 #include "framework/Controls.h"
@@ -19,6 +18,7 @@
 #include "help/HelpCommands.h"
 #include "recovery/RecoveryOffer.h"
 #include "resources/PenwickResources.h"
+#include "storage/RecoveryCopy.h"
 
 namespace penwick {
 namespace {

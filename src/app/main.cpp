@@ -3,9 +3,9 @@
 
 #include "CommandLine.h"
 #include "PenwickApplication.h"
-#include "core/RegisterFile.h"
 #include "exchange/Exports.h"
 #include "framework/Clock.h"
+#include "storage/RegisterFileIo.h"
 
 namespace {
 

@@ -1,18 +1,10 @@
 #include "RegisterFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 #include "Ascii.h"
-#include "Backups.h"
-#include "BoundedRead.h"
-#include "PosixFile.h"
 #include "TextEncoding.h"
 
 namespace penwick {
@@ -190,16 +182,13 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
   text = std::string_view(decoded, DecodeWindows1252(std::string_view(kept, size), decoded));
 }
 
-constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
-
 }  // namespace
 
-ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
-  if (std::optional<std::string> damage = FindDamage(content)) return ReadResult{false, *damage};
+Result<> ParseRegisterFile(std::string_view content, Register& reg) {
+  if (std::optional<std::string> damage = FindDamage(content)) return Failure{*damage};
   Lines lines(content);
   int count = 0;
-  if (std::optional<std::string> refused = ReadCount(lines, count))
-    return ReadResult{false, *refused};
+  if (std::optional<std::string> refused = ReadCount(lines, count)) return Failure{*refused};
   reg.SetRowCount(count);
   for (int i = 1; i <= kRowSlots; ++i) {
     EachFieldOfBlock(
@@ -210,51 +199,7 @@ ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = i <= reg.RowCount();
-  return ReadResult{true, {}};
-}
-
-ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
-  // Without blocking: a FIFO would otherwise wait for a writer here.
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return ReadResult{false, SystemError("Cannot open the file", errno)};
-  Descriptor file(fd);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return ReadResult{false, SystemError("Cannot open the file", errno)};
-  if (S_ISDIR(info.st_mode)) return ReadResult{false, SystemError("Cannot open the file", EISDIR)};
-  // A device or a FIFO could block or never end.
-  if (!S_ISREG(info.st_mode))
-    return ReadResult{false, "Cannot open the file: it is not a regular file"};
-  if (static_cast<std::size_t>(info.st_size) > kMaxRegisterFileBytes)
-    return ReadResult{false, kTooLarge};
-  return ReadRegisterFrom(fd, reg);
-}
-
-ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
-  std::string content;
-  if (const int error = ReadUpTo(fd, kMaxRegisterFileBytes + 1, content,
-                                 std::clamp<std::size_t>(bufferSize, 1, kReadBufferSize));
-      error != 0)
-    return ReadResult{false, SystemError("Cannot read the file", error)};
-  if (content.size() > kMaxRegisterFileBytes) return ReadResult{false, kTooLarge};
-  ReadResult result = ParseRegisterFile(content, reg);
-  if (!result.Ok) return result;
-  result.Stamp = StampOf(fd, std::move(content));
-  return result;
-}
-
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg) {
-  return SaveRegisterFile(path, reg, [&path](std::string_view old) {
-    const BackupResult backup = KeepBackup(path, old, WallClock::now());
-    return backup.Ok ? std::string() : backup.Error;
-  });
-}
-
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg, const KeepOld& keepOld) {
-  FileOps ops;
-  return WriteFileAtomically(path, FormatRegisterFile(reg), ops, keepOld);
+  return {};
 }
 
 }  // namespace penwick

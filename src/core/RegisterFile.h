@@ -1,31 +1,22 @@
 #pragma once
-// The register file: a count line, then 200 blocks of ten lines, CR LF line
-// ends, UTF-8. Reading is lenient with what an old or short file may hold
+// The register file's text: a count line, then 200 blocks of ten lines, CR LF
+// line ends, UTF-8. Reading is lenient with what an old or short file may hold
 // (missing lines, odd flag texts, over-long fields, LF or CR line ends,
 // Windows-1252 text) and refuses what only damage makes: a first word that is
 // not a number, a negative count, a NUL or another control character in a
-// line, a file too large to be a register. Saving never destroys the
-// previous file: it writes a temporary file beside it, flushes it to disk and
-// renames it over the old one, or, where that would lose the file's owner,
-// other names or sharing, keeps a backup first and writes it in place.
+// line. Both work on bytes in memory; reading and writing a path is
+// RegisterFileIo's.
 
 #include <string>
 #include <string_view>
 
-#include "AtomicFile.h"
-#include "FileStamp.h"
 #include "Register.h"
+#include "Result.h"
 
 namespace penwick {
 
 // The whole file text of `reg`: 2001 lines, each ended by CR LF.
 std::string FormatRegisterFile(const Register& reg);
-
-struct ReadResult {
-  bool Ok = false;
-  std::string Error;  // the reason, in the system's words, when !Ok
-  FileStamp Stamp{};  // the file as read, when Ok and it was read from a file
-};
 
 // A register file is at most about 330 KB; anything past this is no register.
 inline constexpr std::size_t kMaxRegisterFileBytes = 1u << 20;
@@ -42,27 +33,6 @@ inline constexpr std::size_t kMaxRegisterFileBytes = 1u << 20;
 // touched. Fails, leaving `reg` as it was and saying which line is wrong and
 // how, when a line holds a NUL or a control character other than a tab, when
 // the count is negative, and when the first word is not a number.
-ReadResult ParseRegisterFile(std::string_view content, Register& reg);
-
-// Reads the file at `path` into `reg` (as ParseRegisterFile), and notes what
-// it read in the result's stamp. Only a regular file of at most
-// kMaxRegisterFileBytes is read: a FIFO or a device is refused without
-// blocking on it, a larger file from its size at once, and a file that grows
-// while it is read once the bound is passed. On any failure `reg` is left as
-// it was.
-ReadResult LoadRegisterFile(const std::string& path, Register& reg);
-
-// Reads an open descriptor as LoadRegisterFile does, without the checks of
-// the file's kind and size first, through reads of `bufferSize` bytes at
-// most; a small one lets tests split lines and characters between reads.
-inline constexpr std::size_t kReadBufferSize = 16384;
-ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
-
-// FormatRegisterFile + WriteFileAtomically, with a backup of the old file
-// (Backups.h) where it must be written in place. The result's stamp notes
-// what was written.
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg);
-// The same, with `keepOld` keeping the old file where it is written in place.
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg, const KeepOld& keepOld);
+[[nodiscard]] Result<> ParseRegisterFile(std::string_view content, Register& reg);
 
 }  // namespace penwick

@@ -13,9 +13,9 @@
 
 #include "EntryBuffer.h"
 #include "History.h"
-#include "core/FileLock.h"
-#include "core/FileStamp.h"
 #include "core/Register.h"
+#include "storage/FileLock.h"
+#include "storage/FileStamp.h"
 
 namespace penwick {
 

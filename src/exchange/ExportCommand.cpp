@@ -4,12 +4,12 @@
 
 #include "ExchangeCommands.h"
 #include "Exports.h"
-#include "core/AtomicFile.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
+#include "storage/AtomicFile.h"
 
 namespace penwick {
 namespace {

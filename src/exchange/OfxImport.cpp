@@ -13,8 +13,8 @@
 #include <string>
 
 #include "TextRules.h"
-#include "core/PosixFile.h"
 #include "core/TextEncoding.h"
+#include "storage/PosixFile.h"
 
 namespace penwick {
 namespace {

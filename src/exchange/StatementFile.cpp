@@ -9,8 +9,8 @@
 
 #include "OfxImport.h"
 #include "StatementReaders.h"
-#include "core/BoundedRead.h"
-#include "core/PosixFile.h"
+#include "storage/BoundedRead.h"
+#include "storage/PosixFile.h"
 
 namespace penwick {
 namespace {

@@ -5,7 +5,6 @@
 #include "FileGuards.h"
 #include "SaveBackup.h"
 #include "core/AmountRules.h"
-#include "core/RegisterFile.h"
 #include "document/Document.h"
 #include "framework/Controls.h"
 #include "framework/FileDialog.h"
@@ -15,6 +14,7 @@
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {

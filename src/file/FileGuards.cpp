@@ -1,12 +1,10 @@
 #include "FileGuards.h"
 
-#include <sys/stat.h>
-
-#include "core/FileStamp.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "storage/FileStamp.h"
 
 namespace penwick {
 namespace {
@@ -22,10 +20,7 @@ bool Ask(CommandHost& host, const char* question) {
 // or another name of the same file.
 bool IsStampedFile(const Document& doc, const std::string& path) {
   if (doc.NoFileName() || !doc.Stamp().Known) return false;
-  if (path == doc.FileName()) return true;
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && info.st_dev == doc.Stamp().Device &&
-         info.st_ino == doc.Stamp().Inode;
+  return path == doc.FileName() || NamesStampedFile(path, doc.Stamp());
 }
 
 }  // namespace

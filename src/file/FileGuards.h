@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/FileLock.h"
+#include "storage/FileLock.h"
 
 namespace penwick {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Backups.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -14,6 +13,7 @@
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
+#include "storage/Backups.h"
 
 namespace penwick {
 namespace {

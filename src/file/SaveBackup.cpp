@@ -1,13 +1,13 @@
 #include "SaveBackup.h"
 
-#include "core/AtomicFile.h"
 #include "core/RegisterFile.h"
-#include "core/SaveBackup.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "storage/AtomicFile.h"
+#include "storage/SaveBackup.h"
 
 namespace penwick {
 

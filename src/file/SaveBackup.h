@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/Backups.h"
-#include "core/FileOps.h"
 #include "core/Register.h"
+#include "storage/Backups.h"
+#include "storage/FileOps.h"
 
 namespace penwick {
 

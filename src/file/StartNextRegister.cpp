@@ -1,12 +1,10 @@
 #include "StartNextRegister.h"
 
-#include <filesystem>
 #include <string>
 
 #include "FileCommands.h"
 #include "SaveBackup.h"
 #include "core/NextRegister.h"
-#include "core/RegisterFile.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -15,20 +13,14 @@
 #include "host/RecomputeOrUndo.h"
 #include "host/RegisterReading.h"
 #include "resources/CommandIds.h"
+#include "storage/FileLinks.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {
 
 constexpr const char* kCaption = "Start Next Register";
 constexpr const char* kSavePattern = "*.pwk";
-
-// Whether `a` and `b` name one file: the same path, or two paths to one file
-// (a link, "..", another spelling of the folder).
-bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  if (std::filesystem::equivalent(a, b, error)) return true;
-  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
-}
 
 // Asks for the new register's file until it is not the old register's own;
 // false when the user cancels.
@@ -37,7 +29,7 @@ bool askNewFile(CommandHost& host, std::string& path) {
   for (;;) {
     path = kSavePattern;
     if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return false;
-    if (doc.NoFileName() || !sameFile(path, doc.FileName())) return true;
+    if (doc.NoFileName() || !SameFile(path, doc.FileName())) return true;
     fw::MessageBox(&host.Owner(), "The next register needs a file of its own", kCaption, fw::MbOk);
   }
 }

@@ -1,11 +1,11 @@
 #include "RegisterReading.h"
 
 #include "CommandHost.h"
-#include "core/RegisterFile.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"
 #include "framework/Styles.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 

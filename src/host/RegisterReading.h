@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/FileStamp.h"
 #include "core/Register.h"
+#include "storage/FileStamp.h"
 
 namespace penwick {
 

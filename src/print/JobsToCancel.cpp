@@ -1,8 +1,8 @@
 #include "JobsToCancel.h"
 
-#include "core/Backups.h"
-#include "core/PosixFile.h"
 #include "printerlayer/KeptJobs.h"
+#include "storage/Backups.h"
+#include "storage/PosixFile.h"
 
 namespace penwick {
 

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <string>
 
-#include "core/RecoveryCopy.h"
 #include "core/Register.h"
+#include "storage/RecoveryCopy.h"
 
 namespace penwick {
 

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "core/RecoveryCopy.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
+#include "storage/RecoveryCopy.h"
 
 namespace penwick {
 namespace {

@@ -1,49 +1,25 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "Rows.h"
 #include "SampleRegister.h"
-#include "TempFolder.h"
 #include "core/RegisterFile.h"
 
 namespace penwick {
 namespace {
 
+using fixtures::FilledRegister;
+using fixtures::kOpeningBlock;
 using fixtures::OpeningRow;
 using fixtures::SampleRegister;
-
-// A register whose every flag is set and every text filled, to show what a
-// read keeps and what it replaces.
-Register FilledRegister() {
-  Register reg;
-  reg.SetRowCount(5);
-  for (int i = 1; i <= kRowSlots; ++i) {
-    RegisterRow& row = reg.Row(i);
-    row.InUse = row.IsDeposit = row.Cleared = true;
-    row.Number = "old";
-    row.Description = "old";
-    row.Balance = "old";
-  }
-  return reg;
-}
-
-const std::string kOpeningBlock =
-    "1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\nOpening Ballance\r\n100.00\r\n       \r\n100.00\r\n\r\n";
 
 TEST(ParseRegisterFile, EmptyFileReadsAsCountZeroWithEmptyTextsAndNoRowInUse) {
   for (const std::string content : {"", "  \r\n\r\n\t"}) {
     SCOPED_TRACE(::testing::PrintToString(content));
     Register reg = FilledRegister();
-    ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
     EXPECT_EQ(reg.RowCount(), 0);
     for (int i = 1; i <= kRowSlots; ++i) {
       const RegisterRow& row = reg.Row(i);
@@ -59,7 +35,7 @@ TEST(ParseRegisterFile, ShortFileReadsWhatItHasAndTheRestAsMissing) {
   // Row 1 whole, row 2 cut off after its number.
   const std::string content = "2\r\n" + kOpeningBlock + "1\r\n0\r\n1\r\n102";
   Register reg = FilledRegister();
-  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   EXPECT_EQ(reg.RowCount(), 2);
   RegisterRow opening = OpeningRow("100.00");
   EXPECT_EQ(reg.Row(1), opening);
@@ -96,7 +72,7 @@ TEST(ParseRegisterFile, CountIsTheFirstWordKeptWithinTheTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.countLines));
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile(c.countLines + "\r\n" + kOpeningBlock, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(c.countLines + "\r\n" + kOpeningBlock, reg).Ok());
     EXPECT_EQ(reg.RowCount(), c.count);
     EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
   }
@@ -107,10 +83,10 @@ TEST(ParseRegisterFile, FailsOnlyWhenTheFirstWordIsNotANumber) {
     SCOPED_TRACE(::testing::PrintToString(countLine));
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result =
+    const Result<> result =
         ParseRegisterFile(std::string(countLine).append("\r\n").append(kOpeningBlock), reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_FALSE(result.Error.empty());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Error().empty());
     EXPECT_EQ(reg, before);
   }
 }
@@ -143,7 +119,7 @@ TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
     std::string file = "1\r\n";
     for (int i = 0; i < 3; ++i) file += flag;
     file += "XXX\r\n";
-    ASSERT_TRUE(ParseRegisterFile(file, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(file, reg).Ok());
     EXPECT_TRUE(row.InUse);  // within the count
     EXPECT_EQ(row.IsDeposit, c.after);
     EXPECT_EQ(row.Cleared, c.after);
@@ -164,7 +140,7 @@ TEST(ParseRegisterFile, CutsOverLongLinesAtTheFieldsCapacityInCharacters) {
       "0\r\n0\r\n0\r\n" +
       e5 + "\r\n";
   Register reg;
-  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   const RegisterRow& row = reg.Row(1);
   EXPECT_EQ(row.Number, "1234");
   EXPECT_EQ(row.Date, "07/04/19");
@@ -183,63 +159,8 @@ TEST(ParseRegisterFile, AcceptsLinesEndedByLineFeedAlone) {
   }
   Register read;
   read.SetRegisterOpen(true);
-  ASSERT_TRUE(ParseRegisterFile(lfOnly, read).Ok);
+  ASSERT_TRUE(ParseRegisterFile(lfOnly, read).Ok());
   EXPECT_EQ(read, reg);
-}
-
-TEST(LoadRegisterFile, ReadsAWindows1252File) {
-  Register reg;
-  const ReadResult result = LoadRegisterFile(PENWICK_CORE_FIXTURES "/windows1252.pwk", reg);
-  ASSERT_TRUE(result.Ok) << result.Error;
-  EXPECT_EQ(reg.RowCount(), 3);
-  EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
-  EXPECT_EQ(reg.Row(2).Description, "Caf\xC3\xA9 M\xC3\xBCller");
-  EXPECT_EQ(reg.Row(2).Balance, "87.50  ");
-  EXPECT_EQ(reg.Row(3).Number, "\xC2\xA7\xC2\xA7\xC2\xA7\xC2\xA7");  // §§§§, cut at four
-  EXPECT_EQ(reg.Row(3).Description,
-            "\xE2\x80\x9C"
-            "Deposit\xE2\x80\x9D \xE2\x82\xAC");
-  EXPECT_TRUE(reg.Row(3).IsDeposit);
-  EXPECT_EQ(reg.Row(4).Description, "");  // the file ends after row 3
-}
-
-TEST(LoadRegisterFile, ReadsWhatSaveWrote) {
-  fixtures::TempFolder folder;
-  const std::string path = folder.File("sample.pwk");
-  const Register reg = SampleRegister();
-  const WriteResult saved = SaveRegisterFile(path, reg);
-  ASSERT_TRUE(saved.Ok) << saved.Error;
-  EXPECT_EQ(fixtures::ReadWholeFile(path), FormatRegisterFile(reg));
-
-  Register read;
-  read.SetRegisterOpen(true);
-  const ReadResult loaded = LoadRegisterFile(path, read);
-  ASSERT_TRUE(loaded.Ok) << loaded.Error;
-  EXPECT_EQ(read, reg);
-  // Both note the file as it is, for the check before the next save.
-  for (const FileStamp* stamp : {&saved.Stamp, &loaded.Stamp}) {
-    EXPECT_TRUE(stamp->Known);
-    EXPECT_EQ(stamp->Content, FormatRegisterFile(reg));
-    EXPECT_FALSE(ChangedSince(path, *stamp));
-  }
-}
-
-TEST(LoadRegisterFile, SaysWhyAFileCannotBeRead) {
-  fixtures::TempFolder folder;
-  const std::pair<std::string, int> cases[] = {
-      {folder.File("missing.pwk"), ENOENT},
-      {folder.Path(), EISDIR},
-      {folder.File("missing/inside.pwk"), ENOENT},
-  };
-  for (const auto& [path, error] : cases) {
-    SCOPED_TRACE(path);
-    Register reg = FilledRegister();
-    const Register before = reg;
-    const ReadResult result = LoadRegisterFile(path, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_NE(result.Error.find(std::strerror(error)), std::string::npos) << result.Error;
-    EXPECT_EQ(reg, before);
-  }
 }
 
 TEST(RegisterFileText, ALineBreakInAFieldNeverShiftsTheLinesAfterIt) {
@@ -254,7 +175,7 @@ TEST(RegisterFileText, ALineBreakInAFieldNeverShiftsTheLinesAfterIt) {
   EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), 2001);
 
   Register read;
-  ASSERT_TRUE(ParseRegisterFile(file, read).Ok);
+  ASSERT_TRUE(ParseRegisterFile(file, read).Ok());
   EXPECT_EQ(read.Row(2).Description, "Grocer Main St");
   EXPECT_EQ(read.Row(3).Number, "1  2");
   EXPECT_EQ(read.Row(4).Date, "07 04 91");
@@ -293,9 +214,9 @@ TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
     SCOPED_TRACE(::testing::PrintToString(c.content.substr(0, 80)));
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = ParseRegisterFile(c.content, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, c.error);
+    const Result<> result = ParseRegisterFile(c.content, reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), c.error);
     EXPECT_EQ(reg, before);
   }
 }
@@ -310,7 +231,8 @@ TEST(ParseRegisterFile, ReadsAFileWhoseLinesEndInCarriageReturnsAlone) {
     SCOPED_TRACE(cutOff ? "without the last line end" : "whole");
     Register read;
     read.SetRegisterOpen(true);
-    ASSERT_TRUE(ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok);
+    ASSERT_TRUE(
+        ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok());
     EXPECT_EQ(read, reg);
   }
 }
@@ -321,7 +243,7 @@ TEST(ParseRegisterFile, ATabReadsAsABlankAndOddFormsReadAsTheyAre) {
       // A flag line that starts with a tab keeps the flag (row 2 starts as a check).
       "1\r\n\t1\r\nyes\r\n\t101\r\n07/04/91\r\nTab\there\r\n\r\n1.2.34\r\n98.00\t\r\n";
   Register reg;
-  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   EXPECT_EQ(reg.RowCount(), 2);
   const RegisterRow& row = reg.Row(2);
   EXPECT_FALSE(row.IsDeposit);
@@ -351,7 +273,7 @@ TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile(rows + c.tail, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(rows + c.tail, reg).Ok());
     EXPECT_EQ(reg.Row(2).Description, utf8);
     EXPECT_EQ(reg.Row(3).Description, "M\xC3\xBCller");
   }
@@ -363,7 +285,7 @@ TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
   };
   for (const auto& [line, number] : numbers) {
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n" + line + "\r\n", reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n" + line + "\r\n", reg).Ok());
     EXPECT_EQ(reg.Row(1).Number, number);
   }
 }
@@ -376,111 +298,13 @@ TEST(ParseRegisterFile, RowsInUseAreOneToTheCountWhateverTheFlagsSay) {
         std::string(used) + "\r\n0\r\n0\r\n101\r\n07/04/91\r\nGrocer\r\n\r\n1.00\r\n9.00\r\n\r\n";
   Register reg;
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = true;
-  ASSERT_TRUE(ParseRegisterFile(file, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(file, reg).Ok());
   EXPECT_TRUE(reg.Row(1).InUse);
   for (int i = 2; i <= kRowSlots; ++i) ASSERT_FALSE(reg.Row(i).InUse) << "row " << i;
   EXPECT_EQ(reg.Row(2).Description, "Grocer");  // texts kept
   // The next addition takes row 2 and leaves nothing in use after it.
   EXPECT_EQ(reg.AppendRow(fixtures::CheckRow("2.00", "102")), 2);
   EXPECT_FALSE(reg.Row(3).InUse);
-}
-
-TEST(LoadRegisterFile, ReadsOnlyRegularFilesAndNeverBlocks) {
-  fixtures::TempFolder folder;
-  ASSERT_EQ(::mkfifo(folder.File("fifo.pwk").c_str(), 0600), 0);
-  ASSERT_EQ(::symlink("/dev/zero", folder.File("zero.pwk").c_str()), 0);
-  ASSERT_EQ(::symlink("/dev/null", folder.File("null.pwk").c_str()), 0);
-  for (const char* name : {"fifo.pwk", "zero.pwk", "null.pwk"}) {
-    SCOPED_TRACE(name);
-    Register reg = FilledRegister();
-    const Register before = reg;
-    const ReadResult result = LoadRegisterFile(folder.File(name), reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Cannot open the file: it is not a regular file");
-    EXPECT_EQ(reg, before);
-  }
-}
-
-constexpr const char* kTooLarge = "The file is too large to be a register: it holds over 1 MiB.";
-
-TEST(LoadRegisterFile, AFileTooLargeToBeARegisterIsRefusedFromItsSize) {
-  fixtures::TempFolder folder;
-  const std::string path = folder.File("huge.pwk");
-  const std::string start = "1\r\n" + kOpeningBlock;
-  // A register's first lines, then a sparse run of NULs: nothing past the
-  // size is read, or the NULs would be called damage.
-  for (const off_t size : {off_t(kMaxRegisterFileBytes) + 1, off_t(10) << 30}) {
-    SCOPED_TRACE(size);
-    fixtures::WriteWholeFile(path, start);
-    ASSERT_EQ(::truncate(path.c_str(), size), 0);
-    Register reg = FilledRegister();
-    const Register before = reg;
-    const ReadResult result = LoadRegisterFile(path, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, kTooLarge);
-    EXPECT_EQ(reg, before);
-  }
-  // At the bound it is read: its padding of blanks is a long last line.
-  fixtures::WriteWholeFile(path, start + std::string(kMaxRegisterFileBytes - start.size(), ' '));
-  Register reg;
-  const ReadResult result = LoadRegisterFile(path, reg);
-  ASSERT_TRUE(result.Ok) << result.Error;
-  EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
-}
-
-TEST(ReadRegisterFrom, StopsAtTheBoundWhateverTheFileDoesMeanwhile) {
-  // Grown past the bound after it was opened (and its size looked at), and
-  // one without end: the reading stops at the bound.
-  fixtures::TempFolder folder;
-  const std::string path = folder.File("growing.pwk");
-  fixtures::WriteWholeFile(path, "1\r\n" + kOpeningBlock);
-  const int grown = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(grown, 0);
-  {
-    std::FILE* more = std::fopen(path.c_str(), "ab");
-    ASSERT_NE(more, nullptr);
-    const std::string chunk(1 << 20, 'D');
-    for (int i = 0; i < 3; ++i) std::fwrite(chunk.data(), 1, chunk.size(), more);
-    ASSERT_EQ(std::fclose(more), 0);
-  }
-  const int endless = ::open("/dev/zero", O_RDONLY);
-  ASSERT_GE(endless, 0);
-  for (const int fd : {grown, endless}) {
-    Register reg = FilledRegister();
-    const Register before = reg;
-    const ReadResult result = ReadRegisterFrom(fd, reg);
-    ::close(fd);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, kTooLarge);
-    EXPECT_EQ(reg, before);
-  }
-}
-
-TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
-  // Lines, CR LF pairs and UTF-8 characters fall across reads with small buffers.
-  std::string content = FormatRegisterFile(SampleRegister());
-  content.replace(content.find("Ballpark"), 8, "Ball\tpark M\xFCller");  // a 1252 line, a tab
-  // Not UTF-8 although each read alone could pass: the ASCII byte breaks the
-  // character that the byte before it opened.
-  content.replace(content.find("Deposit"), 7, "D\xC3p\xA9sit");
-  Register inMemory;
-  ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok);
-  fixtures::TempFolder folder;
-  const std::string path = folder.File("sample.pwk");
-  fixtures::WriteWholeFile(path, content);
-  for (const std::size_t size : {1u, 2u, 3u, 5u, 7u, 64u, 4096u}) {
-    SCOPED_TRACE(size);
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    Register streamed;
-    const ReadResult result = ReadRegisterFrom(fd, streamed, size);
-    ::close(fd);
-    ASSERT_TRUE(result.Ok) << result.Error;
-    EXPECT_EQ(streamed, inMemory);
-  }
-  EXPECT_EQ(inMemory.Row(2).Description, "Caf\xC3\xA9");
-  EXPECT_EQ(inMemory.Row(3).Description, "Ball park M\xC3\xBCller Hardware & Co.");
-  EXPECT_EQ(inMemory.Row(4).Description, "D\xC3\x83p\xC2\xA9sit");
 }
 
 }  // namespace

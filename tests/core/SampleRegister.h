@@ -30,4 +30,22 @@ inline Register SampleRegister() {
   return reg;
 }
 
+// A register whose every flag is set and every text filled, to show what a
+// read keeps and what it replaces.
+inline Register FilledRegister() {
+  Register reg;
+  reg.SetRowCount(5);
+  for (int i = 1; i <= kRowSlots; ++i) {
+    RegisterRow& row = reg.Row(i);
+    row.InUse = row.IsDeposit = row.Cleared = true;
+    row.Number = "old";
+    row.Description = "old";
+    row.Balance = "old";
+  }
+  return reg;
+}
+
+inline const std::string kOpeningBlock =
+    "1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\nOpening Ballance\r\n100.00\r\n       \r\n100.00\r\n\r\n";
+
 }  // namespace penwick::fixtures

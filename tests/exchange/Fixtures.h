@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/Register.h"
-#include "core/RegisterFile.h"
-#include "core/TempFolder.h"
+#include "storage/RegisterFileIo.h"
+#include "storage/TempFolder.h"
 
 namespace penwick::fixtures {
 

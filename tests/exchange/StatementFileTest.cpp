@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/TempFolder.h"
+#include "storage/TempFolder.h"
 
 namespace penwick {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "Fixtures.h"
-#include "core/TempFolder.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/OfxImport.h"
 #include "exchange/StatementReaders.h"
+#include "storage/TempFolder.h"
 
 namespace penwick {
 namespace {

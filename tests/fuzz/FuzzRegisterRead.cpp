@@ -14,27 +14,37 @@
 
 #include "RegisterChecks.h"
 #include "core/RegisterFile.h"
+#include "storage/RegisterFileIo.h"
 
 using namespace penwick;
+
+namespace {
+
+// The error text of a failed read, empty for one that succeeded.
+std::string ErrorOf(const Result<>& result) {
+  return result.Ok() ? std::string() : result.Error();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   Register inMemory;
-  const ReadResult memoryResult = ParseRegisterFile(content, inMemory);
-  if (memoryResult.Ok) fuzz::CheckRegister(inMemory);
-  if (!memoryResult.Ok) FUZZ_CHECK(inMemory == Register{});
+  const Result<> memoryResult = ParseRegisterFile(content, inMemory);
+  if (memoryResult.Ok()) fuzz::CheckRegister(inMemory);
+  if (!memoryResult.Ok()) FUZZ_CHECK(inMemory == Register{});
   const bool controls = std::any_of(content.begin(), content.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
   });
-  if (controls) FUZZ_CHECK(!memoryResult.Ok);
+  if (controls) FUZZ_CHECK(!memoryResult.Ok());
 
   if (content.find('\n') == std::string_view::npos) {
     std::string crLf;
     for (const char c : content) crLf += c == '\r' ? std::string("\r\n") : std::string(1, c);
     Register fromCrLf;
-    const ReadResult crLfResult = ParseRegisterFile(crLf, fromCrLf);
-    FUZZ_CHECK(crLfResult.Ok == memoryResult.Ok);
-    FUZZ_CHECK(crLfResult.Error == memoryResult.Error);
+    const Result<> crLfResult = ParseRegisterFile(crLf, fromCrLf);
+    FUZZ_CHECK(crLfResult.Ok() == memoryResult.Ok());
+    FUZZ_CHECK(ErrorOf(crLfResult) == ErrorOf(memoryResult));
     FUZZ_CHECK(fromCrLf == inMemory);
   }
 
@@ -49,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t bufferSize = pick < 32 ? 1 + pick % 16 : kReadBufferSize;
   Register streamed;
   const ReadResult streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
-  FUZZ_CHECK(streamResult.Ok == memoryResult.Ok);
-  FUZZ_CHECK(streamResult.Error == memoryResult.Error);
+  FUZZ_CHECK(streamResult.Ok == memoryResult.Ok());
+  FUZZ_CHECK(streamResult.Error == ErrorOf(memoryResult));
   FUZZ_CHECK(streamed == inMemory);
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "SampleRegister.h"
-#include "core/RegisterFile.h"
+#include "storage/RegisterFileIo.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

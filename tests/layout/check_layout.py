@@ -6,10 +6,13 @@ Usage: check_layout.py SOURCE_ROOT
 The table under "## The source tree" names each folder of src/ and what it
 may include: other folders in backticks, "Qt" and "CUPS", or "every folder
 above". Every #include of a folder's file must name the folder itself or one
-it may include, Qt's and CUPS's headers only where the row allows them, and
+it may include, Qt's and CUPS's headers only where the row allows them, no
+header of the file system where the row says "no file system", and
 each folder's CMake library links only the libraries of folders it may
 include (a library belongs to the folder whose CMakeLists.txt adds it). The
-table itself must list every folder of src/ and allow no cycle.
+table itself must list every folder of src/ and allow no cycle, and may not
+widen the two bottom rows: core includes nothing of the project, storage
+only core.
 Prints every breach and exits 1 if there is one.
 """
 import pathlib
@@ -20,13 +23,17 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 LINK = re.compile(r'target_link_libraries\(\s*(\S+)\s+(?:PUBLIC|PRIVATE|INTERFACE)([^)]*)\)', re.S)
 LIBRARY = re.compile(r'add_library\(\s*(\S+)')
 QT_HEADER = re.compile(r'^Q[A-Za-z]|^Qt[A-Za-z]*/')
+FILE_SYSTEM_HEADER = re.compile(r'^(?:fcntl\.h|unistd\.h|dirent\.h|sys/.*|filesystem|fstream)$')
 EVERYWHERE = {'Version.h'}
+# The bottom of the tree, whatever the table says: the register's arithmetic
+# and text format stand on nothing of the project, the file system on them.
+BOTTOM = {'core': set(), 'storage': {'core'}}
 
 
 def read_table(readme):
     text = readme.read_text(encoding='utf-8')
     section = text.split('## The source tree', 1)[1].split('\n## ', 1)[0]
-    rules = {}  # folder -> (allowed folders, Qt allowed, CUPS allowed)
+    rules = {}  # folder -> (allowed folders, Qt allowed, CUPS allowed, file system allowed)
     order = []
     for line in section.splitlines():
         cells = [c.strip() for c in line.strip().strip('|').split('|')]
@@ -39,8 +46,9 @@ def read_table(readme):
             allowed |= set(order)
         qt = re.search(r'\bQt\b', allowed_text) is not None and 'no Qt' not in allowed_text
         cups = re.search(r'\bCUPS\b', allowed_text) is not None
+        file_system = 'no file system' not in allowed_text
         for folder in folders:
-            rules[folder] = (allowed, qt, cups)
+            rules[folder] = (allowed, qt, cups, file_system)
             order.append(folder)
     return rules
 
@@ -56,7 +64,7 @@ def cycles(rules):
             found.append(' -> '.join(path[path.index(folder):] + [folder]))
             return
         state[folder] = 'open'
-        for other in sorted(rules.get(folder, (set(), 0, 0))[0]):
+        for other in sorted(rules.get(folder, (set(),))[0]):
             visit(other, path + [folder])
         state[folder] = 'done'
 
@@ -82,6 +90,11 @@ def check(root):
                 breaches.append(f'src/{folder}/ may include `{other}`, which the table does not name')
     for cycle in cycles(rules):
         breaches.append(f'the folder table allows a cycle: {cycle}')
+    for folder, most in BOTTOM.items():
+        if folder in rules and rules[folder][0] - most:
+            wider = ', '.join(sorted(rules[folder][0] - most))
+            breaches.append(f'the folder table lets src/{folder}/ include {wider}; '
+                            f'it may include {", ".join(sorted(most)) or "nothing of the project"}')
     owner = {}  # library -> the folder that adds it
     for folder in folders:
         cmake = src / folder / 'CMakeLists.txt'
@@ -92,7 +105,7 @@ def check(root):
     for folder in folders:
         if folder not in rules:
             continue
-        allowed, qt, cups = rules[folder]
+        allowed, qt, cups, file_system = rules[folder]
         for path in sorted((src / folder).rglob('*')):
             if path.suffix not in ('.h', '.cpp'):
                 continue
@@ -103,6 +116,9 @@ def check(root):
                         breaches.append(f'{where}: includes <{name}>, but src/{folder}/ may not use Qt')
                     if name.startswith('cups/') and not cups:
                         breaches.append(f'{where}: includes <{name}>, but src/{folder}/ may not use CUPS')
+                    if FILE_SYSTEM_HEADER.match(name) and not file_system:
+                        breaches.append(f'{where}: includes <{name}>, '
+                                        f'but src/{folder}/ may not touch the file system')
                     continue
                 if name in EVERYWHERE or '/' not in name:
                     continue

@@ -14,7 +14,7 @@ README = '''# Tree
 
 | Folder | What it holds | May include |
 |---|---|---|
-| `src/low/` | the bottom | the standard library, no Qt |
+| `src/low/` | the bottom | the standard library, no file system, no Qt |
 | `src/mid/` | the middle | `low`, Qt |
 | `src/left/`, `src/right/` | two siblings | `mid`, `low` |
 | `src/top/` | composes | every folder above, Qt |
@@ -66,6 +66,8 @@ class CheckLayout(unittest.TestCase):
               'src/low/CMakeLists.txt': 'target_link_libraries(penwick_low PRIVATE penwick_middle_text)\n'},
              'links penwick_middle_text'),
             ('a folder the table leaves out', {'src/extra/Extra.h': '\n'}, 'not in the README'),
+            ('the file system where it is not allowed', {'src/low/Low.cpp': '#include <sys/stat.h>\n'},
+             'may not touch the file system'),
         ]
         for what, change, expected in cases:
             with self.subTest(what):
@@ -76,6 +78,23 @@ class CheckLayout(unittest.TestCase):
         readme = README.replace('| `low`, Qt |', '| `low`, `top`, Qt |')
         found = self.breaches(GOOD, readme)
         self.assertTrue(any('cycle' in b for b in found), found)
+
+
+    def test_the_bottom_rows_may_not_be_widened(self):
+        bottom = ('| `src/core/` | the register | the standard library |\n'
+                  '| `src/storage/` | its files | `core`, POSIX |\n')
+        files = {**GOOD, 'src/core/Core.h': '\n', 'src/storage/Storage.h': '#include "core/Core.h"\n'}
+        readme = README.replace('| `src/low/`', bottom + '| `src/low/`')
+        self.assertEqual(self.breaches(files, readme), [])
+        cases = [
+            ('core over low', readme.replace('| the standard library |', '| `low` |'), 'src/core/ include low'),
+            ('storage over low', readme.replace('| `core`, POSIX |', '| `core`, `low` |'),
+             'src/storage/ include low'),
+        ]
+        for what, wider, expected in cases:
+            with self.subTest(what):
+                found = self.breaches(files, wider)
+                self.assertTrue(any(expected in b for b in found), found)
 
 
 if __name__ == '__main__':

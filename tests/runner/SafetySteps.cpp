@@ -13,8 +13,8 @@
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
 #include "UiProbe.h"
-#include "core/Backups.h"
-#include "core/RecoveryCopy.h"
+#include "storage/Backups.h"
+#include "storage/RecoveryCopy.h"
 
 namespace scenario {
 namespace {

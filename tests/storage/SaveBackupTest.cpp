@@ -1,4 +1,4 @@
-#include "core/SaveBackup.h"
+#include "storage/SaveBackup.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "core/FileLock.h"
-#include "core/NameHash.h"
+#include "storage/FileLock.h"
+#include "storage/NameHash.h"
 
 namespace penwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/Backups.h"
+#include "storage/Backups.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

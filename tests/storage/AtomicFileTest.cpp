@@ -19,10 +19,11 @@
 #include "Rows.h"
 #include "SampleRegister.h"
 #include "TempFolder.h"
-#include "core/AtomicFile.h"
-#include "core/Backups.h"
-#include "core/NameHash.h"
 #include "core/RegisterFile.h"
+#include "storage/AtomicFile.h"
+#include "storage/Backups.h"
+#include "storage/NameHash.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {

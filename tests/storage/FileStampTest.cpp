@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "core/AtomicFile.h"
-#include "core/FileStamp.h"
+#include "storage/AtomicFile.h"
+#include "storage/FileStamp.h"
 
 namespace penwick {
 namespace {
@@ -76,6 +76,27 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
     EXPECT_EQ(ChangedSince(path, stamp), c.changed);
   }
   EXPECT_FALSE(ChangedSince("/no/such/file", FileStamp{}));
+}
+
+// Another name of the same file counts, by a hard or a symbolic link or
+// another spelling of its folder; a copy with the same bytes does not.
+TEST(NamesStampedFile, AnyNameOfTheStampedFileAndNoOther) {
+  TempFolder folder;
+  const std::string path = folder.File("a.pwk");
+  WriteWholeFile(path, kSaved);
+  WriteWholeFile(folder.File("copy.pwk"), kSaved);
+  ASSERT_EQ(::link(path.c_str(), folder.File("hard.pwk").c_str()), 0);
+  ASSERT_EQ(::symlink(path.c_str(), folder.File("soft.pwk").c_str()), 0);
+  const FileStamp stamp = StampOfFile(path, kSaved);
+  const std::pair<std::string, bool> cases[] = {
+      {path, true},
+      {folder.File("hard.pwk"), true},
+      {folder.File("soft.pwk"), true},
+      {folder.Path() + "/./a.pwk", true},
+      {folder.File("copy.pwk"), false},
+      {folder.File("missing.pwk"), false},
+  };
+  for (const auto& [name, same] : cases) EXPECT_EQ(NamesStampedFile(name, stamp), same) << name;
 }
 
 }  // namespace

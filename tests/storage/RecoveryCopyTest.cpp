@@ -1,4 +1,4 @@
-#include "core/RecoveryCopy.h"
+#include "storage/RecoveryCopy.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

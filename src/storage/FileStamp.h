@@ -26,6 +26,10 @@ struct FileStamp {
 // file cannot be examined.
 FileStamp StampOf(int fd, std::string content);
 
+// Whether `path` names the file `stamp` was taken of (the same device and
+// inode), by this name or another.
+bool NamesStampedFile(const std::string& path, const FileStamp& stamp);
+
 // Whether the file at `path` now differs from the one `stamp` recorded. It
 // has not when its device, inode, size and modification time are the same
 // and the time is old enough to tell (a write within the file system's

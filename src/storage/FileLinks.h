@@ -20,6 +20,10 @@ struct ResolvedPath {
   bool ForeignLink = false;  // a link on the way belongs to another user (not root)
 };
 
+// Whether `a` and `b` name one file: the same path, or two paths to one file
+// (a link, "..", another spelling of the folder).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Follows the links from `path` (at most 40); nullopt with `error` set when
 // a step cannot be read or the links go round in a loop (ELOOP).
 std::optional<ResolvedPath> ResolveLinks(const std::string& path, int& error);

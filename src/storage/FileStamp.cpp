@@ -38,6 +38,12 @@ FileStamp StampOf(int fd, std::string content) {
   return stamp;
 }
 
+bool NamesStampedFile(const std::string& path, const FileStamp& stamp) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && info.st_dev == stamp.Device &&
+         info.st_ino == stamp.Inode;
+}
+
 bool ChangedSince(const std::string& path, const FileStamp& stamp) {
   if (!stamp.Known) return false;
   struct stat info {};
