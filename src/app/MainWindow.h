@@ -35,6 +35,11 @@ class MainWindow : public fw::Window, public CommandHost {
   int ScrollPosition() const override;
   void SetScrollPosition(int position) override;
   int TopRow() const override { return topRow_; }
+  // The row cursor. Every move of it goes through SetCurrentRow, which keeps
+  // it among the rows in use; RedrawRows then draws its mark (while the table
+  // has the keyboard focus) and tells the screen reader its line.
+  int CurrentRow() const override { return currentRow_; }
+  void SetCurrentRow(int row) override;
   TodayTexts GetToday() const override;
   void RunCommand(int command) override { Command(command); }
 
@@ -51,19 +56,35 @@ class MainWindow : public fw::Window, public CommandHost {
   void Paint(fw::DeviceContext& dc) override;
   bool CanClose() override;
   // The table scrolls with the keys and the wheel as with its scroll bar.
+  // With the table focused, the keys move the row cursor, Enter, Delete and
+  // Space act on its row; a click makes a row current, a double click edits
+  // it, a right click or the Menu key opens the row's pop-up menu.
   bool KeyDown(int key) override;
   void MouseWheel(int lines) override;
+  void MouseDown(QPoint at, Qt::MouseButton button) override;
+  void MouseDoubleClick(QPoint at) override;
+  void ContextMenuKey() override;
+  void ClientFocus(bool focused) override;
 
  private:
   // Once the window is on the screen: the file of the command line, then
   // the recovery copies left by Penwicks that ended.
   void startUp();
+  bool tableFocused() const;
+  // The table line of the current row, -1 when it is not shown.
+  int currentLine() const;
+  // The row under the client point, 0 when none in use is.
+  int rowAt(QPoint at) const;
+  // The cursor to `row`, scrolled into view just enough, and the table redrawn.
+  void moveCursorTo(int row);
+  void openRowMenu(QPoint at);
 
   Document document_;
   RecoveryKeeper recovery_;
   std::string startFile_;
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
+  int currentRow_ = 0;
 };
 
 }  // namespace penwick

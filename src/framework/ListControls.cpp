@@ -79,6 +79,12 @@ int ListBox::ItemData(int index) const {
   return widget->item(index)->data(Qt::UserRole).toInt();
 }
 
+void ListBox::SetItemData(int index, int data) {
+  QListWidget* widget = ListWidget();
+  if (widget && index >= 0 && index < widget->count())
+    widget->item(index)->setData(Qt::UserRole, data);
+}
+
 bool ListBox::Delete(int index) {
   QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return false;
