@@ -93,6 +93,7 @@ bool ListBox::Delete(int index) {
   // Qt selects the next line in its place, where a second Enter or double
   // click would hit it unawares.
   widget->clearSelection();
+  if (auto* list = dynamic_cast<fw::ListWidget*>(widget)) list->MarkGap(index);
   changing_ = false;
   return true;
 }
