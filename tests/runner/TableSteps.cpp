@@ -181,7 +181,7 @@ Runner::Result Runner::onTablepicture(const Step& step, std::string& found) {
   }
   if ((kept->second == now) == (how == "same")) return Result::Done;
   found = how == "same" ? "it is drawn differently" : "it is drawn the same";
-  return Result::Fail;
+  return Result::Wait;  // the focus may still be on its way
 }
 
 // spoken LINE "CELL"...: the seven cells of a table line as a screen reader
