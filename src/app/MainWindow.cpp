@@ -78,8 +78,8 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, document_.Reg(), topRow_);
-  const int line = currentLine();
-  if (line >= 0 && tableFocused()) table::DrawCursor(windowDc, line);
+  const int line = CurrentLine();
+  if (line >= 0 && TableFocused()) table::DrawCursor(windowDc, line);
   fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
                     std::max(line, 0));
 }
@@ -90,8 +90,8 @@ void MainWindow::RedrawRows() {
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
-  const int line = currentLine();
-  if (line >= 0 && tableFocused()) table::DrawCursor(dc, line);
+  const int line = CurrentLine();
+  if (line >= 0 && TableFocused()) table::DrawCursor(dc, line);
   fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
                     std::max(line, 0));
 }
@@ -101,16 +101,16 @@ void MainWindow::SetCurrentRow(int row) {
   currentRow_ = rowCount > 0 ? std::clamp(row, 1, rowCount) : 0;
 }
 
-bool MainWindow::tableFocused() const {
+bool MainWindow::TableFocused() const {
   return DrawingSurface() && DrawingSurface()->hasFocus();
 }
 
-int MainWindow::currentLine() const {
+int MainWindow::CurrentLine() const {
   const int line = currentRow_ - topRow_;
   return currentRow_ > 0 && line >= 0 && line < table::kLines ? line : -1;
 }
 
-int MainWindow::rowAt(QPoint at) const {
+int MainWindow::RowAt(QPoint at) const {
   const int line = table::LineAt(at.y());
   if (line < 0 || at.x() <= table::kVerticalRules[0] ||
       at.x() >= table::kVerticalRules[std::size(table::kVerticalRules) - 1])
@@ -119,7 +119,7 @@ int MainWindow::rowAt(QPoint at) const {
   return row <= document_.Reg().RowCount() ? row : 0;
 }
 
-void MainWindow::moveCursorTo(int row) {
+void MainWindow::MoveCursorTo(int row) {
   SetCurrentRow(row);
   const int top = table::TopShowing(scrollBar_->Position(), currentRow_);
   if (top != scrollBar_->Position()) scrollBar_->SetPosition(top);
@@ -164,7 +164,7 @@ void MainWindow::Command(int id) {
 
 bool MainWindow::KeyDown(int key) {
   const int rowCount = document_.Reg().RowCount();
-  if (tableFocused() && rowCount > 0) {
+  if (TableFocused() && rowCount > 0) {
     using Move = table::CursorMove;
     static constexpr std::pair<int, Move> kMoves[] = {
         {Qt::Key_Up, Move::Up},         {Qt::Key_Down, Move::Down},
@@ -173,7 +173,7 @@ bool MainWindow::KeyDown(int key) {
     };
     for (const auto& [code, move] : kMoves) {
       if (code == key) {
-        moveCursorTo(table::MovedRow(currentRow_, rowCount, move));
+        MoveCursorTo(table::MovedRow(currentRow_, rowCount, move));
         return true;
       }
     }
@@ -211,29 +211,29 @@ void MainWindow::MouseWheel(int lines) {
 }
 
 void MainWindow::MouseDown(QPoint at, Qt::MouseButton button) {
-  const int row = rowAt(at);
+  const int row = RowAt(at);
   if (DrawingSurface() && (row > 0 || button == Qt::LeftButton))
     DrawingSurface()->setFocus(Qt::MouseFocusReason);
   if (row == 0) return;
-  moveCursorTo(row);
-  if (button == Qt::RightButton) openRowMenu(at);
+  MoveCursorTo(row);
+  if (button == Qt::RightButton) OpenRowMenu(at);
 }
 
 void MainWindow::MouseDoubleClick(QPoint at) {
-  const int row = rowAt(at);
+  const int row = RowAt(at);
   if (row == 0) return;
-  moveCursorTo(row);
+  MoveCursorTo(row);
   if (MenuItemEnabled(command::EditRow)) Command(command::EditRow);
 }
 
 void MainWindow::ContextMenuKey() {
-  if (!tableFocused() || currentRow_ == 0) return;
+  if (!TableFocused() || currentRow_ == 0) return;
   // Shown in view first, so that the menu opens beside the row it acts on.
-  moveCursorTo(currentRow_);
-  openRowMenu({table::kBalanceX, table::RuleY(std::max(currentLine(), 0) + 1)});
+  MoveCursorTo(currentRow_);
+  OpenRowMenu({table::kBalanceX, table::RuleY(std::max(CurrentLine(), 0) + 1)});
 }
 
-void MainWindow::openRowMenu(QPoint at) {
+void MainWindow::OpenRowMenu(QPoint at) {
   const int chosen =
       TrackPopupMenu({command::EditRow, command::DeleteRow, 0, command::ToggleCleared}, at);
   if (chosen != 0) Command(chosen);

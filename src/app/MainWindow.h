@@ -70,14 +70,14 @@ class MainWindow : public fw::Window, public CommandHost {
   // Once the window is on the screen: the file of the command line, then
   // the recovery copies left by Penwicks that ended.
   void startUp();
-  bool tableFocused() const;
+  [[nodiscard]] bool TableFocused() const;
   // The table line of the current row, -1 when it is not shown.
-  int currentLine() const;
+  [[nodiscard]] int CurrentLine() const;
   // The row under the client point, 0 when none in use is.
-  int rowAt(QPoint at) const;
+  [[nodiscard]] int RowAt(QPoint at) const;
   // The cursor to `row`, scrolled into view just enough, and the table redrawn.
-  void moveCursorTo(int row);
-  void openRowMenu(QPoint at);
+  void MoveCursorTo(int row);
+  void OpenRowMenu(QPoint at);
 
   Document document_;
   RecoveryKeeper recovery_;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Assert.h"
+
 namespace penwick::table {
 namespace {
 
@@ -76,6 +78,7 @@ void DrawGrid(fw::DeviceContext& dc) {
 }
 
 void DrawCursor(fw::DeviceContext& dc, int line) {
+  PENWICK_ASSERT(line >= 0 && line < kLines);
   const int top = RuleY(line);
   const int bottom = RuleY(line + 1);
   // Clear of the rules and of the texts, which start 5 pixels below the rule.

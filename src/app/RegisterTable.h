@@ -63,15 +63,15 @@ void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 void DrawCursor(fw::DeviceContext& dc, int line);
 
 // The table line (0..5) under the client y position `y`; -1 off the lines.
-int LineAt(int y);
+[[nodiscard]] int LineAt(int y);
 
 enum class CursorMove { Up, Down, PageUp, PageDown, First, Last };
 // The row a key moves the cursor to from `row`, among rows 1..rowCount
 // (rowCount at least 1); a page is the lines shown less one.
-int MovedRow(int row, int rowCount, CursorMove move);
+[[nodiscard]] int MovedRow(int row, int rowCount, CursorMove move);
 // The scroll position after scrolling from `top` just enough for `row` to
 // be on one of the six lines, within the scroll range 1..195.
-int TopShowing(int top, int row);
+[[nodiscard]] int TopShowing(int top, int row);
 
 // The same table for assistive technologies: six lines of seven columns named
 // by their headings (the mark column "Cleared"), and the texts of the lines

@@ -77,14 +77,14 @@ class WindowWidget : public QWidget {
       QWidget::keyPressEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    owner_->MouseDown(clientPoint(event), event->button());
+    owner_->MouseDown(ClientPoint(event), event->button());
     event->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton)
-      owner_->MouseDoubleClick(clientPoint(event));
+      owner_->MouseDoubleClick(ClientPoint(event));
     else
-      owner_->MouseDown(clientPoint(event), event->button());
+      owner_->MouseDown(ClientPoint(event), event->button());
     event->accept();
   }
   void wheelEvent(QWheelEvent* event) override {
@@ -97,7 +97,7 @@ class WindowWidget : public QWidget {
   }
 
  private:
-  QPoint clientPoint(const QMouseEvent* event) const {
+  QPoint ClientPoint(const QMouseEvent* event) const {
     const QPoint here = event->position().toPoint();
     const QWidget* client = owner_->Client();
     return client && client != this ? client->mapFrom(this, here) : here;

@@ -72,7 +72,7 @@ class Window {
   // of `commands` as they stand (texts, greyed, check marks), 0 a separator,
   // and returns the command chosen: 0 when the menu was closed without one.
   // The caller runs it, after the pop-up has gone.
-  int TrackPopupMenu(const std::vector<int>& commands, QPoint at);
+  [[nodiscard]] int TrackPopupMenu(const std::vector<int>& commands, QPoint at);
   // A child control made with the window; the window owns it. Returns it.
   template <class C>
   C* AddChild(std::unique_ptr<C> control) {

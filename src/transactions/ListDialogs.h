@@ -57,7 +57,7 @@ class DeleteDepositDialog : public RowListDialog {
   // The list entry of a deposit row's date and amount.
   static std::string EntryText(std::string_view date, std::string_view amount);
   // Row `r` of `reg` is a deposit (not the opening row) listed as `text`.
-  static bool ListsRow(const Register& reg, int r, const std::string& text);
+  [[nodiscard]] static bool ListsRow(const Register& reg, int r, const std::string& text);
 
  protected:
   void Setup() override;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kOpeningRow = 1;
 
 // The current row when it is one in use, else 0.
-int CurrentRowInUse(CommandHost& host) {
+[[nodiscard]] int CurrentRowInUse(CommandHost& host) {
   const Register& reg = host.Doc().Reg();
   const int row = host.CurrentRow();
   return row >= 1 && row <= reg.RowCount() && reg.Row(row).InUse ? row : 0;
@@ -28,7 +28,7 @@ int CurrentRowInUse(CommandHost& host) {
 
 // "Delete 07/01/91 ATM $60.00?": the row's texts trimmed, joined by one
 // blank, empty ones left out.
-std::string DeleteQuestion(const RegisterRow& row) {
+[[nodiscard]] std::string DeleteQuestion(const RegisterRow& row) {
   std::string question = "Delete";
   const auto add = [&question](std::string_view text, std::string_view prefix = {}) {
     const std::size_t first = text.find_first_not_of(' ');
