@@ -16,12 +16,12 @@ TEST(RowCursor, KeysMoveAmongTheRowsInUse) {
     int moved;
   };
   const Case cases[] = {
-      {1, 12, CursorMove::Up, 1},         {1, 12, CursorMove::Down, 2},
-      {12, 12, CursorMove::Down, 12},     {3, 12, CursorMove::PageUp, 1},
-      {7, 12, CursorMove::PageUp, 2},     {7, 12, CursorMove::PageDown, 12},
-      {8, 12, CursorMove::PageDown, 12},  {5, 12, CursorMove::Last, 12},
-      {5, 12, CursorMove::First, 1},      {199, 199, CursorMove::Down, 199},
-      {1, 1, CursorMove::PageDown, 1},    {1, 1, CursorMove::Last, 1},
+      {1, 12, CursorMove::Up, 1},        {1, 12, CursorMove::Down, 2},
+      {12, 12, CursorMove::Down, 12},    {3, 12, CursorMove::PageUp, 1},
+      {7, 12, CursorMove::PageUp, 2},    {7, 12, CursorMove::PageDown, 12},
+      {8, 12, CursorMove::PageDown, 12}, {5, 12, CursorMove::Last, 12},
+      {5, 12, CursorMove::First, 1},     {199, 199, CursorMove::Down, 199},
+      {1, 1, CursorMove::PageDown, 1},   {1, 1, CursorMove::Last, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.row << " of " << c.rowCount << " move " << int(c.move));
@@ -36,9 +36,8 @@ TEST(RowCursor, TheTableScrollsJustEnoughToShowTheRow) {
     int shown;
   };
   const Case cases[] = {
-      {1, 1, 1},     {1, 6, 1},     {1, 7, 2},    {10, 9, 9},
-      {10, 15, 10},  {10, 16, 11},  {1, 199, 194}, {195, 1, 1},
-      {195, 199, 195},
+      {1, 1, 1},    {1, 6, 1},     {1, 7, 2},   {10, 9, 9},      {10, 15, 10},
+      {10, 16, 11}, {1, 199, 194}, {195, 1, 1}, {195, 199, 195},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "top " << c.top << " row " << c.row);
