@@ -1,8 +1,9 @@
 #pragma once
 // The register that carries on where a full one leaves off: it opens with
 // the old register's cleared balance and holds the checks the bank has not
-// paid yet and the deposits it has not credited yet, so that its last balance is the old one's. It writes no file and
-// leaves the old register alone.
+// paid yet and the deposits it has not credited yet, so that its last
+// balance is the old one's. It writes no file and leaves the old register
+// alone.
 
 #include <string_view>
 

@@ -133,6 +133,8 @@ Window::Window(Window* parent, std::string caption)
 
 Window::~Window() {
   destroying_ = true;
+  // The focus leaves the surface as it goes: nothing is left to draw.
+  if (surface_) surface_->SetFocusChanged({});
   children_.clear();
   delete widget_.data();
 }
@@ -370,6 +372,8 @@ bool Window::CloseRequested() {
   QWidget* widget = widget_;
   widget_ = nullptr;
   client_ = nullptr;
+  // The surface outlives this object until the event loop deletes it.
+  if (surface_) surface_->SetFocusChanged({});
   surface_ = nullptr;
   if (widget) {
     widget->hide();

@@ -64,8 +64,7 @@ void DeleteCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
 
   // The line's own row, also where several rows carry the number.
   Register& reg = Reg();
-  if (r < 2 || !Register::ValidIndex(r) || !reg.Row(r).InUse || reg.Row(r).Number != number)
-    return;
+  if (r < 2 || !Register::ValidIndex(r) || !reg.Row(r).InUse || reg.Row(r).Number != number) return;
   Host().Doc().SetChanged(true);
   reg.DeleteRow(r);
   RowDeleted(list, r);

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "ListDialogs.h"
+#include "RowEdits.h"
 #include "TransactionCommands.h"
 #include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "host/CommandHost.h"
-#include "RowEdits.h"
 
 namespace penwick {
 

@@ -59,9 +59,9 @@ void EditCheckRow(CommandHost& host, fw::Window* parent, int row) {
 
 void EditDepositRow(CommandHost& host, fw::Window* parent, int row) {
   const bool opening = row == 1;
-  EditRowThrough(host, parent, row, host.Doc().Buffers().DepositEditBuffer,
-                 {&RegisterRow::DepositAmount, opening,
-                  opening ? "Edit Opening Ballance" : "Edit Deposit"});
+  EditRowThrough(
+      host, parent, row, host.Doc().Buffers().DepositEditBuffer,
+      {&RegisterRow::DepositAmount, opening, opening ? "Edit Opening Ballance" : "Edit Deposit"});
 }
 
 }  // namespace penwick
