@@ -335,7 +335,7 @@ void TableAccess::Set(const TableCells& shown, int firstKey, int currentLine) {
   const bool scrolled = !Keys.empty() && oldKeys.front() != Keys.front();
   const bool moved = currentLine != CurrentLine;
   CurrentLine = currentLine;
-  if ((scrolled || moved || FocusedLine != CurrentLine) && Owner.hasFocus()) Focus(CurrentLine);
+  if ((scrolled || moved) && Owner.hasFocus()) Focus(CurrentLine);
 }
 
 void AttachTable(Surface& surface, TableShape shape) {
