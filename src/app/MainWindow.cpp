@@ -78,10 +78,7 @@ void MainWindow::Paint(fw::DeviceContext& dc) {
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, document_.Reg(), topRow_);
-  const int line = CurrentLine();
-  if (line >= 0 && TableFocused()) table::DrawCursor(windowDc, line);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
-                    std::max(line, 0));
+  ShowCursorAndCells(windowDc);
 }
 
 void MainWindow::RedrawRows() {
@@ -90,8 +87,14 @@ void MainWindow::RedrawRows() {
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
+  ShowCursorAndCells(dc);
+}
+
+void MainWindow::ShowCursorAndCells(fw::DeviceContext& dc) {
   const int line = CurrentLine();
   if (line >= 0 && TableFocused()) table::DrawCursor(dc, line);
+  // The current line is the one a screen reader is pointed at; the top one
+  // while the current row is out of view.
   fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
                     std::max(line, 0));
 }

@@ -13,6 +13,7 @@
 #include "recovery/RecoveryKeeper.h"
 
 namespace fw {
+class DeviceContext;
 class ScrollBar;
 }
 
@@ -77,6 +78,9 @@ class MainWindow : public fw::Window, public CommandHost {
   [[nodiscard]] int RowAt(QPoint at) const;
   // The cursor to `row`, scrolled into view just enough, and the table redrawn.
   void MoveCursorTo(int row);
+  // After the six lines are drawn: the cursor's mark, and the texts and the
+  // current line for assistive technologies.
+  void ShowCursorAndCells(fw::DeviceContext& dc);
   void OpenRowMenu(QPoint at);
 
   Document document_;
