@@ -15,7 +15,7 @@
 namespace fw {
 class DeviceContext;
 class ScrollBar;
-}
+}  // namespace fw
 
 namespace penwick {
 
