@@ -36,6 +36,7 @@ set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/penwick)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${data}/copyright ${changelog_gz}
         DESTINATION ${docdir})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/main-window.png
+              ${PROJECT_SOURCE_DIR}/docs/row-cursor.png
               ${PROJECT_SOURCE_DIR}/docs/printed-register.png
               ${PROJECT_SOURCE_DIR}/docs/abort-dialog.png
         DESTINATION ${docdir}/docs)

@@ -2,12 +2,14 @@
 
 #include "edit/EditCommands.h"
 #include "file/RestoreBackup.h"
+#include "transactions/TransactionCommands.h"
 
 namespace penwick {
 
 void ShowItemStates(CommandHost& host) {
   ShowEditItems(host);
   ShowRestoreItem(host);
+  ShowRowItems(host);
 }
 
 }  // namespace penwick

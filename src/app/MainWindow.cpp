@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -15,8 +17,10 @@
 #include "framework/Placement.h"
 #include "framework/Resources.h"
 #include "framework/Styles.h"
+#include "framework/Surface.h"
 #include "help/HelpCommands.h"
 #include "recovery/RecoveryOffer.h"
+#include "resources/CommandIds.h"
 #include "resources/PenwickResources.h"
 #include "storage/RecoveryCopy.h"
 
@@ -70,18 +74,60 @@ void MainWindow::startUp() {
 void MainWindow::Paint(fw::DeviceContext& dc) {
   table::DrawGrid(dc);
   topRow_ = scrollBar_->Position();
+  SetCurrentRow(currentRow_);
   fw::DeviceContext windowDc = GetDC();
   table::DrawHeadings(windowDc);
   table::DrawRows(windowDc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
+  ShowCursorAndCells(windowDc);
 }
 
 void MainWindow::RedrawRows() {
   topRow_ = scrollBar_->Position();
+  SetCurrentRow(currentRow_);
   if (!Exists()) return;
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
+  ShowCursorAndCells(dc);
+}
+
+void MainWindow::ShowCursorAndCells(fw::DeviceContext& dc) {
+  const int line = CurrentLine();
+  if (line >= 0 && TableFocused()) table::DrawCursor(dc, line);
+  // The current line is the one a screen reader is pointed at; the top one
+  // while the current row is out of view.
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
+                    std::max(line, 0));
+}
+
+void MainWindow::SetCurrentRow(int row) {
+  const int rowCount = document_.Reg().RowCount();
+  currentRow_ = rowCount > 0 ? std::clamp(row, 1, rowCount) : 0;
+}
+
+bool MainWindow::TableFocused() const {
+  return DrawingSurface() && DrawingSurface()->hasFocus();
+}
+
+int MainWindow::CurrentLine() const {
+  const int line = currentRow_ - topRow_;
+  return currentRow_ > 0 && line >= 0 && line < table::kLines ? line : -1;
+}
+
+int MainWindow::RowAt(QPoint at) const {
+  const int line = table::LineAt(at.y());
+  if (line < 0 || at.x() <= table::kVerticalRules[0] ||
+      at.x() >= table::kVerticalRules[std::size(table::kVerticalRules) - 1])
+    return 0;
+  const int row = scrollBar_->Position() + line;
+  return row <= document_.Reg().RowCount() ? row : 0;
+}
+
+void MainWindow::MoveCursorTo(int row) {
+  SetCurrentRow(row);
+  const int top = table::TopShowing(scrollBar_->Position(), currentRow_);
+  if (top != scrollBar_->Position()) scrollBar_->SetPosition(top);
+  RedrawRows();
+  ShowItemStates(*this);
 }
 
 void MainWindow::UpdateCaption() {
@@ -120,6 +166,33 @@ void MainWindow::Command(int id) {
 }
 
 bool MainWindow::KeyDown(int key) {
+  const int rowCount = document_.Reg().RowCount();
+  if (TableFocused() && rowCount > 0) {
+    using Move = table::CursorMove;
+    static constexpr std::pair<int, Move> kMoves[] = {
+        {Qt::Key_Up, Move::Up},         {Qt::Key_Down, Move::Down},
+        {Qt::Key_PageUp, Move::PageUp}, {Qt::Key_PageDown, Move::PageDown},
+        {Qt::Key_Home, Move::First},    {Qt::Key_End, Move::Last},
+    };
+    for (const auto& [code, move] : kMoves) {
+      if (code == key) {
+        MoveCursorTo(table::MovedRow(currentRow_, rowCount, move));
+        return true;
+      }
+    }
+    static constexpr std::pair<int, int> kActions[] = {
+        {Qt::Key_Return, command::EditRow},
+        {Qt::Key_Enter, command::EditRow},
+        {Qt::Key_Delete, command::DeleteRow},
+        {Qt::Key_Space, command::ToggleCleared},
+    };
+    for (const auto& [code, action] : kActions) {
+      if (code == key) {
+        if (MenuItemEnabled(action)) Command(action);
+        return true;
+      }
+    }
+  }
   using Action = fw::ScrollBar::Action;
   static constexpr std::pair<int, Action> kKeys[] = {
       {Qt::Key_Up, Action::LineUp},     {Qt::Key_Down, Action::LineDown},
@@ -138,6 +211,40 @@ bool MainWindow::KeyDown(int key) {
 void MainWindow::MouseWheel(int lines) {
   const auto action = lines < 0 ? fw::ScrollBar::Action::LineUp : fw::ScrollBar::Action::LineDown;
   for (int i = 0; i < std::abs(lines); ++i) scrollBar_->Scroll(action);
+}
+
+void MainWindow::MouseDown(QPoint at, Qt::MouseButton button) {
+  const int row = RowAt(at);
+  if (DrawingSurface() && (row > 0 || button == Qt::LeftButton))
+    DrawingSurface()->setFocus(Qt::MouseFocusReason);
+  if (row == 0) return;
+  MoveCursorTo(row);
+  if (button == Qt::RightButton) OpenRowMenu(at);
+}
+
+void MainWindow::MouseDoubleClick(QPoint at) {
+  const int row = RowAt(at);
+  if (row == 0) return;
+  MoveCursorTo(row);
+  if (MenuItemEnabled(command::EditRow)) Command(command::EditRow);
+}
+
+void MainWindow::ContextMenuKey() {
+  if (!TableFocused() || currentRow_ == 0) return;
+  // Shown in view first, so that the menu opens beside the row it acts on.
+  MoveCursorTo(currentRow_);
+  OpenRowMenu({table::kBalanceX, table::RuleY(std::max(CurrentLine(), 0) + 1)});
+}
+
+void MainWindow::OpenRowMenu(QPoint at) {
+  const int chosen =
+      TrackPopupMenu({command::EditRow, command::DeleteRow, 0, command::ToggleCleared}, at);
+  if (chosen != 0) Command(chosen);
+}
+
+void MainWindow::ClientFocus(bool) {
+  // The mark comes and goes with the focus; without it the table is drawn as ever.
+  RedrawRows();
 }
 
 void MainWindow::Notify(int controlId, int) {

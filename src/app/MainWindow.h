@@ -13,8 +13,9 @@
 #include "recovery/RecoveryKeeper.h"
 
 namespace fw {
+class DeviceContext;
 class ScrollBar;
-}
+}  // namespace fw
 
 namespace penwick {
 
@@ -35,6 +36,11 @@ class MainWindow : public fw::Window, public CommandHost {
   int ScrollPosition() const override;
   void SetScrollPosition(int position) override;
   int TopRow() const override { return topRow_; }
+  // The row cursor. Every move of it goes through SetCurrentRow, which keeps
+  // it among the rows in use; RedrawRows then draws its mark (while the table
+  // has the keyboard focus) and tells the screen reader its line.
+  int CurrentRow() const override { return currentRow_; }
+  void SetCurrentRow(int row) override;
   TodayTexts GetToday() const override;
   void RunCommand(int command) override { Command(command); }
 
@@ -51,19 +57,38 @@ class MainWindow : public fw::Window, public CommandHost {
   void Paint(fw::DeviceContext& dc) override;
   bool CanClose() override;
   // The table scrolls with the keys and the wheel as with its scroll bar.
+  // With the table focused, the keys move the row cursor, Enter, Delete and
+  // Space act on its row; a click makes a row current, a double click edits
+  // it, a right click or the Menu key opens the row's pop-up menu.
   bool KeyDown(int key) override;
   void MouseWheel(int lines) override;
+  void MouseDown(QPoint at, Qt::MouseButton button) override;
+  void MouseDoubleClick(QPoint at) override;
+  void ContextMenuKey() override;
+  void ClientFocus(bool focused) override;
 
  private:
   // Once the window is on the screen: the file of the command line, then
   // the recovery copies left by Penwicks that ended.
   void startUp();
+  [[nodiscard]] bool TableFocused() const;
+  // The table line of the current row, -1 when it is not shown.
+  [[nodiscard]] int CurrentLine() const;
+  // The row under the client point, 0 when none in use is.
+  [[nodiscard]] int RowAt(QPoint at) const;
+  // The cursor to `row`, scrolled into view just enough, and the table redrawn.
+  void MoveCursorTo(int row);
+  // After the six lines are drawn: the cursor's mark, and the texts and the
+  // current line for assistive technologies.
+  void ShowCursorAndCells(fw::DeviceContext& dc);
+  void OpenRowMenu(QPoint at);
 
   Document document_;
   RecoveryKeeper recovery_;
   std::string startFile_;
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
+  int currentRow_ = 0;
 };
 
 }  // namespace penwick

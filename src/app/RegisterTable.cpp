@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Assert.h"
+
 namespace penwick::table {
 namespace {
 
@@ -75,6 +77,60 @@ void DrawGrid(fw::DeviceContext& dc) {
   }
 }
 
+void DrawCursor(fw::DeviceContext& dc, int line) {
+  PENWICK_ASSERT(line >= 0 && line < kLines);
+  const int top = RuleY(line);
+  const int bottom = RuleY(line + 1);
+  // Clear of the rules and of the texts, which start 5 pixels below the rule.
+  dc.FocusRect(kGridLeft + 2, top + 2, kGridRight - 1, bottom - 1);
+  // A pointer, solid, in the margin: it reads as "this row" without the focus frame's dots.
+  const int middle = (top + bottom) / 2;
+  for (int dx = 0; dx < 5; ++dx) {
+    dc.MoveTo(2 + dx, middle - 4 + dx);
+    dc.LineTo(2 + dx, middle + 5 - dx);
+  }
+}
+
+int LineAt(int y) {
+  if (y <= kGridTop || y >= kGridBottom) return -1;
+  return (y - kGridTop) / kLineHeight;
+}
+
+int MovedRow(int row, int rowCount, CursorMove move) {
+  constexpr int kPage = kLines - 1;
+  int moved = row;
+  switch (move) {
+    case CursorMove::Up:
+      moved = row - 1;
+      break;
+    case CursorMove::Down:
+      moved = row + 1;
+      break;
+    case CursorMove::PageUp:
+      moved = row - kPage;
+      break;
+    case CursorMove::PageDown:
+      moved = row + kPage;
+      break;
+    case CursorMove::First:
+      moved = 1;
+      break;
+    case CursorMove::Last:
+      moved = rowCount;
+      break;
+  }
+  return std::clamp(moved, 1, std::max(1, rowCount));
+}
+
+int TopShowing(int top, int row) {
+  constexpr int kFirstTop = 1;
+  constexpr int kLastTop = 195;
+  int shown = top;
+  if (row < top) shown = row;
+  if (row > top + kLines - 1) shown = row - (kLines - 1);
+  return std::clamp(shown, kFirstTop, kLastTop);
+}
+
 void DrawHeadings(fw::DeviceContext& dc) {
   dc.TextOut(14, kHeadingY, "NUM");
   dc.TextOut(65, kHeadingY, "Date");
@@ -98,6 +154,7 @@ void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
     const int top = RuleY(line) + 1;
     const int bottom = RuleY(line + 1);
     dc.ClearRect(kGridLeft + 1, top, kOverflowRight, bottom);
+    dc.ClearRect(0, top, kGridLeft, bottom);  // where the cursor's pointer stands
     for (int x : kVerticalRules) {
       if (x == kGridLeft) continue;
       dc.MoveTo(x, top);

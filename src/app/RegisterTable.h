@@ -56,6 +56,23 @@ void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 // rules drawn again, so that it shows exactly what DrawGrid and DrawRows show.
 void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 
+// The row cursor: the mark on table line `line` that shows the current row
+// while the table has the keyboard focus, a dotted frame inside the line's
+// rules and a pointer in the margin left of the grid. A redraw of the line
+// removes it.
+void DrawCursor(fw::DeviceContext& dc, int line);
+
+// The table line (0..5) under the client y position `y`; -1 off the lines.
+[[nodiscard]] int LineAt(int y);
+
+enum class CursorMove { Up, Down, PageUp, PageDown, First, Last };
+// The row a key moves the cursor to from `row`, among rows 1..rowCount
+// (rowCount at least 1); a page is the lines shown less one.
+[[nodiscard]] int MovedRow(int row, int rowCount, CursorMove move);
+// The scroll position after scrolling from `top` just enough for `row` to
+// be on one of the six lines, within the scroll range 1..195.
+[[nodiscard]] int TopShowing(int top, int row);
+
 // The same table for assistive technologies: six lines of seven columns named
 // by their headings (the mark column "Cleared"), and the texts of the lines
 // from `topRow` as they are drawn, a negative balance described as negative.

@@ -18,14 +18,12 @@ NextRegister MakeNextRegister(const Register& old, std::string_view today) {
 
   for (int i = 1; i <= old.RowCount(); ++i) {
     const RegisterRow& row = old.Row(i);
-    if (!row.InUse || row.IsDeposit || row.Cleared) continue;
-    RegisterRow check = BlankRow();
-    check.InUse = true;
-    check.Number = row.Number;
-    check.Date = row.Date;
-    check.Description = row.Description;
-    check.CheckAmount = row.CheckAmount;
-    next.AppendRow(check);
+    if (!row.InUse || row.Cleared || i == 1) continue;
+    // A check the bank has not paid, or a deposit it has not credited: as it
+    // stands, uncleared, its balance recomputed.
+    RegisterRow carried = row;
+    carried.Balance = BlankRow().Balance;
+    next.AppendRow(carried);
   }
   if (RecomputeBalances(next) != BalanceFit::Fits) result.Verdict = NextRegisterVerdict::Overflow;
   return result;

@@ -1,8 +1,9 @@
 #pragma once
 // The register that carries on where a full one leaves off: it opens with
 // the old register's cleared balance and holds the checks the bank has not
-// paid yet, so that its last balance is the old one's. It writes no file and
-// leaves the old register alone.
+// paid yet and the deposits it has not credited yet, so that its last
+// balance is the old one's. It writes no file and leaves the old register
+// alone.
 
 #include <string_view>
 
@@ -25,10 +26,10 @@ struct NextRegister {
 };
 
 // Row 1 an opening row dated `today` whose amount is the cleared balance of
-// `old` (every deposit in use and the cleared checks, as Reconcile sums
-// them), written as a balance adjustment's amount is (no zero before the
-// point: 32.75, .50); then every check in use without the cleared mark, in
-// order, with its number, date, description and amount, not cleared; the
+// `old` (the cleared deposits and checks, as Reconcile sums them), written as
+// a balance adjustment's amount is (no zero before the point: 32.75, .50);
+// then every check and deposit in use without the cleared mark, in order,
+// with its number, date, description and amount, not cleared; the
 // balances recomputed.
 NextRegister MakeNextRegister(const Register& old, std::string_view today);
 

@@ -25,9 +25,11 @@ ClearedBalance SumClearedBalance(const Register& reg) {
   for (int i = 1; i <= kRowSlots; ++i) {
     const RegisterRow& row = reg.Row(i);
     if (!row.InUse) continue;
+    // The opening balance is where the bank's account stood: it always counts.
+    if (!row.Cleared && i != 1) continue;
     if (row.IsDeposit)
       balance.DepositsCents += AmountCents(row.DepositAmount);
-    else if (row.Cleared)
+    else
       balance.ClearedChecksCents += AmountCents(row.CheckAmount);
   }
   return balance;

@@ -32,7 +32,9 @@ AmountVerdict ValidateBankBalance(std::string_view text);
 std::int64_t BankBalanceCents(std::string_view text);
 
 struct ClearedBalance {
-  std::int64_t DepositsCents = 0;       // every deposit row in use, cleared or not
+  // The opening row and the deposit rows in use with the cleared mark: a
+  // deposit the bank has not credited yet (its mark removed) does not count.
+  std::int64_t DepositsCents = 0;
   std::int64_t ClearedChecksCents = 0;  // the check rows in use with the cleared mark
   std::int64_t Cents() const { return DepositsCents - ClearedChecksCents; }
 };

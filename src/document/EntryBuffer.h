@@ -21,11 +21,13 @@ struct EntryBuffer {
   std::string Amount;
 };
 
-// The three program-wide buffers, which keep their texts from one use to the next.
+// The program-wide buffers, which keep their texts from one use to the next.
 struct EntryBuffers {
   EntryBuffer CheckEntryBuffer{"Enter CHECK Data", "", "", "", ""};
   EntryBuffer DepositEntryBuffer{"Enter DEPOSIT Data", "", "", "", ""};
   EntryBuffer CheckEditBuffer{"Enter CHECK Data", "", "", "", ""};
+  // Filled from the deposit or opening row each time it is edited.
+  EntryBuffer DepositEditBuffer{"Enter DEPOSIT Data", "", "", "", ""};
 };
 
 }  // namespace penwick

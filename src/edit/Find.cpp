@@ -31,6 +31,7 @@ void findFrom(CommandHost& host, int after) {
   find.FoundRow = row;
   // The row on the top line, or lower down where the scroll range ends.
   host.SetScrollPosition(row);
+  host.SetCurrentRow(row);
   host.RedrawRows();
   if (fw::Surface* surface = host.Owner().DrawingSurface())
     fw::FocusTableLine(*surface, row - host.ScrollPosition());

@@ -60,6 +60,7 @@ void Import(CommandHost& host) {
     // The last row added comes into view in the fourth line, as a new check does.
     const int last = doc.Reg().RowCount();
     if (last > before && host.TopRow() + 4 < last) host.SetScrollPosition(last - 3);
+    if (last > before) host.SetCurrentRow(last);
     host.RedrawRows();
     step.Keep();
   }

@@ -95,6 +95,7 @@ bool OpenFile(CommandHost& host, const std::string& path) {
   doc.UndoHistory().Clear();  // another register
   // The opening row at the top, not where the last register stood.
   host.SetScrollPosition(1);
+  host.SetCurrentRow(1);
   host.RedrawRows();
   host.UpdateCaption();
   return true;
@@ -123,6 +124,7 @@ void New(CommandHost& host) {
   Register& reg = doc.Reg();
   reg.ClearRows();
   host.SetScrollPosition(1);  // where the opening row will stand
+  host.SetCurrentRow(1);
   host.RedrawRows();
   reg.SetRowCount(0);
   doc.SetChanged(false);

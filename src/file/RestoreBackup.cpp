@@ -64,6 +64,7 @@ void RestoreBackup(CommandHost& host) {
   doc.Reg() = *loaded;
   doc.SetChanged(true);
   host.SetScrollPosition(1);
+  host.SetCurrentRow(1);
   host.RedrawRows();
   step.Keep();
 }

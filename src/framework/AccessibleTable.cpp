@@ -275,7 +275,7 @@ void TableAccess::Focus(int line) {
   QAccessible::updateAccessibility(&event);
 }
 
-void TableAccess::Set(const TableCells& shown, int firstKey) {
+void TableAccess::Set(const TableCells& shown, int firstKey, int currentLine) {
   const std::vector<int> oldKeys = Keys;
   const TableCells oldCells = Cells;
   for (int row = 0; row < Shape.Rows(); ++row) {
@@ -329,9 +329,13 @@ void TableAccess::Set(const TableCells& shown, int firstKey) {
     event.setLastColumn(Shape.Columns() - 1);
     QAccessible::updateAccessibility(&event);
   }
-  // Another row at the top while the table has the keyboard focus: the focus
-  // goes to it, and the screen reader reads it.
-  if (!Keys.empty() && oldKeys.front() != Keys.front() && Owner.hasFocus()) Focus(0);
+  // Another row at the top, or another current line, while the table has the
+  // keyboard focus: the focus goes to the current line, and the screen reader
+  // reads it.
+  const bool scrolled = !Keys.empty() && oldKeys.front() != Keys.front();
+  const bool moved = currentLine != CurrentLine;
+  CurrentLine = currentLine;
+  if ((scrolled || moved) && Owner.hasFocus()) Focus(CurrentLine);
 }
 
 void AttachTable(Surface& surface, TableShape shape) {
@@ -339,8 +343,8 @@ void AttachTable(Surface& surface, TableShape shape) {
   surface.setFocusPolicy(Qt::StrongFocus);
 }
 
-void SetTableCells(Surface& surface, const TableCells& cells, int firstKey) {
-  if (surface.table_) surface.table_->Set(cells, firstKey);
+void SetTableCells(Surface& surface, const TableCells& cells, int firstKey, int currentLine) {
+  if (surface.table_) surface.table_->Set(cells, firstKey, currentLine);
 }
 
 void FocusTableLine(Surface& surface, int line) {

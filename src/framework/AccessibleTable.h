@@ -5,8 +5,9 @@
 // texts it draws, in rows and columns, each time it draws them. The table's
 // shape is fixed when it is attached; only the texts change, and what each
 // row shows. The surface then takes the keyboard focus; when it does, and
-// whenever another row comes to the top while it has it (a scroll), the
-// first cell of the top row takes the screen reader's focus, which reads it.
+// whenever another row comes to the top or another line becomes the current
+// one while it has it, the first cell of the current line (the top one unless
+// the owner names another) takes the screen reader's focus, which reads it.
 
 #include <QRect>
 #include <QString>
@@ -44,7 +45,11 @@ void AttachTable(Surface& surface, TableShape shape);
 // thing keeps its cell objects while it is shown, at whichever row, and one
 // scrolled into view gets new ones, as an item view's rows do. Cells whose
 // text changed are announced as changed.
-void SetTableCells(Surface& surface, const TableCells& cells, int firstKey = 0);
+// `currentLine` is the line the user works on (a cursor's): while the surface
+// has the keyboard focus, its first cell has the accessible focus, told anew
+// whenever the line or the row at the top changes.
+void SetTableCells(Surface& surface, const TableCells& cells, int firstKey = 0,
+                   int currentLine = 0);
 
 // Line `line` of the table is the one to read now (a line that a search
 // found): its first cell takes the accessible focus, which is told, so that

@@ -138,6 +138,7 @@ class ListBox : public Control {
   int Add(const std::string& text, int data);
   // 0 for an item added without data, -1 when there is no such item.
   int ItemData(int index) const;
+  void SetItemData(int index, int data);
   // Deletes an item; no item is selected afterwards.
   bool Delete(int index);
   int Count() const;

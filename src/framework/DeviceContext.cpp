@@ -56,6 +56,22 @@ void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
   surface_->Changed(area);
 }
 
+void DeviceContext::FocusRect(int left, int top, int right, int bottom) {
+  if (right - left < 2 || bottom - top < 2) return;
+  QPainter& p = Painter();
+  p.setPen(QPen(textColor_, 1));
+  // Counted round the frame, so that the dots keep their rhythm at the corners.
+  int step = 0;
+  const auto dot = [&](int x, int y) {
+    if (step++ % 2 == 0) p.drawPoint(x, y);
+  };
+  for (int x = left; x < right - 1; ++x) dot(x, top);
+  for (int y = top; y < bottom - 1; ++y) dot(right - 1, y);
+  for (int x = right - 1; x > left; --x) dot(x, bottom - 1);
+  for (int y = bottom - 1; y > top; --y) dot(left, y);
+  surface_->Changed(QRect(left, top, right - left, bottom - top));
+}
+
 void DeviceContext::MoveTo(int x, int y) {
   position_ = {x, y};
 }

@@ -31,6 +31,9 @@ class DeviceContext {
   // Fills the rectangle with the background colour; right and bottom excluded.
   void ClearRect(int left, int top, int right, int bottom);
   void SetTextColor(QColor color) { textColor_ = color; }
+  // The desktop's focus frame: a dotted rectangle one pixel wide, every other
+  // pixel of its edges in the text colour; right and bottom excluded.
+  void FocusRect(int left, int top, int right, int bottom);
   void MoveTo(int x, int y);
   // A line from the current position to (x, y), that point excluded; (x, y)
   // becomes the current position.

@@ -79,6 +79,12 @@ int ListBox::ItemData(int index) const {
   return widget->item(index)->data(Qt::UserRole).toInt();
 }
 
+void ListBox::SetItemData(int index, int data) {
+  QListWidget* widget = ListWidget();
+  if (widget && index >= 0 && index < widget->count())
+    widget->item(index)->setData(Qt::UserRole, data);
+}
+
 bool ListBox::Delete(int index) {
   QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return false;
@@ -87,6 +93,7 @@ bool ListBox::Delete(int index) {
   // Qt selects the next line in its place, where a second Enter or double
   // click would hit it unawares.
   widget->clearSelection();
+  if (auto* list = dynamic_cast<fw::ListWidget*>(widget)) list->MarkGap(index);
   changing_ = false;
   return true;
 }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "AccessibleList.h"
 
@@ -45,6 +47,14 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const int gap = std::exchange(gap_, -1);
+  if (plain && gap >= 0 && count() > 0 && selectedItems().isEmpty() &&
+      (key == Qt::Key_Down || key == Qt::Key_Up)) {
+    // Qt would move on from the line after the gap and pass it by.
+    event->accept();
+    setCurrentRow(std::clamp(key == Qt::Key_Down ? gap : gap - 1, 0, count() - 1));
+    return;
+  }
   if (plain && choose_ && (enter || key == Qt::Key_Space)) {
     if (!selectedItems().isEmpty()) {
       event->accept();

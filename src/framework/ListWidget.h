@@ -3,7 +3,8 @@
 // a mouse. A double click chooses the line under it; Enter or Space chooses
 // the selected line while the list has the focus (with no line selected
 // they do what they do in any list: Enter goes to the dialog's default
-// button, Space selects the current line); an assistive technology chooses a
+// button, Space selects the current line); the arrow keys move the selection
+// with the focus, from a deleted line's place after a deletion; an assistive technology chooses a
 // line through its "Press" action. What choosing does is the owner's.
 // Internal to the framework: programs use ListBox.
 
@@ -27,6 +28,9 @@ class ListWidget : public QListWidget {
   // caller (a screen reader, over the accessibility bus) has its answer
   // before a modal dialog the choice may open.
   void ChooseLater(QListWidgetItem* item);
+  // A line was deleted at `row`, and no line is selected: the next Down
+  // selects the line that took its place, Up the line above it.
+  void MarkGap(int row) { gap_ = row; }
 
   // The accessible interface of `item`, made on first use and kept while the
   // item is in the list, so that assistive technologies see one object a line.
@@ -40,6 +44,7 @@ class ListWidget : public QListWidget {
   void forgetAll();
 
   std::function<void()> choose_;
+  int gap_ = -1;
   std::unordered_map<QListWidgetItem*, QAccessible::Id> itemIds_;
 };
 

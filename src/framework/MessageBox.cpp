@@ -47,7 +47,8 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     QPushButton* button = box.addButton(choice.Button);
     button->setProperty("fwControlId", choice.Answer);
   }
-  box.setDefaultButton(choices.front().Button);
+  const std::size_t defaultChoice = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
+  box.setDefaultButton(choices[defaultChoice].Button);
   // Escape answers Cancel, or the only button of an OK box; in a Yes/No box
   // Qt takes No for it, which is also what the close box answers there.
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))

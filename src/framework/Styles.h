@@ -52,6 +52,8 @@ inline constexpr unsigned MbIconQuestion = 0x20u;
 inline constexpr unsigned MbIconExclamation = 0x30u;
 inline constexpr unsigned MbIconInformation = 0x40u;
 inline constexpr unsigned MbIconMask = 0xF0u;
+// The second button is the default one (No of Yes and No), not the first.
+inline constexpr unsigned MbDefButton2 = 0x100u;
 
 inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;

@@ -113,8 +113,14 @@ void Surface::focusInEvent(QFocusEvent* event) {
   // After Qt has told of the surface itself taking the focus.
   if (table_)
     QTimer::singleShot(0, this, [this] {
-      if (table_ && hasFocus()) table_->Focus(0);
+      if (table_ && hasFocus()) table_->Focus(table_->CurrentLine);
     });
+  if (focusChanged_) focusChanged_(true);
+}
+
+void Surface::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (focusChanged_) focusChanged_(false);
 }
 
 }  // namespace fw

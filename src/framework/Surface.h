@@ -45,18 +45,23 @@ class Surface : public QWidget {
   const QImage& Image() const { return image_; }
   // The table drawn here as assistive technologies see it (AttachTable), if any.
   const TableAccess* Table() const { return table_.get(); }
+  // Told when the surface takes the keyboard focus (true) and loses it.
+  void SetFocusChanged(std::function<void(bool)> changed) { focusChanged_ = std::move(changed); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // With a table attached, its top row takes the screen reader's focus.
+  // With a table attached, its current line (AccessibleTable.h) takes the
+  // screen reader's focus.
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   friend class DeviceContext;
   friend const DrawnText* seams::TextAt(const Surface& surface, int x, int y);
   friend void AttachTable(Surface& surface, TableShape shape);
-  friend void SetTableCells(Surface& surface, const TableCells& cells, int firstKey);
+  friend void SetTableCells(Surface& surface, const TableCells& cells, int firstKey,
+                            int currentLine);
   friend void FocusTableLine(Surface& surface, int line);
   // `area` is what the drawing covered: only that part of the window is shown again.
   void RecordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
@@ -79,6 +84,7 @@ class Surface : public QWidget {
   std::map<std::pair<int, int>, DrawnText> texts_;
   std::unique_ptr<TableAccess> table_;
   QHash<QString, int> advances_;
+  std::function<void(bool)> focusChanged_;
 };
 
 }  // namespace fw

@@ -28,6 +28,7 @@ class TableAccess {
   TableCells Cells;       // Shape.Rows() by Shape.Columns()
   std::vector<int> Keys;  // what each row shows
   int FocusedLine = -1;   // whose first cell has the accessible focus; -1: none
+  int CurrentLine = 0;    // the line that takes it with the keyboard focus
 
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
   // `row` -1: the heading of `column`.
@@ -37,7 +38,7 @@ class TableAccess {
   QRect Bounds(int row, int column) const;  // on the screen
   // Of the table and of each cell: read-only, and invisible with the surface.
   QAccessible::State State() const;
-  void Set(const TableCells& shown, int firstKey);
+  void Set(const TableCells& shown, int firstKey, int currentLine);
   // The first cell of `line` takes the accessible focus, which is told; -1
   // (or a line past the last) gives it to none.
   void Focus(int line);

@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
@@ -62,10 +64,28 @@ class WindowWidget : public QWidget {
       event->accept();
       return;
     }
+    const bool menuKey = (mods == Qt::NoModifier && event->key() == Qt::Key_Menu) ||
+                         (mods == Qt::ShiftModifier && event->key() == Qt::Key_F10);
+    if (menuKey) {
+      event->accept();
+      owner_->ContextMenuKey();
+      return;
+    }
     if (mods == Qt::NoModifier && owner_->KeyDown(event->key()))
       event->accept();
     else
       QWidget::keyPressEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    owner_->MouseDown(ClientPoint(event), event->button());
+    event->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton)
+      owner_->MouseDoubleClick(ClientPoint(event));
+    else
+      owner_->MouseDown(ClientPoint(event), event->button());
+    event->accept();
   }
   void wheelEvent(QWheelEvent* event) override {
     // Fine-grained wheels send parts of a notch (120); whole notches count.
@@ -77,6 +97,12 @@ class WindowWidget : public QWidget {
   }
 
  private:
+  QPoint ClientPoint(const QMouseEvent* event) const {
+    const QPoint here = event->position().toPoint();
+    const QWidget* client = owner_->Client();
+    return client && client != this ? client->mapFrom(this, here) : here;
+  }
+
   // F10 opens the first menu of the bar, from where the arrow keys go on.
   bool OpenMenuBar() {
     auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -107,6 +133,8 @@ Window::Window(Window* parent, std::string caption)
 
 Window::~Window() {
   destroying_ = true;
+  // The focus leaves the surface as it goes: nothing is left to draw.
+  if (surface_) surface_->SetFocusChanged({});
   children_.clear();
   delete widget_.data();
 }
@@ -212,6 +240,7 @@ QWidget* Window::BuildContents(QWidget* widget) {
   const int top = ClientTop();
   surface_ = new Surface(widget, [this](DeviceContext& dc) { Paint(dc); });
   surface_->setGeometry(0, top, widget->width(), widget->height() - top);
+  surface_->SetFocusChanged([this](bool focused) { ClientFocus(focused); });
   return surface_;
 }
 
@@ -248,6 +277,10 @@ void Window::BuildMenu(QWidget* widget) {
         QAction* action = popup ? popup->addAction(text) : bar->addAction(text);
         action->setData(entry.Command);
         action->setEnabled(MenuItemEnabled(entry.Command));
+        if (const auto checked = itemChecked_.find(entry.Command); checked != itemChecked_.end()) {
+          action->setCheckable(true);
+          action->setChecked(checked->second);
+        }
         if (entry.Shortcuts)
           action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.Shortcuts)));
         const int command = entry.Command;
@@ -285,6 +318,39 @@ void Window::SetMenuItemText(int command, const std::string& text) {
   if (QAction* action = MenuAction(command)) action->setText(QString::fromStdString(text));
 }
 
+void Window::CheckMenuItem(int command, bool checked) {
+  itemChecked_[command] = checked;
+  if (QAction* action = MenuAction(command)) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+int Window::TrackPopupMenu(const std::vector<int>& commands, QPoint at) {
+  if (!widget_) return 0;
+  QMenu popup(widget_);
+  popup.setFont(SystemFont());
+  for (const int command : commands) {
+    if (command == 0) {
+      popup.addSeparator();
+      continue;
+    }
+    const QAction* item = MenuAction(command);
+    if (!item) continue;
+    // Copies, not the bar's own items: choosing one only names the command,
+    // which then runs once the pop-up has gone.
+    QAction* copy = popup.addAction(item->text());
+    copy->setData(command);
+    copy->setEnabled(item->isEnabled());
+    copy->setCheckable(item->isCheckable());
+    copy->setChecked(item->isChecked());
+    if (!item->shortcuts().isEmpty()) copy->setShortcut(item->shortcuts().front());
+  }
+  const QWidget* client = Client() ? Client() : widget_.data();
+  const QAction* chosen = popup.exec(client->mapToGlobal(at));
+  return chosen ? chosen->data().toInt() : 0;
+}
+
 void Window::CreateChildren() {
   for (auto& child : children_) child->Create(*this);
 }
@@ -306,6 +372,8 @@ bool Window::CloseRequested() {
   QWidget* widget = widget_;
   widget_ = nullptr;
   client_ = nullptr;
+  // The surface outlives this object until the event loop deletes it.
+  if (surface_) surface_->SetFocusChanged({});
   surface_ = nullptr;
   if (widget) {
     widget->hide();
@@ -351,5 +419,9 @@ bool Window::KeyDown(int) {
   return false;
 }
 void Window::MouseWheel(int) {}
+void Window::MouseDown(QPoint, Qt::MouseButton) {}
+void Window::MouseDoubleClick(QPoint) {}
+void Window::ContextMenuKey() {}
+void Window::ClientFocus(bool) {}
 
 }  // namespace fw

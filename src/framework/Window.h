@@ -66,6 +66,13 @@ class Window {
   bool MenuItemEnabled(int command) const;
   // Shows `text` for the menu item of `command` in place of the resource's.
   void SetMenuItemText(int command, const std::string& text);
+  // Shows a check mark beside the menu item of `command`, or none.
+  void CheckMenuItem(int command, bool checked);
+  // Opens a pop-up menu at `at` (client coordinates) holding the menu items
+  // of `commands` as they stand (texts, greyed, check marks), 0 a separator,
+  // and returns the command chosen: 0 when the menu was closed without one.
+  // The caller runs it, after the pop-up has gone.
+  [[nodiscard]] int TrackPopupMenu(const std::vector<int>& commands, QPoint at);
   // A child control made with the window; the window owns it. Returns it.
   template <class C>
   C* AddChild(std::unique_ptr<C> control) {
@@ -124,6 +131,14 @@ class Window {
   // The mouse wheel turned over the client area, in lines as the desktop sets
   // them per notch: negative away from the user.
   virtual void MouseWheel(int lines);
+  // A mouse button pressed, or the left one double-clicked, on the client
+  // area at `at` (client coordinates), where no control took it.
+  virtual void MouseDown(QPoint at, Qt::MouseButton button);
+  virtual void MouseDoubleClick(QPoint at);
+  // The Menu key or Shift+F10, where no control took it.
+  virtual void ContextMenuKey();
+  // The client area took the keyboard focus (true) or lost it.
+  virtual void ClientFocus(bool focused);
 
   // Makes the widget; dialogs make their own kind.
   virtual QWidget* MakeWidget(QWidget* parentWidget);
@@ -153,6 +168,7 @@ class Window {
   // What EnableMenuItem and SetMenuItemText asked for, by command.
   std::map<int, bool> itemEnabled_;
   std::map<int, std::string> itemText_;
+  std::map<int, bool> itemChecked_;
   std::vector<std::unique_ptr<Control>> children_;
   QPointer<QWidget> widget_;
   QWidget* client_ = nullptr;

@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 20> kHelpTopics = {{
+const std::array<HelpTopic, 21> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -77,6 +77,23 @@ const std::array<HelpTopic, 20> kHelpTopics = {{
      "balance of each row, after the row at\r\n"
      "the top, and brings the row it finds to\r\n"
      "the top. Find Next (F3) goes on."},
+    {"Edit|Row Cursor",
+     "While the table has the keyboard, one\r\n"
+     "row is current, framed with dots and\r\n"
+     "pointed at. Up, Down, Page Up, Page\r\n"
+     "Down, Home and End move it; a click\r\n"
+     "makes a row current.\r\n"
+     "Edit Row... (Enter, a double click)\r\n"
+     "edits it; Delete Row (Delete) deletes\r\n"
+     "it after asking; Cleared (Space) sets\r\n"
+     "or removes its cleared mark. The right\r\n"
+     "button, the Menu key or Shift+F10 show\r\n"
+     "the three beside the row.\r\n"
+     "A deposit whose mark you remove is one\r\n"
+     "the bank has not credited yet: it does\r\n"
+     "not count in the cleared balance.\r\n"
+     "Transaction|Edit Deposit... lists the\r\n"
+     "deposits to edit."},
     {"File|Backups",
      "Each save keeps what it replaces as a\r\n"
      "backup in ~/.local/state/penwick: the\r\n"
@@ -103,16 +120,23 @@ const std::array<HelpTopic, 20> kHelpTopics = {{
      "F3 Find Next\r\n"
      "In a list, Enter or Space on the\r\n"
      "selected line does what a double\r\n"
-     "click on it does.\r\n"
+     "click on it does; the arrows select.\r\n"
+     "In the table: arrows, Page Up/Down,\r\n"
+     "Home, End move the row cursor; Enter\r\n"
+     "Edit Row, Delete Delete Row, Space\r\n"
+     "Cleared, Menu or Shift+F10 the row's\r\n"
+     "menu.\r\n"
      "Dates are typed as 12/31/91,\r\n"
      "12/31/1991 or 1/2/91.\r\n"
      "In this window Enter shows the topic\r\n"
      "and Escape closes the window."},
     {"Screen Reader",
      "Tab puts the keyboard on the register\r\n"
-     "table: a screen reader reads the line\r\n"
-     "at the top, and the new top line after\r\n"
-     "each scroll. Each dialog is named by\r\n"
+     "table: a screen reader reads the\r\n"
+     "current row, and the new current row\r\n"
+     "each time the row cursor moves (the\r\n"
+     "top line after a scroll that leaves it\r\n"
+     "out of view). Each dialog is named by\r\n"
      "its heading, each field by its label."},
 }};
 

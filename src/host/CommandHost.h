@@ -1,7 +1,7 @@
 #pragma once
 // What a command may reach of the window that runs it: the document, the
 // window that owns its dialogs and message boxes, the table's six lines, the
-// caption, the scroll position, today's date, and the other commands by
+// caption, the scroll position, the row cursor, today's date, and the other commands by
 // number (Add Check runs New, Delete Check runs Save). Commands see nothing
 // else of the main window, and never one another's folders.
 
@@ -34,6 +34,13 @@ class CommandHost {
   virtual void SetScrollPosition(int position) = 0;
   // The row at the table's top line as last drawn.
   virtual int TopRow() const = 0;
+
+  // The row the table's cursor stands on: a row in use, 0 while none is.
+  virtual int CurrentRow() const = 0;
+  // The cursor to `row` (kept among the rows in use), without scrolling; the
+  // mark follows at the next redraw. A command sets it to the row it added,
+  // edited or found.
+  virtual void SetCurrentRow(int row) = 0;
 
   virtual TodayTexts GetToday() const = 0;
 

@@ -30,6 +30,13 @@ void RowListDialog::Notify(int controlId, int code) {
   if (selected >= 0) LineChosen(controlId, *list, selected);
 }
 
+void RowListDialog::RowDeleted(fw::ListBox& list, int row) {
+  for (int i = 0; i < list.Count(); ++i) {
+    const int carried = list.ItemData(i);
+    if (carried > row) list.SetItemData(i, carried - 1);
+  }
+}
+
 std::string RowListDialog::CheckLine(const RegisterRow& row) {
   std::string line(row.Number.View());
   line += "  $";

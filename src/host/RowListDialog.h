@@ -39,6 +39,10 @@ class RowListDialog : public fw::Dialog {
   void ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,
                 const std::function<std::string(const RegisterRow&)>& lineText);
 
+  // Row `row` was deleted and the rows below it moved up: the lines of `list`
+  // that carry them carry their new indexes.
+  static void RowDeleted(fw::ListBox& list, int row);
+
   // A check's line in the editing and clearing lists: its number, "  $" and
   // its amount, as stored, blanks and all.
   static std::string CheckLine(const RegisterRow& row);

@@ -54,8 +54,8 @@ void AddAdjustment(CommandHost& host, const Comparison& comparison) {
     return;
   }
   const RegisterSnapshot snapshot = TakeSnapshot(host);
-  // Not scrolled into view.
-  reg.AppendRow(AdjustmentRow(comparison, host.GetToday().DateText()));
+  // Not scrolled into view; the cursor stands on it.
+  host.SetCurrentRow(reg.AppendRow(AdjustmentRow(comparison, host.GetToday().DateText())));
   if (!RecomputeOrUndo(host, snapshot)) return;
   host.RedrawRows();
   host.Doc().SetChanged(true);

@@ -42,6 +42,7 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
     doc.SetChanged(true);
     doc.UndoHistory().Clear();
     host.SetScrollPosition(1);
+    host.SetCurrentRow(1);
     host.RedrawRows();
     host.UpdateCaption();
     RemoveLeftCopy(copy);

@@ -57,6 +57,15 @@ constexpr ControlTemplate kDelDeposit[] = {
     {ControlKind::Static, 159, "AMOUNT", 65, 25, 31, 9, SsLeft},
 };
 
+// Delete Deposit's list, to edit a deposit instead.
+constexpr ControlTemplate kEditDeposit[] = {
+    {ControlKind::ListBox, 157, nullptr, 15, 36, 82, 85, kListStyle},
+    {ControlKind::Static, 102, "Double Click deposit info to EDIT", 14, 3, 83, 18, SsCenter},
+    {ControlKind::PushButton, 1, "Finished", 31, 127, 48, 18, BsPushButton | WsTabStop},
+    {ControlKind::Static, 158, "DATE", 18, 26, 26, 9, SsLeft},
+    {ControlKind::Static, 159, "AMOUNT", 65, 25, 31, 9, SsLeft},
+};
+
 constexpr ControlTemplate kClear[] = {
     {ControlKind::PushButton, 2, "Cancel", 135, 131, 50, 12, BsPushButton | WsTabStop},
     {ControlKind::ListBox, 151, nullptr, 19, 35, 57, 79, kListStyle},
@@ -86,6 +95,8 @@ constexpr std::array kTemplates = {
                    kDelCheck},
     DialogTemplate{"DEL_DEPOSIT", kCaptionedModal, 64, 40, 109, 151, "Penwick", nullptr, 0,
                    kDelDeposit},
+    DialogTemplate{"EDIT_DEPOSIT", kCaptionedModal, 64, 40, 109, 151, "Penwick", nullptr, 0,
+                   kEditDeposit},
     DialogTemplate{"CLEAR", kCaptionedModal, 30, 29, 207, 149, "Reconcile", nullptr, 0, kClear},
     DialogTemplate{"PRINTREPORT", kCaptionedModal, 10, 35, 140, 98, "Print Report", nullptr, 0,
                    kPrintReport},

@@ -49,6 +49,7 @@ void AppendEntryRow(CommandHost& host, const RegisterRow& row) {
   // The new row comes into view in the fourth line (kept within 1..195).
   if (host.TopRow() + 4 < index) host.SetScrollPosition(index - 3);
   host.Doc().SetChanged(true);
+  host.SetCurrentRow(index);
   if (RecomputeOrUndo(host, snapshot)) host.RedrawRows();
 }
 

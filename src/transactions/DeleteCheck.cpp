@@ -59,18 +59,16 @@ void DeleteCheckDialog::Setup() {
 
 void DeleteCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
   const std::string number = list.ItemText(selected);
+  const int r = list.ItemData(selected);
   list.Delete(selected);
 
-  // Only the first row with the number goes, even when several carry it.
+  // The line's own row, also where several rows carry the number.
   Register& reg = Reg();
-  for (int i = 2; i <= kRowSlots; ++i) {
-    if (reg.Row(i).Number == number) {
-      Host().Doc().SetChanged(true);
-      reg.DeleteRow(i);
-      deletions_.push_back(reg);
-      return;
-    }
-  }
+  if (r < 2 || !Register::ValidIndex(r) || !reg.Row(r).InUse || reg.Row(r).Number != number) return;
+  Host().Doc().SetChanged(true);
+  reg.DeleteRow(r);
+  RowDeleted(list, r);
+  deletions_.push_back(reg);
 }
 
 void DeleteCheck(CommandHost& host) {

@@ -33,33 +33,32 @@ void DeleteDepositDialog::Setup() {
       [](const RegisterRow& row) { return EntryText(row.Date, row.DepositAmount); });
 }
 
+bool DeleteDepositDialog::ListsRow(const Register& reg, int r, const std::string& text) {
+  if (r < 2 || !Register::ValidIndex(r)) return false;
+  const RegisterRow& row = reg.Row(r);
+  return row.InUse && row.IsDeposit && EntryText(row.Date, row.DepositAmount) == text;
+}
+
 void DeleteDepositDialog::LineChosen(int, fw::ListBox& list, int selected) {
   const std::string text = list.ItemText(selected);
+  const int r = list.ItemData(selected);
   list.Delete(selected);
-
-  // Split at the five blanks and the dollar sign, not at fixed positions, so
-  // that a deposit whose date was typed in another length is found too. An amount holds no
-  // blank and no dollar sign, so the last such run is the separator.
-  std::string date = text;
-  std::string amount;
-  if (const std::size_t at = text.rfind(kDateAmountSeparator); at != std::string::npos) {
-    date = text.substr(0, at);
-    amount = text.substr(at + kDateAmountSeparator.size());
-  }
 
   UndoableStep step(Host(), "Delete Deposit");
   const RegisterSnapshot snapshot = TakeSnapshot(Host());
   Register& reg = Reg();
-  for (int i = 2; i <= kRowSlots; ++i) {
-    if (reg.Row(i).Date == date && reg.Row(i).DepositAmount == amount) {
-      Host().Doc().SetChanged(true);
-      reg.DeleteRow(i);
-      break;
-    }
+  // The line's own row, also where several deposits show alike.
+  const bool deleted = ListsRow(reg, r, text);
+  if (deleted) {
+    Host().Doc().SetChanged(true);
+    reg.DeleteRow(r);
   }
   // Whether or not a row was deleted. A deletion that is undone keeps its
   // deposit, so its entry comes back.
-  if (!RecomputeOrUndo(Host(), snapshot)) list.Add(text);
+  if (!RecomputeOrUndo(Host(), snapshot))
+    list.Add(text, r);
+  else if (deleted)
+    RowDeleted(list, r);
   step.Keep();
   Host().RedrawRows();
 }

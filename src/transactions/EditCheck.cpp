@@ -2,16 +2,13 @@
 // the check in place through the entry dialog on CheckEditBuffer.
 #include <memory>
 
-#include "EntryDialog.h"
 #include "ListDialogs.h"
+#include "RowEdits.h"
 #include "TransactionCommands.h"
 #include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
-#include "framework/Styles.h"
 #include "host/CommandHost.h"
-#include "host/RecomputeOrUndo.h"
-#include "host/UndoableStep.h"
 
 namespace penwick {
 
@@ -39,32 +36,8 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
   if (!Register::ValidIndex(r)) return;
   const RegisterRow& listed = reg.Row(r);
   if (!listed.InUse || listed.IsDeposit || CheckLine(listed) != text) return;
-
-  EntryBuffer& buffer = Host().Doc().Buffers().CheckEditBuffer;
-  for (;;) {
-    // Filled from the row each time: a refused amount or date loses what was typed.
-    const RegisterRow& stored = reg.Row(r);
-    buffer.Number = stored.Number.Str();
-    buffer.Date = stored.Date.Str();
-    buffer.Description = stored.Description.Str();
-    buffer.Amount = stored.CheckAmount.Str();
-    if (RunEntryDialog(this, buffer) != fw::IdOk) return;
-    if (!EntryAccepted(Host(), buffer)) continue;
-
-    UndoableStep step(Host(), "Edit Check");
-    const RegisterSnapshot snapshot = TakeSnapshot(Host());
-    Host().Doc().SetChanged(true);
-    RegisterRow& row = reg.Row(r);
-    row.Number = buffer.Number;
-    row.Date = buffer.Date;
-    row.Description = buffer.Description;
-    row.CheckAmount = buffer.Amount;
-    row.InUse = true;
-    if (RecomputeOrUndo(Host(), snapshot)) Host().RedrawRows();
-    step.Keep();
-    // The list keeps the entry as it was when the dialog opened.
-    return;
-  }
+  // The list keeps the entry as it was when the dialog opened.
+  EditCheckRow(Host(), this, r);
 }
 
 void EditCheck(CommandHost& host) {

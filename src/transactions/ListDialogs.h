@@ -32,7 +32,7 @@ class EditCheckDialog : public RowListDialog {
 };
 
 // "DEL_CHECK": the numbers of the checks. A double click removes the entry
-// and deletes the first row with that number; the balances are recomputed
+// and deletes the row it was made from; the balances are recomputed
 // when the dialog has closed (DeleteCheck). Each deletion adds the register
 // as it then stands to `deletions`, its balances not yet recomputed.
 class DeleteCheckDialog : public RowListDialog {
@@ -48,14 +48,29 @@ class DeleteCheckDialog : public RowListDialog {
 };
 
 // "DEL_DEPOSIT": the deposits as date, five blanks, '$' and amount. A double
-// click removes the entry, deletes the first row with that date and amount,
-// recomputes and redraws.
+// click removes the entry, deletes the row it was made from, recomputes and
+// redraws.
 class DeleteDepositDialog : public RowListDialog {
  public:
   explicit DeleteDepositDialog(CommandHost& host);
 
   // The list entry of a deposit row's date and amount.
   static std::string EntryText(std::string_view date, std::string_view amount);
+  // Row `r` of `reg` is a deposit (not the opening row) listed as `text`.
+  [[nodiscard]] static bool ListsRow(const Register& reg, int r, const std::string& text);
+
+ protected:
+  void Setup() override;
+  void LineChosen(int listId, fw::ListBox& list, int selected) override;
+};
+
+// "DEL_DEPOSIT" with the heading "Double Click deposit info to EDIT": the
+// deposits as Delete Deposit lists them. A double click opens the entry dialog
+// on DepositEditBuffer with the row the line was made from, as Edit Row does;
+// the line then shows the deposit as edited.
+class EditDepositDialog : public RowListDialog {
+ public:
+  explicit EditDepositDialog(CommandHost& host);
 
  protected:
   void Setup() override;

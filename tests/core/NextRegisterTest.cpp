@@ -17,19 +17,22 @@ RegisterRow Cleared(RegisterRow row) {
   return row;
 }
 
-// Opening 500.00, a deposit of 100.00 (uncleared deposits count too), a
-// cleared check of 25.00 and two uncleared checks: the cleared balance is
-// 575.00, and the new register ends where the old one does.
-TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedChecks) {
+// Opening 500.00, a deposit of 100.00, a cleared check of 25.00, two
+// uncleared checks and a deposit of 60.00 the bank has not credited: the
+// cleared balance is 575.00, the new register carries the uncleared rows, and
+// it ends where the old one does.
+TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedRows) {
   Register old = OpenRegister("500.00");
-  RegisterRow deposit = DepositRow("100.00");
-  deposit.Cleared = false;
-  old.AppendRow(deposit);
+  old.AppendRow(Cleared(DepositRow("100.00")));
   old.AppendRow(CheckRow("40.00", "102", "Plumber"));
   old.AppendRow(Cleared(CheckRow("25.00", "101", "Grocer")));
   RegisterRow late = CheckRow("7.25", "103", "Caf\xC3\xA9");
   late.Date = "07/09/91";
   old.AppendRow(late);
+  RegisterRow inTransit = DepositRow("60.00");
+  inTransit.Cleared = false;
+  inTransit.Date = "07/10/91";
+  old.AppendRow(inTransit);
   ASSERT_EQ(RecomputeBalances(old), BalanceFit::Fits);
   const Register before = old;
 
@@ -38,7 +41,7 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedChecks) {
   const Register& next = made.Next;
   EXPECT_EQ(old, before);
   EXPECT_TRUE(next.RegisterOpen());
-  ASSERT_EQ(next.RowCount(), 3);
+  ASSERT_EQ(next.RowCount(), 4);
 
   const RegisterRow& opening = next.Row(1);
   EXPECT_TRUE(opening.InUse && opening.IsDeposit && opening.Cleared);
@@ -56,8 +59,14 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedChecks) {
   EXPECT_EQ(plumber.CheckAmount, "40.00");
   EXPECT_EQ(next.Row(3).Description, "Caf\xC3\xA9");
   EXPECT_EQ(next.Row(3).Date, "07/09/91");
-  EXPECT_EQ(next.Row(3).Balance, old.Row(old.RowCount()).Balance);
   EXPECT_EQ(next.Row(3).Balance, "527.75 ");
+  const RegisterRow& carried = next.Row(4);
+  EXPECT_TRUE(carried.IsDeposit);
+  EXPECT_FALSE(carried.Cleared);
+  EXPECT_EQ(carried.Date, "07/10/91");
+  EXPECT_EQ(carried.DepositAmount, "60.00");
+  EXPECT_EQ(carried.Balance, old.Row(old.RowCount()).Balance);
+  EXPECT_EQ(carried.Balance, "587.75 ");
 }
 
 TEST(NextRegister, WritesTheOpeningAmountWithoutLeadingZeros) {

@@ -59,7 +59,9 @@ TEST(BankBalanceCents, KeepsTheSign) {
   EXPECT_EQ(BankBalanceCents("-.50"), -50);
 }
 
-TEST(SumClearedBalance, CountsEveryDepositAndOnlyTheClearedChecks) {
+// A deposit the bank has not credited yet (its mark removed) counts no more
+// than an uncleared check; the opening row counts, marked or not.
+TEST(SumClearedBalance, CountsTheOpeningRowAndOnlyTheClearedRows) {
   Register reg = OpenRegister("500.00");
   reg.AppendRow(DepositRow("100.00"));
   RegisterRow cleared = CheckRow("25.00");
@@ -74,9 +76,12 @@ TEST(SumClearedBalance, CountsEveryDepositAndOnlyTheClearedChecks) {
   reg.Row(10).InUse = false;
 
   const ClearedBalance balance = SumClearedBalance(reg);
-  EXPECT_EQ(balance.DepositsCents, 60700);
+  EXPECT_EQ(balance.DepositsCents, 60000);
   EXPECT_EQ(balance.ClearedChecksCents, 2500);
-  EXPECT_EQ(balance.Cents(), 58200);
+  EXPECT_EQ(balance.Cents(), 57500);
+
+  reg.Row(1).Cleared = false;
+  EXPECT_EQ(SumClearedBalance(reg).Cents(), 57500);
 }
 
 // Seven-digit totals would drop the carry past 99999.99: these deposits sum

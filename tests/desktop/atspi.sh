@@ -3,7 +3,8 @@
 # running on a private X display with a private session bus and accessibility
 # bus, found in the application's accessible tree and read through the AT-SPI
 # Table interface; the table taking the focus and, on each scroll, moving it
-# to the row now at the top; then a list dialog's lines and a line's action,
+# to the row now at the top, and following the row cursor as a click or a key moves it;
+# then a list dialog's lines and a line's action,
 # and the dialogs named by their headings. Skipped (77) where Xvfb or the
 # AT-SPI bus is not installed.
 # Usage: atspi.sh PENWICK PROBE FIXTURES FOCUS-LISTENER
@@ -32,7 +33,8 @@ track $!
 await_line "$work/bus" . $! || fail "no session bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+# On the display, so that the registry it starts can make mouse events there.
+DISPLAY=$display "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 track $!
 
 # Asked for before the launcher owns its name, the session bus would start a
@@ -190,6 +192,34 @@ for step in first second third; do
   expect_same "the row read after the $step scroll" "$number" "$(name_of "$now")"
   before=$now
 done
+# The row cursor: a click on a line makes its row current, and Down then
+# moves it to the next row; the screen reader is told each current row. The
+# mouse and the key are worked as a screen reader works them, through the
+# registry's device controller.
+mouse() {
+  gdbus call --address "$a11y" -d org.a11y.atspi.Registry \
+    -o /org/a11y/atspi/registry/deviceeventcontroller \
+    -m org.a11y.atspi.DeviceEventController.GenerateMouseEvent "$1" "$2" "$3" >/dev/null
+}
+for line in 2 4; do
+  extents=($(call "$(cell_at "$line" 2)" org.a11y.atspi.Component.GetExtents 0 | grep -o '[0-9-][0-9]*'))
+  mouse $((extents[0] + 5)) $((extents[1] + 5)) abs
+  mouse $((extents[0] + 5)) $((extents[1] + 5)) b1c
+  now=$(await_focus "$before")
+  [[ -n $now && $now != "$before" ]] || fail "the focus did not follow the row cursor to line $line"
+  expect_same "the current row's cell" "$(cell_at "$line" 0)" "$now"
+  expect_same "the current row read" "$(printf '1%02d' $((top + line)))" "$(name_of "$now")"
+  before=$now
+done
+# Down, made as a screen reader makes keys, moves it to the next row.
+gdbus call --address "$a11y" -d org.a11y.atspi.Registry \
+  -o /org/a11y/atspi/registry/deviceeventcontroller \
+  -m org.a11y.atspi.DeviceEventController.GenerateKeyboardEvent 65364 "" 3 >/dev/null
+now=$(await_focus "$before")
+[[ -n $now && $now != "$before" ]] || fail "the focus did not follow the row cursor on Down"
+expect_same "the current row's cell after Down" "$(cell_at 5 0)" "$now"
+expect_same "the current row read after Down" "$(printf '1%02d' $((top + 5)))" "$(name_of "$now")"
+
 item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
   fail "no menu item Edit Check..."
 # The menu's action runs the modal dialog before it answers: not waited for.

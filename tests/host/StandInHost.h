@@ -23,12 +23,15 @@ class StandInHost : public CommandHost {
   int ScrollPosition() const override { return position; }
   void SetScrollPosition(int p) override { position = p; }
   int TopRow() const override { return position; }
+  int CurrentRow() const override { return current; }
+  void SetCurrentRow(int row) override { current = row; }
   TodayTexts GetToday() const override { return penwick::GetToday(today_); }
   void RunCommand(int command) override { commandsRun.push_back(command); }
 
   Document document;
   fw::Window window{nullptr, "stand-in host"};
   int position = 1;
+  int current = 0;
   int redraws = 0;
   int captionUpdates = 0;
   std::vector<int> commandsRun;

@@ -205,7 +205,8 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
       {"home", Qt::Key_Home},     {"end", Qt::Key_End},
       {"f1", Qt::Key_F1},         {"f10", Qt::Key_F10},
       {"alt", Qt::Key_Alt},       {"space", Qt::Key_Space},
-      {"tab", Qt::Key_Tab},
+      {"tab", Qt::Key_Tab},       {"delete", Qt::Key_Delete},
+      {"menu", Qt::Key_Menu},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
                                   [&](const auto& entry) { return name == entry.first; });

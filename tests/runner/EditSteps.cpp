@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -52,6 +53,50 @@ Runner::Result Runner::onGreyed(const Step& step, std::string& found) {
     return Result::Fail;
   }
   found = "no menu item with this command";
+  return Result::Fail;
+}
+
+// checked N yes|no: whether the menu item of command N shows a check mark.
+Runner::Result Runner::onChecked(const Step& step, std::string& found) {
+  int command = 0;
+  if (!IntArg(step, 0, command, found)) return Result::Fail;
+  QWidget* main = mainWidget();
+  if (!main) {
+    found = "the main window is not open";
+    return Result::Fail;
+  }
+  for (QAction* action : main->findChildren<QAction*>()) {
+    if (!action->data().isValid() || action->data().toInt() != command) continue;
+    if (action->isChecked() == (step.args[1].text == "yes")) return Result::Done;
+    found = action->isChecked() ? "checked" : "not checked";
+    return Result::Fail;
+  }
+  found = "no menu item with this command";
+  return Result::Fail;
+}
+
+// popup "ITEM"...: the items of the pop-up menu open now, separators left
+// out; a greyed item ends in " (greyed)", a checked one in " (checked)".
+Runner::Result Runner::onPopup(const Step& step, std::string& found) {
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!popup) {
+    found = "no pop-up menu is open";
+    return Result::Wait;
+  }
+  std::vector<QString> items;
+  for (const QAction* action : popup->actions()) {
+    if (action->isSeparator()) continue;
+    QString item = action->text();
+    if (!action->isEnabled()) item += " (greyed)";
+    if (action->isChecked()) item += " (checked)";
+    items.push_back(item);
+  }
+  bool same = items.size() == step.args.size();
+  for (std::size_t i = 0; same && i < items.size(); ++i) same = items[i] == Arg(step, i);
+  if (same) return Result::Done;
+  QStringList shown;
+  for (const QString& item : items) shown << QString::fromStdString(Quoted(item));
+  found = shown.join(' ').toStdString();
   return Result::Fail;
 }
 

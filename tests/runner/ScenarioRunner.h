@@ -121,6 +121,11 @@ class Runner {
   Result onRow(const Step& step, std::string& found);
   Result onRed(const Step& step, std::string& found);
   Result onPixels(const Step& step, std::string& found);
+  Result onCurrentrow(const Step& step, std::string& found);
+  Result onTableclick(const Step& step, std::string& found);
+  Result onTablepicture(const Step& step, std::string& found);
+  Result onChecked(const Step& step, std::string& found);
+  Result onPopup(const Step& step, std::string& found);
   Result onSpoken(const Step& step, std::string& found);
   Result spokenLine(const Step& step, int line, std::string& found);
 

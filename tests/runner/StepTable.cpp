@@ -58,6 +58,9 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"row", 8, &Runner::onRow, false},
       {"red", 2, &Runner::onRed, false},
       {"pixels", 0, &Runner::onPixels, false},
+      {"currentrow", 1, &Runner::onCurrentrow, false},
+      {"tableclick", kAnyArgs, &Runner::onTableclick, false},
+      {"tablepicture", kAnyArgs, &Runner::onTablepicture, false},
       {"spoken", 8, &Runner::onSpoken, false},
       // Files (FileSteps.cpp).
       {"fileline", 3, &Runner::onFileline, kAfterEnd},
@@ -78,6 +81,8 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       // The Edit menu's keys and traces (EditSteps.cpp).
       {"shortcut", 1, &Runner::onShortcut, false},
       {"greyed", 2, &Runner::onGreyed, false},
+      {"checked", 2, &Runner::onChecked, false},
+      {"popup", kAnyArgs, &Runner::onPopup, false},
       {"messageicon", 1, &Runner::onMessageicon, false},
       {"focusedline", 1, &Runner::onFocusedline, false},
       // Backups, recovery copies and the end by SIGKILL (SafetySteps.cpp).

@@ -2,6 +2,8 @@
 // of a balance, its pixels against a fresh paint, and what a screen reader
 // reads of it.
 #include <QAccessible>
+#include <QPointer>
+#include <QTest>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -114,6 +116,72 @@ Runner::Result Runner::onPixels(const Step&, std::string& found) {
   { fw::DeviceContext paint = surface->Context(); }
   found = pixelDifference(drawn, surface->Image());
   return found.empty() ? Result::Done : Result::Fail;
+}
+
+// currentrow N: the register row the table's cursor stands on (0: none).
+Runner::Result Runner::onCurrentrow(const Step& step, std::string& found) {
+  int row = 0;
+  if (!IntArg(step, 0, row, found)) return Result::Fail;
+  penwick::MainWindow* main = app_.Main();
+  if (!main) {
+    found = "the main window is not open";
+    return Result::Fail;
+  }
+  if (main->CurrentRow() == row) return Result::Done;
+  found = std::to_string(main->CurrentRow());
+  return Result::Fail;
+}
+
+// tableclick LINE [right|double]: a click of the left button (or the right
+// one, or a double click) in the description cell of a table line.
+Runner::Result Runner::onTableclick(const Step& step, std::string& found) {
+  int line = 0;
+  if (step.args.empty() || !tableLine(step, line, found)) return Result::Fail;
+  fw::Surface* surface = tableSurface(found);
+  if (!surface) return Result::Fail;
+  const QString how = step.args.size() > 1 ? Arg(step, 1) : QString();
+  if (step.args.size() > 2 || (!how.isEmpty() && how != "right" && how != "double")) {
+    found = "tableclick LINE [right|double]";
+    return Result::Fail;
+  }
+  const QPoint at(200, penwick::table::RuleY(line) + penwick::table::kLineHeight / 2);
+  QPointer<QWidget> target = surface;
+  post([target, at, how] {
+    if (!target) return;
+    if (how == "right") {
+      QTest::mouseClick(target, Qt::RightButton, {}, at);
+    } else {
+      QTest::mouseClick(target, Qt::LeftButton, {}, at);
+      if (how == "double") QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    }
+  });
+  return Result::Done;
+}
+
+// tablepicture "NAME": keeps the table's pixels under NAME;
+// tablepicture "NAME" same|differs: the table is drawn as in that picture, or not.
+Runner::Result Runner::onTablepicture(const Step& step, std::string& found) {
+  fw::Surface* surface = tableSurface(found);
+  if (!surface || step.args.empty() || step.args.size() > 2) {
+    if (surface) found = "tablepicture \"NAME\" [same|differs]";
+    return Result::Fail;
+  }
+  { fw::DeviceContext flush = surface->Context(); }
+  const QImage now = surface->Image().copy();
+  const QString name = Arg(step, 0);
+  if (step.args.size() == 1) {
+    pictures_[name] = now;
+    return Result::Done;
+  }
+  const QString how = Arg(step, 1);
+  const auto kept = pictures_.find(name);
+  if (kept == pictures_.end() || (how != "same" && how != "differs")) {
+    found = kept == pictures_.end() ? "no picture kept as " + Quoted(name) : "same|differs";
+    return Result::Fail;
+  }
+  if ((kept->second == now) == (how == "same")) return Result::Done;
+  found = how == "same" ? "it is drawn differently" : "it is drawn the same";
+  return Result::Wait;  // the focus may still be on its way
 }
 
 // spoken LINE "CELL"...: the seven cells of a table line as a screen reader

@@ -1,0 +1,59 @@
+// Where the keys move the row cursor, and how far the table scrolls to keep
+// it in view: within the rows in use and the scroll range, never further
+// than needed.
+#include <gtest/gtest.h>
+
+#include "app/RegisterTable.h"
+
+namespace penwick::table {
+namespace {
+
+TEST(RowCursor, KeysMoveAmongTheRowsInUse) {
+  struct Case {
+    int row;
+    int rowCount;
+    CursorMove move;
+    int moved;
+  };
+  const Case cases[] = {
+      {1, 12, CursorMove::Up, 1},        {1, 12, CursorMove::Down, 2},
+      {12, 12, CursorMove::Down, 12},    {3, 12, CursorMove::PageUp, 1},
+      {7, 12, CursorMove::PageUp, 2},    {7, 12, CursorMove::PageDown, 12},
+      {8, 12, CursorMove::PageDown, 12}, {5, 12, CursorMove::Last, 12},
+      {5, 12, CursorMove::First, 1},     {199, 199, CursorMove::Down, 199},
+      {1, 1, CursorMove::PageDown, 1},   {1, 1, CursorMove::Last, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.row << " of " << c.rowCount << " move " << int(c.move));
+    EXPECT_EQ(MovedRow(c.row, c.rowCount, c.move), c.moved);
+  }
+}
+
+TEST(RowCursor, TheTableScrollsJustEnoughToShowTheRow) {
+  struct Case {
+    int top;
+    int row;
+    int shown;
+  };
+  const Case cases[] = {
+      {1, 1, 1},    {1, 6, 1},     {1, 7, 2},   {10, 9, 9},      {10, 15, 10},
+      {10, 16, 11}, {1, 199, 194}, {195, 1, 1}, {195, 199, 195},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "top " << c.top << " row " << c.row);
+    EXPECT_EQ(TopShowing(c.top, c.row), c.shown);
+  }
+}
+
+TEST(RowCursor, AClickFindsTheLineBetweenItsRules) {
+  EXPECT_EQ(LineAt(RuleY(0)), -1);
+  EXPECT_EQ(LineAt(RuleY(0) + 1), 0);
+  EXPECT_EQ(LineAt(RuleY(1) - 1), 0);
+  EXPECT_EQ(LineAt(RuleY(1) + 1), 1);
+  EXPECT_EQ(LineAt(RuleY(5) + 15), 5);
+  EXPECT_EQ(LineAt(RuleY(6)), -1);
+  EXPECT_EQ(LineAt(kHeadingY), -1);
+}
+
+}  // namespace
+}  // namespace penwick::table
