@@ -41,14 +41,15 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
   if (!listed.InUse || listed.IsDeposit || CheckLine(listed) != text) return;
 
   EntryBuffer& buffer = Host().Doc().Buffers().CheckEditBuffer;
+  // Filled from the row once: a refused amount or date comes back as typed.
+  const RegisterRow& stored = reg.Row(r);
+  buffer.Number = stored.Number.Str();
+  buffer.Date = stored.Date.Str();
+  buffer.Description = stored.Description.Str();
+  buffer.Amount = stored.CheckAmount.Str();
+  buffer.Memo = stored.Memo.Str();
   for (;;) {
-    // Filled from the row each time: a refused amount or date loses what was typed.
-    const RegisterRow& stored = reg.Row(r);
-    buffer.Number = stored.Number.Str();
-    buffer.Date = stored.Date.Str();
-    buffer.Description = stored.Description.Str();
-    buffer.Amount = stored.CheckAmount.Str();
-    if (RunEntryDialog(this, buffer) != fw::IdOk) return;
+    if (RunEntryDialog(this, buffer, MakeEntryAids(Host(), false)) != fw::IdOk) return;
     if (!EntryAccepted(Host(), buffer)) continue;
 
     UndoableStep step(Host(), "Edit Check");
@@ -59,6 +60,7 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
     row.Date = buffer.Date;
     row.Description = buffer.Description;
     row.CheckAmount = buffer.Amount;
+    row.Memo = buffer.Memo;
     row.InUse = true;
     if (RecomputeOrUndo(Host(), snapshot)) Host().RedrawRows();
     step.Keep();
