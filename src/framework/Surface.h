@@ -51,6 +51,8 @@ class Surface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   // With a table attached, its top row takes the screen reader's focus.
   void focusInEvent(QFocusEvent* event) override;
+  // With a table attached, the tool tip of the cell under the pointer.
+  bool event(QEvent* event) override;
 
  private:
   friend class DeviceContext;

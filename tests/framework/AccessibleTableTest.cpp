@@ -34,7 +34,7 @@ class ListWindow : public Window {
     for (int line = 0; line < 2; ++line) {
       const int item = bar_->Position() + line;
       cells.push_back(
-          {{QString::number(item), {}}, {QString("item %1").arg(item), item % 2 ? "odd" : ""}});
+          {{QString::number(item), {}, {}}, {QString("item %1").arg(item), item % 2 ? "odd" : "", {}}});
     }
     SetTableCells(*DrawingSurface(), cells, bar_->Position());
   }
@@ -178,7 +178,7 @@ TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheTopRowsFirstCellHasIt) {
 }
 
 TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
-  SetTableCells(*window_.DrawingSurface(), {{{"only", "first"}}});
+  SetTableCells(*window_.DrawingSurface(), {{{"only", "first", {}}}});
   QAccessibleInterface* table = tableOf(window_);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(name(table, 0, 0), "only");
