@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <memory>
 #include <vector>
@@ -185,6 +187,24 @@ TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
   EXPECT_EQ(name(table, 0, 1), "");
   EXPECT_EQ(name(table, 1, 0), "");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+}
+
+// The pointer resting on a cell shows that cell's tool tip, from the edges
+// the table was attached with.
+TEST_F(AccessibleTableTest, ACellsToolTipShowsWhereThePointerRests) {
+  SetTableCells(*window_.DrawingSurface(),
+                {{{"1", {}, {}}, {"plain", {}, {}}}, {{"2", {}, "the memo"}, {"tipped", {}, "the memo"}}});
+  Surface& surface = *window_.DrawingSurface();
+  const auto hover = [&](QPoint at) {
+    QHelpEvent event(QEvent::ToolTip, at, surface.mapToGlobal(at));
+    QApplication::sendEvent(&surface, &event);
+  };
+  hover({60, 50});  // second row, second column
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "the memo");
+  hover({20, 45});  // second row, first column
+  EXPECT_EQ(QToolTip::text(), "the memo");
+  QToolTip::hideText();
 }
 
 // A screen reader asks the table for its focused child and each cell for its
