@@ -3,6 +3,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStringListModel>
@@ -53,6 +54,9 @@ void Edit::OfferCompletions(const std::vector<std::string>& choices,
   // In the order given, not sorted: the caller's order is the one that matters.
   completer->setModelSorting(QCompleter::UnsortedModel);
   completer->setMaxVisibleItems(6);
+  // The list is a window of its own: it takes the field's font, not the
+  // application's, so that it reads as part of the dialog.
+  completer->popup()->setFont(line->font());
   line->setCompleter(completer);
   // Only a choice taken from the list (a click, or Enter on it) is told:
   // typing on without taking one changes nothing.
