@@ -39,7 +39,8 @@ std::optional<std::string> SteppedNumber(std::string_view text, int step, int hi
 
 CivilDate NextDay(CivilDate date, int days) {
   if (days > 0) {
-    if (IsRealDate(date.Year, date.Month, date.Day + 1)) return {date.Year, date.Month, date.Day + 1};
+    if (IsRealDate(date.Year, date.Month, date.Day + 1))
+      return {date.Year, date.Month, date.Day + 1};
     if (date.Month < 12) return {date.Year, date.Month + 1, 1};
     return {date.Year + 1, 1, 1};
   }

@@ -4,6 +4,7 @@
 // completes the payees the earlier one used. Written on each save; a file
 // that cannot be read or written costs only the completions.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace penwick {
 
 // The payee file holds at most this many payees and is read only up to this size.
 inline constexpr std::size_t kKeptPayees = 500;
-inline constexpr std::size_t kMaxPayeeFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxPayeeFileBytes = std::size_t{64} * 1024;
 
 // StateFolder() + "/payees"; empty when there is no state folder.
 [[nodiscard]] std::string PayeeFilePath();

@@ -41,9 +41,10 @@ std::vector<PayeeAmount> RegisterPayees(const Register& reg) {
     const RegisterRow& row = reg.Row(i);
     const std::string_view payee = TrimmedBlanks(row.Description.View());
     if (!row.InUse || payee.empty() || FixedDescription(payee)) continue;
-    PayeeAmount entry{std::string(payee),
-                      std::string(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View()),
-                      row.IsDeposit};
+    PayeeAmount entry{
+        std::string(payee),
+        std::string(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View()),
+        row.IsDeposit};
     if (!Holds(payees, entry)) payees.push_back(std::move(entry));
   }
   return payees;
@@ -86,9 +87,10 @@ std::vector<PayeeAmount> ParsePayees(std::string_view text) {
     const std::string_view amount = line.substr(2, tab - 2);
     const std::string_view payee = line.substr(tab + 1);
     // Only what a row could hold: an amount the register stores, a payee of a row's length.
-    if (!ValidateAmount(amount).Accepted || amount.size() > kStoredAmountLength ||
-        payee.empty() || Utf8Length(payee) > decltype(RegisterRow::Description)::kCapacity || !IsValidUtf8(payee) ||
-        std::any_of(payee.begin(), payee.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    if (!ValidateAmount(amount).Accepted || amount.size() > kStoredAmountLength || payee.empty() ||
+        Utf8Length(payee) > decltype(RegisterRow::Description)::kCapacity || !IsValidUtf8(payee) ||
+        std::any_of(payee.begin(), payee.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
       continue;
     payees.push_back({std::string(payee), std::string(amount), line[0] == 'D'});
   }

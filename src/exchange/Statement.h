@@ -22,7 +22,7 @@ struct StatementEntry {
   // The file's memo where the description came from the payee's name (a memo
   // that stood in for a missing name is the description); likewise.
   std::string Memo;
-  bool Cleared = false;           // the file marks it cleared
+  bool Cleared = false;  // the file marks it cleared
   // Why it cannot be taken, when the reader already knows (an amount the
   // file's library could not read); empty otherwise.
   std::string Problem;

@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "SaveBackup.h"
 #include "core/NextRegister.h"
+#include "core/PayeeFile.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
@@ -74,6 +75,9 @@ void StartNextRegister(CommandHost& host) {
     TellFileError(host, "The register could not be saved to", path, written.Error);
     return;
   }
+  // The new file holds none of the old register's payees: the next one
+  // completes them from the payee file (a failure costs only the completions).
+  static_cast<void>(UpdatePayeeFile(PayeeFilePath(), RegisterPayees(doc.Reg())));
   // Read back through Open's own step, so the window holds what the file holds.
   if (!OpenFile(host, path)) return;
   doc.SetChanged(false);

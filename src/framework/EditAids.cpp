@@ -1,9 +1,9 @@
 // What an edit field can do beyond holding a text: a filter that sees each
 // typed character first, and a list of completions offered under the field.
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStringListModel>
@@ -24,8 +24,7 @@ class TypingFilter : public QObject {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     // Shortcuts and the keys that move or edit are the field's own.
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-      return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString text = key->text();
     if (text.size() != 1 || !text[0].isPrint()) return false;
     return filter_(text[0].unicode());
@@ -38,7 +37,8 @@ class TypingFilter : public QObject {
 }  // namespace
 
 void Edit::FilterTyping(std::function<bool(char32_t typed)> filter) {
-  if (QLineEdit* line = LineEdit()) line->installEventFilter(new TypingFilter(line, std::move(filter)));
+  if (QLineEdit* line = LineEdit())
+    line->installEventFilter(new TypingFilter(line, std::move(filter)));
 }
 
 void Edit::OfferCompletions(const std::vector<std::string>& choices,
@@ -60,10 +60,9 @@ void Edit::OfferCompletions(const std::vector<std::string>& choices,
   line->setCompleter(completer);
   // Only a choice taken from the list (a click, or Enter on it) is told:
   // typing on without taking one changes nothing.
-  QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), line,
-                   [accepted = std::move(accepted)](const QString& choice) {
-                     accepted(choice.toStdString());
-                   });
+  QObject::connect(
+      completer, qOverload<const QString&>(&QCompleter::activated), line,
+      [accepted = std::move(accepted)](const QString& choice) { accepted(choice.toStdString()); });
 }
 
 }  // namespace fw

@@ -2,9 +2,9 @@
 
 #include <QHelpEvent>
 #include <QPaintEvent>
-#include <QToolTip>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include "DeviceContext.h"
 #include "Fonts.h"

@@ -38,8 +38,8 @@ class EntryDialog : public fw::Dialog {
       std::vector<std::string> names;
       names.reserve(aids_.Payees.size());
       for (const PayeeAmount& payee : aids_.Payees) names.push_back(payee.Payee);
-      description->OfferCompletions(
-          names, [this](const std::string& chosen) { PayeeChosen(chosen); });
+      description->OfferCompletions(names,
+                                    [this](const std::string& chosen) { PayeeChosen(chosen); });
     }
   }
 

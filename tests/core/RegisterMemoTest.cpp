@@ -37,7 +37,8 @@ class OldReader {
 
   OldRegister Read() {
     OldRegister reg;
-    while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
+    while (at_ < text_.size() &&
+           std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
       ++at_;
     while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
       reg.RowCount = reg.RowCount * 10 + (text_[at_++] - '0');

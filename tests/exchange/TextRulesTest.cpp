@@ -46,9 +46,9 @@ TEST(TextRules, ParseMoneyReadsAmountsAsExactCents) {
 
 // An amount that both Import and the entry dialogs take has one value.
 TEST(TextRules, AnAmountBothImportAndEntryTakeHasTheSameValue) {
-  const char* const texts[] = {"50",     "50.5",    ".5",  "$1,234.56", " 12.50 ", "2,450.00",
-                               "05.00",  "9999.99", "0",   "$ 7",       "1,000",   "12,50",
-                               "10000",  "12a.45",  "",    ".05",       "$0.99",   "1,23"};
+  const char* const texts[] = {"50",    "50.5",    ".5", "$1,234.56", " 12.50 ", "2,450.00",
+                               "05.00", "9999.99", "0",  "$ 7",       "1,000",   "12,50",
+                               "10000", "12a.45",  "",   ".05",       "$0.99",   "1,23"};
   int both = 0;
   for (const char* text : texts) {
     SCOPED_TRACE(text);

@@ -35,8 +35,8 @@ class ListWindow : public Window {
     TableCells cells;
     for (int line = 0; line < 2; ++line) {
       const int item = bar_->Position() + line;
-      cells.push_back(
-          {{QString::number(item), {}, {}}, {QString("item %1").arg(item), item % 2 ? "odd" : "", {}}});
+      cells.push_back({{QString::number(item), {}, {}},
+                       {QString("item %1").arg(item), item % 2 ? "odd" : "", {}}});
     }
     SetTableCells(*DrawingSurface(), cells, bar_->Position());
   }
@@ -192,8 +192,8 @@ TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
 // The pointer resting on a cell shows that cell's tool tip, from the edges
 // the table was attached with.
 TEST_F(AccessibleTableTest, ACellsToolTipShowsWhereThePointerRests) {
-  SetTableCells(*window_.DrawingSurface(),
-                {{{"1", {}, {}}, {"plain", {}, {}}}, {{"2", {}, "the memo"}, {"tipped", {}, "the memo"}}});
+  SetTableCells(*window_.DrawingSurface(), {{{"1", {}, {}}, {"plain", {}, {}}},
+                                            {{"2", {}, "the memo"}, {"tipped", {}, "the memo"}}});
   Surface& surface = *window_.DrawingSurface();
   const auto hover = [&](QPoint at) {
     QHelpEvent event(QEvent::ToolTip, at, surface.mapToGlobal(at));
