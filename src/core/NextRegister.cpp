@@ -25,6 +25,7 @@ NextRegister MakeNextRegister(const Register& old, std::string_view today) {
     check.Date = row.Date;
     check.Description = row.Description;
     check.CheckAmount = row.CheckAmount;
+    check.Memo = row.Memo;
     next.AppendRow(check);
   }
   if (RecomputeBalances(next) != BalanceFit::Fits) result.Verdict = NextRegisterVerdict::Overflow;

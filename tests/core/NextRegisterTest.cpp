@@ -29,6 +29,7 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedChecks) {
   old.AppendRow(Cleared(CheckRow("25.00", "101", "Grocer")));
   RegisterRow late = CheckRow("7.25", "103", "Caf\xC3\xA9");
   late.Date = "07/09/91";
+  late.Memo = "cake for the office";
   old.AppendRow(late);
   ASSERT_EQ(RecomputeBalances(old), BalanceFit::Fits);
   const Register before = old;
@@ -56,6 +57,8 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedChecks) {
   EXPECT_EQ(plumber.CheckAmount, "40.00");
   EXPECT_EQ(next.Row(3).Description, "Caf\xC3\xA9");
   EXPECT_EQ(next.Row(3).Date, "07/09/91");
+  EXPECT_EQ(next.Row(3).Memo, "cake for the office");  // the memo goes with its check
+  EXPECT_EQ(plumber.Memo, "");
   EXPECT_EQ(next.Row(3).Balance, old.Row(old.RowCount()).Balance);
   EXPECT_EQ(next.Row(3).Balance, "527.75 ");
 }
