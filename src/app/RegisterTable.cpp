@@ -192,8 +192,12 @@ fw::TableCells AccessibleCells(const Register& reg, int topRow) {
     const RegisterRow& row = reg.Row(topRow + line);
     if (!row.InUse) continue;  // an empty line, as drawn
     for (const CellPlace& place : kCells) {
-      fw::TableCell cell{spoken(cellText(row, place.cell)), {}};
+      // The memo stands nowhere in the table: it is the row's tool tip, and
+      // what a screen reader says of the description beside its text.
+      const QString memo = spoken(row.Memo.View());
+      fw::TableCell cell{spoken(cellText(row, place.cell)), {}, memo};
       if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
+      if (place.cell == Cell::Description && !memo.isEmpty()) cell.Description = "memo: " + memo;
       cells[std::size_t(line)].push_back(std::move(cell));
     }
   }

@@ -11,7 +11,7 @@ AmountVerdict ValidateBankBalance(std::string_view text) {
   if (!verdict.Accepted) return verdict;
   // Accepted means the point stands third from the end.
   if (magnitude.size() - 3 > static_cast<std::size_t>(kBankBalanceMaxIntegerDigits))
-    return AmountVerdict{false, std::string(kFormatMessage), std::string(kFormatCaption)};
+    return AmountVerdict{false, std::string(kFormatMessage), std::string(kFormatCaption), {}};
   return verdict;
 }
 

@@ -31,6 +31,8 @@ struct RegisterRow {
   FixedText<40> Description{"                                        "};
   FixedText<7> CheckAmount{"       "};
   FixedText<7> DepositAmount{"       "};
+  // The memo line of the entry dialog; empty without one.
+  FixedText<60> Memo{};
 
   friend bool operator==(const RegisterRow&, const RegisterRow&) = default;
 };

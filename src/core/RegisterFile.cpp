@@ -30,8 +30,8 @@ std::string_view FlagText(bool flag) {
   return flag ? "1" : "0";
 }
 
-// A row's block in the file's order: its three flags, then its six texts (the
-// block's tenth line is empty). The reader and the writer both go by it.
+// A row's block in the file's order: its three flags, then its seven texts,
+// the memo last. The reader and the writer both go by it.
 template <typename Row, typename Flag, typename Text>
 void EachFieldOfBlock(Row& row, Flag&& flag, Text&& text) {
   flag(row.InUse);
@@ -43,6 +43,7 @@ void EachFieldOfBlock(Row& row, Flag&& flag, Text&& text) {
   text(row.DepositAmount);
   text(row.CheckAmount);
   text(row.Balance);
+  text(row.Memo);
 }
 
 }  // namespace
@@ -55,7 +56,6 @@ std::string FormatRegisterFile(const Register& reg) {
     EachFieldOfBlock(
         reg.Row(i), [&](bool flag) { AppendLine(out, FlagText(flag)); },
         [&](const auto& text) { AppendLine(out, text); });
-    AppendLine(out, "");
   }
   return out;
 }
@@ -194,7 +194,6 @@ Result<> ParseRegisterFile(std::string_view content, Register& reg) {
     EachFieldOfBlock(
         reg.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },
         [&](auto& text) { ReadText(lines, text); });
-    lines.Next();
   }
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.

@@ -1,7 +1,10 @@
 #pragma once
 // The register file's text: a count line, then 200 blocks of ten lines, CR LF
-// line ends, UTF-8. Reading is lenient with what an old or short file may hold
-// (missing lines, odd flag texts, over-long fields, LF or CR line ends,
+// line ends, UTF-8. A block's tenth line holds the row's memo, empty without
+// one, so that a register without memos is written as it always was and a
+// reader that skips the tenth line still reads every other field. Reading is
+// lenient with what an old or short file may hold (missing lines, odd flag
+// texts, over-long fields, LF or CR line ends,
 // Windows-1252 text) and refuses what only damage makes: a first word that is
 // not a number, a negative count, a NUL or another control character in a
 // line. Both work on bytes in memory; reading and writing a path is

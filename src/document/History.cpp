@@ -9,12 +9,12 @@ namespace penwick {
 namespace {
 
 // A row packed: a byte of flags, then each text as its length and its bytes
-// (a text holds at most 160 bytes).
+// (a text holds at most 240 bytes, the memo's 60 characters).
 void pack(const RegisterRow& row, std::string& out) {
   out += static_cast<char>((row.InUse ? 1 : 0) | (row.IsDeposit ? 2 : 0) | (row.Cleared ? 4 : 0));
   for (std::string_view text :
        {row.Balance.View(), row.Number.View(), row.Date.View(), row.Description.View(),
-        row.CheckAmount.View(), row.DepositAmount.View()}) {
+        row.CheckAmount.View(), row.DepositAmount.View(), row.Memo.View()}) {
     out += static_cast<char>(text.size());
     out += text;
   }
@@ -39,6 +39,7 @@ RegisterRow unpack(const std::string& packed, std::size_t& at) {
   row.Description = text();
   row.CheckAmount = text();
   row.DepositAmount = text();
+  row.Memo = text();
   return row;
 }
 

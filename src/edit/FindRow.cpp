@@ -18,7 +18,7 @@ bool RowContains(const RegisterRow& row, std::string_view text) {
   const QString wanted = qt(text);
   for (std::string_view field :
        {row.Number.View(), row.Date.View(), row.Description.View(), row.DepositAmount.View(),
-        row.CheckAmount.View(), row.Balance.View()}) {
+        row.CheckAmount.View(), row.Balance.View(), row.Memo.View()}) {
     if (qt(field).contains(wanted, Qt::CaseInsensitive)) return true;
   }
   return false;

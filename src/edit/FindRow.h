@@ -8,8 +8,8 @@ namespace penwick {
 class Register;
 struct RegisterRow;
 
-// Whether the row's number, date, description, deposit or check amount or
-// balance contains `text`, regardless of case (of every letter, not only
+// Whether the row's number, date, description, deposit or check amount,
+// balance or memo contains `text`, regardless of case (of every letter, not only
 // ASCII's).
 bool RowContains(const RegisterRow& row, std::string_view text);
 

@@ -18,7 +18,7 @@ std::string csvField(const std::string& text) {
 }  // namespace
 
 std::string ExportCsv(const Register& reg) {
-  std::string text = "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance\r\n";
+  std::string text = "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo\r\n";
   for (int i = 1; i <= reg.RowCount(); ++i) {
     const ExportRow row = ReadExportRow(reg.Row(i));
     text += csvField(row.Number) + ',';
@@ -27,7 +27,8 @@ std::string ExportCsv(const Register& reg) {
     text += (row.IsDeposit ? csvField(row.AmountText) : "") + ',';
     text += (row.IsDeposit ? "" : csvField(row.AmountText)) + ',';
     text += row.Cleared ? "yes," : "no,";
-    text += csvField(row.BalanceText) + "\r\n";
+    text += csvField(row.BalanceText) + ',';
+    text += csvField(row.Memo) + "\r\n";
   }
   return text;
 }

@@ -87,7 +87,7 @@ Records splitRecords(const std::string& text) {
 }
 
 struct Columns {
-  std::optional<std::size_t> Date, Description, Amount, Deposit, Withdrawal, Number, Cleared;
+  std::optional<std::size_t> Date, Description, Amount, Deposit, Withdrawal, Number, Cleared, Memo;
 };
 
 Columns findColumns(const std::vector<std::string>& header) {
@@ -104,6 +104,7 @@ Columns findColumns(const std::vector<std::string>& header) {
     if (name == "withdrawal") take(columns.Withdrawal);
     if (name == "number" || name == "check") take(columns.Number);
     if (name == "cleared") take(columns.Cleared);
+    if (name == "memo") take(columns.Memo);
   }
   return columns;
 }
@@ -184,6 +185,7 @@ StatementRead ReadCsvStatement(std::string_view bytes) {
     entry.Description = field(record, columns.Description);
     entry.Number = CheckNumber(field(record, columns.Number));
     entry.Cleared = clearedText(field(record, columns.Cleared));
+    entry.Memo = field(record, columns.Memo);
     readAmount(columns, record.Fields, entry);
     result.Read.Entries.push_back(std::move(entry));
   }

@@ -14,6 +14,7 @@ ExportRow ReadExportRow(const RegisterRow& row) {
   out.AmountText = CleanField(row.IsDeposit ? row.DepositAmount : row.CheckAmount);
   out.Cents = AmountCents(out.AmountText);
   out.BalanceText = CleanField(row.Balance);
+  out.Memo = CleanField(row.Memo);
   out.IsDeposit = row.IsDeposit;
   out.Cleared = row.Cleared;
   return out;

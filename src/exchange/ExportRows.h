@@ -19,6 +19,7 @@ struct ExportRow {
   std::string AmountText;         // the amount field the row uses, trimmed
   std::int64_t Cents = 0;         // that amount, never negative
   std::string BalanceText;        // trimmed
+  std::string Memo;               // trimmed, control characters as blanks
   bool IsDeposit = false;
   bool Cleared = false;
   bool HasNumber() const { return !Number.empty() && Number != kNotACheckNumber; }

@@ -73,6 +73,7 @@ RegisterRow rowOf(const StatementEntry& entry, bool fromBank) {
   row.InUse = true;
   row.Date = StoredDateText(*entry.Date);
   row.IsDeposit = entry.IsDeposit;
+  row.Memo = entry.Memo;  // cut to the memo's 60 characters
   if (entry.IsDeposit) {
     row.Number = kNotACheckNumber;
     row.Description =

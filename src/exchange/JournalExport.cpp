@@ -47,6 +47,7 @@ std::string ExportJournal(const Register& reg, CivilDate fallback) {
     text += '\n';
     if (!row.Date) text += "    ; register date \"" + row.DateText + "\"\n";
     if (row.HasNumber() && !codeFits) text += "    ; number \"" + row.Number + "\"\n";
+    if (!row.Memo.empty()) text += "    ; " + row.Memo + "\n";
     const std::int64_t change = row.IsDeposit ? row.Cents : -row.Cents;
     const char* other = i == 0          ? "equity:opening balances"
                         : row.IsDeposit ? "income:unknown"

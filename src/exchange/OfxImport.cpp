@@ -121,7 +121,14 @@ StatementEntry entryOf(const OfxTransactionData& data) {
   }
   if (data.check_number_valid) entry.Number = CheckNumber(fieldText(data.check_number));
   if (data.name_valid) entry.Description = fieldText(data.name);
-  if (entry.Description.empty() && data.memo_valid) entry.Description = fieldText(data.memo);
+  // The memo stands in for a missing name; beside a name it is the row's memo.
+  if (data.memo_valid) {
+    std::string memo = fieldText(data.memo);
+    if (entry.Description.empty())
+      entry.Description = std::move(memo);
+    else
+      entry.Memo = std::move(memo);
+  }
   entry.Cleared = true;
   return entry;
 }

@@ -17,6 +17,7 @@ std::string ExportQif(const Register& reg) {
     text += std::string("T") + (row.IsDeposit ? "" : "-") + CentsText(row.Cents) + "\r\n";
     if (row.HasNumber()) text += "N" + row.Number + "\r\n";
     text += "P" + row.Description + "\r\n";
+    if (!row.Memo.empty()) text += "M" + row.Memo + "\r\n";
     if (row.Cleared) text += "C*\r\n";
     text += "^\r\n";
   }

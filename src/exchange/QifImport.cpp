@@ -144,6 +144,7 @@ StatementRead ReadQifStatement(std::string_view bytes) {
     }
     entry.Number = CheckNumber(r.Number);
     entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
+    if (!r.Payee.empty()) entry.Memo = r.Memo;
     entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
     result.Read.Entries.push_back(std::move(entry));
   }

@@ -19,7 +19,10 @@ struct StatementEntry {
   std::int64_t Cents = 0;         // the amount, never negative
   std::string Number;             // the check number: digits, no leading zeros; empty for none
   std::string Description;        // whole, in UTF-8, without control characters
-  bool Cleared = false;           // the file marks it cleared
+  // The file's memo where the description came from the payee's name (a memo
+  // that stood in for a missing name is the description); likewise.
+  std::string Memo;
+  bool Cleared = false;  // the file marks it cleared
   // Why it cannot be taken, when the reader already knows (an amount the
   // file's library could not read); empty otherwise.
   std::string Problem;

@@ -14,6 +14,7 @@
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
+#include "storage/PayeeFile.h"
 #include "storage/RegisterFileIo.h"
 
 namespace penwick {
@@ -24,7 +25,7 @@ namespace {
 constexpr const char* kNewPattern = kNoFilePattern;
 constexpr const char* kSavePattern = "*.pwk";
 constexpr const char* kProductName = "Penwick";
-constexpr int kOpeningBalanceSize = 8;
+constexpr int kOpeningBalanceSize = kTypedAmountLength + 1;  // and the terminator
 
 // Writes the register to `path`; on success the register counts as saved under that name.
 SaveOutcome writeTo(CommandHost& host, const std::string& path) {
@@ -41,6 +42,9 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   doc.SetChanged(false);
   host.UpdateCaption();
   AfterSave(host, backup);
+  // For the completions of the registers that follow this one; a payee file
+  // that cannot be written costs only those, and is not worth a message.
+  static_cast<void>(UpdatePayeeFile(PayeeFilePath(), RegisterPayees(doc.Reg())));
   return SaveOutcome::Written;
 }
 
@@ -141,12 +145,12 @@ void New(CommandHost& host) {
     if (fw::InputBox(owner, "Opening Ballance", "Input opening ballance", amount,
                      kOpeningBalanceSize) != fw::IdOk)
       return;
-    const AmountVerdict verdict = ValidateAmount(amount);
+    const AmountVerdict verdict = CheckTypedAmount(amount);
     if (!verdict.Accepted) {
       fw::MessageBox(owner, verdict.Message, verdict.Caption, fw::MbOk);
       continue;
     }
-    storeOpeningRow(host, amount);
+    storeOpeningRow(host, verdict.Amount);
     host.RedrawRows();
     doc.SetChanged(true);
     step.Keep();

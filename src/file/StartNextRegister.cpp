@@ -14,6 +14,7 @@
 #include "host/RegisterReading.h"
 #include "resources/CommandIds.h"
 #include "storage/FileLinks.h"
+#include "storage/PayeeFile.h"
 #include "storage/RegisterFileIo.h"
 
 namespace penwick {
@@ -66,6 +67,9 @@ void StartNextRegister(CommandHost& host) {
     TellFileError(host, "The register could not be saved to", path, written.Error);
     return;
   }
+  // The new file holds none of the old register's payees: the next one
+  // completes them from the payee file (a failure costs only the completions).
+  static_cast<void>(UpdatePayeeFile(PayeeFilePath(), RegisterPayees(doc.Reg())));
   // Read back through Open's own step, so the window holds what the file holds.
   if (!OpenFile(host, path)) return;
   doc.SetChanged(false);

@@ -20,6 +20,7 @@ class Surface;
 struct TableCell {
   QString Text;
   QString Description;  // what the text alone does not say (empty: nothing)
+  QString ToolTip;      // shown while the pointer rests on the cell (empty: none)
   bool operator==(const TableCell&) const = default;
 };
 

@@ -215,4 +215,11 @@ void Edit::SetText(const std::string& text) {
   if (QLineEdit* line = LineEdit()) line->setText(QString::fromStdString(text));
 }
 
+void Edit::SelectAll() {
+  if (QLineEdit* line = LineEdit()) {
+    line->setFocus(Qt::OtherFocusReason);
+    line->selectAll();
+  }
+}
+
 }  // namespace fw

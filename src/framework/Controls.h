@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -113,6 +115,19 @@ class Edit : public Control {
   void SetLimit(int limit);
   std::string Text() const override;
   void SetText(const std::string& text) override;
+  // Selects the whole text and gives the field the focus, so that typing
+  // replaces what it shows.
+  void SelectAll();
+
+  // Sees each character typed into the field before the field does; returns
+  // true when it took the character (which is then not typed). Set after the
+  // widget exists (EditAids.cpp).
+  void FilterTyping(std::function<bool(char32_t typed)> filter);
+  // Offers `choices`, in their order, in a list under the field once the
+  // user has typed the first characters of one, matched regardless of case;
+  // `accepted` is told the choice the user takes. Set after the widget exists.
+  void OfferCompletions(const std::vector<std::string>& choices,
+                        std::function<void(const std::string& choice)> accepted);
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;

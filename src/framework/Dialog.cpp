@@ -256,9 +256,12 @@ int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
   ApplyControlNames();
   // A window manager may not give the keyboard to a dialog without a caption by itself.
-  QTimer::singleShot(0, dialog_, [dialog = dialog_] {
+  QTimer::singleShot(0, dialog_, [this, dialog = dialog_] {
     dialog->raise();
     dialog->activateWindow();
+    // A window that was not active when the field took the focus (a message
+    // box had it) gives its first field the focus once it becomes active.
+    if (Edit* chosen = focusId_ ? EditById(focusId_) : nullptr) chosen->SelectAll();
     // The focus is shown from the start, as after a Tab: the style draws it
     // on a drop-down list only once the keyboard has moved it.
     dialog->setAttribute(Qt::WA_KeyboardFocusChange);

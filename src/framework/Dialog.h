@@ -35,6 +35,9 @@ class Dialog : public Window {
   // The name assistive technologies read for control `id`, in place of the
   // label the dialog finds for it (for a control that has no label).
   void NameControl(int id, std::string name);
+  // The control that has the focus, its text selected, when the dialog
+  // opens, in place of the first field (a field whose text was refused).
+  void FocusOnOpen(int id) { focusId_ = id; }
 
   bool Create() override;
   // Runs the dialog in a nested message loop until it ends; its result.
@@ -78,6 +81,7 @@ class Dialog : public Window {
   std::vector<Binding> bindings_;
   std::vector<std::pair<int, std::string>> names_;
   QDialog* dialog_ = nullptr;
+  int focusId_ = 0;
   bool ended_ = false;
   int result_ = 2;
 };

@@ -1,8 +1,10 @@
 #include "Surface.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include "DeviceContext.h"
 #include "Fonts.h"
@@ -106,6 +108,28 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 void Surface::resizeEvent(QResizeEvent*) {
   Invalidate();
+}
+
+bool Surface::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !table_) return QWidget::event(event);
+  const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+  const auto index = [](const std::vector<int>& edges, int value) {
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i)
+      if (value >= edges[i] && value < edges[i + 1]) return static_cast<int>(i);
+    return -1;
+  };
+  const int row = index(table_->Shape.RowEdges, at.y());
+  const int column = index(table_->Shape.ColumnEdges, at.x());
+  const TableCells& cells = table_->Cells;
+  QString tip;
+  if (row >= 0 && column >= 0 && std::size_t(row) < cells.size() &&
+      std::size_t(column) < cells[std::size_t(row)].size())
+    tip = cells[std::size_t(row)][std::size_t(column)].ToolTip;
+  if (tip.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+  return true;
 }
 
 void Surface::focusInEvent(QFocusEvent* event) {

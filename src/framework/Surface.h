@@ -55,6 +55,8 @@ class Surface : public QWidget {
   // screen reader's focus.
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // With a table attached, the tool tip of the cell under the pointer.
+  bool event(QEvent* event) override;
 
  private:
   friend class DeviceContext;

@@ -6,7 +6,7 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 21> kHelpTopics = {{
+const std::array<HelpTopic, 22> kHelpTopics = {{
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -73,10 +73,11 @@ const std::array<HelpTopic, 21> kHelpTopics = {{
      "Next Register start afresh.\r\n"
      "\r\n"
      "Find (Ctrl+F) looks for a text in the\r\n"
-     "number, date, description, amounts and\r\n"
-     "balance of each row, after the row at\r\n"
-     "the top, and brings the row it finds to\r\n"
-     "the top. Find Next (F3) goes on."},
+     "number, date, description, amounts,\r\n"
+     "balance and memo of each row, after the\r\n"
+     "row at the top, and brings the row it\r\n"
+     "finds to the top. Find Next (F3) goes\r\n"
+     "on."},
     {"Edit|Row Cursor",
      "While the table has the keyboard, one\r\n"
      "row is current, framed with dots and\r\n"
@@ -128,6 +129,12 @@ const std::array<HelpTopic, 21> kHelpTopics = {{
      "menu.\r\n"
      "Dates are typed as 12/31/91,\r\n"
      "12/31/1991 or 1/2/91.\r\n"
+     "In the check and deposit dialogs, + and\r\n"
+     "- step the check number by one (an\r\n"
+     "empty number becomes the highest check\r\n"
+     "number plus one); in the date field +\r\n"
+     "and - step the date by a day, and t\r\n"
+     "gives today.\r\n"
      "In this window Enter shows the topic\r\n"
      "and Escape closes the window."},
     {"Screen Reader",
@@ -138,6 +145,25 @@ const std::array<HelpTopic, 21> kHelpTopics = {{
      "top line after a scroll that leaves it\r\n"
      "out of view). Each dialog is named by\r\n"
      "its heading, each field by its label."},
+    {"Transaction|Entering Checks",
+     "Amounts are taken as people write them:\r\n"
+     "50 is 50.00, 50.5 is 50.50, and blanks,\r\n"
+     "a leading $ and thousands commas are\r\n"
+     "left out ($1,234.56 is 1234.56). Over\r\n"
+     "9999.99 Penwick says \"Amounts cannot\r\n"
+     "be more than $9999.99\". A refused\r\n"
+     "amount or date brings the dialog back\r\n"
+     "as you typed it.\r\n"
+     "\r\n"
+     "The first letters of a payee offer the\r\n"
+     "payees used before, the latest first,\r\n"
+     "also those of earlier registers; taking\r\n"
+     "one fills the amount last paid to it.\r\n"
+     "\r\n"
+     "The line under the payee is the memo\r\n"
+     "(60 characters): it is saved, shown as\r\n"
+     "the row's tool tip, found by Find and\r\n"
+     "exported (the CSV column \"Memo\")."},
 }};
 
 }  // namespace penwick

@@ -13,6 +13,6 @@ struct HelpTopic {
   std::string_view text;
 };
 
-extern const std::array<HelpTopic, 21> kHelpTopics;
+extern const std::array<HelpTopic, 22> kHelpTopics;
 
 }  // namespace penwick

@@ -11,9 +11,12 @@ namespace penwick {
 void AddCheck(CommandHost& host) {
   AddEntry(host, host.Doc().Buffers().CheckEntryBuffer,
            {"check register is full", " ",
-            // Only the date is set afresh: a refused amount or date brings
-            // back what was typed apart from the date.
-            [&host](EntryBuffer& buffer) { buffer.Date = host.GetToday().DateText(); },
+            // The date and the memo line are set afresh; the number, payee and
+            // amount are the last check's.
+            [&host](EntryBuffer& buffer) {
+              buffer.Date = host.GetToday().DateText();
+              buffer.Memo.clear();
+            },
             [](const EntryBuffer& buffer) {
               // A blank row is a check row: IsDeposit false, DepositAmount blank.
               RegisterRow row = EntryRow(buffer);

@@ -11,12 +11,13 @@ namespace penwick {
 void AddDeposit(CommandHost& host) {
   AddEntry(host, host.Doc().Buffers().DepositEntryBuffer,
            {"Check register is FULL", "Penwick",
-            // Number, description and date are offered afresh each time, also
-            // after a refused amount or date; the amount stays as typed.
+            // Number, description, date and memo are offered afresh each
+            // time; the amount is the last deposit's.
             [&host](EntryBuffer& buffer) {
               buffer.Number = std::string(kNotACheckNumber);
               buffer.Description = std::string(kDepositDescription);
               buffer.Date = host.GetToday().DateText();
+              buffer.Memo.clear();
             },
             [](const EntryBuffer& buffer) {
               RegisterRow row = EntryRow(buffer);  // CheckAmount stays blank
@@ -25,7 +26,7 @@ void AddDeposit(CommandHost& host) {
               row.Cleared = true;
               return row;
             },
-            "Add Deposit"});
+            "Add Deposit", true});
 }
 
 }  // namespace penwick

@@ -21,9 +21,10 @@ void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& comman
     host.RunCommand(command::New);
     return;
   }
+  command.Prepare(buffer);
   for (;;) {
-    command.Prepare(buffer);
-    if (RunEntryDialog(&host.Owner(), buffer) != fw::IdOk) return;
+    if (RunEntryDialog(&host.Owner(), buffer, MakeEntryAids(host, command.Deposit)) != fw::IdOk)
+      return;
     if (!EntryAccepted(host, buffer)) continue;
     UndoableStep step(host, command.StepName);
     AppendEntryRow(host, command.MakeRow(buffer));
@@ -37,6 +38,7 @@ RegisterRow EntryRow(const EntryBuffer& buffer) {
   row.Number = buffer.Number;
   row.Date = buffer.Date;
   row.Description = buffer.Description;
+  row.Memo = buffer.Memo;
   row.InUse = true;
   return row;
 }

@@ -16,18 +16,22 @@ struct EntryCommand {
   // The message box of a full register.
   const char* FullMessage;
   const char* FullCaption;
-  // Sets the buffer's texts before each showing of the dialog.
+  // Sets the buffer's texts when the command opens the dialog; a refused
+  // entry comes back as typed.
   std::function<void(EntryBuffer&)> Prepare;
   // The row that an accepted entry becomes.
   std::function<RegisterRow(const EntryBuffer&)> MakeRow;
   // The undo step an added row is: "Add Check".
   const char* StepName;
+  // Which payees the description completes: deposits' or checks'.
+  bool Deposit = false;
 };
 
 void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command);
 
-// A blank row in use with the buffer's number, date (as EntryAccepted left
-// it) and description; the amount and the marks are the command's to set.
+// A blank row in use with the buffer's number, date and amount (as
+// EntryAccepted left them: the amount is the caller's to place), description
+// and memo; the amount and the marks are the command's to set.
 RegisterRow EntryRow(const EntryBuffer& buffer);
 
 // Appends `row` at RowCount + 1 (the caller has made sure the register is not

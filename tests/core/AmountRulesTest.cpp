@@ -64,5 +64,56 @@ TEST(ValidateAmount, RefusesWithTheFirstFailingTestOnly) {
   }
 }
 
+// What people type, as the entry dialogs, the edits and New's opening balance
+// take it: the text stored, or the refusal's message.
+TEST(CheckTypedAmount, TakesAmountsAsPeopleTypeThem) {
+  struct Case {
+    std::string typed;
+    std::string stored;   // empty: refused
+    std::string message;  // of a refusal
+  };
+  const std::string format = "All numbers must be in this format:  123.45";
+  const std::string invalid = "Invalid character in number";
+  const std::string tooLarge = "Amounts cannot be more than $9999.99";
+  const Case cases[] = {
+      {"50", "50.00", ""},
+      {"50.5", "50.50", ""},
+      {".5", ".50", ""},
+      {"5", "5.00", ""},
+      {"$1,234.56", "1234.56", ""},
+      {"2,450.00", "2450.00", ""},
+      {" 12.50 ", "12.50", ""},
+      {"$ 7", "7.00", ""},
+      {"05.00", "05.00", ""},  // a leading zero stays, as before
+      {"00012.50", "0012.50", ""},
+      {"9999.99", "9999.99", ""},
+      {"9,999.99", "9999.99", ""},
+      {"12,50", "", invalid},
+      {"1,23.00", "", invalid},
+      {",123.00", "", invalid},
+      {"12a.45", "", invalid},
+      {"-5.00", "", invalid},
+      {"$$5", "", invalid},
+      {"10000", "", tooLarge},
+      {"10,000.00", "", tooLarge},
+      {"12345678", "", tooLarge},
+      {"12.345", "", format},
+      {"1.2.34", "", format},
+      {"", "", format},
+      {" ", "", format},
+      {".", "", format},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.typed + "\"");
+    const AmountVerdict verdict = CheckTypedAmount(c.typed);
+    EXPECT_EQ(verdict.Accepted, !c.stored.empty());
+    EXPECT_EQ(verdict.Amount, c.stored);
+    EXPECT_EQ(verdict.Message, c.message);
+    if (!verdict.Accepted) {
+      EXPECT_EQ(verdict.Caption, c.message == invalid ? " " : "Invalid Number Format ");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace penwick

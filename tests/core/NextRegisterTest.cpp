@@ -28,6 +28,7 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedRows) {
   old.AppendRow(Cleared(CheckRow("25.00", "101", "Grocer")));
   RegisterRow late = CheckRow("7.25", "103", "Caf\xC3\xA9");
   late.Date = "07/09/91";
+  late.Memo = "cake for the office";
   old.AppendRow(late);
   RegisterRow inTransit = DepositRow("60.00");
   inTransit.Cleared = false;
@@ -59,6 +60,8 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedRows) {
   EXPECT_EQ(plumber.CheckAmount, "40.00");
   EXPECT_EQ(next.Row(3).Description, "Caf\xC3\xA9");
   EXPECT_EQ(next.Row(3).Date, "07/09/91");
+  EXPECT_EQ(next.Row(3).Memo, "cake for the office");  // the memo goes with its check
+  EXPECT_EQ(plumber.Memo, "");
   EXPECT_EQ(next.Row(3).Balance, "527.75 ");
   const RegisterRow& carried = next.Row(4);
   EXPECT_TRUE(carried.IsDeposit);

@@ -54,9 +54,9 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --help)
 
 # --export writes the register to standard output, with no window at all.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --export csv "$fixtures/twelve.pwk")
-expect_same "--export csv" "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance
-XXX,1991-01-02,Opening Ballance,1000.00,,yes,1000.00
-102,1991-01-02,Payee 2,,10.00,no,990.00" "$(printf '%s\n' "$out" | head -3 | tr -d '\r')"
+expect_same "--export csv" "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo
+XXX,1991-01-02,Opening Ballance,1000.00,,yes,1000.00,
+102,1991-01-02,Payee 2,,10.00,no,990.00," "$(printf '%s\n' "$out" | head -3 | tr -d '\r')"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --export journal "$fixtures/twelve.pwk")
 [[ "$out" == "1991-01-02 * Opening Ballance"* ]] || fail "--export journal: $out"
 if err=$(env -u DISPLAY "$penwick" --export qif "$work/absent.pwk" 2>&1 >/dev/null); then
@@ -66,7 +66,7 @@ else
 fi
 expect_same "--export of a missing file" "1 penwick: cannot read $work/absent.pwk: Cannot open the file: No such file or directory" "$status $err"
 out=$(env -u DISPLAY "$penwick" --export csv -- -odd.pwk | head -1 | tr -d '\r')
-expect_same "--export of a name after --" "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance" "$out"
+expect_same "--export of a name after --" "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo" "$out"
 
 for bad in "--export xml x.pwk" "--export csv" "--export" "--export csv --export qif x.pwk" "--open x.pwk" "-platform offscreen" "a.pwk b.pwk" "--helpme" "-h" "-- a.pwk b.pwk" "x.pwk -- y.pwk" "-- --export csv x.pwk"; do
   # shellcheck disable=SC2086

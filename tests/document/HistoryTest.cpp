@@ -100,6 +100,11 @@ TEST(History, GivesBackExactlyTheRegistersItKeptAndSharesTheStatesStepsHaveInCom
   // A row beyond the count, as a damaged file may leave, is kept too.
   Register e = rowsOf(3, "e");
   e.Row(7).Description = "stray";
+  // A memo of its full 60 characters, each of four bytes, comes back whole.
+  std::string memo;
+  for (int i = 0; i < 60; ++i) memo += "\xF0\x9F\x98\x80";
+  e.Row(2).Memo = memo;
+  e.Row(3).Memo = "December rent";
 
   History history;
   history.Record("one", {a, false}, {b, true});

@@ -14,13 +14,15 @@ TEST(FindRow, LooksAtEveryTextOfARowRegardlessOfCase) {
   RegisterRow row = CheckRow("12.50  ", "101", "Café Müller");
   row.Balance = "-87.50 ";
   row.DepositAmount = "3.00";
+  row.Memo = "December rent";
   struct Case {
     const char* text;
     bool found;
   };
   const Case cases[] = {
-      {"101", true},  {"07/04", true}, {"café", true},  {"MÜLLER", true}, {"12.50", true},
-      {"3.00", true}, {"-87", true},   {"Cafe", false}, {"102", false},   {"12.50 x", false},
+      {"101", true},      {"07/04", true}, {"café", true},     {"MÜLLER", true}, {"12.50", true},
+      {"3.00", true},     {"-87", true},   {"Cafe", false},    {"102", false},   {"12.50 x", false},
+      {"DECEMBER", true}, {"rent", true},  {"January", false},
   };
   for (const Case& c : cases) EXPECT_EQ(RowContains(row, c.text), c.found) << c.text;
 }

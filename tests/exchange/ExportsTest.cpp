@@ -12,12 +12,13 @@ using fixtures::CheckRow;
 using fixtures::DepositRow;
 using fixtures::OpenRegister;
 
-// The opening row, a check whose date text is no date and whose payee needs
-// quoting, and a deposit.
+// The opening row, a check whose date text is no date and whose payee and
+// memo need quoting, and a deposit.
 Register SmallRegister() {
   Register reg = OpenRegister("100.00");
   RegisterRow check = CheckRow("12.50", "0101", "A, \"B\"\tC");
   check.Date = "13/45/91";
+  check.Memo = "Rent, \"Dec\"\tpaid";
   reg.AppendRow(check);
   RegisterRow deposit = DepositRow("05.00");
   deposit.Date = "07/06/91";
@@ -28,19 +29,19 @@ Register SmallRegister() {
 
 TEST(Exports, CsvHasTheHeaderAndOneQuotedLineARow) {
   EXPECT_EQ(ExportCsv(SmallRegister()),
-            "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance\r\n"
-            "XXX,1991-07-04,Opening Ballance,100.00,,yes,100.00\r\n"
-            "0101,13/45/91,\"A, \"\"B\"\" C\",,12.50,no,87.50\r\n"
-            "XXX,1991-07-06,Deposit,05.00,,yes,92.50\r\n");
+            "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo\r\n"
+            "XXX,1991-07-04,Opening Ballance,100.00,,yes,100.00,\r\n"
+            "0101,13/45/91,\"A, \"\"B\"\" C\",,12.50,no,87.50,\"Rent, \"\"Dec\"\" paid\"\r\n"
+            "XXX,1991-07-06,Deposit,05.00,,yes,92.50,\r\n");
   EXPECT_EQ(ExportCsv(Register()),
-            "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance\r\n");
+            "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo\r\n");
 }
 
 TEST(Exports, QifHasARecordARow) {
   EXPECT_EQ(ExportQif(SmallRegister()),
             "!Type:Bank\r\n"
             "D07/04/1991\r\nT100.00\r\nPOpening Ballance\r\nC*\r\n^\r\n"
-            "D13/45/91\r\nT-12.50\r\nN0101\r\nPA, \"B\" C\r\n^\r\n"
+            "D13/45/91\r\nT-12.50\r\nN0101\r\nPA, \"B\" C\r\nMRent, \"Dec\" paid\r\n^\r\n"
             "D07/06/1991\r\nT5.00\r\nPDeposit\r\nC*\r\n^\r\n");
 }
 
@@ -52,6 +53,7 @@ TEST(Exports, JournalBooksARowWithoutADateOnTheDateBeforeIt) {
             "\n"
             "1991-07-04 (0101) A, \"B\" C\n"
             "    ; register date \"13/45/91\"\n"
+            "    ; Rent, \"Dec\" paid\n"
             "    assets:checking  $-12.50\n"
             "    expenses:unknown  $12.50\n"
             "\n"

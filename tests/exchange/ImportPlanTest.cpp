@@ -19,7 +19,7 @@ using fixtures::OpenRegister;
 using fixtures::ReadFixture;
 
 StatementEntry Entry(bool deposit, std::int64_t cents, CivilDate date, std::string number = "",
-                     std::string description = "Payee") {
+                     std::string description = "Payee", std::string memo = "") {
   StatementEntry entry;
   entry.IsDeposit = deposit;
   entry.Cents = cents;
@@ -27,6 +27,7 @@ StatementEntry Entry(bool deposit, std::int64_t cents, CivilDate date, std::stri
   entry.DateText = IsoDateText(date);
   entry.Number = std::move(number);
   entry.Description = std::move(description);
+  entry.Memo = std::move(memo);
   return entry;
 }
 
@@ -85,7 +86,7 @@ TEST(ImportPlan, AddsInDateOrderAsAddCheckAndAddDepositDo) {
       OneCheck(),
       Of({Entry(true, 100000, {1991, 7, 9}, "", ""),
           Entry(false, 250, {1991, 7, 6}, "7", "A payee of more than forty characters, cut"),
-          Entry(false, 99, {1991, 7, 7}, "", "Fee")}));
+          Entry(false, 99, {1991, 7, 7}, "", "Fee", std::string(65, 'm'))}));
   const Register& reg = plan.After;
   ASSERT_EQ(reg.RowCount(), 5);
   EXPECT_EQ(reg.Row(3).Date, "07/06/91");
@@ -95,6 +96,8 @@ TEST(ImportPlan, AddsInDateOrderAsAddCheckAndAddDepositDo) {
   EXPECT_FALSE(reg.Row(3).Cleared);
   EXPECT_EQ(reg.Row(4).CheckAmount, "0.99");
   EXPECT_EQ(reg.Row(4).Number, "");
+  EXPECT_EQ(reg.Row(4).Memo, std::string(60, 'm'));  // cut to a memo's 60 characters
+  EXPECT_EQ(reg.Row(3).Memo, "");
   const RegisterRow& deposit = reg.Row(5);
   EXPECT_TRUE(deposit.IsDeposit && deposit.Cleared);
   EXPECT_EQ(deposit.Number, "XXX");

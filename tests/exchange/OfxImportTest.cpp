@@ -33,6 +33,8 @@ TEST_F(OfxImport, ReadsEveryTransactionOfAStatement) {
   EXPECT_EQ(e[3].Cents, 50000);
   EXPECT_EQ(e[3].Number, "");
   EXPECT_EQ(e[4].Description, "Coffee & Cake");
+  EXPECT_EQ(e[4].Memo, "Card 1234");  // beside the name: the row's memo
+  EXPECT_EQ(e[0].Memo, "");
   EXPECT_EQ(e[5].Cents, 1200000);
   EXPECT_TRUE(e[5].Problem.empty());
   EXPECT_EQ(e[6].Problem, "the amount is 0 or cannot be read");
@@ -47,6 +49,7 @@ TEST_F(OfxImport, ReadsTheXmlFormWithItsCharacters) {
   EXPECT_EQ(e[0].Cents, 325);
   EXPECT_EQ(e[1].Description, "THE NORTHERN COUNTIES HARDWARE AND GARDEN SUPPLY");
   EXPECT_EQ(e[2].Description, "Branch deposit");  // the memo, with no name
+  EXPECT_EQ(e[2].Memo, "");
   EXPECT_EQ(e[2].Date, (CivilDate{2024, 4, 5}));
 }
 

@@ -19,6 +19,7 @@ TEST(CsvStatement, ReadsAmountColumnsOrDepositAndWithdrawalInAnyOrderAndCase) {
   EXPECT_EQ(check.Cents, 1250);
   EXPECT_EQ(check.Number, "101");
   EXPECT_EQ(check.Description, "Grocer, \"Fresh\"");
+  EXPECT_EQ(check.Memo, "x");
   EXPECT_EQ(check.Date, (CivilDate{2024, 3, 5}));
   EXPECT_TRUE(read.Read.Entries[1].IsDeposit);
   EXPECT_EQ(read.Read.Entries[1].Cents, 100000);
@@ -85,11 +86,13 @@ TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
   EXPECT_EQ(check.Cents, 101250);
   EXPECT_EQ(check.Number, "101");
   EXPECT_EQ(check.Description, "Grocer");
+  EXPECT_EQ(check.Memo, "weekly");
   EXPECT_TRUE(check.Cleared);
   const StatementEntry& deposit = read.Read.Entries[1];
   EXPECT_TRUE(deposit.IsDeposit);
   EXPECT_EQ(deposit.Cents, 2500);
   EXPECT_EQ(deposit.Description, "Transfer in");  // the memo, with no payee
+  EXPECT_EQ(deposit.Memo, "");
   EXPECT_FALSE(deposit.Cleared);
 }
 

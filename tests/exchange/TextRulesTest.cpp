@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AmountRules.h"
+#include "core/DigitStack.h"
+
 namespace penwick {
 namespace {
 
@@ -39,6 +42,24 @@ TEST(TextRules, ParseMoneyReadsAmountsAsExactCents) {
     EXPECT_EQ(money->Cents, *c.cents);
     EXPECT_EQ(money->Negative, c.negative);
   }
+}
+
+// An amount that both Import and the entry dialogs take has one value.
+TEST(TextRules, AnAmountBothImportAndEntryTakeHasTheSameValue) {
+  const char* const texts[] = {"50",    "50.5",    ".5", "$1,234.56", " 12.50 ", "2,450.00",
+                               "05.00", "9999.99", "0",  "$ 7",       "1,000",   "12,50",
+                               "10000", "12a.45",  "",   ".05",       "$0.99",   "1,23"};
+  int both = 0;
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const AmountVerdict typed = CheckTypedAmount(text);
+    const std::optional<Money> read = ParseMoney(text);
+    if (!typed.Accepted || !read) continue;
+    ++both;
+    EXPECT_FALSE(read->Negative);
+    EXPECT_EQ(AmountCents(typed.Amount), read->Cents);
+  }
+  EXPECT_GE(both, 12);  // the table is mostly amounts both take
 }
 
 TEST(TextRules, CentsTextAndCheckNumbers) {

@@ -17,7 +17,7 @@ import tempfile
 from decimal import Decimal
 
 FIELDS = ['InUse', 'IsDeposit', 'Cleared', 'Number', 'Date', 'Description', 'DepositAmount',
-          'CheckAmount', 'Balance']
+          'CheckAmount', 'Balance', 'Memo']
 failures = []
 
 
@@ -32,7 +32,7 @@ def read_register(path):
     count = int(lines[0])
     rows = []
     for i in range(count):
-        block = lines[1 + 10 * i:10 + 10 * i]
+        block = lines[1 + 10 * i:11 + 10 * i]
         rows.append(dict(zip(FIELDS, block)))
     return rows
 
@@ -123,6 +123,7 @@ def main():
                 'Withdrawal': '' if deposit else row['CheckAmount'].strip(),
                 'Cleared': 'yes' if row['Cleared'] == '1' else 'no',
                 'Balance': row['Balance'].strip(),
+                'Memo': row['Memo'].strip(),
             }
             check(line == expected, f'{name}: csv row {line} for {expected}')
     subprocess.run(['rm', '-rf', work], check=True)

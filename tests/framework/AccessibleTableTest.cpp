@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <memory>
 #include <vector>
@@ -33,8 +35,8 @@ class ListWindow : public Window {
     TableCells cells;
     for (int line = 0; line < 2; ++line) {
       const int item = bar_->Position() + line;
-      cells.push_back(
-          {{QString::number(item), {}}, {QString("item %1").arg(item), item % 2 ? "odd" : ""}});
+      cells.push_back({{QString::number(item), {}, {}},
+                       {QString("item %1").arg(item), item % 2 ? "odd" : "", {}}});
     }
     SetTableCells(*DrawingSurface(), cells, bar_->Position());
   }
@@ -178,13 +180,31 @@ TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheTopRowsFirstCellHasIt) {
 }
 
 TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
-  SetTableCells(*window_.DrawingSurface(), {{{"only", "first"}}});
+  SetTableCells(*window_.DrawingSurface(), {{{"only", "first", {}}}});
   QAccessibleInterface* table = tableOf(window_);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(name(table, 0, 0), "only");
   EXPECT_EQ(name(table, 0, 1), "");
   EXPECT_EQ(name(table, 1, 0), "");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+}
+
+// The pointer resting on a cell shows that cell's tool tip, from the edges
+// the table was attached with.
+TEST_F(AccessibleTableTest, ACellsToolTipShowsWhereThePointerRests) {
+  SetTableCells(*window_.DrawingSurface(), {{{"1", {}, {}}, {"plain", {}, {}}},
+                                            {{"2", {}, "the memo"}, {"tipped", {}, "the memo"}}});
+  Surface& surface = *window_.DrawingSurface();
+  const auto hover = [&](QPoint at) {
+    QHelpEvent event(QEvent::ToolTip, at, surface.mapToGlobal(at));
+    QApplication::sendEvent(&surface, &event);
+  };
+  hover({60, 50});  // second row, second column
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "the memo");
+  hover({20, 45});  // second row, first column
+  EXPECT_EQ(QToolTip::text(), "the memo");
+  QToolTip::hideText();
 }
 
 // A screen reader asks the table for its focused child and each cell for its

@@ -85,6 +85,20 @@ void CheckDigitOperations(std::string_view x, std::string_view y) {
   FUZZ_CHECK(ResultCents(result) == (*cx >= *cy ? *cx - *cy : *cy - *cx));
 }
 
+// An amount as typed, once accepted, is one the register stores: at most
+// 9999.99, in a row's seven characters, and taken again as it stands.
+void CheckTypedAmountRule(std::string_view typed) {
+  const AmountVerdict verdict = CheckTypedAmount(typed);
+  if (!verdict.Accepted) {
+    FUZZ_CHECK(!verdict.Message.empty());
+    return;
+  }
+  const std::optional<std::int64_t> cents = ExactCents(verdict.Amount);
+  FUZZ_CHECK(cents.has_value());
+  FUZZ_CHECK(*cents <= 999999);
+  FUZZ_CHECK(CheckTypedAmount(verdict.Amount).Amount == verdict.Amount);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -96,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start = end + 1;
   }
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) CheckDigitOperations(lines[i], lines[i + 1]);
+  for (const std::string_view line : lines) CheckTypedAmountRule(line);
 
   Register reg;
   reg.SetRegisterOpen(true);

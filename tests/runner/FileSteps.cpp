@@ -8,9 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -107,7 +110,23 @@ Runner::Result Runner::onScreenshot(const Step& step, std::string& found) {
   }
   const QString folder = qEnvironmentVariable("PENWICK_SCREENSHOTS", QDir::homePath());
   const QString file = QDir(folder).absoluteFilePath(QFileInfo(Arg(step, 0)).fileName());
-  if (window->grab().save(file)) return Result::Done;
+  // A pop-up open over the window (a completion list, a menu) is part of what
+  // the user sees: drawn where it stands, the picture grown to hold it.
+  QPixmap picture = window->grab();
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
+    const QRect whole = QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize())
+                            .united(QRect(at, popup->size()));
+    QPixmap both(whole.size() * picture.devicePixelRatio());
+    both.setDevicePixelRatio(picture.devicePixelRatio());
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(-whole.topLeft(), picture);
+    painter.drawPixmap(at - whole.topLeft(), popup->grab());
+    painter.end();
+    picture = both;
+  }
+  if (picture.save(file)) return Result::Done;
   found = "cannot write " + file.toStdString();
   return Result::Fail;
 }

@@ -10,26 +10,35 @@ other text is stored as the field takes it; no balance goes wrong.
 
 INVALID = ('Invalid character in number', ' ')
 FORMAT = ('All numbers must be in this format:  123.45', 'Invalid Number Format ')
+TOO_LARGE = ('Amounts cannot be more than $9999.99', 'Invalid Number Format ')
 
-# (typed, what the 7-character field holds, the refusal)
+# (typed, what the 10-character field holds, the refusal)
 BAD_AMOUNTS = [
     ('-0', '-0', INVALID),
     ('-1.00', '-1.00', INVALID),
     ('1e5', '1e5', INVALID),
-    (' 5', ' 5', INVALID),
-    ('5 ', '5 ', INVALID),
     ('12,34', '12,34', INVALID),
+    ('12,50', '12,50', INVALID),  # a comma before two digits is no thousands comma
     ('\u00e9.00', '\u00e9.00', INVALID),
-    ('\t1.00', ' 1.00', INVALID),  # pasted with a tab, which becomes a blank
-    ('1.00\n', '1.00 ', INVALID),  # pasted with its line break, which becomes a blank
     ('.', '.', FORMAT),
     ('', '', FORMAT),
-    ('5', '5', FORMAT),
-    ('12.5', '12.5', FORMAT),
     ('12.345', '12.345', FORMAT),
+    ('1234.567', '1234.567', FORMAT),
     ('1.2.34', '1.2.34', FORMAT),  # a second point would corrupt every later balance
-    ('12345678', '1234567', FORMAT),  # cut at the field's 7 characters
-    ('1234.567', '1234.56', None),  # cut to a valid amount: taken
+    ('10000', '10000', TOO_LARGE),
+    ('12345678', '12345678', TOO_LARGE),  # no longer cut: the field takes 10 characters
+    ('12345678901', '1234567890', TOO_LARGE),  # cut at the field's 10 characters
+]
+
+# Amounts as people type them, taken as deposits: (typed, stored).
+TAKEN_AMOUNTS = [
+    ('5', '5.00'),
+    ('12.5', '12.50'),
+    (' 5', '5.00'),
+    ('5 ', '5.00'),
+    ('\t1.00', '1.00'),  # pasted with a tab, which becomes a blank
+    ('1.00\n', '1.00'),  # pasted with its line break, which becomes a blank
+    ('$2,450.00', '2450.00'),
 ]
 
 DATE = ('All dates must be in this format: 12/31/91', 'Invalid Date Format')
@@ -73,17 +82,18 @@ def q(text):
     return '"' + ''.join('\\x%02x' % ord(c) if ord(c) < 0x20 else c for c in text) + '"'
 
 
-def refused_date(amount_shown):
+def refused_date(date_shown):
     """OK on the open entry dialog with a bad date typed and a good amount:
-    the date message, then the dialog again with today's date (or the row's,
-    07/04/91 as well) and amount_shown; Cancel then."""
+    the date message, then the dialog again with the date as typed, focused,
+    and the amount as typed; Cancel then."""
     step('set 110 "1.00"')
     step('press 1')
     step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
     step('press 1')
     step('expect dialog ADDCHECK')
-    step('text 106 "07/04/91"')
-    step('text 110 ' + q(amount_shown))
+    step('text 106 ' + q(date_shown))
+    step('focused 106')
+    step('text 110 "1.00"')
     step('press 2')
 
 
@@ -144,17 +154,17 @@ for menu, what in ((201, 'Add Check'), (203, 'Add Deposit')):
         step('press 1')
         step('expect dialog ADDCHECK')
         step('text 110 ' + q(held))
+        step('focused 110')
         step('press 2')
         step('expect main')
     step('')
-    step('# %s: every bad date is refused; the dialog comes back as after a bad' % what)
-    step('# amount: the amount as typed, the date today\'s again.')
+    step('# %s: every bad date is refused; the dialog comes back as typed.' % what)
     for typed, held in BAD_DATES:
         step('menu %d' % menu)
         step('expect dialog ADDCHECK')
         step('set 106 ' + q(typed))
         step('text 106 ' + q(held))
-        refused_date('1.00')
+        refused_date(held)
         step('expect main')
     step('# A bad amount and a bad date: the amount is told first, then the date.')
     step('menu %d' % menu)
@@ -165,7 +175,7 @@ for menu, what in ((201, 'Add Check'), (203, 'Add Deposit')):
     step('expect message %s %s' % (q(INVALID[0]), q(INVALID[1])))
     step('press 1')
     step('expect dialog ADDCHECK')
-    step('set 106 "02/30/91"')
+    step('text 106 "02/30/91"')
     step('set 110 "1.00"')
     step('press 1')
     step('expect message %s %s' % (q(DATE[0]), q(DATE[1])))
@@ -192,18 +202,21 @@ for typed, stored in TAKEN:
     step('expect main')
     balance -= cents(stored[3])
     rows.append((stored, balance))
-# The amount cut to a valid one is taken, as a deposit.
-step('menu 203')
-step('expect dialog ADDCHECK')
-step('set 110 "1234.567"')
-step('press 1')
-step('expect main')
-balance += cents('1234.56')
-deposit_balance = balance
+# Amounts as people type them are taken, as deposits.
+deposits = []
+for typed, stored in TAKEN_AMOUNTS:
+    step('menu 203')
+    step('expect dialog ADDCHECK')
+    step('set 110 ' + q(typed))
+    step('press 1')
+    step('expect main')
+    balance += cents(stored)
+    deposits.append((stored, balance))
 
 # Edit Check refuses each bad amount and keeps the check as it was.
 step('')
-step('# Edit Check: every bad amount is refused; the check keeps its amount.')
+step('# Edit Check: every bad amount is refused and comes back as typed; Cancel')
+step('# then keeps the check\'s amount.')
 step('menu 205')
 step('expect dialog EDIT_CHECK')
 for typed, held, refusal in BAD_AMOUNTS:
@@ -216,7 +229,8 @@ for typed, held, refusal in BAD_AMOUNTS:
     step('expect message %s %s' % (q(refusal[0]), q(refusal[1])))
     step('press 1')
     step('expect dialog ADDCHECK')
-    step('text 110 "9999.99"')
+    step('text 110 ' + q(held))
+    step('focused 110')
     step('press 2')
     step('expect dialog EDIT_CHECK')
 step('')
@@ -225,7 +239,7 @@ for typed, held in BAD_DATES:
     step('dblclick 158 "1234  $9999.99"')
     step('expect dialog ADDCHECK')
     step('set 106 ' + q(typed))
-    refused_date('9999.99')
+    refused_date(held)
     step('expect dialog EDIT_CHECK')
 step('press 1')
 step('expect main')
@@ -239,7 +253,7 @@ step('type "bad.pwk"')
 step('press 1')
 step('expect main')
 step('filelines "bad.pwk" 2001')
-step('fileline "bad.pwk" 1 "%d"' % (len(rows) + 2))
+step('fileline "bad.pwk" 1 "%d"' % (len(rows) + len(deposits) + 1))
 
 
 def field_line(row, offset):
@@ -256,9 +270,9 @@ for index, ((number, date, payee, amount), value) in enumerate(rows, start=2):
     step('fileline "bad.pwk" %d %s' % (field_line(index, 5), q(payee)))
     step('fileline "bad.pwk" %d %s' % (field_line(index, 7), q(amount)))
     step('fileline "bad.pwk" %d %s' % (field_line(index, 8), q(padded(money(value), 7))))
-deposit_row = len(rows) + 2
-step('fileline "bad.pwk" %d "1234.56"' % field_line(deposit_row, 6))
-step('fileline "bad.pwk" %d %s' % (field_line(deposit_row, 8), q(padded(money(deposit_balance), 8 if deposit_balance < 0 else 7))))
+for index, (amount, value) in enumerate(deposits, start=len(rows) + 2):
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 6), q(amount)))
+    step('fileline "bad.pwk" %d %s' % (field_line(index, 8), q(padded(money(value), 8 if value < 0 else 7))))
 step('close')
 step('expect ended')
 
