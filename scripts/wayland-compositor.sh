@@ -12,7 +12,10 @@
 # XDG_RUNTIME_DIR) and SWAYSOCK (its IPC socket). Sway refuses to run as root:
 # started by root it runs as the user nobody, who then owns DIR/runtime, as
 # the scenario runner runs the program.
-# stop: ends that sway by its process id and removes its runtime folder.
+# A virtual keyboard (wtype, idle) stays beside it, so that clients have a
+# keyboard for the keys other virtual keyboards send.
+# stop: ends that sway and the keyboard by their process ids and removes the
+# runtime folder.
 set -euo pipefail
 
 usage() {
@@ -25,21 +28,38 @@ mkdir -p "$2"
 dir=$(cd "$2" && pwd)
 runtime=$dir/runtime
 pidfile=$dir/sway.pid
+keyboardfile=$dir/keyboard.pid
+
+# running PID: the process exists and has not ended. Once this script has
+# exited its processes are no children of ours, and one that has ended may
+# wait a while to be reaped: that counts as ended.
+running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat%% *} != Z ]]
+}
+
+# stop_pid FILE: ends the process whose id FILE holds.
+stop_pid() {
+  if [[ -f $1 ]]; then
+    local pid
+    pid=$(cat "$1")
+    if running "$pid"; then
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 100); do
+        running "$pid" || break
+        sleep 0.05
+      done
+      if running "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
+    fi
+    rm -f "$1"
+  fi
+}
 
 stop() {
-  if [[ -f $pidfile ]]; then
-    local pid
-    pid=$(cat "$pidfile")
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-      done
-      kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null || true
-    fi
-    rm -f "$pidfile"
-  fi
+  stop_pid "$keyboardfile"
+  stop_pid "$pidfile"
   rm -rf "$runtime"
 }
 
@@ -82,6 +102,12 @@ for _ in $(seq 100); do
   socket=$(find "$runtime" -maxdepth 1 -type s -name 'wayland-*' -print -quit 2>/dev/null)
   ipc=$(find "$runtime" -maxdepth 1 -type s -name 'sway-ipc.*' -print -quit 2>/dev/null)
   if [[ -n $socket && -n $ipc ]]; then
+    # A keyboard that stays: a client is given the keyboard only while the
+    # seat has one, and the tests' keys come from virtual keyboards (wtype)
+    # that last a key press each.
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+      "${as_user[@]}" wtype -s 86400000 >>"$dir/sway.log" 2>&1 &
+    echo "$!" >"$keyboardfile"
     echo "WAYLAND_DISPLAY=$socket"
     echo "SWAYSOCK=$ipc"
     exit 0

@@ -110,11 +110,17 @@ void Surface::resizeEvent(QResizeEvent*) {
 
 void Surface::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  // After Qt has told of the surface itself taking the focus.
-  if (table_)
-    QTimer::singleShot(0, this, [this] {
-      if (table_ && hasFocus()) table_->Focus(0);
+  // After Qt has told of the surface itself taking the focus. The focus that
+  // comes back with the window (a box closed) stays on the line it was on:
+  // on Wayland the window is made active again only after the command that
+  // closed the box has moved it (Find to the row found).
+  if (table_) {
+    const bool returning = event->reason() == Qt::ActiveWindowFocusReason;
+    QTimer::singleShot(0, this, [this, returning] {
+      if (!table_ || !hasFocus()) return;
+      table_->Focus(returning && table_->FocusedLine >= 0 ? table_->FocusedLine : 0);
     });
+  }
 }
 
 }  // namespace fw

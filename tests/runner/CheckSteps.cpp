@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
 #include "framework/InputDialog.h"
+#include "framework/Placement.h"
 
 namespace scenario {
 namespace {
@@ -228,7 +229,10 @@ Runner::Result Runner::onExpect(const Step& step, std::string& found) {
     found = "the application is still running (" + found + ")";
     return Result::Wait;
   }
-  if (what == "main") return idle() && !modal ? Result::Done : Result::Wait;
+  // The main window's start-up (the file named on the command line) runs once
+  // it is on the screen.
+  if (what == "main")
+    return idle() && !modal && !fw::AwaitsScreen(mainWidget()) ? Result::Done : Result::Wait;
   if (what == "dialog") {
     if (step.args.size() != 2) {
       found = "expect dialog NAME";
