@@ -1,6 +1,8 @@
 // The steps that look at what the windows and their controls show, and wait
 // for what is open.
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -210,6 +212,28 @@ Runner::Result Runner::onSelected(const Step& step, std::string& found) {
   if (selected == Arg(step, 1)) return Result::Done;
   found = selected.isEmpty() ? "nothing selected" : Quoted(selected);
   return Result::Fail;
+}
+
+// dropdown ID|types open|closed: whether the drop-down list of combo box ID
+// (of the file dialog's "Files of type" box) is open; it waits for it, as a
+// list opens and closes a little after its key.
+Runner::Result Runner::onDropdown(const Step& step, std::string& found) {
+  QWidget* window = target();
+  int id = 0;
+  QWidget* control = nullptr;
+  if (Arg(step, 0) == "types" && IsFileDialog(window))
+    control = window->findChild<QComboBox*>("fileTypeCombo");
+  else
+    control = controlArg(step, id, found);
+  auto* combo = qobject_cast<QComboBox*>(control);
+  if (!combo) {
+    if (found.empty()) found = "no combo box " + Arg(step, 0).toStdString();
+    return Result::Fail;
+  }
+  const bool open = combo->view() && combo->view()->isVisible();
+  if (open == (step.args[1].text == "open")) return Result::Done;
+  found = open ? "the list is open" : "the list is closed";
+  return Result::Wait;
 }
 
 // expect dialog NAME | input "CAPTION" "PROMPT" | message "TEXT" "CAPTION" |

@@ -116,6 +116,7 @@ class Runner {
   Result onText(const Step& step, std::string& found);
   Result onItems(const Step& step, std::string& found);
   Result onSelected(const Step& step, std::string& found);
+  Result onDropdown(const Step& step, std::string& found);
   Result onExpect(const Step& step, std::string& found);
 
   // TableSteps.cpp: what the register table shows, is drawn as and is read as.
