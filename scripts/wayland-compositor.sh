@@ -87,7 +87,6 @@ cat >"$dir/config" <<'EOF'
 output HEADLESS-1 resolution 1280x1024 position 0 0
 default_border none
 default_floating_border none
-focus_on_window_activation focus
 xwayland disable
 EOF
 

@@ -255,10 +255,16 @@ QString Dialog::Heading(const std::vector<LabelPiece>& pieces) {
 int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
   ApplyControlNames();
-  // A window manager may not give the keyboard to a dialog without a caption by itself.
-  QTimer::singleShot(0, dialog_, [dialog = dialog_] {
-    dialog->raise();
-    dialog->activateWindow();
+  // An X window manager may not give the keyboard to a dialog without a
+  // caption by itself. A Wayland compositor gives it to the new window
+  // anyway, and Qt asks for that already: asking again would be a second
+  // activation request, one a compositor may take as a call for attention.
+  const bool asksForKeyboard = QGuiApplication::platformName() != "wayland";
+  QTimer::singleShot(0, dialog_, [dialog = dialog_, asksForKeyboard] {
+    if (asksForKeyboard) {
+      dialog->raise();
+      dialog->activateWindow();
+    }
     // The focus is shown from the start, as after a Tab: the style draws it
     // on a drop-down list only once the keyboard has moved it.
     dialog->setAttribute(Qt::WA_KeyboardFocusChange);

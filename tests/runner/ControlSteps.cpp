@@ -144,7 +144,7 @@ Runner::Result Runner::onType(const Step& step, std::string& found) {
   // named from the typed text only while its name field has the focus, which
   // on Wayland comes a little after the dialog is shown.
   if (window != QApplication::activeWindow()) {
-    window->activateWindow();
+    AskToActivate(window);
     found = "the window does not become active";
     return Result::Wait;
   }
@@ -267,7 +267,7 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
   // the owner of a dialog once the dialog has closed (the offscreen platform
   // does not), so that its shortcuts are reached: the step waits for it.
   if (!popup && window != QApplication::activeWindow() && !compositorKeys_.Pressing()) {
-    window->activateWindow();
+    AskToActivate(window);
     found = "the window does not become active";
     return Result::Wait;
   }
