@@ -113,7 +113,9 @@ const std::array<HelpTopic, 20> kHelpTopics = {{
      "table: a screen reader reads the line\r\n"
      "at the top, and the new top line after\r\n"
      "each scroll. Each dialog is named by\r\n"
-     "its heading, each field by its label."},
+     "its heading, each field by its label.\r\n"
+     "On X11 a box opens over its window;\r\n"
+     "under Wayland the desktop places it."},
 }};
 
 }  // namespace penwick
