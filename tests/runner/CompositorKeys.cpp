@@ -11,8 +11,7 @@ bool CompositorKeys::Used() {
   return QGuiApplication::platformName() == "wayland";
 }
 
-CompositorKeys::State CompositorKeys::Press(const QStringList& press, int key,
-                                            std::string& found) {
+CompositorKeys::State CompositorKeys::Press(const QStringList& press, int key, std::string& found) {
   if (awaited_ == 0) {
     QCoreApplication::instance()->installEventFilter(this);
     arrived_ = false;
@@ -23,8 +22,8 @@ CompositorKeys::State CompositorKeys::Press(const QStringList& press, int key,
     wtype.start("wtype", press);
     if (!wtype.waitForFinished(5000) || wtype.exitStatus() != QProcess::NormalExit ||
         wtype.exitCode() != 0) {
-      found = "wtype " + press.join(' ').toStdString() + " failed: " +
-              (wtype.errorString() + " " + wtype.readAll()).trimmed().toStdString();
+      found = "wtype " + press.join(' ').toStdString() +
+              " failed: " + (wtype.errorString() + " " + wtype.readAll()).trimmed().toStdString();
       return State::Failed;
     }
     awaited_ = key;

@@ -99,7 +99,7 @@ QStringList characters(const QString& text) {
 
 }  // namespace
 
-Runner::Result Runner::compositorKey(const QStringList& press, int key, std::string& found) {
+Runner::Result Runner::CompositorKey(const QStringList& press, int key, std::string& found) {
   switch (compositorKeys_.Press(press, key, found)) {
     case CompositorKeys::State::Arrived:
       return Result::Done;
@@ -204,7 +204,7 @@ Runner::Result Runner::onKeys(const Step& step, std::string& found) {
 // with the focus, else to the window. NAME is a key of the table or a letter.
 Runner::Result Runner::onKey(const Step& step, std::string& found) {
   // A key on its way from the compositor may have closed the window.
-  if (compositorKeys_.Pressing()) return compositorKey({}, 0, found);
+  if (compositorKeys_.Pressing()) return CompositorKey({}, 0, found);
   QWidget* window = actionTarget(found);
   if (!window) return Result::Fail;
   std::string name = step.args[0].text;
@@ -235,13 +235,20 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
     const char* compositorName;
   };
   static const Key kKeys[] = {
-      {"enter", Qt::Key_Return, "Return"},     {"escape", Qt::Key_Escape, "Escape"},
-      {"up", Qt::Key_Up, "Up"},                {"down", Qt::Key_Down, "Down"},
-      {"left", Qt::Key_Left, "Left"},          {"right", Qt::Key_Right, "Right"},
-      {"pageup", Qt::Key_PageUp, "Prior"},     {"pagedown", Qt::Key_PageDown, "Next"},
-      {"home", Qt::Key_Home, "Home"},          {"end", Qt::Key_End, "End"},
-      {"f1", Qt::Key_F1, "F1"},                {"f10", Qt::Key_F10, "F10"},
-      {"alt", Qt::Key_Alt, "Alt_L"},           {"space", Qt::Key_Space, "space"},
+      {"enter", Qt::Key_Return, "Return"},
+      {"escape", Qt::Key_Escape, "Escape"},
+      {"up", Qt::Key_Up, "Up"},
+      {"down", Qt::Key_Down, "Down"},
+      {"left", Qt::Key_Left, "Left"},
+      {"right", Qt::Key_Right, "Right"},
+      {"pageup", Qt::Key_PageUp, "Prior"},
+      {"pagedown", Qt::Key_PageDown, "Next"},
+      {"home", Qt::Key_Home, "Home"},
+      {"end", Qt::Key_End, "End"},
+      {"f1", Qt::Key_F1, "F1"},
+      {"f10", Qt::Key_F10, "F10"},
+      {"alt", Qt::Key_Alt, "Alt_L"},
+      {"space", Qt::Key_Space, "space"},
       {"tab", Qt::Key_Tab, "Tab"},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
@@ -278,7 +285,7 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
     for (const QString& modifier : held) press << "-M" << modifier;
     press << "-k" << compositorName;
     for (const QString& modifier : held) press << "-m" << modifier;
-    return compositorKey(press, key, found);
+    return CompositorKey(press, key, found);
   }
   post([receiver, key, modifiers] {
     if (!receiver) return;

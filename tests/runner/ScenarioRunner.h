@@ -99,7 +99,7 @@ class Runner {
   Result onDblclick(const Step& step, std::string& found);
   Result clickItem(const Step& step, std::string& found, bool twice);
   // A `key` step's key from the compositor's keyboard, under Wayland.
-  Result compositorKey(const QStringList& press, int key, std::string& found);
+  Result CompositorKey(const QStringList& press, int key, std::string& found);
 
   // CheckSteps.cpp: what the windows and their controls show, and what is open.
   QWidget* controlArg(const Step& step, int& id, std::string& found) const;
@@ -203,7 +203,7 @@ class Runner {
   int pending_ = 0;  // posted actions not yet started
   std::vector<QPointer<QWidget>> helpWindows_;
   CompositorKeys compositorKeys_;  // the keys of `key` steps under Wayland
-  int helpTarget_ = 0;  // 0: the active window
+  int helpTarget_ = 0;             // 0: the active window
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;
