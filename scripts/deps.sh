@@ -15,6 +15,9 @@ packages=(
   # the check that the private scheduler writes only into its own folder
   strace
   xvfb x11vnc xauth openbox x11-utils
+  # the scenarios under Wayland: a headless compositor, Qt's Wayland platform,
+  # a virtual keyboard and screenshots
+  sway qt6-wayland wtype grim
   # the desktop tests: validators, the MIME database, packaging, the man page,
   # the accessibility bus
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file mandoc

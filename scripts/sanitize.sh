@@ -7,7 +7,10 @@
 # and run the program with a preloaded probe under programs that are not
 # sanitized (timeout, the X display's libraries), which a sanitized probe
 # cannot be loaded into. So are the tests of the scripts and of the folder
-# table, which run no program of this build.
+# table, which run no program of this build, and the scenarios' runs under
+# Wayland and X11, which test the desktop's platform, not Penwick's memory
+# (and whose libraries the leak checker does not exempt); the scenarios run
+# offscreen.
 #   scripts/sanitize.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +33,8 @@ chmod 644 "$suppressions"
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
-(cd "$build" && ctest --output-on-failure -j"$jobs" -E '^(desktop|scripts|layout)\.' "$@") || status=$?
+(cd "$build" && ctest --output-on-failure -j"$jobs" -E '^(desktop|scripts|layout|wayland)\.|\.(wayland|x11)$' "$@") ||
+  status=$?
 end=$(date +%s)
 echo "sanitizer build: $((built - start)) s to build, $((end - built)) s to test"
 exit $status

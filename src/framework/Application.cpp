@@ -7,6 +7,7 @@
 
 #include "Dialog.h"
 #include "Fonts.h"
+#include "PopupKeys.h"
 #include "TestSeams.h"
 #include "Window.h"
 
@@ -54,6 +55,7 @@ Application::Application(ProgramInfo info) : info_(std::move(info)) {
   gInstance = this;
   LoadFonts();
   QApplication::setFont(DesktopFont());
+  RoutePopupKeys();
   // The main window decides when the program ends, not the last window shown.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -255,10 +255,16 @@ QString Dialog::Heading(const std::vector<LabelPiece>& pieces) {
 int Dialog::RunModal() {
   if (!dialog_) return IdCancel;
   ApplyControlNames();
-  // A window manager may not give the keyboard to a dialog without a caption by itself.
-  QTimer::singleShot(0, dialog_, [this, dialog = dialog_] {
-    dialog->raise();
-    dialog->activateWindow();
+  // An X window manager may not give the keyboard to a dialog without a
+  // caption by itself. A Wayland compositor gives it to the new window
+  // anyway, and Qt asks for that already: asking again would be a second
+  // activation request, one a compositor may take as a call for attention.
+  const bool asksForKeyboard = QGuiApplication::platformName() != "wayland";
+  QTimer::singleShot(0, dialog_, [this, dialog = dialog_, asksForKeyboard] {
+    if (asksForKeyboard) {
+      dialog->raise();
+      dialog->activateWindow();
+    }
     // A window that was not active when the field took the focus (a message
     // box had it) gives its first field the focus once it becomes active.
     if (Edit* chosen = focusId_ ? EditById(focusId_) : nullptr) chosen->SelectAll();

@@ -19,6 +19,7 @@ class ExposeWatch : public QObject {
     watchHandle();
     QTimer::singleShot(2000, this, [this] { finish(); });
   }
+  bool Done() const { return done_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -66,6 +67,16 @@ bool OnScreen(const QWidget* widget) {
   const QWidget* window = widget ? widget->window() : nullptr;
   const QWindow* handle = window ? window->windowHandle() : nullptr;
   return window && window->isVisible() && handle && handle->isExposed();
+}
+
+bool AwaitsScreen(const QWidget* widget) {
+  const QWidget* window = widget ? widget->window() : nullptr;
+  if (!window) return false;
+  for (const QObject* child : window->children()) {
+    const auto* watch = dynamic_cast<const ExposeWatch*>(child);
+    if (watch && !watch->Done()) return true;
+  }
+  return false;
 }
 
 }  // namespace fw

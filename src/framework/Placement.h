@@ -21,4 +21,9 @@ void WhenOnScreen(QWidget* widget, std::function<void()> then);
 // then Qt does not know where the window manager puts it.
 bool OnScreen(const QWidget* widget);
 
+// Whether an action handed to WhenOnScreen for the window of `widget` has
+// still to run (under Wayland the window is on the screen a while after it
+// is shown).
+bool AwaitsScreen(const QWidget* widget);
+
 }  // namespace fw

@@ -144,7 +144,9 @@ const std::array<HelpTopic, 22> kHelpTopics = {{
      "each time the row cursor moves (the\r\n"
      "top line after a scroll that leaves it\r\n"
      "out of view). Each dialog is named by\r\n"
-     "its heading, each field by its label."},
+     "its heading, each field by its label.\r\n"
+     "On X11 a box opens over its window;\r\n"
+     "under Wayland the desktop places it."},
     {"Transaction|Entering Checks",
      "Amounts are taken as people write them:\r\n"
      "50 is 50.00, 50.5 is 50.50, and blanks,\r\n"

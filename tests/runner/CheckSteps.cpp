@@ -1,6 +1,8 @@
 // The steps that look at what the windows and their controls show, and wait
 // for what is open.
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/PenwickApplication.h"
 #include "framework/InputDialog.h"
+#include "framework/Placement.h"
 
 namespace scenario {
 namespace {
@@ -211,6 +214,28 @@ Runner::Result Runner::onSelected(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
+// dropdown ID|types open|closed: whether the drop-down list of combo box ID
+// (of the file dialog's "Files of type" box) is open; it waits for it, as a
+// list opens and closes a little after its key.
+Runner::Result Runner::onDropdown(const Step& step, std::string& found) {
+  QWidget* window = target();
+  int id = 0;
+  QWidget* control = nullptr;
+  if (Arg(step, 0) == "types" && IsFileDialog(window))
+    control = window->findChild<QComboBox*>("fileTypeCombo");
+  else
+    control = controlArg(step, id, found);
+  auto* combo = qobject_cast<QComboBox*>(control);
+  if (!combo) {
+    if (found.empty()) found = "no combo box " + Arg(step, 0).toStdString();
+    return Result::Fail;
+  }
+  const bool open = combo->view() && combo->view()->isVisible();
+  if (open == (step.args[1].text == "open")) return Result::Done;
+  found = open ? "the list is open" : "the list is closed";
+  return Result::Wait;
+}
+
 // expect dialog NAME | input "CAPTION" "PROMPT" | message "TEXT" "CAPTION" |
 // main | ended | job "TITLE" STATE: waits until that is so.
 Runner::Result Runner::onExpect(const Step& step, std::string& found) {
@@ -228,7 +253,10 @@ Runner::Result Runner::onExpect(const Step& step, std::string& found) {
     found = "the application is still running (" + found + ")";
     return Result::Wait;
   }
-  if (what == "main") return idle() && !modal ? Result::Done : Result::Wait;
+  // The main window's start-up (the file named on the command line) runs once
+  // it is on the screen.
+  if (what == "main")
+    return idle() && !modal && !fw::AwaitsScreen(mainWidget()) ? Result::Done : Result::Wait;
   if (what == "dialog") {
     if (step.args.size() != 2) {
       found = "expect dialog NAME";

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CompositorKeys.h"
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
 #include "UiProbe.h"
@@ -98,6 +99,18 @@ QStringList characters(const QString& text) {
 
 }  // namespace
 
+Runner::Result Runner::CompositorKey(const QStringList& press, int key, std::string& found) {
+  switch (compositorKeys_.Press(press, key, found)) {
+    case CompositorKeys::State::Arrived:
+      return Result::Done;
+    case CompositorKeys::State::OnItsWay:
+      return Result::Wait;
+    case CompositorKeys::State::Failed:
+      break;
+  }
+  return Result::Fail;
+}
+
 QWidget* Runner::actionTarget(std::string& found) const {
   QWidget* window = target();
   if (!window) found = "the window is gone";
@@ -126,6 +139,14 @@ Runner::Result Runner::onType(const Step& step, std::string& found) {
   if (!field) {
     found = "no input or file dialog: " + Describe(window).toStdString();
     return Result::Fail;
+  }
+  // A user types into the active window. The file dialog picks the file
+  // named from the typed text only while its name field has the focus, which
+  // on Wayland comes a little after the dialog is shown.
+  if (window != QApplication::activeWindow()) {
+    AskToActivate(window);
+    found = "the window does not become active";
+    return Result::Wait;
   }
   field->clear();
   field->insert(Arg(step, 0));
@@ -182,39 +203,67 @@ Runner::Result Runner::onKeys(const Step& step, std::string& found) {
 // key [ctrl+][shift+][alt+]NAME: to an open pop-up menu, else to the control
 // with the focus, else to the window. NAME is a key of the table or a letter.
 Runner::Result Runner::onKey(const Step& step, std::string& found) {
+  // A key on its way from the compositor may have closed the window.
+  if (compositorKeys_.Pressing()) return CompositorKey({}, 0, found);
   QWidget* window = actionTarget(found);
   if (!window) return Result::Fail;
   std::string name = step.args[0].text;
-  static const std::pair<const char*, Qt::KeyboardModifier> kModifiers[] = {
-      {"ctrl+", Qt::ControlModifier}, {"shift+", Qt::ShiftModifier}, {"alt+", Qt::AltModifier}};
+  // Each with its name on the compositor's virtual keyboard (wtype's).
+  struct Modifier {
+    const char* prefix;
+    Qt::KeyboardModifier modifier;
+    const char* compositorName;
+  };
+  static const Modifier kModifiers[] = {{"ctrl+", Qt::ControlModifier, "ctrl"},
+                                        {"shift+", Qt::ShiftModifier, "shift"},
+                                        {"alt+", Qt::AltModifier, "alt"}};
   Qt::KeyboardModifiers modifiers;
+  QStringList held;
   for (bool more = true; more;) {
     more = false;
-    for (const auto& [prefix, modifier] : kModifiers) {
+    for (const auto& [prefix, modifier, compositorName] : kModifiers) {
       if (name.rfind(prefix, 0) != 0 || name.size() == std::strlen(prefix)) continue;
       modifiers |= modifier;
+      held << compositorName;
       name.erase(0, std::strlen(prefix));
       more = true;
     }
   }
-  static const std::pair<const char*, Qt::Key> kKeys[] = {
-      {"enter", Qt::Key_Return},  {"escape", Qt::Key_Escape},
-      {"up", Qt::Key_Up},         {"down", Qt::Key_Down},
-      {"left", Qt::Key_Left},     {"right", Qt::Key_Right},
-      {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
-      {"home", Qt::Key_Home},     {"end", Qt::Key_End},
-      {"f1", Qt::Key_F1},         {"f10", Qt::Key_F10},
-      {"alt", Qt::Key_Alt},       {"space", Qt::Key_Space},
-      {"tab", Qt::Key_Tab},       {"delete", Qt::Key_Delete},
-      {"menu", Qt::Key_Menu},
+  struct Key {
+    const char* name;
+    Qt::Key key;
+    const char* compositorName;
+  };
+  static const Key kKeys[] = {
+      {"enter", Qt::Key_Return, "Return"},
+      {"escape", Qt::Key_Escape, "Escape"},
+      {"up", Qt::Key_Up, "Up"},
+      {"down", Qt::Key_Down, "Down"},
+      {"left", Qt::Key_Left, "Left"},
+      {"right", Qt::Key_Right, "Right"},
+      {"pageup", Qt::Key_PageUp, "Prior"},
+      {"pagedown", Qt::Key_PageDown, "Next"},
+      {"home", Qt::Key_Home, "Home"},
+      {"end", Qt::Key_End, "End"},
+      {"f1", Qt::Key_F1, "F1"},
+      {"f10", Qt::Key_F10, "F10"},
+      {"alt", Qt::Key_Alt, "Alt_L"},
+      {"space", Qt::Key_Space, "space"},
+      {"tab", Qt::Key_Tab, "Tab"},
+      {"delete", Qt::Key_Delete, "Delete"},
+      {"menu", Qt::Key_Menu, "Menu"},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                  [&](const auto& entry) { return name == entry.first; });
+                                  [&](const auto& entry) { return name == entry.name; });
   Qt::Key key = Qt::Key_unknown;
-  if (known != std::end(kKeys))
-    key = known->second;
-  else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+  QString compositorName;
+  if (known != std::end(kKeys)) {
+    key = known->key;
+    compositorName = known->compositorName;
+  } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
     key = Qt::Key(Qt::Key_A + (name[0] - 'a'));
+    compositorName = QString(QChar(name[0]));
+  }
   if (key == Qt::Key_unknown || (key == Qt::Key_Alt && modifiers != Qt::NoModifier)) {
     found = "no such key";
     return Result::Fail;
@@ -226,10 +275,19 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
   // The window the key goes to is the active one, as a window manager makes
   // the owner of a dialog once the dialog has closed (the offscreen platform
   // does not), so that its shortcuts are reached: the step waits for it.
-  if (!popup && window != QApplication::activeWindow()) {
-    window->activateWindow();
+  if (!popup && window != QApplication::activeWindow() && !compositorKeys_.Pressing()) {
+    AskToActivate(window);
     found = "the window does not become active";
     return Result::Wait;
+  }
+  if (CompositorKeys::Used()) {
+    // Under Wayland from the compositor's keyboard, to the window it has
+    // given the keyboard, as a user's key goes.
+    QStringList press;
+    for (const QString& modifier : held) press << "-M" << modifier;
+    press << "-k" << compositorName;
+    for (const QString& modifier : held) press << "-m" << modifier;
+    return CompositorKey(press, key, found);
   }
   post([receiver, key, modifiers] {
     if (!receiver) return;

@@ -30,7 +30,7 @@ Runner::Result Runner::onShortcut(const Step& step, std::string& found) {
   post([receiver, keys] {
     if (!receiver) return;
     // Keys go to the window the user works in: the active one.
-    receiver->window()->activateWindow();
+    AskToActivate(receiver->window());
     QApplication::processEvents();
     QTest::keySequence(receiver, keys);
   });

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CompositorKeys.h"
 #include "ScenarioScript.h"
 
 namespace penwick {
@@ -97,6 +98,8 @@ class Runner {
   Result onSelect(const Step& step, std::string& found);
   Result onDblclick(const Step& step, std::string& found);
   Result clickItem(const Step& step, std::string& found, bool twice);
+  // A `key` step's key from the compositor's keyboard, under Wayland.
+  Result CompositorKey(const QStringList& press, int key, std::string& found);
 
   // CheckSteps.cpp: what the windows and their controls show, and what is open.
   QWidget* controlArg(const Step& step, int& id, std::string& found) const;
@@ -113,6 +116,7 @@ class Runner {
   Result onText(const Step& step, std::string& found);
   Result onItems(const Step& step, std::string& found);
   Result onSelected(const Step& step, std::string& found);
+  Result onDropdown(const Step& step, std::string& found);
   Result onExpect(const Step& step, std::string& found);
 
   // TableSteps.cpp: what the register table shows, is drawn as and is read as.
@@ -203,7 +207,8 @@ class Runner {
   int depth_ = 0;    // posted actions still on the stack
   int pending_ = 0;  // posted actions not yet started
   std::vector<QPointer<QWidget>> helpWindows_;
-  int helpTarget_ = 0;  // 0: the active window
+  CompositorKeys compositorKeys_;  // the keys of `key` steps under Wayland
+  int helpTarget_ = 0;             // 0: the active window
   bool holdPrinting_ = false;
   std::string jobUser_;
   int currentJob_ = 0;

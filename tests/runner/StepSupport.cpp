@@ -1,5 +1,10 @@
 #include "StepSupport.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
 namespace scenario {
 
 std::string Quoted(const QString& text) {
@@ -37,6 +42,21 @@ bool ArgCount(const Step& step, std::size_t count, std::string& found) {
   found =
       "expected " + std::to_string(count) + " arguments, found " + std::to_string(step.args.size());
   return false;
+}
+
+void AskToActivate(QWidget* window) {
+  if (!window) return;
+  if (QGuiApplication::platformName() != "wayland") {
+    window->activateWindow();
+    return;
+  }
+  // As a user clicks on the window: the compositor focuses it, asked over
+  // its own IPC (SWAYSOCK). A step waits for it, and asks again now and then.
+  static QElapsedTimer lastAsked;
+  if (lastAsked.isValid() && lastAsked.elapsed() < 250) return;
+  lastAsked.start();
+  const QString title = QRegularExpression::escape(window->windowTitle()).replace('"', "\\\"");
+  QProcess::execute("swaymsg", {"-q", QString("[title=\"^%1$\"] focus").arg(title)});
 }
 
 }  // namespace scenario

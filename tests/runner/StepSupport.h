@@ -3,6 +3,7 @@
 // found in a report.
 
 #include <QString>
+#include <QWidget>
 #include <string>
 
 #include "ScenarioScript.h"
@@ -22,5 +23,11 @@ bool ArgCount(const Step& step, std::size_t count, std::string& found);
 inline QString Arg(const Step& step, std::size_t i) {
   return QString::fromStdString(step.args.at(i).text);
 }
+
+// Asks for `window` to be made active, as a user makes a window active
+// where the platform does not (offscreen, a dialog's owner once it has
+// closed). Under Wayland the compositor is asked, not the program, so that
+// the activation requests in the protocol log are the program's own.
+void AskToActivate(QWidget* window);
 
 }  // namespace scenario

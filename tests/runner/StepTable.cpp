@@ -53,6 +53,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"text", 2, &Runner::onText, false},
       {"items", kAnyArgs, &Runner::onItems, false},
       {"selected", 2, &Runner::onSelected, false},
+      {"dropdown", 2, &Runner::onDropdown, false},
       {"expect", kAnyArgs, &Runner::onExpect, false},
       // The register table (TableSteps.cpp).
       {"row", 8, &Runner::onRow, false},
