@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <new>
 
 #include "KeptJobs.h"
@@ -72,11 +73,12 @@ CupsPrinterContext::~CupsPrinterContext() {
 
 void CupsPrinterContext::GiveUpJob() {
   if (ended_ || jobGivenUp_) return;
-  // A Create-Job that was not answered made no job: the scheduler drops
-  // the request of a connection closed before it was read.
-  if (jobId_ > 0) {
+  // A Create-Job that was not answered may have made a job all the same
+  // (the scheduler read the request and then stopped): whatever job of ours
+  // it made then is looked for.
+  if (jobId_ > 0 || createAsked_) {
     jobGivenUp_ = true;
-    CancelLater(jobId_, title_);
+    CancelLater(std::max(jobId_, 0), title_, created_);
   }
 }
 
@@ -236,8 +238,9 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
-        if (link_ && link_->Http())
-          link_->Request([](http_t* http) { return httpFlushWrite(http); });
+        if (link_ && link_->Http() &&
+            !link_->Request([](http_t* http) { return httpFlushWrite(http); }))
+          return Failed(FailedRequest(SpError));
         return 1;
     }
   } catch (const std::bad_alloc&) {
@@ -291,12 +294,19 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  jobId_ = link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
+  created_ = std::time(nullptr);
+  const std::optional<int> made =
+      link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
   cupsFreeOptions(count, options);
-  if (jobId_ <= 0)
+  jobId_ = made.value_or(0);
+  if (jobId_ <= 0) {
+    createAsked_ = !made;
+    if (createAsked_) JobMade(0, title_, created_);
     return Failed(FailedRequest(SpoolResultFor(link_->LastError(), HTTP_STATUS_NONE)));
+  }
+  created_ = std::time(nullptr);
   // Noted until it is whole, so that a later run cancels it if this one cannot.
-  JobMade(jobId_, title_);
+  JobMade(jobId_, title_, created_);
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -324,7 +334,8 @@ int CupsPrinterContext::ServerVerdict() {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
   ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+          .value_or(nullptr);
   if (!response) return FailedRequest(SpError);
   int verdict = 0;
   if (link_->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
@@ -355,28 +366,45 @@ int CupsPrinterContext::EndDoc() {
   pdf_.close();
   const QByteArray& data = pdf_.data();
   const char* name = destination_.Name.c_str();
+  // Send-Document is one request, under one deadline, from its start to the
+  // scheduler's answer; a part not answered in time reads as HTTP_STATUS_ERROR.
   http_status_t status = link_->Request([&](http_t* http) {
-    return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
-  });
+                                 return cupsStartDocument(http, name, jobId_, title_.c_str(),
+                                                          CUPS_FORMAT_PDF, 1);
+                               }).value_or(HTTP_STATUS_ERROR);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    status = link_->Request(
-        [&](http_t* http) { return cupsWriteRequestData(http, data.constData() + at, length); });
+    status = link_->ContinueRequest([&](http_t* http) {
+                     return cupsWriteRequestData(http, data.constData() + at, length);
+                   }).value_or(HTTP_STATUS_ERROR);
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
+  }
+  if (status == HTTP_STATUS_ERROR) {
+    // A write the scheduler refused by closing the connection: it may have
+    // answered first (413 when its spool is full), and what it sent can
+    // still be read.
+    status = link_->ContinueRequest([](http_t* http) {
+                     http_status_t answer = HTTP_STATUS_CONTINUE;
+                     while (answer == HTTP_STATUS_CONTINUE) answer = httpUpdate(http);
+                     return answer;
+                   }).value_or(HTTP_STATUS_ERROR);
   }
   if (status != HTTP_STATUS_CONTINUE) {
     // An answer before the whole document came: what it says is read whole,
     // under its own deadline (libcups has read no more than its status).
     if (status == HTTP_STATUS_OK)
       ippDelete(link_->Request([this](http_t* http) {
-        return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
-      }));
+                       return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
+                     }).value_or(nullptr));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
+  // Whole only when the scheduler answered that it holds the document: a
+  // finish that missed its deadline is no answer, whatever libcups returned.
   const ipp_status_t finished =
-      link_->Request([name](http_t* http) { return cupsFinishDocument(http, name); });
+      link_->ContinueRequest([name](http_t* http) { return cupsFinishDocument(http, name); })
+          .value_or(IPP_STATUS_ERROR_INTERNAL);
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
     const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(link_->Http())));
@@ -402,7 +430,8 @@ int CupsPrinterContext::DraftMode(bool on) {
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
   ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+          .value_or(nullptr);
   if (!response) {
     const int result = FailedRequest(SpError);
     return result == SpError ? result : Failed(result);

@@ -80,6 +80,8 @@ class CupsPrinterContext final : public PrinterContext {
   double advance_ = 0;
   std::unique_ptr<SchedulerLink> link_;
   int jobId_ = 0;
+  bool createAsked_ = false;  // a Create-Job went unanswered: its job may exist
+  long long created_ = 0;     // when the job was made (or asked for), seconds since the epoch
   bool jobGivenUp_ = false;
   bool gone_ = false;
   bool ended_ = false;
