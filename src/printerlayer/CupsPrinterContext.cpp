@@ -48,6 +48,18 @@ QFont PrinterFont() {
   return font;
 }
 
+const QFont& EmojiFont() {
+  static const QFont font = [] {
+    QFont emoji(PrinterFont());
+    emoji.setFamilies({QStringLiteral("Noto Color Emoji")});
+    // A cluster is shaped whole in the one font: merged with others, a
+    // keycap's digit would come from one font and its frame from another.
+    emoji.setStyleStrategy(QFont::NoFontMerging);
+    return emoji;
+  }();
+  return font;
+}
+
 int SpoolResultFor(int ippStatus, int httpStatus) {
   if (httpStatus == HTTP_STATUS_REQUEST_TOO_LARGE || ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY)
     return SpOutOfDisk;
@@ -112,12 +124,6 @@ bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
 }
 
 namespace {
-
-// Emoji: their fonts are in colour.
-bool isPicture(const QString& text) {
-  const char32_t c = text.isEmpty() ? 0 : text.toUcs4().front();
-  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
-}
 
 bool printableAscii(const TextCell& cell) {
   return cell.Text.size() == 1 && !cell.Blank && cell.Text[0] >= 0x20 && cell.Text[0] < 0x7F;
@@ -195,17 +201,21 @@ void CupsPrinterContext::DrawRun(double x, int y, const TextRun& run) {
 void CupsPrinterContext::DrawCell(double x, double baseline, const TextCell& cell) {
   const QString text = QString::fromUtf8(cell.Text);
   const double room = advance_ * cell.Columns;
-  const double width = QFontMetricsF(font_).horizontalAdvance(text);
+  // An emoji in the colour emoji font first, which shapes a whole cluster
+  // (a family, a flag, a skin tone) into one picture; the printer font would
+  // draw some of them as outlines and the rest piece by piece.
+  const QFont& font = cell.Emoji ? EmojiFont() : font_;
+  const double width = QFontMetricsF(font).horizontalAdvance(text);
   const double scale = width > room && width > 0 ? room / width : 1;
   const double left = x + (room - width * scale) / 2;
-  if (isPicture(text)) {
-    // The PDF writer cannot embed a colour font: the picture goes in as an
-    // image, one pixel a device unit.
+  if (cell.Emoji) {
+    // The PDF writer cannot embed a colour font: the cluster goes in as one
+    // image of its two columns, one pixel a device unit.
     const int high = metrics_.tmHeight;
     QImage image(static_cast<int>(std::ceil(room)), high, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter picture(&image);
-    picture.setFont(font_);
+    picture.setFont(font);
     picture.translate(left - x, metrics_.tmAscent);
     picture.scale(scale, scale);
     picture.drawText(QPointF(0, 0), text);

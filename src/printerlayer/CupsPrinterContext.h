@@ -39,6 +39,8 @@ int SpoolResultFor(int ippStatus, int httpStatus);
 
 // The one printer font, and the line pitch it is laid out on.
 QFont PrinterFont();
+// What emoji clusters are drawn in: the colour emoji font, else the printer font.
+const QFont& EmojiFont();
 inline constexpr int kPrinterLinePitch = 50;
 
 class CupsPrinterContext final : public PrinterContext {
