@@ -48,7 +48,8 @@ std::string JournalDescription(std::string text) {
 // A description that begins with what the tools read as a mark ("*", "!")
 // or a code ("(") needs a code before it, if only an empty one.
 bool NeedsCode(const std::string& description) {
-  return !description.empty() && std::string_view("*!(").find(description.front()) != std::string_view::npos;
+  return !description.empty() &&
+         std::string_view("*!(").find(description.front()) != std::string_view::npos;
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ namespace {
 
 // What a spreadsheet would start a formula with, and the guard itself.
 bool NeedsCsvGuard(std::string_view text) {
-  return !text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
+  return !text.empty() &&
+         std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
 }
 
 }  // namespace

@@ -70,8 +70,9 @@ cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // A request of our own first: libcups's lookup reports a scheduler that
   // failed it as one without a default destination.
   ipp_t* answer = link.Request([](http_t* http) {
-    return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-  }).value_or(nullptr);
+                        return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+                      })
+                      .value_or(nullptr);
   if (!answer && link.FailedRequest() != SchedulerFault::None) return nullptr;
   ippDelete(answer);
   // It answers: the jobs we had to give up while it did not can go now.

@@ -378,34 +378,42 @@ int CupsPrinterContext::EndDoc() {
   const char* name = destination_.Name.c_str();
   // Send-Document is one request, under one deadline, from its start to the
   // scheduler's answer; a part not answered in time reads as HTTP_STATUS_ERROR.
-  http_status_t status = link_->Request([&](http_t* http) {
-                                 return cupsStartDocument(http, name, jobId_, title_.c_str(),
-                                                          CUPS_FORMAT_PDF, 1);
-                               }).value_or(HTTP_STATUS_ERROR);
+  http_status_t status =
+      link_
+          ->Request([&](http_t* http) {
+            return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+          })
+          .value_or(HTTP_STATUS_ERROR);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    status = link_->ContinueRequest([&](http_t* http) {
-                     return cupsWriteRequestData(http, data.constData() + at, length);
-                   }).value_or(HTTP_STATUS_ERROR);
+    status = link_
+                 ->ContinueRequest([&](http_t* http) {
+                   return cupsWriteRequestData(http, data.constData() + at, length);
+                 })
+                 .value_or(HTTP_STATUS_ERROR);
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
   }
   if (status == HTTP_STATUS_ERROR) {
     // A write the scheduler refused by closing the connection: it may have
     // answered first (413 when its spool is full), and what it sent can
     // still be read.
-    status = link_->ContinueRequest([](http_t* http) {
-                     http_status_t answer = HTTP_STATUS_CONTINUE;
-                     while (answer == HTTP_STATUS_CONTINUE) answer = httpUpdate(http);
-                     return answer;
-                   }).value_or(HTTP_STATUS_ERROR);
+    status = link_
+                 ->ContinueRequest([](http_t* http) {
+                   http_status_t answer = HTTP_STATUS_CONTINUE;
+                   while (answer == HTTP_STATUS_CONTINUE) answer = httpUpdate(http);
+                   return answer;
+                 })
+                 .value_or(HTTP_STATUS_ERROR);
   }
   if (status != HTTP_STATUS_CONTINUE) {
     // An answer before the whole document came: what it says is read whole,
     // under its own deadline (libcups has read no more than its status).
     if (status == HTTP_STATUS_OK)
-      ippDelete(link_->Request([this](http_t* http) {
-                       return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
-                     }).value_or(nullptr));
+      ippDelete(link_
+                    ->Request([this](http_t* http) {
+                      return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
+                    })
+                    .value_or(nullptr));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);

@@ -3,10 +3,10 @@
 #include <cups/cups.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iterator>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -198,7 +198,8 @@ Outcome CancelUnnumbered(SchedulerLink& link, const JobRecord& job) {
   cups_job_t* jobs = nullptr;
   const int count = link.Request([&jobs](http_t* http) {
                           return cupsGetJobs2(http, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
-                        }).value_or(-1);
+                        })
+                        .value_or(-1);
   if (count < 0 || (count == 0 && link.FailedRequest() != SchedulerFault::None)) {
     cupsFreeJobs(std::max(count, 0), jobs);
     return Outcome::Unanswered;
@@ -223,8 +224,9 @@ bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
   ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job.Id, job.User.c_str());
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kJobAttributes)), nullptr, kJobAttributes);
-  ipp_t* answer = link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
-                      .value_or(nullptr);
+  ipp_t* answer =
+      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+          .value_or(nullptr);
   answered = answer || link.FailedRequest() == SchedulerFault::None;
   const bool waits = answer && IsOurs(answer, job);
   ippDelete(answer);

@@ -161,7 +161,8 @@ std::vector<TextCell> TextCells(std::string_view text) {
     }
     int width = systemWidth(c);
     if (width < 0) width = 1;
-    const bool joins = !cells.empty() && !cells.back().Blank && (width == 0 || Continues(cluster, c));
+    const bool joins =
+        !cells.empty() && !cells.back().Blank && (width == 0 || Continues(cluster, c));
     if (joins) {
       TextCell& cell = cells.back();
       encode(c, cell.Text);

@@ -306,7 +306,7 @@ TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {
 
 // Descriptions wider than their columns: 40 CJK characters, 30 emoji, 21
 // Hangul syllables, and scripts mixed with emoji clusters.
-penwick::Register registerOfWideTexts() {
+penwick::Register RegisterOfWideTexts() {
   std::string cjk, emoji, hangul, mixed = "Caf\u00E9 ";
   for (int i = 0; i < 40; ++i) cjk += i % 2 ? "\u4EAC" : "\u6771";
   for (int i = 0; i < 30; ++i) emoji += i % 3 == 0 ? "\u2B50" : i % 3 == 1 ? "\u231A" : "\u23F3";
@@ -344,7 +344,7 @@ penwick::Register registerOfWideTexts() {
 
 // The sum of the amounts printed on the report's lines of one section, and
 // its printed total ("$12.50" words and the word after "TOTAL").
-std::pair<std::int64_t, std::int64_t> printedSection(const std::vector<Words>& lines,
+std::pair<std::int64_t, std::int64_t> PrintedSection(const std::vector<Words>& lines,
                                                      std::size_t from, long amountColumn) {
   std::int64_t items = 0;
   for (std::size_t i = from; i < lines.size(); ++i) {
@@ -352,13 +352,14 @@ std::pair<std::int64_t, std::int64_t> printedSection(const std::vector<Words>& l
     if (!words.empty() && words.front().text == "TOTAL" && words.size() == 2)
       return {items, std::llround(std::stod(words[1].text.substr(1)) * 100)};
     for (const auto& w : words)
-      if (w.column == amountColumn) items += std::llround(std::stod(w.text.substr(w.text[0] == '$')) * 100);
+      if (w.column == amountColumn)
+        items += std::llround(std::stod(w.text.substr(w.text[0] == '$')) * 100);
   }
   return {items, -1};
 }
 
 TEST_F(CupsPrint, WideDescriptionsAreCutAtTheirColumns) {
-  const penwick::Register reg = registerOfWideTexts();
+  const penwick::Register reg = RegisterOfWideTexts();
   penwick::PrintRegisterFrom(reg, *owner_);
   const Job job = finishedJob(penwick::kRegisterDocumentTitle);
   ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
@@ -398,7 +399,7 @@ TEST_F(CupsPrint, WideDescriptionsAreCutAtTheirColumns) {
   ASSERT_EQ(printed.words.size(), 1u);
   const auto& reportLines = printed.words[0];
   // Checks: " NUM    DATE     DESCRIPTION(46)$AMOUNT"; deposits: " DATE(13)DESCRIPTION(46)AMOUNT".
-  const auto [checkItems, checkTotal] = printedSection(reportLines, 8, 1 + 3 + 4 + 8 + 5 + 46);
+  const auto [checkItems, checkTotal] = PrintedSection(reportLines, 8, 1 + 3 + 4 + 8 + 5 + 46);
   EXPECT_EQ(checkItems, 101'25 + 103'25 + 105'25 + 107'25);
   EXPECT_EQ(checkTotal, checkItems);
   std::size_t deposits = 0;
@@ -406,7 +407,7 @@ TEST_F(CupsPrint, WideDescriptionsAreCutAtTheirColumns) {
          (reportLines[deposits].empty() || reportLines[deposits][0].text != "*****" ||
           reportLines[deposits].size() < 2 || reportLines[deposits][1].text != "Deposits"))
     ++deposits;
-  const auto [depositItems, depositTotal] = printedSection(reportLines, deposits + 1, 1 + 13 + 46);
+  const auto [depositItems, depositTotal] = PrintedSection(reportLines, deposits + 1, 1 + 13 + 46);
   EXPECT_EQ(depositItems, 102'25 + 104'25 + 106'25 + 108'25);
   EXPECT_EQ(depositTotal, depositItems);
   EXPECT_TRUE(printtest::ShownTexts().isEmpty());

@@ -181,11 +181,11 @@ TEST_P(OtherJobOfTheNumber, IsLeftAlone) {
   EXPECT_EQ(jobsToCancel(state), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kept, OtherJobOfTheNumber,
-    ::testing::Values(OtherJob{"another_title", "not ours"},
-                      OtherJob{"another_owner", penwick::kRegisterDocumentTitle}),
-    [](const auto& info) { return std::string(info.param.how); });
+INSTANTIATE_TEST_SUITE_P(Kept, OtherJobOfTheNumber,
+                         ::testing::Values(OtherJob{"another_title", "not ours"},
+                                           OtherJob{"another_owner",
+                                                    penwick::kRegisterDocumentTitle}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 TEST(ReadOnlyHome, PrinterSetupNamesTheReadOnlyFileSystem) {
   if (::geteuid() != 0) GTEST_SKIP() << "binding a folder read-only needs root here";

@@ -58,7 +58,7 @@ QString noAnswer(const QString& socket) {
 }
 
 // Two pages of the register, and its report.
-penwick::Register twoPageRegister() {
+penwick::Register TwoPageRegister() {
   penwick::Register reg;
   for (int i = 1; i <= 70; ++i) {
     penwick::RegisterRow row;
@@ -79,7 +79,7 @@ class PrintingFault : public RelayTest,
  protected:
   // What the command prints, as the command prints it, titled as it titles it.
   void PrintCommand(bool report) {
-    const penwick::Register reg = twoPageRegister();
+    const penwick::Register reg = TwoPageRegister();
     if (!report) {
       penwick::PrintRegisterFrom(reg, *owner_);
       return;
@@ -93,7 +93,9 @@ class PrintingFault : public RelayTest,
 };
 
 TEST_P(PrintingFault, SaysTheSchedulerDoesNotAnswerAndLeavesNoJob) {
-  const auto [fault, report, at] = GetParam();
+  const char* const fault = std::get<0>(GetParam());
+  const bool report = std::get<1>(GetParam());
+  const int at = std::get<2>(GetParam());
   const bool stop = std::string_view(fault) == "stop";
   std::optional<OwnScheduler> own;
   if (stop) {

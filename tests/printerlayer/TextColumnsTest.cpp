@@ -110,7 +110,8 @@ TEST(TextColumns, EmojiClustersAreOnePictureOfTwoColumns) {
   }
   // Two flags are two pictures; CJK, Hangul and a plain heart are no emoji.
   EXPECT_EQ(TextCells("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7").size(), 2u);
-  for (const char* text : {"\u6771", "\uD55C", "\u2764"}) EXPECT_FALSE(TextCells(text)[0].Emoji) << text;
+  for (const char* text : {"\u6771", "\uD55C", "\u2764"})
+    EXPECT_FALSE(TextCells(text)[0].Emoji) << text;
 }
 
 TEST(TextColumns, CutKeepsWhatEndsWithinTheColumns) {
