@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -196,13 +197,15 @@ bool CancelById(SchedulerLink& link, const JobRecord& job, int id);
 // have made, one still held for its document.
 Outcome CancelUnnumbered(SchedulerLink& link, const JobRecord& job) {
   cups_job_t* jobs = nullptr;
-  const int count = link.Request([&jobs](http_t* http) {
-                          return cupsGetJobs2(http, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
-                        })
-                        .value_or(-1);
-  if (count < 0 || (count == 0 && link.FailedRequest() != SchedulerFault::None)) {
+  const std::optional<int> listed = link.Request([&jobs](http_t* http) {
+    return cupsGetJobs2(http, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
+  });
+  const int count = listed.value_or(-1);
+  if (count <= 0) {
     cupsFreeJobs(std::max(count, 0), jobs);
-    return Outcome::Unanswered;
+    // No list: not answered, or refused (nothing of ours can be found then).
+    if (!listed || link.FailedRequest() != SchedulerFault::None) return Outcome::Unanswered;
+    if (count < 0) return Outcome::Done;
   }
   std::vector<int> held;
   for (int i = 0; i < count; ++i) {
