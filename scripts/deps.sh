@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  # what the print tests print: CJK and emoji beside DejaVu's scripts
-  fonts-noto-cjk fonts-noto-color-emoji
+  # what the print tests print: CJK, emoji, and Devanagari and the other
+  # scripts of the every-script page, beside DejaVu's scripts
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   cups cups-client cups-daemon libcups2-dev poppler-utils
   cups-filters ghostscript
   # the check that the private scheduler writes only into its own folder

@@ -1,5 +1,6 @@
 #include "ExportRows.h"
 #include "Exports.h"
+#include "TextRules.h"
 
 namespace penwick {
 namespace {
@@ -21,14 +22,14 @@ std::string ExportCsv(const Register& reg) {
   std::string text = "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo\r\n";
   for (int i = 1; i <= reg.RowCount(); ++i) {
     const ExportRow row = ReadExportRow(reg.Row(i));
-    text += csvField(row.Number) + ',';
+    text += csvField(GuardedCsvText(row.Number)) + ',';
     text += csvField(row.Date ? IsoDateText(*row.Date) : row.DateText) + ',';
-    text += csvField(row.Description) + ',';
+    text += csvField(GuardedCsvText(row.Description)) + ',';
     text += (row.IsDeposit ? csvField(row.AmountText) : "") + ',';
     text += (row.IsDeposit ? "" : csvField(row.AmountText)) + ',';
     text += row.Cleared ? "yes," : "no,";
     text += csvField(row.BalanceText) + ',';
-    text += csvField(row.Memo) + "\r\n";
+    text += csvField(GuardedCsvText(row.Memo)) + "\r\n";
   }
   return text;
 }

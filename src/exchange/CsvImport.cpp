@@ -172,6 +172,12 @@ StatementRead ReadCsvStatement(std::string_view bytes) {
     return column && *column < record.Fields.size() ? CleanField(record.Fields[*column])
                                                     : std::string();
   };
+  // Text fields without the apostrophe that guards them from spreadsheets.
+  const auto text = [](const Record& record, std::optional<std::size_t> column) {
+    return column && *column < record.Fields.size()
+               ? CleanField(UnguardedCsvText(record.Fields[*column]))
+               : std::string();
+  };
   std::vector<std::string> dates;
   for (std::size_t i = 1; i < records.List.size(); ++i)
     dates.push_back(field(records.List[i], columns.Date));
@@ -182,8 +188,8 @@ StatementRead ReadCsvStatement(std::string_view bytes) {
     StatementEntry entry;
     entry.DateText = dates[i - 1];
     entry.Date = ParseFileDate(entry.DateText, order);
-    entry.Description = field(record, columns.Description);
-    entry.Number = CheckNumber(field(record, columns.Number));
+    entry.Description = text(record, columns.Description);
+    entry.Number = CheckNumber(text(record, columns.Number));
     entry.Cleared = clearedText(field(record, columns.Cleared));
     entry.Memo = field(record, columns.Memo);
     readAmount(columns, record.Fields, entry);

@@ -17,8 +17,10 @@ namespace {
 constexpr std::size_t kNumberDigits = 4;
 constexpr std::size_t kDescriptionLength = 40;
 
-// How far apart a row and a transaction stand, or nothing when they are not one.
-std::optional<std::int64_t> distance(const RegisterRow& row, const StatementEntry& entry) {
+// How far apart a row and a transaction stand, or nothing when they are not
+// one; `alsoOn` is another date the row stands on in files.
+std::optional<std::int64_t> distance(const RegisterRow& row, const StatementEntry& entry,
+                                     std::optional<CivilDate> alsoOn = std::nullopt) {
   if (!row.InUse || row.IsDeposit != entry.IsDeposit || !entry.Problem.empty()) return std::nullopt;
   if (AmountCents(row.IsDeposit ? row.DepositAmount : row.CheckAmount) != entry.Cents)
     return std::nullopt;
@@ -30,8 +32,12 @@ std::optional<std::int64_t> distance(const RegisterRow& row, const StatementEntr
     if (dateText != entry.DateText) return std::nullopt;
     return 0;
   }
-  const std::int64_t days = DayNumber(*date) - DayNumber(*entry.Date);
-  const std::int64_t apart = days < 0 ? -days : days;
+  const auto daysFrom = [&](CivilDate day) {
+    const std::int64_t days = DayNumber(day) - DayNumber(*entry.Date);
+    return days < 0 ? -days : days;
+  };
+  const std::int64_t apart =
+      std::min(daysFrom(*date), alsoOn ? daysFrom(*alsoOn) : daysFrom(*date));
   if (apart > kMatchDays) return std::nullopt;
   return apart;
 }
@@ -40,10 +46,18 @@ std::optional<std::int64_t> distance(const RegisterRow& row, const StatementEntr
 // one transaction, the nearest pairs first. The row of each transaction, 0
 // for none.
 std::vector<int> matchRows(const Register& reg, const Statement& statement) {
+  // Exports date the opening row on the register's earliest date, when rows
+  // were typed with dates before it: it matches there too.
+  std::optional<CivilDate> earliest;
+  for (int r = 1; r <= reg.RowCount(); ++r)
+    if (const std::optional<CivilDate> date = ParseStoredDate(Trimmed(reg.Row(r).Date.View()));
+        date && (!earliest || DayNumber(*date) < DayNumber(*earliest)))
+      earliest = date;
   std::vector<std::tuple<std::int64_t, std::size_t, int>> pairs;  // distance, entry, row
   for (std::size_t e = 0; e < statement.Entries.size(); ++e)
     for (int r = 1; r <= reg.RowCount(); ++r)
-      if (const auto apart = distance(reg.Row(r), statement.Entries[e]))
+      if (const auto apart =
+              distance(reg.Row(r), statement.Entries[e], r == 1 ? earliest : std::nullopt))
         pairs.emplace_back(*apart, e, r);
   std::sort(pairs.begin(), pairs.end());
   std::vector<int> rowOf(statement.Entries.size(), 0);

@@ -136,6 +136,29 @@ std::string CheckNumber(std::string_view text) {
   return first == std::string_view::npos ? std::string("0") : std::string(text.substr(first));
 }
 
+namespace {
+
+// What a spreadsheet would start a formula with, and the guard itself.
+bool NeedsCsvGuard(std::string_view text) {
+  return !text.empty() &&
+         std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string GuardedCsvText(std::string_view text) {
+  std::string guarded;
+  if (NeedsCsvGuard(text)) guarded = '\'';
+  guarded.append(text);
+  return guarded;
+}
+
+std::string_view UnguardedCsvText(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '\'' && NeedsCsvGuard(text.substr(1)))
+    text.remove_prefix(1);
+  return text;
+}
+
 std::int64_t DayNumber(CivilDate date) {
   // Days from civil, counting years from March so that leap days come last.
   const std::int64_t y = date.Year - (date.Month <= 2 ? 1 : 0);

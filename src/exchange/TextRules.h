@@ -41,6 +41,15 @@ std::string CentsText(std::int64_t cents);
 // ("0" for zeros only); empty for anything else ("XXX", "ATM", blanks).
 std::string CheckNumber(std::string_view text);
 
+// A CSV text field (a number, a description) that a spreadsheet takes as
+// text, never as a formula to run: one that begins with "=", "+", "-", "@",
+// a tab or a carriage return gets a leading apostrophe, the convention
+// spreadsheets read as "text follows"; so does one that begins with an
+// apostrophe, so that reading it back takes away only what was added.
+[[nodiscard]] std::string GuardedCsvText(std::string_view text);
+// A CSV text field without that apostrophe.
+[[nodiscard]] std::string_view UnguardedCsvText(std::string_view text);
+
 // Days since 1970-01-01 (negative before): for the distance of two dates.
 std::int64_t DayNumber(CivilDate date);
 

@@ -56,7 +56,16 @@ const std::array<HelpTopic, 22> kHelpTopics = {{
     {"File|Export",
      "Writes the register as CSV, QIF or a\r\n"
      "journal for hledger and ledger, as the\r\n"
-     "type chosen or the file's extension says."},
+     "type chosen or the file's extension says.\r\n"
+     "In the CSV, a number or description that\r\n"
+     "begins with = + - @ or ' gets a leading '\r\n"
+     "so that a spreadsheet shows it as text;\r\n"
+     "Import takes it away again. In the\r\n"
+     "journal a \";\" of a description is written\r\n"
+     "as \",\" (the whole text follows in a\r\n"
+     "\"; description:\" comment), and the\r\n"
+     "opening balance stands on the earliest\r\n"
+     "date of the register's rows."},
     {"File|Start Next Register",
      "When the register is full: writes a new\r\n"
      "register that opens with the cleared\r\n"

@@ -22,7 +22,7 @@ std::string RegisterLine(const RegisterRow& row) {
   line += ' ';
   line += Field(row.Date);
   line += ' ';
-  line += Padded(row.Description, 41);
+  line += PaddedDescription(row.Description, kDescriptionColumns);
   line += row.IsDeposit ? Padded(row.DepositAmount, 8) : std::string(8, ' ');
   line += row.Cleared ? "X " : "  ";
   line += Padded(row.CheckAmount, 10);

@@ -14,13 +14,13 @@ namespace {
 std::string CheckLine(const RegisterRow& row) {
   std::string line = " ";
   line.append(Field(row.Number)).append("    ").append(Field(row.Date)).append("     ");
-  line.append(Padded(row.Description, 46)).append("$").append(Field(row.CheckAmount));
+  line.append(PaddedDescription(row.Description, 46)).append("$").append(Field(row.CheckAmount));
   return line;
 }
 
 std::string DepositLine(const RegisterRow& row) {
   std::string line = " ";
-  line.append(Padded(row.Date, 13)).append(Padded(row.Description, 46));
+  line.append(Padded(row.Date, 13)).append(PaddedDescription(row.Description, 46));
   line.append(Field(row.DepositAmount));
   return line;
 }

@@ -186,7 +186,8 @@ std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerPro
   // default (changed since the command began) has none to show.
   if (!dest || name != dest->name) return std::nullopt;
   std::unique_ptr<cups_dinfo_t, InfoDeleter> info(
-      link.Request([&dest](http_t* http) { return cupsCopyDestInfo(http, dest.get()); }));
+      link.Request([&dest](http_t* http) { return cupsCopyDestInfo(http, dest.get()); })
+          .value_or(nullptr));
   if (!info) link.FailedRequest();
   problem = link.Problem();
   if (!info) return std::nullopt;
@@ -211,7 +212,8 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
     return false;
   }
   cups_dest_t* dests = nullptr;
-  int count = link.Request([&dests](http_t* http) { return cupsGetDests2(http, &dests); });
+  int count =
+      link.Request([&dests](http_t* http) { return cupsGetDests2(http, &dests); }).value_or(0);
   if (count == 0 && link.FailedRequest() != SchedulerFault::None) {
     problem = link.Problem();
     return false;

@@ -138,6 +138,10 @@ FORWARD(int, cupsGetDestMediaByName,
 FORWARD(int, cupsGetDestMediaDefault,
         (http_t * http, cups_dest_t* dest, cups_dinfo_t* dinfo, unsigned flags, cups_size_t* size),
         (http, dest, dinfo, flags, size))
+FORWARD(int, cupsGetJobs2,
+        (http_t * http, cups_job_t** jobs, const char* name, int myjobs, int whichjobs),
+        (http, jobs, name, myjobs, whichjobs))
+FORWARD(void, cupsFreeJobs, (int num_jobs, cups_job_t* jobs), (num_jobs, jobs))
 FORWARD(int, cupsGetDests2, (http_t * http, cups_dest_t** dests), (http, dests))
 FORWARD(cups_dest_t*, cupsGetNamedDest, (http_t * http, const char* name, const char* instance),
         (http, name, instance))
@@ -198,6 +202,7 @@ FORWARD(http_addrlist_t*, httpAddrGetList, (const char* hostname, int family, co
         (hostname, family, service))
 FORWARD(int, httpAddrLength, (const http_addr_t* addr), (addr))
 FORWARD(int, httpError, (http_t * http), (http))
+FORWARD(http_status_t, httpUpdate, (http_t * http), (http))
 FORWARD(void, httpSetTimeout,
         (http_t * http, double timeout, http_timeout_cb_t cb, void* user_data),
         (http, timeout, cb, user_data))

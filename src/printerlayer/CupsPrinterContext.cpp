@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <new>
 
 #include "KeptJobs.h"
@@ -47,6 +48,18 @@ QFont PrinterFont() {
   return font;
 }
 
+const QFont& EmojiFont() {
+  static const QFont font = [] {
+    QFont emoji(PrinterFont());
+    emoji.setFamilies({QStringLiteral("Noto Color Emoji")});
+    // A cluster is shaped whole in the one font: merged with others, a
+    // keycap's digit would come from one font and its frame from another.
+    emoji.setStyleStrategy(QFont::NoFontMerging);
+    return emoji;
+  }();
+  return font;
+}
+
 int SpoolResultFor(int ippStatus, int httpStatus) {
   if (httpStatus == HTTP_STATUS_REQUEST_TOO_LARGE || ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY)
     return SpOutOfDisk;
@@ -72,11 +85,12 @@ CupsPrinterContext::~CupsPrinterContext() {
 
 void CupsPrinterContext::GiveUpJob() {
   if (ended_ || jobGivenUp_) return;
-  // A Create-Job that was not answered made no job: the scheduler drops
-  // the request of a connection closed before it was read.
-  if (jobId_ > 0) {
+  // A Create-Job that was not answered may have made a job all the same
+  // (the scheduler read the request and then stopped): whatever job of ours
+  // it made then is looked for.
+  if (jobId_ > 0 || createAsked_) {
     jobGivenUp_ = true;
-    CancelLater(jobId_, title_);
+    CancelLater(std::max(jobId_, 0), title_, created_);
   }
 }
 
@@ -110,12 +124,6 @@ bool CupsPrinterContext::TextOut(int x, int y, std::string_view text) {
 }
 
 namespace {
-
-// Emoji: their fonts are in colour.
-bool isPicture(const QString& text) {
-  const char32_t c = text.isEmpty() ? 0 : text.toUcs4().front();
-  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
-}
 
 bool printableAscii(const TextCell& cell) {
   return cell.Text.size() == 1 && !cell.Blank && cell.Text[0] >= 0x20 && cell.Text[0] < 0x7F;
@@ -193,17 +201,21 @@ void CupsPrinterContext::DrawRun(double x, int y, const TextRun& run) {
 void CupsPrinterContext::DrawCell(double x, double baseline, const TextCell& cell) {
   const QString text = QString::fromUtf8(cell.Text);
   const double room = advance_ * cell.Columns;
-  const double width = QFontMetricsF(font_).horizontalAdvance(text);
+  // An emoji in the colour emoji font first, which shapes a whole cluster
+  // (a family, a flag, a skin tone) into one picture; the printer font would
+  // draw some of them as outlines and the rest piece by piece.
+  const QFont& font = cell.Emoji ? EmojiFont() : font_;
+  const double width = QFontMetricsF(font).horizontalAdvance(text);
   const double scale = width > room && width > 0 ? room / width : 1;
   const double left = x + (room - width * scale) / 2;
-  if (isPicture(text)) {
-    // The PDF writer cannot embed a colour font: the picture goes in as an
-    // image, one pixel a device unit.
+  if (cell.Emoji) {
+    // The PDF writer cannot embed a colour font: the cluster goes in as one
+    // image of its two columns, one pixel a device unit.
     const int high = metrics_.tmHeight;
     QImage image(static_cast<int>(std::ceil(room)), high, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter picture(&image);
-    picture.setFont(font_);
+    picture.setFont(font);
     picture.translate(left - x, metrics_.tmAscent);
     picture.scale(scale, scale);
     picture.drawText(QPointF(0, 0), text);
@@ -236,8 +248,9 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
-        if (link_ && link_->Http())
-          link_->Request([](http_t* http) { return httpFlushWrite(http); });
+        if (link_ && link_->Http() &&
+            !link_->Request([](http_t* http) { return httpFlushWrite(http); }))
+          return Failed(FailedRequest(SpError));
         return 1;
     }
   } catch (const std::bad_alloc&) {
@@ -291,12 +304,19 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  jobId_ = link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
+  created_ = std::time(nullptr);
+  const std::optional<int> made =
+      link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
   cupsFreeOptions(count, options);
-  if (jobId_ <= 0)
+  jobId_ = made.value_or(0);
+  if (jobId_ <= 0) {
+    createAsked_ = !made;
+    if (createAsked_) JobMade(0, title_, created_);
     return Failed(FailedRequest(SpoolResultFor(link_->LastError(), HTTP_STATUS_NONE)));
+  }
+  created_ = std::time(nullptr);
   // Noted until it is whole, so that a later run cancels it if this one cannot.
-  JobMade(jobId_, title_);
+  JobMade(jobId_, title_, created_);
 
   pdf_.setData(QByteArray());
   pdf_.open(QIODevice::WriteOnly);
@@ -324,7 +344,8 @@ int CupsPrinterContext::ServerVerdict() {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
   ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+          .value_or(nullptr);
   if (!response) return FailedRequest(SpError);
   int verdict = 0;
   if (link_->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
@@ -355,28 +376,53 @@ int CupsPrinterContext::EndDoc() {
   pdf_.close();
   const QByteArray& data = pdf_.data();
   const char* name = destination_.Name.c_str();
-  http_status_t status = link_->Request([&](http_t* http) {
-    return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
-  });
+  // Send-Document is one request, under one deadline, from its start to the
+  // scheduler's answer; a part not answered in time reads as HTTP_STATUS_ERROR.
+  http_status_t status =
+      link_
+          ->Request([&](http_t* http) {
+            return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
+          })
+          .value_or(HTTP_STATUS_ERROR);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    status = link_->Request(
-        [&](http_t* http) { return cupsWriteRequestData(http, data.constData() + at, length); });
+    status = link_
+                 ->ContinueRequest([&](http_t* http) {
+                   return cupsWriteRequestData(http, data.constData() + at, length);
+                 })
+                 .value_or(HTTP_STATUS_ERROR);
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
+  }
+  if (status == HTTP_STATUS_ERROR) {
+    // A write the scheduler refused by closing the connection: it may have
+    // answered first (413 when its spool is full), and what it sent can
+    // still be read.
+    status = link_
+                 ->ContinueRequest([](http_t* http) {
+                   http_status_t answer = HTTP_STATUS_CONTINUE;
+                   while (answer == HTTP_STATUS_CONTINUE) answer = httpUpdate(http);
+                   return answer;
+                 })
+                 .value_or(HTTP_STATUS_ERROR);
   }
   if (status != HTTP_STATUS_CONTINUE) {
     // An answer before the whole document came: what it says is read whole,
     // under its own deadline (libcups has read no more than its status).
     if (status == HTTP_STATUS_OK)
-      ippDelete(link_->Request([this](http_t* http) {
-        return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
-      }));
+      ippDelete(link_
+                    ->Request([this](http_t* http) {
+                      return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
+                    })
+                    .value_or(nullptr));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
+  // Whole only when the scheduler answered that it holds the document: a
+  // finish that missed its deadline is no answer, whatever libcups returned.
   const ipp_status_t finished =
-      link_->Request([name](http_t* http) { return cupsFinishDocument(http, name); });
+      link_->ContinueRequest([name](http_t* http) { return cupsFinishDocument(http, name); })
+          .value_or(IPP_STATUS_ERROR_INTERNAL);
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
     const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(link_->Http())));
@@ -402,7 +448,8 @@ int CupsPrinterContext::DraftMode(bool on) {
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
   ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+          .value_or(nullptr);
   if (!response) {
     const int result = FailedRequest(SpError);
     return result == SpError ? result : Failed(result);

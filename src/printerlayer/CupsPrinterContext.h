@@ -39,6 +39,8 @@ int SpoolResultFor(int ippStatus, int httpStatus);
 
 // The one printer font, and the line pitch it is laid out on.
 QFont PrinterFont();
+// What emoji clusters are drawn in: the colour emoji font, else the printer font.
+const QFont& EmojiFont();
 inline constexpr int kPrinterLinePitch = 50;
 
 class CupsPrinterContext final : public PrinterContext {
@@ -80,6 +82,8 @@ class CupsPrinterContext final : public PrinterContext {
   double advance_ = 0;
   std::unique_ptr<SchedulerLink> link_;
   int jobId_ = 0;
+  bool createAsked_ = false;  // a Create-Job went unanswered: its job may exist
+  long long created_ = 0;     // when the job was made (or asked for), seconds since the epoch
   bool jobGivenUp_ = false;
   bool gone_ = false;
   bool ended_ = false;

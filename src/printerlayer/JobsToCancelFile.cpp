@@ -55,18 +55,25 @@ bool toInt(const std::string& text, int& value) {
 std::string lineOf(const JobRecord& job) {
   return job.Run + '\t' + job.Server + '\t' + std::to_string(job.Port) + '\t' +
          std::to_string(job.Encryption) + '\t' + job.User + '\t' + std::to_string(job.Id) + '\t' +
-         job.Title + '\n';
+         job.Title + '\t' + std::to_string(job.Created) + '\n';
 }
 
 bool parse(const std::string& line, JobRecord& job) {
+  // The title may hold no tab, so the time is what follows its last one.
   const std::vector<std::string> fields = split(line, '\t', 7);
   if (fields.size() != 7 || fields[0].empty()) return false;
+  const std::size_t tab = fields[6].rfind('\t');
+  if (tab == std::string::npos) return false;
   job.Run = fields[0];
   job.Server = fields[1];
   job.User = fields[4];
-  job.Title = fields[6];
-  return toInt(fields[2], job.Port) && toInt(fields[3], job.Encryption) &&
-         toInt(fields[5], job.Id) && job.Id > 0;
+  job.Title = fields[6].substr(0, tab);
+  const std::string created = fields[6].substr(tab + 1);
+  const auto [end, error] =
+      std::from_chars(created.data(), created.data() + created.size(), job.Created);
+  return error == std::errc() && end == created.data() + created.size() &&
+         toInt(fields[2], job.Port) && toInt(fields[3], job.Encryption) &&
+         toInt(fields[5], job.Id) && job.Id >= 0;
 }
 
 std::vector<JobRecord> parseAll(const std::string& content) {
@@ -109,7 +116,8 @@ bool rewrite(const std::string& path, const std::function<void(std::vector<JobRe
 }  // namespace
 
 bool SameJob(const JobRecord& a, const JobRecord& b) {
-  return a.Server == b.Server && a.Port == b.Port && a.Id == b.Id;
+  return a.Server == b.Server && a.Port == b.Port && a.Id == b.Id &&
+         (a.Id > 0 || (a.Created == b.Created && a.Title == b.Title));
 }
 
 std::string ThisRun() {

@@ -21,11 +21,15 @@ struct JobRecord {
   int Port = 0;
   int Encryption = 0;
   std::string User;
-  int Id = 0;
+  int Id = 0;  // 0: a Create-Job that was not answered, its number unknown
   std::string Title;
+  // When the scheduler made it, on our clock (seconds since the epoch), or,
+  // with no number, when it was asked for.
+  long long Created = 0;
 };
 
-// Whether the two name one job: its scheduler and its number.
+// Whether the two name one job: its scheduler and its number (without one,
+// the time it was asked for and its title too).
 bool SameJob(const JobRecord& a, const JobRecord& b);
 
 // This run of the program: the system's boot, the process and its start.

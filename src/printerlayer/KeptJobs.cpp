@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "CupsLibrary.h"
 #include "JobsToCancelFile.h"
@@ -20,7 +24,19 @@ bool sameScheduler(const JobRecord& a, const JobRecord& b) {
   return a.Server == b.Server && a.Port == b.Port;
 }
 
-bool cancel(SchedulerLink& link, const JobRecord& job);
+// What a try to cancel a job came to.
+enum class Outcome {
+  Unanswered,  // the scheduler did not answer: try again
+  Done,        // cancelled, or it had ended or is not ours
+  LookAgain,   // a job without number that is not there yet, perhaps not yet made
+};
+
+Outcome cancel(SchedulerLink& link, const JobRecord& job);
+
+// How long a scheduler must have answered that a job without number is not
+// there before it is taken as never made: the request that made it may have
+// come before ours, unread yet when the scheduler was let go on.
+constexpr std::chrono::seconds kSettle{2};
 
 class Canceller {
  public:
@@ -70,6 +86,21 @@ class Canceller {
     File().Remove(done);
     const std::lock_guard lock(mutex_);
     std::erase_if(jobs_, [&](const JobRecord& job) { return SameJob(job, done); });
+    std::erase_if(looked_, [&](const auto& look) { return SameJob(look.first, done); });
+  }
+
+  // For a job without number that the scheduler answered is not there:
+  // whether it has answered so for kSettle (noting the first time).
+  bool Settled(const JobRecord& job) {
+    const std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    const auto first = std::find_if(looked_.begin(), looked_.end(),
+                                    [&](const auto& look) { return SameJob(look.first, job); });
+    if (first == looked_.end()) {
+      looked_.emplace_back(job, now);
+      return false;
+    }
+    return now - first->second >= kSettle;
   }
 
   std::vector<int> Ids() {
@@ -89,7 +120,7 @@ class Canceller {
       const std::vector<JobRecord> jobs = jobs_;
       lock.unlock();
       for (const JobRecord& job : jobs)
-        if (TryCancel(job, last)) Done(job);
+        if (TryCancel(job, last) == Outcome::Done) Done(job);
       lock.lock();
       if (last || (ending_ && jobs_.empty())) return;
       wake_.wait_for(lock, std::chrono::seconds(1), [this] { return ending_.load(); });
@@ -98,7 +129,7 @@ class Canceller {
 
   // On this thread's own connection, as the job's user; the last try, at the
   // program's end, waits a second at most.
-  bool TryCancel(const JobRecord& job, bool last) {
+  Outcome TryCancel(const JobRecord& job, bool last) {
     cupsSetServer(job.Server.c_str());
     ippSetPort(job.Port);
     cupsSetEncryption(static_cast<http_encryption_t>(job.Encryption));
@@ -108,13 +139,14 @@ class Canceller {
       if (last) return SchedulerLink::Clock::now() < until;
       return !ending_.load();
     });
-    return link.Open() && cancel(link, job);
+    return link.Open() ? cancel(link, job) : Outcome::Unanswered;
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::string path_;
   std::vector<JobRecord> jobs_;
+  std::vector<std::pair<JobRecord, std::chrono::steady_clock::time_point>> looked_;
   std::atomic<bool> ending_{false};
   std::thread thread_;
 };
@@ -124,7 +156,7 @@ Canceller& canceller() {
   return instance;
 }
 
-JobRecord ofThisThread(int jobId, const std::string& title = {}) {
+JobRecord ofThisThread(int jobId, const std::string& title = {}, long long created = 0) {
   JobRecord job;
   job.Run = ThisRun();
   job.Server = SchedulerAddress();
@@ -134,40 +166,93 @@ JobRecord ofThisThread(int jobId, const std::string& title = {}) {
   job.User = user ? user : "";
   job.Id = jobId;
   job.Title = title;
+  job.Created = created;
   return job;
 }
 
+// How far the scheduler's time of a job's making may stand from ours: its
+// clock and ours, and the time the Create-Job took.
+constexpr long long kCreationSlack = 30;
+
+// Whether the scheduler's job of these attributes is `job`: not ended, our
+// user's as the scheduler names its owner, of its title, made when it was.
+bool IsOurs(ipp_t* answer, const JobRecord& job) {
+  ipp_attribute_t* name = ippFindAttribute(answer, "job-name", IPP_TAG_NAME);
+  ipp_attribute_t* owner = ippFindAttribute(answer, "job-originating-user-name", IPP_TAG_NAME);
+  ipp_attribute_t* state = ippFindAttribute(answer, "job-state", IPP_TAG_ENUM);
+  ipp_attribute_t* made = ippFindAttribute(answer, "time-at-creation", IPP_TAG_INTEGER);
+  const char* title = name ? ippGetString(name, 0, nullptr) : nullptr;
+  const char* user = owner ? ippGetString(owner, 0, nullptr) : nullptr;
+  return title && job.Title == title && user && job.User == user && state &&
+         ippGetInteger(state, 0) < IPP_JSTATE_CANCELED && made &&
+         std::llabs(ippGetInteger(made, 0) - job.Created) <= kCreationSlack;
+}
+
+constexpr const char* kJobAttributes[] = {"job-id", "job-name", "job-originating-user-name",
+                                          "job-state", "time-at-creation"};
+
+bool CancelById(SchedulerLink& link, const JobRecord& job, int id);
+
+// For a Create-Job that was not answered: cancels the job of ours it may
+// have made, one still held for its document.
+Outcome CancelUnnumbered(SchedulerLink& link, const JobRecord& job) {
+  cups_job_t* jobs = nullptr;
+  const std::optional<int> listed = link.Request([&jobs](http_t* http) {
+    return cupsGetJobs2(http, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
+  });
+  const int count = listed.value_or(-1);
+  if (count <= 0) {
+    cupsFreeJobs(std::max(count, 0), jobs);
+    // No list: not answered, or refused (nothing of ours can be found then).
+    if (!listed || link.FailedRequest() != SchedulerFault::None) return Outcome::Unanswered;
+    if (count < 0) return Outcome::Done;
+  }
+  std::vector<int> held;
+  for (int i = 0; i < count; ++i) {
+    const cups_job_t& one = jobs[i];
+    if (one.state == IPP_JSTATE_HELD && one.title && job.Title == one.title && one.user &&
+        job.User == one.user && std::llabs(one.creation_time - job.Created) <= kCreationSlack)
+      held.push_back(one.id);
+  }
+  cupsFreeJobs(count, jobs);
+  for (const int id : held)
+    if (!CancelById(link, job, id)) return Outcome::Unanswered;
+  if (!held.empty() || canceller().Settled(job)) return Outcome::Done;
+  return Outcome::LookAgain;
+}
+
 // Whether the job still waits to be cancelled: it has not ended and is ours
-// (its title); false too when the scheduler did not answer (`answered`).
+// (IsOurs); false too when the scheduler did not answer (`answered`).
 bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
   ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job.Id, job.User.c_str());
-  static const char* const kWanted[] = {"job-name", "job-state"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                kWanted);
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                static_cast<int>(std::size(kJobAttributes)), nullptr, kJobAttributes);
   ipp_t* answer =
-      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+          .value_or(nullptr);
   answered = answer || link.FailedRequest() == SchedulerFault::None;
-  ipp_attribute_t* name = answer ? ippFindAttribute(answer, "job-name", IPP_TAG_NAME) : nullptr;
-  ipp_attribute_t* state = answer ? ippFindAttribute(answer, "job-state", IPP_TAG_ENUM) : nullptr;
-  const char* title = name ? ippGetString(name, 0, nullptr) : nullptr;
-  const bool waits =
-      title && job.Title == title && state && ippGetInteger(state, 0) < IPP_JSTATE_CANCELED;
+  const bool waits = answer && IsOurs(answer, job);
   ippDelete(answer);
   return waits;
 }
 
-// True when the scheduler answered: it has cancelled the job, or the job had
-// ended or is not ours.
-bool cancel(SchedulerLink& link, const JobRecord& job) {
-  bool answered = false;
-  if (!stillToCancel(link, job, answered)) return answered;
-  ipp_t* request = JobRequest(IPP_OP_CANCEL_JOB, job.Id, job.User.c_str());
+// Cancel-Job for job `id`; true when the scheduler answered: cancelled now,
+// or it had ended meanwhile.
+bool CancelById(SchedulerLink& link, const JobRecord& job, int id) {
+  ipp_t* request = JobRequest(IPP_OP_CANCEL_JOB, id, job.User.c_str());
   ipp_t* answer =
-      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); });
-  // Any answer will do: cancelled now, or it had ended meanwhile.
-  answered = answer || link.FailedRequest() == SchedulerFault::None;
+      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); })
+          .value_or(nullptr);
+  const bool answered = answer || link.FailedRequest() == SchedulerFault::None;
   ippDelete(answer);
   return answered;
+}
+
+Outcome cancel(SchedulerLink& link, const JobRecord& job) {
+  if (job.Id == 0) return CancelUnnumbered(link, job);
+  bool answered = false;
+  if (!stillToCancel(link, job, answered)) return answered ? Outcome::Done : Outcome::Unanswered;
+  return CancelById(link, job, job.Id) ? Outcome::Done : Outcome::Unanswered;
 }
 
 }  // namespace
@@ -176,16 +261,16 @@ void KeepJobsToCancelIn(const std::string& path) {
   canceller().SetFile(path);
 }
 
-void JobMade(int jobId, const std::string& title) {
-  canceller().File().Add(ofThisThread(jobId, title));
+void JobMade(int jobId, const std::string& title, long long created) {
+  canceller().File().Add(ofThisThread(jobId, title, created));
 }
 
 void JobWhole(int jobId) {
   canceller().File().Remove(ofThisThread(jobId));
 }
 
-void CancelLater(int jobId, const std::string& title) {
-  canceller().Keep(ofThisThread(jobId, title));
+void CancelLater(int jobId, const std::string& title, long long created) {
+  canceller().Keep(ofThisThread(jobId, title, created));
 }
 
 void CancelKeptJobs(SchedulerLink& link) {
@@ -195,8 +280,9 @@ void CancelKeptJobs(SchedulerLink& link) {
     if (sameScheduler(job, here) && job.Run != here.Run && !RunGoing(job.Run))
       canceller().Keep(std::move(job));
   for (const JobRecord& job : canceller().Of(here)) {
-    if (!cancel(link, job)) return;
-    canceller().Done(job);
+    const Outcome outcome = cancel(link, job);
+    if (outcome == Outcome::Unanswered) return;
+    if (outcome == Outcome::Done) canceller().Done(job);
   }
 }
 

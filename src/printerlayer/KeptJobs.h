@@ -13,8 +13,13 @@
 // run that ends with jobs it could not cancel, or is killed in the middle of
 // a job, leaves them there, and the next print or setup command of a later
 // run cancels them with its own. A job is cancelled only while it has not
-// ended and still has the title it was made with: a scheduler whose job
-// numbers began again may have given the number to another job.
+// ended and the scheduler reports it as ours: made for our user (as the
+// scheduler names its owner, never as the file does), with the title and
+// at the time it was made with; a scheduler whose job numbers began again
+// may have given the number to another job. A Create-Job that was not
+// answered may still have made a job, whose number is unknown: the job of
+// ours with its title, made then and still waiting for its document, is
+// cancelled in its place.
 
 #include <string>
 #include <vector>
@@ -26,14 +31,17 @@ class SchedulerLink;
 // Where the jobs to cancel are kept across runs; empty: in memory only.
 void KeepJobsToCancelIn(const std::string& path);
 
-// Job `jobId`, titled `title`, was made on the scheduler of the calling
-// thread (libcups's cupsServer(), cupsUser()): noted in the file.
-void JobMade(int jobId, const std::string& title);
+// Job `jobId`, titled `title`, was made at `created` (seconds since the
+// epoch) on the scheduler of the calling thread (libcups's cupsServer(),
+// cupsUser()): noted in the file. Job 0 is one asked for at `created` and
+// not answered.
+void JobMade(int jobId, const std::string& title, long long created);
 // It is whole on the scheduler: no longer noted.
 void JobWhole(int jobId);
 
-// Keeps the job made as `jobId` for cancelling, and starts at once.
-void CancelLater(int jobId, const std::string& title);
+// Keeps the job made as `jobId` (0: asked for and not answered) for
+// cancelling, and starts at once.
+void CancelLater(int jobId, const std::string& title, long long created);
 
 // Cancels on `link` every kept job of the link's scheduler, and those that
 // the file keeps for it from runs that have ended, each a request under its

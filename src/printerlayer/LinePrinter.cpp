@@ -184,6 +184,11 @@ void LinePrinter::EndPrinting() {
   Printing = false;
 }
 
+void LinePrinter::ReportError(int code) {
+  DestroyAbortDialog();
+  PrinterDevice::ReportError(code);
+}
+
 int LinePrinter::TextWidth(std::string_view text) const {
   if (text.empty() || !DC) return 0;
   // The low byte only: see the header.

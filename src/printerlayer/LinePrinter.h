@@ -47,6 +47,9 @@ class LinePrinter : public PrinterDevice {
   virtual bool CreateAbortDialog();
   virtual void CloseAbortDialog();
   virtual void EndPrinting();
+  // Closes the abort dialog first: a message box never stands over a
+  // "Cancel Printing" box of a job that has failed.
+  void ReportError(int code) override;
   // The low 8 bits of the text's width (0 to 255), not the whole width, as
   // the job's layout has always measured. Kept so: Write's test for a line
   // that no longer fits reads it, and with the whole width a line wider than

@@ -28,6 +28,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -83,15 +84,31 @@ class SchedulerLink {
   http_t* Http() const { return http_; }
 
   // Runs `call`, one libcups call on the connection (given to it), as one
-  // request under its own deadline, and returns what it returns; what the
-  // call captures stays the caller's and is used until it returns. Every
-  // libcups call that talks to the scheduler goes through here. Not
-  // re-entrant: the wait procedure makes no request on the same link.
+  // request under its own deadline, and returns what it returns, or nothing
+  // when the request missed its deadline or was given up: whatever libcups
+  // made of a connection shut down under it is no answer (its "successful"
+  // status included). What the call captures stays the caller's and is used
+  // until it returns. Every libcups call that talks to the scheduler goes
+  // through here. Not re-entrant: the wait procedure makes no request on
+  // the same link.
   template <typename Call>
-  auto Request(Call&& call) {
-    std::invoke_result_t<Call&, http_t*> result{};
+  [[nodiscard]] auto Request(Call&& call) {
+    std::optional<std::invoke_result_t<Call&, http_t*>> result;
     Begin();
     Await([&] { result = call(http_); });
+    if (missed_ || givenUp_) result.reset();
+    return result;
+  }
+
+  // The next part of the request under way (one IPP request that takes
+  // several libcups calls, such as a document sent in chunks), as Request
+  // does but under the deadline the request began with.
+  template <typename Call>
+  [[nodiscard]] auto ContinueRequest(Call&& call) {
+    std::optional<std::invoke_result_t<Call&, http_t*>> result;
+    if (missed_ || givenUp_) return result;
+    Await([&] { result = call(http_); });
+    if (missed_ || givenUp_) result.reset();
     return result;
   }
 

@@ -108,24 +108,73 @@ std::size_t utf16Length(char32_t c) {
   return c >= 0x10000 ? 2 : 1;
 }
 
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kEmojiPresentation = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
+
+bool IsRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+bool IsSkinTone(char32_t c) {
+  return c >= 0x1F3FB && c <= 0x1F3FF;
+}
+
+// The symbol and pictograph blocks where a wide character is an emoji shown
+// as such by default (its East Asian width is wide because it has emoji
+// presentation); CJK lies outside them.
+bool InEmojiBlocks(char32_t c) {
+  return (c >= 0x2300 && c <= 0x2BFF) || (c >= 0x1F000 && c <= 0x1FAFF);
+}
+
+// What a cluster's code points make of it: whether it shows as an emoji.
+struct Cluster {
+  char32_t First = 0;
+  char32_t Last = 0;
+  int Points = 0;
+  bool Emoji = false;
+};
+
+// Whether `c` goes on the cluster `cluster` ends with, beyond the marks of
+// no width: after a joiner, a skin tone after an emoji, a flag's second half.
+bool Continues(const Cluster& cluster, char32_t c) {
+  if (cluster.Points == 0) return false;
+  if (cluster.Last == kZeroWidthJoiner && cluster.Emoji) return true;
+  if (IsSkinTone(c) && cluster.Emoji) return true;
+  return IsRegionalIndicator(c) && IsRegionalIndicator(cluster.First) && cluster.Points == 1;
+}
+
 }  // namespace
 
 std::vector<TextCell> TextCells(std::string_view text) {
   std::vector<TextCell> cells;
+  Cluster cluster;  // of the last cell
   std::size_t unit = 0;
   for (std::size_t at = 0; at < text.size();) {
     const char32_t c = decode(text, at);
     const std::size_t begin = unit;
     unit += utf16Length(c);
     if (isControl(c)) {
-      cells.push_back({" ", 1, true, begin, unit});
+      cells.push_back({" ", 1, true, false, begin, unit});
+      cluster = {};
       continue;
     }
     int width = systemWidth(c);
     if (width < 0) width = 1;
-    if (width == 0 && !cells.empty() && !cells.back().Blank) {
-      encode(c, cells.back().Text);
-      cells.back().End = unit;
+    const bool joins =
+        !cells.empty() && !cells.back().Blank && (width == 0 || Continues(cluster, c));
+    if (joins) {
+      TextCell& cell = cells.back();
+      encode(c, cell.Text);
+      cell.End = unit;
+      ++cluster.Points;
+      cluster.Last = c;
+      // What makes a cluster an emoji: U+FE0F, a keycap, a flag's pair.
+      if (c == kEmojiPresentation || c == kKeycap || IsRegionalIndicator(c)) cluster.Emoji = true;
+      if (cluster.Emoji) {
+        cell.Columns = 2;
+        cell.Emoji = true;
+      }
       continue;
     }
     TextCell cell;
@@ -133,6 +182,8 @@ std::vector<TextCell> TextCells(std::string_view text) {
     cell.Columns = width;
     cell.Begin = begin;
     cell.End = unit;
+    cluster = {c, c, 1, width == 2 && InEmojiBlocks(c)};
+    cell.Emoji = cluster.Emoji;
     cells.push_back(std::move(cell));
   }
   return cells;
@@ -149,6 +200,17 @@ std::string PaddedToColumns(std::string_view text, int columns) {
   const int taken = TextColumns(text);
   if (taken < columns) padded.append(static_cast<std::size_t>(columns - taken), ' ');
   return padded;
+}
+
+std::string CutToColumns(std::string_view text, int columns) {
+  std::string cut;
+  int taken = 0;
+  for (const TextCell& cell : TextCells(text)) {
+    if (taken + cell.Columns > columns) break;
+    taken += cell.Columns;
+    cut += cell.Text;
+  }
+  return cut;
 }
 
 std::string Isolated(std::string_view field) {

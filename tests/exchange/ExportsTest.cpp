@@ -4,6 +4,8 @@
 
 #include "core/Balances.h"
 #include "core/Rows.h"
+#include "exchange/ImportPlan.h"
+#include "exchange/StatementReaders.h"
 
 namespace penwick {
 namespace {
@@ -37,6 +39,46 @@ TEST(Exports, CsvHasTheHeaderAndOneQuotedLineARow) {
             "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo\r\n");
 }
 
+// Text a spreadsheet would run as a formula is written after an apostrophe,
+// which Import takes away again; a quote alone is quoted; amounts and
+// balances are written as they are, a negative balance a number still.
+TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
+  const struct {
+    const char* description;
+    const char* written;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x.test\")", "\"'=HYPERLINK(\"\"http://x.test\"\")\""},
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+1", "'+1"},
+      {"-73.25 refund", "'-73.25 refund"},
+      {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+      {"'Tis the season", "''Tis the season"},
+      {"Say \"cheese\"", "\"Say \"\"cheese\"\"\""},
+      {"a = b + c", "a = b + c"},
+  };
+  Register reg = OpenRegister("10.00");
+  for (const auto& c : cases) reg.AppendRow(CheckRow("100.00", "101", c.description));
+  RegisterRow guardedNumber = CheckRow("1.00", "-5", "Number");
+  reg.AppendRow(guardedNumber);
+  RecomputeBalances(reg);
+  const std::string csv = ExportCsv(reg);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string line = "101,1991-07-04," + std::string(cases[i].written) + ",,100.00,no,-" +
+                             std::to_string(90 + 100 * i) + ".00,\r\n";
+    EXPECT_NE(csv.find(line), std::string::npos) << line << csv;
+  }
+  EXPECT_NE(csv.find("'-5,1991-07-04,Number,,1.00,no,-791.00,\r\n"), std::string::npos) << csv;
+
+  const StatementRead read = ReadCsvStatement(csv);
+  ASSERT_TRUE(read.Ok) << read.Error;
+  ASSERT_EQ(read.Read.Entries.size(), std::size(cases) + 2);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(read.Read.Entries[i + 1].Description, cases[i].description);
+  const ImportPlan plan = PlanImport(reg, read.Read);
+  EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
+  EXPECT_EQ(plan.After, reg);
+}
+
 TEST(Exports, QifHasARecordARow) {
   EXPECT_EQ(ExportQif(SmallRegister()),
             "!Type:Bank\r\n"
@@ -53,7 +95,7 @@ TEST(Exports, JournalBooksARowWithoutADateOnTheDateBeforeIt) {
             "\n"
             "1991-07-04 (0101) A, \"B\" C\n"
             "    ; register date \"13/45/91\"\n"
-            "    ; Rent, \"Dec\" paid\n"
+            "    ; memo: Rent, \"Dec\" paid\n"
             "    assets:checking  $-12.50\n"
             "    expenses:unknown  $12.50\n"
             "\n"
@@ -70,6 +112,52 @@ TEST(Exports, JournalDatesWhenTheFirstRowsHaveNone) {
       << journal;
   Register none = OpenRegister("1.00", "");
   EXPECT_TRUE(ExportJournal(none, {2024, 1, 2}).starts_with("2024-01-02 * Opening Ballance\n"));
+}
+
+// A register made after its first rows: the opening row is booked on the
+// earliest date (its own in a comment), in the journal and in the QIF; a
+// description the tools would read as a mark, a code or a comment is
+// protected.
+TEST(Exports, JournalAndQifReadBackWhatTheRegisterHolds) {
+  Register reg = OpenRegister("100.00", "03/01/24");
+  const char* descriptions[] = {"*SALE* Store", "!Pending", "(gift) from Mom",
+                                "Grocer; milk and bread"};
+  for (const char* description : descriptions) {
+    RegisterRow check = CheckRow("1.00", "", description);
+    check.Date = "01/02/24";
+    reg.AppendRow(check);
+  }
+  RegisterRow numbered = CheckRow("2.00", "107", "*Starred*");
+  numbered.Date = "01/03/24";
+  reg.AppendRow(numbered);
+  RecomputeBalances(reg);
+  EXPECT_EQ(ExportJournal(reg, {2024, 1, 1}),
+            "2024-01-02 * Opening Ballance\n"
+            "    ; register date \"03/01/24\"\n"
+            "    assets:checking  $100.00\n"
+            "    equity:opening balances  $-100.00\n"
+            "\n"
+            "2024-01-02 () *SALE* Store\n"
+            "    assets:checking  $-1.00\n"
+            "    expenses:unknown  $1.00\n"
+            "\n"
+            "2024-01-02 () !Pending\n"
+            "    assets:checking  $-1.00\n"
+            "    expenses:unknown  $1.00\n"
+            "\n"
+            "2024-01-02 () (gift) from Mom\n"
+            "    assets:checking  $-1.00\n"
+            "    expenses:unknown  $1.00\n"
+            "\n"
+            "2024-01-02 Grocer, milk and bread\n"
+            "    ; description: Grocer; milk and bread\n"
+            "    assets:checking  $-1.00\n"
+            "    expenses:unknown  $1.00\n"
+            "\n"
+            "2024-01-03 (107) *Starred*\n"
+            "    assets:checking  $-2.00\n"
+            "    expenses:unknown  $2.00\n");
+  EXPECT_TRUE(ExportQif(reg).starts_with("!Type:Bank\r\nD01/02/2024\r\nT100.00\r\n"));
 }
 
 TEST(Exports, FormatsAreNamedAsOnTheCommandLine) {

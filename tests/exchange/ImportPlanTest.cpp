@@ -185,17 +185,21 @@ TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
   EXPECT_EQ(again.After, reg);
 }
 
-// What Export writes reads back into the same register as every row matched.
-TEST(ImportPlan, AnExportedCsvMatchesEveryRowOfItsRegister) {
-  for (const char* name : {"mixed.pwk", "full.pwk", "twelve.pwk"}) {
+// What Export writes, CSV and QIF, reads back into the same register as every
+// row matched; in journal_texts.pwk the opening row stands months after the
+// first rows, where the QIF dates it.
+TEST(ImportPlan, AnExportedFileMatchesEveryRowOfItsRegister) {
+  for (const char* name : {"mixed.pwk", "full.pwk", "twelve.pwk", "journal_texts.pwk"}) {
     SCOPED_TRACE(name);
     const Register reg = FixtureRegister(name);
-    const StatementRead read = ReadCsvStatement(ExportCsv(reg));
-    ASSERT_TRUE(read.Ok) << read.Error;
-    const ImportPlan plan = PlanImport(reg, read.Read);
-    EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
-    EXPECT_EQ(plan.Summary.Added + plan.Summary.Refused, 0);
-    EXPECT_EQ(plan.After, reg);
+    for (const StatementRead& read :
+         {ReadCsvStatement(ExportCsv(reg)), ReadQifStatement(ExportQif(reg))}) {
+      ASSERT_TRUE(read.Ok) << read.Error;
+      const ImportPlan plan = PlanImport(reg, read.Read);
+      EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
+      EXPECT_EQ(plan.Summary.Added + plan.Summary.Refused, 0);
+      EXPECT_EQ(plan.After, reg);
+    }
   }
 }
 

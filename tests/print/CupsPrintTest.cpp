@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -265,9 +266,10 @@ TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
   // What the printer font lacks is drawn by fonts that have it, not as
-  // boxes: the Hebrew by DejaVu Sans, the CJK by Noto, the emoji in colour.
+  // boxes: the Hebrew by DejaVu Sans or Noto, the CJK by Noto, the emoji in colour.
   const QStringList fonts = printtest::EmbeddedFonts(capturedPdf(job.id));
-  EXPECT_TRUE(fonts.contains("DejaVuSans")) << fonts.join(' ').toStdString();
+  EXPECT_TRUE(fonts.contains("DejaVuSans") || !fonts.filter("Hebrew").isEmpty())
+      << fonts.join(' ').toStdString();
   EXPECT_FALSE(fonts.filter("CJK").isEmpty()) << fonts.join(' ').toStdString();
   const QImage page = printtest::PageImage(capturedPdf(job.id), 1, 100);
   ASSERT_FALSE(page.isNull());
@@ -300,6 +302,163 @@ TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {
     EXPECT_TRUE(inside(printed[i], from, from + 46)) << "line " << i + 1;
   }
   EXPECT_EQ(rows, reg.RowCount() - 1);
+}
+
+// Descriptions wider than their columns: 40 CJK characters, 30 emoji, 21
+// Hangul syllables, and scripts mixed with emoji clusters.
+penwick::Register RegisterOfWideTexts() {
+  std::string cjk, emoji, hangul, mixed = "Caf\u00E9 ";
+  for (int i = 0; i < 40; ++i) cjk += i % 2 ? "\u4EAC" : "\u6771";
+  for (int i = 0; i < 30; ++i) emoji += i % 3 == 0 ? "\u2B50" : i % 3 == 1 ? "\u231A" : "\u23F3";
+  for (int i = 0; i < 21; ++i) hangul += "\uD55C";
+  for (int i = 0; i < 8; ++i) mixed += "\u0928\u092E \U0001F468\u200D\U0001F469 \u6771";
+  penwick::Register reg;
+  penwick::RegisterRow opening;
+  opening.InUse = true;
+  opening.IsDeposit = true;
+  opening.Cleared = true;
+  opening.Number = "XXX";
+  opening.Date = "05/01/91";
+  opening.Description = "Opening Ballance";
+  opening.DepositAmount = "900.00";
+  opening.Balance = "900.00";
+  reg.AppendRow(opening);
+  int number = 101;
+  for (const std::string& description : {cjk, emoji, hangul, mixed}) {
+    for (const bool deposit : {false, true}) {
+      penwick::RegisterRow row;
+      row.InUse = true;
+      row.IsDeposit = deposit;
+      row.Cleared = deposit;
+      row.Number = deposit ? "XXX" : std::to_string(number);
+      row.Date = "05/02/91";
+      row.Description = description;
+      (deposit ? row.DepositAmount : row.CheckAmount) = std::to_string(number) + ".25";
+      row.Balance = "1.00";
+      reg.AppendRow(row);
+      ++number;
+    }
+  }
+  return reg;
+}
+
+// The sum of the amounts printed on the report's lines of one section, and
+// its printed total ("$12.50" words and the word after "TOTAL").
+std::pair<std::int64_t, std::int64_t> PrintedSection(const std::vector<Words>& lines,
+                                                     std::size_t from, long amountColumn) {
+  std::int64_t items = 0;
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    const Words& words = lines[i];
+    if (!words.empty() && words.front().text == "TOTAL" && words.size() == 2)
+      return {items, std::llround(std::stod(words[1].text.substr(1)) * 100)};
+    for (const auto& w : words)
+      if (w.column == amountColumn)
+        items += std::llround(std::stod(w.text.substr(w.text[0] == '$')) * 100);
+  }
+  return {items, -1};
+}
+
+TEST_F(CupsPrint, WideDescriptionsAreCutAtTheirColumns) {
+  const penwick::Register reg = RegisterOfWideTexts();
+  penwick::PrintRegisterFrom(reg, *owner_);
+  const Job job = finishedJob(penwick::kRegisterDocumentTitle);
+  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
+  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
+  ASSERT_TRUE(doc.read) << doc.error;
+  ASSERT_EQ(doc.words.size(), 1u);
+  const auto& lines = doc.words[0];
+  ASSERT_EQ(lines.size(), 6u + reg.RowCount());
+  for (int i = 2; i <= reg.RowCount(); ++i) {
+    const penwick::RegisterRow& row = reg.Row(i);
+    const long from = 1 + printer::TextColumns(row.Number) + 1 + printer::TextColumns(row.Date) + 1;
+    // The deposit, the mark, the check amount and the balance at their columns.
+    Words wanted;
+    if (row.IsDeposit) {
+      wanted.push_back({from + 41, std::string(std::string_view(row.DepositAmount))});
+      wanted.push_back({from + 41 + 8, "X"});
+    } else {
+      wanted.push_back({from + 41 + 8 + 2, std::string(std::string_view(row.CheckAmount))});
+    }
+    wanted.push_back({from + 41 + 8 + 2 + 10, "1.00"});
+    Words after;
+    for (const auto& w : lines[5 + i])
+      if (w.column >= from + 41) after.push_back(w);
+    ASSERT_EQ(after.size(), wanted.size()) << "row " << i;
+    for (std::size_t k = 0; k < after.size(); ++k) {
+      EXPECT_EQ(after[k].column, wanted[k].column) << "row " << i << " " << wanted[k].text;
+      EXPECT_EQ(after[k].text, wanted[k].text) << "row " << i;
+    }
+    EXPECT_TRUE(inside(lines[5 + i], from, from + 41)) << "row " << i;
+  }
+
+  // The report: its amounts at their column, and its totals their sums.
+  const std::vector<std::string> report = penwick::ReportLines(reg, "05/01/91", "05/31/91");
+  Job reportJob;
+  const PrintedDocument printed = print(report, "report of wide texts", reportJob);
+  ASSERT_TRUE(printed.read) << printed.error;
+  ASSERT_EQ(printed.words.size(), 1u);
+  const auto& reportLines = printed.words[0];
+  // Checks: " NUM    DATE     DESCRIPTION(46)$AMOUNT"; deposits: " DATE(13)DESCRIPTION(46)AMOUNT".
+  const auto [checkItems, checkTotal] = PrintedSection(reportLines, 8, 1 + 3 + 4 + 8 + 5 + 46);
+  EXPECT_EQ(checkItems, 101'25 + 103'25 + 105'25 + 107'25);
+  EXPECT_EQ(checkTotal, checkItems);
+  std::size_t deposits = 0;
+  while (deposits < reportLines.size() &&
+         (reportLines[deposits].empty() || reportLines[deposits][0].text != "*****" ||
+          reportLines[deposits].size() < 2 || reportLines[deposits][1].text != "Deposits"))
+    ++deposits;
+  const auto [depositItems, depositTotal] = PrintedSection(reportLines, deposits + 1, 1 + 13 + 46);
+  EXPECT_EQ(depositItems, 102'25 + 104'25 + 106'25 + 108'25);
+  EXPECT_EQ(depositTotal, depositItems);
+  EXPECT_TRUE(printtest::ShownTexts().isEmpty());
+}
+
+// Each emoji cluster prints as one picture of two columns (the colour font's):
+// ink in its two columns, none in the blank column after it, and the word
+// after that at its column.
+TEST_F(CupsPrint, EmojiClustersPrintAsOnePictureEach) {
+  const char* clusters[] = {
+      "\u2B50",
+      "\u231A",
+      "\u23F3",
+      "1\uFE0F\u20E3",
+      "\U0001F1E9\U0001F1EA",
+      "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466",
+      "\U0001F44D\U0001F3FD",
+  };
+  std::vector<std::string> lines;
+  for (const char* cluster : clusters) lines.push_back(std::string(cluster) + " end");
+  Job job;
+  const PrintedDocument doc = print(lines, "emoji clusters", job);
+  ASSERT_TRUE(doc.read) << doc.error;
+  ASSERT_EQ(doc.words.size(), 1u);
+  constexpr int kDpi = 150;
+  const QImage page = printtest::PageImage(capturedPdf(job.id), 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  const double column = QFontMetricsF(printer::PrinterFont()).horizontalAdvance('M') /
+                        printer::kPrinterUnitsPerInch * kDpi;
+  const double line = double(printer::kPrinterLinePitch) / printer::kPrinterUnitsPerInch * kDpi;
+  const double margin = 18.0 / 72 * kDpi;
+  const auto area = [&](std::size_t row, double firstColumn, double columns) {
+    return page.copy(QRect(static_cast<int>(margin + firstColumn * column + 1),
+                           static_cast<int>(margin + row * line + 2),
+                           static_cast<int>(columns * column - 2), static_cast<int>(line - 4)));
+  };
+  const auto inked = [](const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 200) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasColour(page));
+  for (std::size_t i = 0; i < std::size(clusters); ++i) {
+    SCOPED_TRACE(clusters[i]);
+    EXPECT_TRUE(inked(area(i, 0, 2)));
+    EXPECT_FALSE(inked(area(i, 2, 1)));
+    ASSERT_EQ(doc.words[0][i].size(), 1u);
+    EXPECT_EQ(doc.words[0][i][0].column, 3);
+    EXPECT_EQ(doc.words[0][i][0].text, "end");
+  }
 }
 
 TEST_F(CupsPrint, LongestRowLineIsNotCut) {

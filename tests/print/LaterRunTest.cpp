@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdlib>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "core/Register.h"
 #include "print/JobsToCancel.h"
 #include "print/PrintCommands.h"
+#include "print/RegisterListing.h"
 #include "printerlayer/JobsToCancelFile.h"
 
 namespace {
@@ -126,40 +128,64 @@ INSTANTIATE_TEST_SUITE_P(EarlierRuns, LaterRun,
                          [](const auto& info) { return std::string(info.param.how); });
 
 // A scheduler whose job numbers began again gives a number to another job:
-// the one of the number kept, with another title, is not cancelled.
-TEST_F(LaterRun, LeavesAJobOfTheNumberWithAnotherTitle) {
+// the one of the number kept is not cancelled when it has another title, or
+// the title and the time but another owner (as the scheduler names it).
+struct OtherJob {
+  const char* how;
+  const char* title;  // of the other job; the kept one is the register's
+};
+
+void PrintTo(const OtherJob& other, std::ostream* out) {
+  *out << other.how;
+}
+
+class OtherJobOfTheNumber : public SchedulerTest, public ::testing::WithParamInterface<OtherJob> {};
+
+TEST_P(OtherJobOfTheNumber, IsLeftAlone) {
   OwnScheduler scheduler;
   ASSERT_TRUE(scheduler.Started());
   QProcess lp;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("CUPS_SERVER", scheduler.Socket());
   lp.setProcessEnvironment(environment);
-  lp.start("lp", {"-d", "capture", "-H", "hold", "-t", "not ours", "/etc/hostname"});
+  lp.start("lp", {"-d", "capture", "-H", "hold", "-t", GetParam().title, "/etc/hostname"});
   ASSERT_TRUE(lp.waitForFinished(10000));
   const QString made = QString::fromLocal8Bit(lp.readAllStandardOutput());
   const int id = made.section("capture-", 1).section(' ', 0, 0).toInt();
   ASSERT_GT(id, 0) << made.toStdString();
+  // lp's user, as the scheduler names the owner of the job it made.
+  const passwd* account = ::getpwuid(::geteuid());
+  ASSERT_NE(account, nullptr);
+  const QString owner = QString::fromLocal8Bit(account->pw_name);
 
   QTemporaryDir dir(QDir::tempPath() + "/penwick-later-XXXXXX");
   const QString state = dir.path() + "/state";
   ASSERT_TRUE(QDir().mkpath(state + "/penwick"));
   const QString user = "later-run-" + QString::number(::getpid());
+  ASSERT_NE(user, owner);
   const printer::JobRecord kept{"a run that ended",
                                 scheduler.Socket().toStdString(),
                                 ippPort(),
                                 cupsEncryption(),
                                 user.toStdString(),
                                 id,
-                                "Orvane Software Penwick Register"};
+                                penwick::kRegisterDocumentTitle,
+                                static_cast<long long>(std::time(nullptr))};
   ASSERT_TRUE(
       printer::JobsToCancelFile((state + "/penwick/" + penwick::kJobsToCancelFile).toStdString())
           .Add(kept));
   const RunAs later(state, user);
   const SchedulerChosen chosen(scheduler.Socket());
   PrintRegister();
-  EXPECT_EQ(JobsOf(scheduler.Socket(), "root").count('\n'), 1);
+  EXPECT_EQ(JobsOf(scheduler.Socket(), owner).count('\n'), 1);
   EXPECT_EQ(jobsToCancel(state), QStringList{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, OtherJobOfTheNumber,
+                         ::testing::Values(OtherJob{"another_title", "not ours"},
+                                           OtherJob{"another_owner",
+                                                    penwick::kRegisterDocumentTitle}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 TEST(ReadOnlyHome, PrinterSetupNamesTheReadOnlyFileSystem) {
   if (::geteuid() != 0) GTEST_SKIP() << "binding a folder read-only needs root here";

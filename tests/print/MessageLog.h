@@ -10,7 +10,8 @@ namespace printtest {
 
 struct ShownMessage {
   QString Text;
-  qint64 At;  // ms on Clock()
+  qint64 At;                     // ms on Clock()
+  bool OverAbortDialog = false;  // a "Cancel Printing" box was open under it
 };
 
 std::vector<ShownMessage>& Shown();

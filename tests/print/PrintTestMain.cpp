@@ -42,6 +42,7 @@
 #include "framework/Application.h"
 #include "framework/Window.h"
 #include "print/PrintCommands.h"
+#include "printerlayer/LinePrinter.h"
 #include "resources/PenwickResources.h"
 
 namespace {
@@ -136,8 +137,9 @@ int main(int argc, char** argv) {
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      printtest::Shown().push_back(
-          {box->property("fwText").toString(), printtest::Clock().elapsed()});
+      printtest::Shown().push_back({box->property("fwText").toString(),
+                                    printtest::Clock().elapsed(),
+                                    printer::ActiveAbortDialog != nullptr});
       box->button(QMessageBox::Ok)->click();
     }
   });

@@ -1,6 +1,8 @@
 // The printed register's lines, built from the register as stored.
 #include <gtest/gtest.h>
 
+#include "printerlayer/TextColumns.h"
+
 #include "print/RegisterListing.h"
 
 namespace penwick {
@@ -102,6 +104,34 @@ TEST(RegisterListing, RowLinesPieceByPiece) {
     EXPECT_EQ(RegisterLine(c.row), c.line);
   }
   EXPECT_EQ(RegisterLine(check).size(), 84u);
+}
+
+// A description of wide characters is cut at its 41 columns (one that would
+// end past them leaves its column blank), so that every field after it
+// stands at its column.
+TEST(RegisterListing, WideDescriptionsEndAtTheirColumn) {
+  std::string cjk, hangul, emoji, mixed = "a";
+  for (int i = 0; i < 40; ++i) cjk += "\u6771";
+  for (int i = 0; i < 21; ++i) hangul += "\uD55C";
+  for (int i = 0; i < 30; ++i) emoji += "\u2B50";
+  for (int i = 0; i < 20; ++i) mixed += i % 2 ? "\u4EAC" : "\U0001F468\u200D\U0001F469";
+  for (const std::string& description : {cjk, hangul, emoji, mixed}) {
+    RegisterRow row;
+    row.InUse = true;
+    row.IsDeposit = true;
+    row.Cleared = true;
+    row.Number = "XXX";
+    row.Date = "01/02/91";
+    row.Description = description;
+    row.DepositAmount = "12.50";
+    row.Balance = "100.00";
+    const std::string line = RegisterLine(row);
+    const std::size_t deposit = line.find("12.50");
+    ASSERT_NE(deposit, std::string::npos);
+    // " XXX 01/02/91 " is 14 columns, the description 41.
+    EXPECT_EQ(printer::TextColumns(line.substr(0, deposit)), 14 + 41);
+    EXPECT_EQ(line.substr(deposit), "12.50   X " + std::string(10, ' ') + "100.00");
+  }
 }
 
 TEST(RegisterListing, EveryRowInRegisterOrderUnfiltered) {

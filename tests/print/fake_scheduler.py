@@ -24,8 +24,11 @@ get-printer-attributes, cups-get-default) whose first request it is. FAULT
 "trickle" answers that request with an answer that never ends, a byte every
 5 ms, in the scheduler's place; "full" reads that request whole and answers
 it, in the scheduler's place, as a scheduler whose spool disk is full does
-(HTTP 413), closing the connection; "stop" stops the scheduler (SIGSTOP to
-PID) before the request reaches it. Every request after it passes unharmed. The
+(HTTP 413), closing the connection; "full-first" answers so once the first
+chunk of the document (at most 32 KB) has come, without reading the rest; "drop" reads that request
+whole and passes none of it on, and answers nothing (a document that never
+reaches the scheduler); "stop" stops the scheduler (SIGSTOP to PID) before
+the request reaches it. Every request after it passes unharmed. The
 relay prints "fault N" when request N met the fault, and notes each request
 on stderr ("request N OPERATION").
 """
@@ -244,9 +247,17 @@ class RelayHandler(socketserver.BaseRequestHandler):
                         answers.join()
                         if server.fault == "trickle":
                             send_without_end(client)
-                        read_rest(stream, length, size_line if length is None else None)
+                        if server.fault == "full-first":
+                            read_first(stream, length)
+                        else:
+                            read_rest(stream, length, size_line if length is None else None)
+                        if server.fault == "drop":
+                            while client.recv(65536):
+                                pass
+                            return
                         client.sendall(b"HTTP/1.1 413 Request Entity Too Large\r\n"
                                        b"Content-Length: 0\r\nConnection: close\r\n\r\n")
+                        client.shutdown(socket.SHUT_RDWR)
                         return
                 for piece in pieces:
                     upstream.sendall(piece)
@@ -260,6 +271,19 @@ class RelayHandler(socketserver.BaseRequestHandler):
             pass
         finally:
             upstream.close()
+
+
+def read_first(stream, length):
+    """Reads the first chunk of the document that follows a request's
+    attributes (at most 32 KB of a body of that length), or what comes
+    before the request ends."""
+    try:
+        if length is None:
+            stream.take(chunk_size(stream.line()) + 2)
+        else:
+            stream.take(min(32 * 1024, length))
+    except EOFError:
+        pass
 
 
 def read_rest(stream, length, size_line):
@@ -319,7 +343,7 @@ def main():
         server = Server(path, Handler)
         server.mode = mode
         return serve(server, path)
-    if (len(args) in (5, 6) and args[0] == "relay" and args[3] in ("trickle", "full", "stop")
+    if (len(args) in (5, 6) and args[0] == "relay" and args[3] in ("trickle", "full", "full-first", "drop", "stop")
             and (args[4].isdigit() or args[4] in OPERATIONS) and (args[3] != "stop" or len(args) == 6)):
         path, target, fault, at = args[1:5]
         pid = int(args[5]) if len(args) == 6 else 0

@@ -54,7 +54,7 @@ TEST(TextColumns, CountsColumnsAsThePrinterDrawsThem) {
       {"zero-width joiner", "a\u200Db", 2, {1, 1}},
       {"CJK takes two", "中文x", 5, {2, 2, 1}},
       {"emoji takes two", "😀!", 3, {2, 1}},
-      {"an emoji sequence: two pictures, the joiner none", "👩\u200D💻", 4, {2, 2}},
+      {"a ZWJ sequence is one picture", "👩\u200D💻", 2, {2}},
       {"a tab is one blank", "a\tb", 3, {1, 1, 1}},
       {"other controls are one blank each", "\x01\x1b\x7f\u0085", 4, {1, 1, 1, 1}},
       {"a byte that is not UTF-8",
@@ -79,6 +79,56 @@ TEST(TextColumns, CountsColumnsAsThePrinterDrawsThem) {
     for (const TextCell& cell : TextCells(c.text)) cells.push_back(cell.Columns);
     EXPECT_EQ(cells, c.cells);
   }
+}
+
+// Each grapheme cluster that shows as an emoji is one picture of two columns.
+TEST(TextColumns, EmojiClustersAreOnePictureOfTwoColumns) {
+  const struct {
+    const char* what;
+    std::string text;
+  } emoji[] = {
+      {"star", "\u2B50"},
+      {"watch", "\u231A"},
+      {"hourglass", "\u23F3"},
+      {"pizza", "\U0001F355"},
+      {"keycap", "1\uFE0F\u20E3"},
+      {"keycap without the selector", "#\u20E3"},
+      {"a heart made an emoji", "\u2764\uFE0F"},
+      {"flag", "\U0001F1E9\U0001F1EA"},
+      {"family", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"},
+      {"skin tone", "\U0001F44D\U0001F3FD"},
+      {"skin tone in a ZWJ sequence", "\U0001F469\U0001F3FE\u200D\U0001F4BB"},
+  };
+  for (const auto& e : emoji) {
+    SCOPED_TRACE(e.what);
+    const std::vector<TextCell> cells = TextCells(e.text + "x");
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].Text, e.text);
+    EXPECT_EQ(cells[0].Columns, 2);
+    EXPECT_TRUE(cells[0].Emoji);
+    EXPECT_FALSE(cells[1].Emoji);
+  }
+  // Two flags are two pictures; CJK, Hangul and a plain heart are no emoji.
+  EXPECT_EQ(TextCells("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7").size(), 2u);
+  for (const char* text : {"\u6771", "\uD55C", "\u2764"})
+    EXPECT_FALSE(TextCells(text)[0].Emoji) << text;
+}
+
+TEST(TextColumns, CutKeepsWhatEndsWithinTheColumns) {
+  const struct {
+    std::string text;
+    int columns;
+    std::string cut;
+  } cases[] = {
+      {"abcdef", 4, "abcd"},
+      {"ab", 4, "ab"},
+      {"a\u6771\u4EAC", 4, "a\u6771"},  // the second would end at column 5
+      {"\u6771\u4EAC", 4, "\u6771\u4EAC"},
+      {"abe\u0301", 3, "abe\u0301"},  // the accent goes with its letter
+      {"a\U0001F468\u200D\U0001F469", 2, "a"},
+      {"a\tb", 2, "a "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printer::CutToColumns(c.text, c.columns), c.cut) << c.text;
 }
 
 TEST(TextColumns, ControlsAndBadBytesPrintAsBlanksAndReplacements) {
