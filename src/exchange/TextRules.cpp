@@ -133,7 +133,7 @@ std::string CheckNumber(std::string_view text) {
   text = Trimmed(text);
   if (!allDigits(text)) return {};
   const std::size_t first = text.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string("0") : std::string(text.substr(first));
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
 std::int64_t DayNumber(CivilDate date) {

@@ -37,8 +37,9 @@ std::optional<Money> ParseMoney(std::string_view text);
 // "12.50", "0.05": the cents with two decimals, a zero before the point.
 std::string CentsText(std::int64_t cents);
 
-// The check number a text stands for: all digits, without leading zeros
-// ("0" for zeros only); empty for anything else ("XXX", "ATM", blanks).
+// The check number a text stands for: all digits after trimming blanks,
+// without leading zeros ("0101" is 101); empty for anything else ("XXX",
+// "ATM", "12A", "1 2", blanks) and for zeros only.
 std::string CheckNumber(std::string_view text);
 
 // Days since 1970-01-01 (negative before): for the distance of two dates.

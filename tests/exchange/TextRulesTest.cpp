@@ -45,7 +45,8 @@ TEST(TextRules, CentsTextAndCheckNumbers) {
   EXPECT_EQ(CentsText(5), "0.05");
   EXPECT_EQ(CentsText(999999), "9999.99");
   EXPECT_EQ(CheckNumber(" 0104 "), "104");
-  EXPECT_EQ(CheckNumber("000"), "0");
+  EXPECT_EQ(CheckNumber("000"), "");
+  EXPECT_EQ(CheckNumber("1 2"), "");
   EXPECT_EQ(CheckNumber("XXX"), "");
   EXPECT_EQ(CheckNumber("12a"), "");
 }
