@@ -43,6 +43,7 @@ struct StatementRead {
   // Every account of a file that holds more than one (each a Statement);
   // empty for a file of one account.
   std::vector<Statement> Accounts;
+  bool ColumnsUnknown = false;  // a CSV file whose header names no known columns
 };
 
 // "Checking ...4567", "Credit card ...9012", "Account": the account as a heading names it.

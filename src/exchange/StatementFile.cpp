@@ -58,7 +58,11 @@ std::optional<StatementKind> KindOfPath(const std::string& path) {
 
 StatementRead ReadStatementFile(const std::string& path, StatementKind kind) {
   const Bytes bytes = readBytes(path);
-  if (!bytes.Error.empty()) return StatementRead{false, bytes.Error, {}, {}};
+  if (!bytes.Error.empty()) {
+    StatementRead failed;
+    failed.Error = bytes.Error;
+    return failed;
+  }
   switch (kind) {
     case StatementKind::Ofx:
       return ReadOfxStatement(bytes.Content);
