@@ -53,6 +53,9 @@ std::string AccountChoiceText(const Statement& statement);
 // The last four characters of the account's id.
 std::string AccountLastFour(const Statement& statement);
 
+inline constexpr const char* kInvestmentRefusal =
+    "The file holds an investment account's statement, which a check register cannot take";
+
 // Files larger than this are no statement of one account.
 inline constexpr std::size_t kLargestStatementBytes = 16u << 20;
 

@@ -193,7 +193,8 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
   };
   const Case cases[] = {
       {"Date,Amount\n", "A QIF file begins with a line such as \"!Type:Bank\"."},
-      {"!Type:Invst\nD1/1/24\nT5\n^\n", "The file holds no bank account's transactions"},
+      {"!Type:Invst\nD1/1/24\nT5\n^\n", kInvestmentRefusal},
+      {"!Type:Cat\nNFood\n^\n", "The file holds no bank account's transactions"},
       {"!Type:Bank\nD1/1/24\nT-5.00\n^\nD1/2/24\nT-1", "Line 5: the file ends inside a record"},
       {"!Type:Bank\nD1/1/24\nPNo amount\n^\n", "Line 2: a record has no amount (T line)."},
       {"!Type:Bank\nT-5.00\n^\n", "Line 2: a record has no date (D line)."},
@@ -204,6 +205,28 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
     EXPECT_FALSE(read.Ok);
     EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
   }
+}
+
+TEST(QifStatement, EachAccountSectionIsAnAccountToChoose) {
+  const StatementRead read = ReadQifStatement(
+      "!Option:AutoSwitch\n!Account\nNEveryday\nTBank\n^\nNVisa 9012\nTCCard\n^\n"
+      "!Clear:AutoSwitch\n"
+      "!Account\nNEveryday\nTBank\n^\n!Type:Bank\nD2021/01/05\nT-1.00\n^\nD2021/01/25\nT-2.00\n^\n"
+      "!Account\nNVisa 9012\nTCCard\n^\n!Type:CCard\nD5.1.2021\nT-3.00\n^\n");
+  ASSERT_TRUE(read.Ok) << read.Error;
+  ASSERT_EQ(read.Accounts.size(), 2u);
+  EXPECT_EQ(AccountChoiceText(read.Accounts[0]),
+            "Bank ...yday, 2 transactions, 2021-01-05 to 2021-01-25");
+  EXPECT_EQ(AccountHeading(read.Accounts[1]), "Credit card ...9012");
+  EXPECT_EQ(read.Accounts[1].Entries.at(0).Date, (CivilDate{2021, 1, 5}));
+}
+
+TEST(QifStatement, SlashedDatesTakeTheOrderOfTheWholeFile) {
+  const StatementRead read =
+      ReadQifStatement("!Type:Bank\nD05/01/2021\nT-1.00\n^\nD25/01/2021\nT-1.00\n^\nD1/ 3' 5\nT1\n^\n");
+  ASSERT_TRUE(read.Ok) << read.Error;
+  EXPECT_EQ(read.Read.Entries.at(0).Date, (CivilDate{2021, 1, 5}));
+  EXPECT_EQ(read.Read.Entries.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file
 }
 
 }  // namespace
