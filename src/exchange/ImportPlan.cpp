@@ -67,10 +67,11 @@ std::vector<PlannedLine> ProposeLines(const Register& reg, const Statement& stat
     const StatementEntry& entry = statement.Entries[e];
     PlannedLine& line = lines[e];
     line.MatchRow = matched[e];
+    line.ImportedBefore = !entry.BankId.empty() && knownIds.contains(entry.BankId);
     if (matched[e] != 0) {
       line.Action = LineAction::Match;
       line.Row = matched[e];
-    } else if (!entry.BankId.empty() && knownIds.contains(entry.BankId)) {
+    } else if (line.ImportedBefore) {
       line.Action = LineAction::Before;
     } else if (const std::optional<std::string> why = Refusal(entry)) {
       line.Action = LineAction::Refused;

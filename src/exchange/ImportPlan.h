@@ -29,6 +29,7 @@ struct PlannedLine {
   int Row = 0;        // the matched row while Action is Match
   int MatchRow = 0;   // the row the matching found, kept while the user chooses otherwise
   std::string Reason; // why it is refused
+  bool ImportedBefore = false;  // its bank id is among those taken into this register
 };
 
 struct ImportSummary {

@@ -44,7 +44,7 @@ QAccessibleInterface* ListWidget::ItemInterface(QListWidgetItem* item) {
 void ListWidget::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const int key = event->key();
-  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && enterChooses_;
   if (plain && choose_ && (enter || key == Qt::Key_Space)) {
     if (!selectedItems().isEmpty()) {
       event->accept();

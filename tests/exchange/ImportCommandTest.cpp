@@ -3,37 +3,60 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <functional>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "Fixtures.h"
+#include "core/TempFolder.h"
 #include "exchange/ExchangeCommands.h"
 #include "host/StandInHost.h"
+#include "resources/PenwickResources.h"
 
 namespace penwick {
 namespace {
 
-// Answers the file dialog with `path`, then keeps the summary box's text and closes it.
-void AnswerImportDialogs(const std::string& path, std::string& summary) {
-  QTimer::singleShot(0, [path, &summary] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-    QTimer::singleShot(0, [&summary] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      summary = box->property("fwText").toString().toStdString();
-      box->button(QMessageBox::Ok)->click();
-    });
-    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+// Runs `act` on the modal window in front once `ready` takes it (the one
+// before may still be closing).
+void WhenModal(std::function<bool(QWidget*)> ready, std::function<void(QWidget*)> act) {
+  QTimer::singleShot(10, [ready, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && ready(modal))
+      act(modal);
+    else
+      WhenModal(ready, act);
   });
+}
+
+// Answers the file dialog with `path`, takes the review as it stands, then
+// keeps the summary box's text and closes it.
+void AnswerImportDialogs(const std::string& path, std::string& summary) {
+  WhenModal([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+            [path](QWidget* w) {
+              w->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+              QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection);
+            });
+  WhenModal([](QWidget* w) { return w->property("fwTemplate").toString() == "IMPORTREVIEW"; },
+            [](QWidget* w) { QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection); });
+  WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+            [&summary](QWidget* w) {
+              auto* box = qobject_cast<QMessageBox*>(w);
+              summary = box->property("fwText").toString().toStdString();
+              box->button(QMessageBox::Ok)->click();
+            });
 }
 
 class ImportCommand : public fixtures::InTimeZone {};
 
 TEST_F(ImportCommand, IsOneUndoableStep) {
+  const fixtures::TempFolder state;  // the bank ids go to the test's own state folder
+  ::setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+  InstallResources();  // the review's template
   fixtures::StandInHost host({2024, 3, 15});
   Document& doc = host.Doc();
   doc.Reg() = fixtures::FixtureRegister("before_statement.pwk");
@@ -42,10 +65,10 @@ TEST_F(ImportCommand, IsOneUndoableStep) {
   std::string summary;
   AnswerImportDialogs(fixtures::FixturePath("statement.ofx"), summary);
   Import(host);
-  EXPECT_TRUE(summary.starts_with("Added 2, matched 3 (2 marked cleared), refused 2")) << summary;
-  EXPECT_EQ(doc.Reg().RowCount(), 6);
+  EXPECT_TRUE(summary.starts_with("Added 3, matched 2 (1 marked cleared), refused 2")) << summary;
+  EXPECT_EQ(doc.Reg().RowCount(), 7);
   EXPECT_TRUE(doc.Changed());
-  EXPECT_EQ(host.position, 3);  // the last new row in the fourth line
+  EXPECT_EQ(host.position, 4);  // the last new row in the fourth line
 
   ASSERT_EQ(doc.UndoHistory().Steps(), 1u);
   EXPECT_EQ(doc.UndoHistory().UndoName(), "Import");
@@ -61,6 +84,7 @@ TEST_F(ImportCommand, IsOneUndoableStep) {
   EXPECT_TRUE(summary.starts_with("Added 0, matched 5")) << summary;
   EXPECT_FALSE(doc.UndoHistory().CanRedo());
   EXPECT_EQ(doc.UndoHistory().Steps(), 1u);
+  ::unsetenv("XDG_STATE_HOME");
 }
 
 }  // namespace
