@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "CsvColumnsDialog.h"
 #include "ExchangeCommands.h"
 #include "ImportMemory.h"
+#include "core/BankIds.h"
 #include "ImportPlan.h"
 #include "ImportReviewDialog.h"
 #include "StatementFile.h"
@@ -32,13 +32,9 @@ void Tell(CommandHost& host, const std::string& path, const std::string& why) {
   TellFileError(host, "The file could not be imported:", path, why, kCaption);
 }
 
-// The register's file as the bank ids are kept by: its full path; empty
-// while it has no file.
+// The register's file, whose bank ids are kept; empty while it has no file.
 std::string RegisterKey(const Document& doc) {
-  if (doc.NoFileName()) return {};
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(doc.FileName(), error);
-  return error ? doc.FileName() : full.lexically_normal().string();
+  return doc.NoFileName() ? std::string() : doc.FileName();
 }
 
 // A CSV file whose header is not known is read through the columns the

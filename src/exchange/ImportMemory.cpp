@@ -3,8 +3,6 @@
 #include <sstream>
 
 #include "TextRules.h"
-#include "core/Backups.h"
-#include "core/NameHash.h"
 #include "core/PrivateStateFiles.h"
 
 namespace penwick {
@@ -13,11 +11,6 @@ namespace {
 std::string ColumnsFile() {
   const std::string folder = ConfigFolder();
   return folder.empty() ? folder : folder + "/csv-columns";
-}
-
-std::string BankIdsFile(const std::string& registerPath) {
-  const std::string folder = StateFolder();
-  return folder.empty() ? folder : folder + "/bank-ids/" + NameHashText(registerPath, 16);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -71,55 +64,6 @@ Result<> RememberColumns(const std::vector<std::string>& header, const CsvColumn
   }
   text += "\n";
   return WritePrivateFile(path, text);
-}
-
-std::string RowFingerprint(const RegisterRow& row) {
-  return std::string(Trimmed(row.Date.View())) + "|" + std::string(Trimmed(row.Number.View())) +
-         "|" + std::string(Trimmed((row.IsDeposit ? row.DepositAmount : row.CheckAmount).View())) +
-         "|" + (row.IsDeposit ? "d" : "c");
-}
-
-std::set<std::string> BankIds::Known() const {
-  std::set<std::string> known;
-  for (const auto& [id, row] : Ids) known.insert(id);
-  return known;
-}
-
-BankIds RememberedBankIds(const std::string& registerPath) {
-  BankIds ids;
-  const std::string path = BankIdsFile(registerPath);
-  if (path.empty()) return ids;
-  const Result<std::string> text = ReadPrivateFile(path);
-  if (!text) return ids;
-  for (const std::string& line : Lines(text.Value())) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    ids.Ids.emplace_back(line.substr(0, tab), line.substr(tab + 1));
-  }
-  return ids;
-}
-
-Result<> RememberBankIds(const std::string& registerPath,
-                         const std::vector<std::pair<std::string, std::string>>& ids) {
-  if (ids.empty()) return {};
-  const std::string path = BankIdsFile(registerPath);
-  if (path.empty()) return Failure{"There is no home folder for the state"};
-  BankIds all = RememberedBankIds(registerPath);
-  std::set<std::string> known = all.Known();
-  for (const auto& entry : ids)
-    if (known.insert(entry.first).second) all.Ids.push_back(entry);
-  std::string text;
-  for (const auto& [id, row] : all.Ids) text += id + "\t" + row + "\n";
-  return WritePrivateFile(path, text);
-}
-
-Result<> CarryBankIds(const std::string& from, const std::string& to, const Register& carried) {
-  std::set<std::string> rows;
-  for (int r = 1; r <= carried.RowCount(); ++r) rows.insert(RowFingerprint(carried.Row(r)));
-  std::vector<std::pair<std::string, std::string>> kept;
-  for (const auto& entry : RememberedBankIds(from).Ids)
-    if (rows.contains(entry.second)) kept.push_back(entry);
-  return RememberBankIds(to, kept);
 }
 
 }  // namespace penwick

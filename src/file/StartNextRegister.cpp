@@ -5,6 +5,7 @@
 
 #include "FileCommands.h"
 #include "SaveBackup.h"
+#include "core/BankIds.h"
 #include "core/NextRegister.h"
 #include "core/RegisterFile.h"
 #include "document/Document.h"
@@ -73,6 +74,13 @@ void StartNextRegister(CommandHost& host) {
   if (!written.Ok) {
     TellFileError(host, "The register could not be saved to", path, written.Error);
     return;
+  }
+  // The bank ids of the rows carried go with them, so that the next import
+  // of a statement does not bring those rows in again.
+  if (!doc.NoFileName()) {
+    if (const Result<> carried = CarryBankIds(doc.FileName(), path, made.Next); !carried)
+      fw::MessageBox(owner, "The bank's ids could not be carried:\r\n" + carried.Error(), kCaption,
+                     fw::MbOk | fw::MbIconExclamation);
   }
   // Read back through Open's own step, so the window holds what the file holds.
   if (!OpenFile(host, path)) return;
