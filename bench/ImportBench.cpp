@@ -12,6 +12,8 @@
 #include "core/Balances.h"
 #include "core/Register.h"
 #include "exchange/ImportPlan.h"
+#include "exchange/ImportReview.h"
+#include "exchange/OfxImport.h"
 #include "exchange/StatementMatching.h"
 #include "exchange/StatementReaders.h"
 #include "exchange/TextRules.h"
@@ -114,11 +116,68 @@ void BM_PlanCsv100k(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanCsv100k)->Unit(benchmark::kMillisecond);
 
+// An OFX statement of `lines` transactions, as a bank writes one.
+std::string OfxOf(int lines) {
+  std::string text =
+      "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+      "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
+      "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20240331"
+      "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS>"
+      "<CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>1234"
+      "<ACCTTYPE>CHECKING</BANKACCTFROM>\n<BANKTRANLIST><DTSTART>20240101<DTEND>20241231\n";
+  for (int i = 0; i < lines; ++i)
+    text += "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>2024" + TwoDigits(1 + i % 12) +
+            TwoDigits(1 + i % 28) + "120000<TRNAMT>-" + CentsText(100 + i) + "<FITID>F" +
+            std::to_string(i) + "<NAME>Payee " + std::to_string(i) + "\n</STMTTRN>\n";
+  return text + "</BANKTRANLIST><LEDGERBAL><BALAMT>0<DTASOF>20241231</LEDGERBAL></STMTRS>"
+                "</STMTTRNRS></BANKMSGSRSV1>\n</OFX>\n";
+}
+
+void BM_ReadOfx(benchmark::State& state) {
+  const std::string text = OfxOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const StatementRead read = ReadOfxStatement(text);
+    if (!read.Ok) state.SkipWithError(read.Error.c_str());
+    benchmark::DoNotOptimize(read);
+  }
+}
+BENCHMARK(BM_ReadOfx)->Arg(1000)->Arg(5000)->Arg(static_cast<int>(kLargestOfxTransactions))->Unit(benchmark::kMillisecond);
+
+// What the review shows for 100,000 lines: each line's text and the counts.
+void BM_ReviewCsv100k(benchmark::State& state) {
+  std::mt19937 random(3);
+  const Register reg = RegisterOf(200, random);
+  const StatementRead read = ReadCsvStatement(CsvOf(100000));
+  const std::vector<PlannedLine> lines = ProposeLines(reg, read.Read);
+  for (auto _ : state) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      characters += ReviewLineText(read.Read.Entries[i], lines[i], reg).size();
+    benchmark::DoNotOptimize(characters);
+    benchmark::DoNotOptimize(SummaryCounts(ApplyLines(reg, read.Read, lines).Summary));
+  }
+}
+BENCHMARK(BM_ReviewCsv100k)->Unit(benchmark::kMillisecond);
+
+void BM_PlanOfx12000(benchmark::State& state) {
+  std::mt19937 random(4);
+  const Register reg = RegisterOf(200, random);
+  const StatementRead read = ReadOfxStatement(OfxOf(static_cast<int>(kLargestOfxTransactions)));
+  for (auto _ : state) {
+    const std::vector<PlannedLine> lines = ProposeLines(reg, read.Read);
+    benchmark::DoNotOptimize(ApplyLines(reg, read.Read, lines));
+  }
+}
+BENCHMARK(BM_PlanOfx12000)->Unit(benchmark::kMillisecond);
+
 const bool kReported[] = {
     KeepAsRecord("BM_BestPairing/1", "pair 199 rows with 1,000 lines, one amount"),
     KeepAsRecord("BM_BestPairing/5", "pair 199 rows with 1,000 lines, 5 amounts"),
     KeepAsRecord("BM_BestPairing/200", "pair 199 rows with 1,000 lines, 200 amounts"),
     KeepAsRecord("BM_ReadCsv100k", "read 100,000 CSV lines"),
+    KeepAsRecord("BM_ReviewCsv100k", "review texts and counts of 100,000 CSV lines"),
+    KeepAsRecord("BM_ReadOfx/12000", "read the largest OFX file admitted (12,000 lines)"),
+    KeepAsRecord("BM_PlanOfx12000", "plan the largest OFX file admitted"),
     KeepAsRecord("BM_PlanCsv100k", "plan 100,000 CSV lines"),
 };
 

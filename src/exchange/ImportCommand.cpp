@@ -1,4 +1,6 @@
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,14 @@
 #include "core/BankIds.h"
 #include "ImportPlan.h"
 #include "ImportReviewDialog.h"
+#include "ReadingDialog.h"
+#include "StatementReading.h"
 #include "StatementFile.h"
 #include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/PendingMessages.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
@@ -24,6 +29,7 @@ namespace penwick {
 namespace {
 
 constexpr const char* kCaption = "Import";
+constexpr std::chrono::milliseconds kProgressAfter{500};
 
 // In the order of the dialog's types.
 constexpr StatementKind kKinds[] = {StatementKind::Ofx, StatementKind::Qif, StatementKind::Csv};
@@ -60,6 +66,31 @@ bool ReadWithColumns(CommandHost& host, const std::string& path, StatementRead& 
   return true;
 }
 
+// The file read apart, the window painting meanwhile; past half a second a
+// box with Cancel shows. Nothing when the user cancelled.
+std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::string& path,
+                                              StatementKind kind) {
+  SweepReadingFolders();
+  StatementReading reading(path, kind);
+  while (!reading.Finished(std::chrono::milliseconds(20))) {
+    fw::DispatchPendingMessages();
+    if (reading.Elapsed() < kProgressAfter) continue;
+    const int ended = fw::Application::Instance()->ExecDialog(
+        std::make_unique<ReadingDialog>(&host.Owner(), reading));
+    if (ended == fw::IdCancel) return std::nullopt;
+    if (ended == ReadingDialog::kOverBudget) {
+      StatementRead over;
+      over.Error = kOverBudgetMessage;
+      return over;
+    }
+    if (!reading.Finished(std::chrono::milliseconds(0))) {
+      reading.Stop();  // the box could not be shown: stopped rather than waited for blind
+    }
+    break;
+  }
+  return reading.Result();
+}
+
 }  // namespace
 
 void Import(CommandHost& host) {
@@ -80,7 +111,9 @@ void Import(CommandHost& host) {
          "Its type is not known: a statement ends in .ofx or .qfx, or the file in .qif or .csv.");
     return;
   }
-  StatementRead read = ReadStatementFile(path, *kind);
+  std::optional<StatementRead> reading = ReadWithProgress(host, path, *kind);
+  if (!reading) return;
+  StatementRead read = std::move(*reading);
   if (!read.Ok && read.ColumnsUnknown && !ReadWithColumns(host, path, read)) return;
   if (!read.Ok) {
     Tell(host, path, read.Error);

@@ -56,39 +56,32 @@ class ConsoleCapture {
   int saved_ = -1;
 };
 
-// The statement's bytes in a private file of their own, for libofx, which
-// reads only files by name; removed when done.
-class TemporaryCopy {
+// The statement's bytes in a memory file, for libofx, which reads only
+// files by name: /proc/self/fd/N names it, and it goes with the process,
+// so no copy of the statement is ever left on a disk.
+class MemoryCopy {
  public:
-  explicit TemporaryCopy(std::string_view bytes) {
-    const char* folder = std::getenv("TMPDIR");
-    path_ = std::string(folder && *folder == '/' ? folder : "/tmp") + "/penwick-statement-XXXXXX";
-    Descriptor fd(::mkstemp(path_.data()));
-    if (fd.Get() < 0) {
-      error_ = SystemError("Cannot make a temporary copy of the file", errno);
-      path_.clear();
+  explicit MemoryCopy(std::string_view bytes) : fd_(::memfd_create("penwick-statement", 0)) {
+    if (fd_.Get() < 0) {
+      error_ = SystemError("Cannot make a copy of the file for reading", errno);
       return;
     }
     for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+      const ssize_t n = ::write(fd_.Get(), bytes.data() + done, bytes.size() - done);
       if (n <= 0) {
-        error_ = SystemError("Cannot write a temporary copy of the file", errno);
+        error_ = SystemError("Cannot make a copy of the file for reading", errno);
         return;
       }
       done += static_cast<std::size_t>(n);
     }
-    if (fd.Close() != 0) error_ = SystemError("Cannot write a temporary copy of the file", errno);
-  }
-  TemporaryCopy(const TemporaryCopy&) = delete;
-  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-  ~TemporaryCopy() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+    path_ = "/proc/self/fd/" + std::to_string(fd_.Get());
   }
   const std::string& Path() const { return path_; }
   // Why the copy could not be made; empty when it was.
   const std::string& Error() const { return error_; }
 
  private:
+  Descriptor fd_;
   std::string path_;
   std::string error_;
 };
@@ -237,7 +230,13 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     result.Error = kInvestmentRefusal;
     return result;
   }
-  const TemporaryCopy copy(scan.Bytes);
+  if (scan.Transactions > kLargestOfxTransactions) {
+    result.Error = "The file holds " + std::to_string(scan.Transactions) +
+                   " transactions; an OFX file of more than " + kLargestOfxTransactionsText +
+                   " is not read (a year of one account is a few thousand).";
+    return result;
+  }
+  const MemoryCopy copy(scan.Bytes);
   if (!copy.Error().empty()) {
     result.Error = copy.Error();
     return result;

@@ -118,6 +118,11 @@ constexpr ControlTemplate kCsvColumns[] = {
     {ControlKind::PushButton, 2, "Cancel", 242, 182, 52, 14, BsPushButton | WsTabStop},
 };
 
+constexpr ControlTemplate kImportReading[] = {
+    {ControlKind::Static, kReadingTextId, "Reading the file...", 6, 8, 128, 10, SsCenter},
+    {ControlKind::PushButton, 2, "Cancel", 44, 24, 52, 14, BsDefPushButton | WsTabStop},
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{"ABOUT", WsPopup | WsDlgFrame, 10, 35, 267, 151, nullptr, nullptr, 0, kAbout},
     DialogTemplate{"ADDCHECK", WsPopup | WsDlgFrame | WsSysMenu, 10, 42, 276, 125, nullptr, "Helv",
@@ -135,6 +140,8 @@ constexpr std::array kTemplates = {
                    kImportReview},
     DialogTemplate{"IMPORTACCOUNT", kCaptionedModal, 20, 20, 260, 114, "Import", nullptr, 0,
                    kImportAccount},
+    DialogTemplate{"IMPORTREADING", kCaptionedModal, 40, 40, 140, 44, "Import", nullptr, 0,
+                   kImportReading},
     DialogTemplate{"CSVCOLUMNS", kCaptionedModal, 20, 20, 300, 202, "Import", nullptr, 0,
                    kCsvColumns},
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The controls of Import's dialogs: the review of a statement's lines
-// ("IMPORTREVIEW"), the choice of one account of several ("IMPORTACCOUNT")
-// and the columns of an unknown CSV file ("CSVCOLUMNS").
+// ("IMPORTREVIEW"), the choice of one account of several ("IMPORTACCOUNT"),
+// the columns of an unknown CSV file ("CSVCOLUMNS") and the progress of a
+// long reading ("IMPORTREADING").
 
 namespace penwick {
 
@@ -14,6 +15,9 @@ inline constexpr int kReviewCountsId = 404;   // the summary's counts for the ch
 // IMPORTACCOUNT
 inline constexpr int kAccountPromptId = 411;
 inline constexpr int kAccountListId = 412;
+
+// IMPORTREADING: "Reading the file..." and Cancel.
+inline constexpr int kReadingTextId = 431;
 
 // CSVCOLUMNS: a list of the header's names for each, then the first lines as read.
 inline constexpr int kColumnsPromptId = 421;

@@ -195,5 +195,15 @@ TEST(OfxAccounts, AnInvestmentStatementIsRefused) {
   EXPECT_EQ(both.Read.Entries[0].DateText, "2024-03-09");
 }
 
+// The library's time grows with the square of the transactions: a file over
+// the bound is refused before the library reads it, naming the bound.
+TEST(OfxBounds, AFileOfTooManyTransactionsIsRefused) {
+  std::vector<Line> lines(kLargestOfxTransactions + 1, Line{"20240305", "-1.00", "x"});
+  const StatementRead read = ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", lines)));
+  EXPECT_FALSE(read.Ok);
+  EXPECT_EQ(read.Error, "The file holds 12001 transactions; an OFX file of more than 12,000 is "
+                        "not read (a year of one account is a few thousand).");
+}
+
 }  // namespace
 }  // namespace penwick
