@@ -84,7 +84,7 @@ std::vector<PlannedLine> ProposeLines(const Register& reg, const Statement& stat
 ImportPlan ApplyLines(const Register& reg, const Statement& statement,
                       const std::vector<PlannedLine>& lines) {
   PENWICK_ASSERT(lines.size() == statement.Entries.size());
-  ImportPlan plan{reg, {}, std::vector<int>(lines.size(), 0)};
+  ImportPlan plan{reg, {}, std::vector<int>(lines.size(), 0), {}};
   ImportSummary& summary = plan.Summary;
   std::vector<std::size_t> additions;
   std::vector<std::string> refused(lines.size());
@@ -144,6 +144,7 @@ ImportPlan ApplyLines(const Register& reg, const Statement& statement,
     if (!refused[e].empty())
       summary.RefusedLines.push_back(LineText(statement.Entries[e]) + ": " + refused[e]);
   summary.Refused = static_cast<int>(summary.RefusedLines.size());
+  plan.Refusals = std::move(refused);
   return plan;
 }
 

@@ -46,6 +46,7 @@ struct ImportPlan {
   Register After;
   ImportSummary Summary;
   std::vector<int> RowOfLine;  // the row each line became or matched, 0 for none
+  std::vector<std::string> Refusals;  // why each line was refused; empty for one that was not
 };
 
 // The proposal for each line, in the file's order: matched by BestPairing;
