@@ -165,7 +165,16 @@ std::string SummaryCounts(const ImportSummary& summary) {
 std::string SummaryText(const ImportSummary& summary, std::size_t refusedShown) {
   std::string text = SummaryCounts(summary);
   const std::size_t shown = std::min(refusedShown, summary.RefusedLines.size());
-  for (std::size_t i = 0; i < shown; ++i) text += "\r\n" + summary.RefusedLines[i];
+  // In a box a line stays within the screen: a long description is cut, the review holds it whole.
+  const bool cut = refusedShown != static_cast<std::size_t>(-1);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::string& line = summary.RefusedLines[i];
+    text += "\r\n";
+    if (cut && Utf8Length(line) > kSummaryLineLength)
+      text += line.substr(0, Utf8PrefixBytes(line, kSummaryLineLength - 3)) + "...";
+    else
+      text += line;
+  }
   if (shown < summary.RefusedLines.size())
     text += "\r\nand " + std::to_string(summary.RefusedLines.size() - shown) + " more refused";
   if (summary.DescriptionsCut == 1) text += "\r\n1 description was cut to 40 characters";

@@ -75,11 +75,12 @@ struct ImportPlan {
 // R", and ", skipped S" when S lines were skipped.
 [[nodiscard]] std::string SummaryCounts(const ImportSummary& summary);
 // The first line, then each refused line (the first `refusedShown` of them,
-// then "and N more refused"), then a line for descriptions that were cut,
-// CR LF between lines.
+// each cut to kSummaryLineLength characters, then "and N more refused"),
+// then a line for descriptions that were cut, CR LF between lines.
 [[nodiscard]] std::string SummaryText(const ImportSummary& summary,
                                       std::size_t refusedShown = static_cast<std::size_t>(-1));
 inline constexpr std::size_t kSummaryRefusedLines = 10;
+inline constexpr std::size_t kSummaryLineLength = 90;
 
 // "2024-03-13 -12000.00 Used car": a line as the summary and the review name it.
 [[nodiscard]] std::string LineText(const StatementEntry& entry);

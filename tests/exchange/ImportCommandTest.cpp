@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <functional>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "Fixtures.h"
 #include "core/TempFolder.h"
@@ -34,8 +38,8 @@ void WhenModal(std::function<bool(QWidget*)> ready, std::function<void(QWidget*)
 }
 
 // Answers the file dialog with `path`, takes the review as it stands, then
-// keeps the summary box's text and closes it.
-void AnswerImportDialogs(const std::string& path, std::string& summary) {
+// keeps the summary box's text (and where it stood) and closes it.
+void AnswerImportDialogs(const std::string& path, std::string& summary, QRect* box = nullptr) {
   WhenModal([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
             [path](QWidget* w) {
               w->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
@@ -44,10 +48,11 @@ void AnswerImportDialogs(const std::string& path, std::string& summary) {
   WhenModal([](QWidget* w) { return w->property("fwTemplate").toString() == "IMPORTREVIEW"; },
             [](QWidget* w) { QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection); });
   WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-            [&summary](QWidget* w) {
-              auto* box = qobject_cast<QMessageBox*>(w);
-              summary = box->property("fwText").toString().toStdString();
-              box->button(QMessageBox::Ok)->click();
+            [&summary, box](QWidget* w) {
+              auto* message = qobject_cast<QMessageBox*>(w);
+              summary = message->property("fwText").toString().toStdString();
+              if (box) *box = message->frameGeometry();
+              message->button(QMessageBox::Ok)->click();
             });
 }
 
@@ -84,6 +89,37 @@ TEST_F(ImportCommand, IsOneUndoableStep) {
   EXPECT_TRUE(summary.starts_with("Added 0, matched 5")) << summary;
   EXPECT_FALSE(doc.UndoHistory().CanRedo());
   EXPECT_EQ(doc.UndoHistory().Steps(), 1u);
+  ::unsetenv("XDG_STATE_HOME");
+}
+
+// A statement of 1,000 refused lines, some of long descriptions: the
+// summary gives ten of them and the count of the rest, within the screen.
+TEST_F(ImportCommand, TheSummaryOfAThousandRefusedLinesStaysOnTheScreen) {
+  const fixtures::TempFolder folder;
+  ::setenv("XDG_STATE_HOME", folder.Path().c_str(), 1);
+  InstallResources();
+  std::string csv = "Date,Description,Amount\n";
+  for (int i = 0; i < 1000; ++i)
+    csv += "03/05/2024,Payee " + std::to_string(i) + std::string(i % 2 ? 200 : 0, 'x') + ",abc\n";
+  fixtures::WriteWholeFile(folder.File("refused.csv"), csv);
+  fixtures::StandInHost host({2024, 3, 15});
+  host.Doc().Reg() = fixtures::FixtureRegister("before_statement.pwk");
+  std::string summary;
+  QRect box;
+  AnswerImportDialogs(folder.File("refused.csv"), summary, &box);
+  Import(host);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= summary.size();) {
+    const std::size_t end = std::min(summary.find("\r\n", at), summary.size());
+    lines.push_back(summary.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 12u) << summary;
+  EXPECT_EQ(lines.front(), "Added 0, matched 0 (0 marked cleared), refused 1000");
+  EXPECT_EQ(lines.back(), "and 990 more refused");
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height() << " on "
+                                    << screen.width() << "x" << screen.height();
   ::unsetenv("XDG_STATE_HOME");
 }
 
