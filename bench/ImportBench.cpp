@@ -78,8 +78,8 @@ void BM_BestPairing(benchmark::State& state) {
   std::size_t pairs = 0;
   for (auto _ : state) {
     const std::vector<int> pairing = BestPairing(reg, statement);
-    pairs = static_cast<std::size_t>(std::count_if(pairing.begin(), pairing.end(),
-                                                   [](int row) { return row != 0; }));
+    pairs = static_cast<std::size_t>(
+        std::count_if(pairing.begin(), pairing.end(), [](int row) { return row != 0; }));
     benchmark::DoNotOptimize(pairing);
   }
   state.counters["pairs"] = static_cast<double>(pairs);
@@ -129,8 +129,9 @@ std::string OfxOf(int lines) {
     text += "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>2024" + TwoDigits(1 + i % 12) +
             TwoDigits(1 + i % 28) + "120000<TRNAMT>-" + CentsText(100 + i) + "<FITID>F" +
             std::to_string(i) + "<NAME>Payee " + std::to_string(i) + "\n</STMTTRN>\n";
-  return text + "</BANKTRANLIST><LEDGERBAL><BALAMT>0<DTASOF>20241231</LEDGERBAL></STMTRS>"
-                "</STMTTRNRS></BANKMSGSRSV1>\n</OFX>\n";
+  return text +
+         "</BANKTRANLIST><LEDGERBAL><BALAMT>0<DTASOF>20241231</LEDGERBAL></STMTRS>"
+         "</STMTTRNRS></BANKMSGSRSV1>\n</OFX>\n";
 }
 
 void BM_ReadOfx(benchmark::State& state) {
@@ -141,7 +142,11 @@ void BM_ReadOfx(benchmark::State& state) {
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_ReadOfx)->Arg(1000)->Arg(5000)->Arg(static_cast<int>(kLargestOfxTransactions))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOfx)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(static_cast<int>(kLargestOfxTransactions))
+    ->Unit(benchmark::kMillisecond);
 
 // What the review shows for 100,000 lines: each line's text and the counts.
 void BM_ReviewCsv100k(benchmark::State& state) {

@@ -25,9 +25,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.What = CommandLine::Action::Export;
       line.Format = args[++i];
     } else if (arg == "--import-plan" || arg == "--import") {
-      if (i + 1 >= args.size()) return {CommandLine::Action::Misuse, {}, arg + " takes a STATEMENT and a FILE"};
+      if (i + 1 >= args.size())
+        return {CommandLine::Action::Misuse, {}, arg + " takes a STATEMENT and a FILE"};
       if (line.What != CommandLine::Action::Run)
-        return {CommandLine::Action::Misuse, {}, "only one of --export, --import-plan and --import can be given"};
+        return {CommandLine::Action::Misuse,
+                {},
+                "only one of --export, --import-plan and --import can be given"};
       line.What = arg == "--import" ? CommandLine::Action::Import : CommandLine::Action::ImportPlan;
       line.Statement = args[++i];
     } else if (arg == "--account") {

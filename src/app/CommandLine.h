@@ -13,18 +13,18 @@ namespace penwick {
 
 struct CommandLine {
   enum class Action {
-    Run,      // start; open `File` afterwards when it is not empty
-    Help,     // print the usage and exit
-    Version,  // print the version and exit
-    Export,   // print `File` in the format `Format` names and exit, without a display
+    Run,         // start; open `File` afterwards when it is not empty
+    Help,        // print the usage and exit
+    Version,     // print the version and exit
+    Export,      // print `File` in the format `Format` names and exit, without a display
     ImportPlan,  // print what importing `Statement` into `File` would do, without a display
     Import,      // import `Statement` into the register file `File`, without a display
-    Misuse,   // print `Message` and the hint to --help, exit with 2
+    Misuse,      // print `Message` and the hint to --help, exit with 2
   };
   Action What = Action::Run;
   std::string File;  // absolute path
   std::string Message;
-  std::string Format = {};  // Export's: csv, qif or journal
+  std::string Format = {};     // Export's: csv, qif or journal
   std::string Statement = {};  // Import's statement file
   std::string Account = {};    // --account: the last four characters of the account to import
 };

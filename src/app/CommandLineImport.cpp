@@ -64,12 +64,15 @@ std::string PlanLine(const StatementEntry& entry, const PlannedLine& line,
 }
 
 // The statement's account: the only one, or the one --account names.
-std::optional<Statement> ChooseAccount(StatementRead& read, const std::string& lastFour, int& status) {
+std::optional<Statement> ChooseAccount(StatementRead& read, const std::string& lastFour,
+                                       int& status) {
   if (read.Accounts.empty()) return std::move(read.Read);
   for (const Statement& account : read.Accounts)
     if (!lastFour.empty() && AccountLastFour(account) == lastFour) return account;
-  std::fprintf(stderr, lastFour.empty() ? "penwick: the file holds %zu accounts; choose one with --account LAST4:\n"
-                                        : "penwick: the file holds no account ending in that; its %zu accounts:\n",
+  std::fprintf(stderr,
+               lastFour.empty()
+                   ? "penwick: the file holds %zu accounts; choose one with --account LAST4:\n"
+                   : "penwick: the file holds no account ending in that; its %zu accounts:\n",
                read.Accounts.size());
   for (const Statement& account : read.Accounts)
     std::fprintf(stderr, "%s\t%s\n", AccountLastFour(account).c_str(),
@@ -96,12 +99,14 @@ int RunImportFromCommandLine(const CommandLine& line) {
   if (!reg.Started()) return Refuse(line.File + " holds no register with an opening balance.");
 
   const std::optional<StatementKind> kind = KindOfPath(line.Statement);
-  if (!kind) return Refuse("the type of " + line.Statement + " is not known: .ofx, .qfx, .qif or .csv");
+  if (!kind)
+    return Refuse("the type of " + line.Statement + " is not known: .ofx, .qfx, .qif or .csv");
   SweepReadingFolders();
   StatementRead read = ReadStatementApart(line.Statement, *kind, nullptr, nullptr);
   if (!read.Ok && read.ColumnsUnknown) {
     const Bytes bytes = ReadStatementBytes(line.Statement);
-    const std::optional<CsvColumns> known = RememberedColumns(ReadCsvHeader(bytes.Content, 0).Names);
+    const std::optional<CsvColumns> known =
+        RememberedColumns(ReadCsvHeader(bytes.Content, 0).Names);
     if (!known) return Refuse(kCsvColumnsUnknown);
     read = ReadCsvStatement(bytes.Content, &*known);
   }
@@ -122,18 +127,24 @@ int RunImportFromCommandLine(const CommandLine& line) {
   if (!(plan.After == reg)) {
     // As a window's save: not over a file that changed since it was read.
     if (ChangedSince(line.File, loaded.Stamp))
-      return Refuse(line.File + " was changed by another program while it was imported; nothing was written.");
+      return Refuse(line.File +
+                    " was changed by another program while it was imported; nothing was written.");
     BackupResult backup;
     const WriteResult written = SaveWithBackup(line.File, plan.After, backup);
     if (!written.Ok) return Refuse("cannot write " + line.File + ": " + written.Error);
-    if (!backup.Ok) std::fprintf(stderr, "penwick: the register was saved, but its backup could not be written: %s\n", backup.Error.c_str());
+    if (!backup.Ok)
+      std::fprintf(stderr,
+                   "penwick: the register was saved, but its backup could not be written: %s\n",
+                   backup.Error.c_str());
   }
   std::vector<std::pair<std::string, std::string>> taken;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (plan.RowOfLine[i] != 0 && !statement->Entries[i].BankId.empty())
-      taken.emplace_back(statement->Entries[i].BankId, RowFingerprint(plan.After.Row(plan.RowOfLine[i])));
+      taken.emplace_back(statement->Entries[i].BankId,
+                         RowFingerprint(plan.After.Row(plan.RowOfLine[i])));
   if (const Result<> kept = RememberBankIds(line.File, taken); !kept)
-    std::fprintf(stderr, "penwick: the bank's ids could not be remembered: %s\n", kept.Error().c_str());
+    std::fprintf(stderr, "penwick: the bank's ids could not be remembered: %s\n",
+                 kept.Error().c_str());
   // The summary's lines as a terminal ends them.
   std::string summary;
   for (const char c : SummaryText(plan.Summary))

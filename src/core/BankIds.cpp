@@ -13,7 +13,7 @@ namespace {
 // A file per register's full path: a relative path or one with ".." names the same register.
 std::string BankIdsFile(const std::string& registerPath) {
   const std::string folder = StateFolder();
-  if (folder.empty()) return folder;
+  if (folder.empty()) return {};
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(registerPath, error);
   const std::string key = error ? registerPath : full.lexically_normal().string();
@@ -29,9 +29,9 @@ std::string TrimmedText(std::string_view text) {
 }  // namespace
 
 std::string RowFingerprint(const RegisterRow& row) {
-  return TrimmedText(row.Date.View()) + "|" + TrimmedText(row.Number.View()) +
-         "|" + TrimmedText((row.IsDeposit ? row.DepositAmount : row.CheckAmount).View()) +
-         "|" + (row.IsDeposit ? "d" : "c");
+  return TrimmedText(row.Date.View()) + "|" + TrimmedText(row.Number.View()) + "|" +
+         TrimmedText((row.IsDeposit ? row.DepositAmount : row.CheckAmount).View()) + "|" +
+         (row.IsDeposit ? "d" : "c");
 }
 
 std::set<std::string> BankIds::Known() const {
@@ -65,7 +65,12 @@ Result<> RememberBankIds(const std::string& registerPath,
   for (const auto& entry : ids)
     if (known.insert(entry.first).second) all.Ids.push_back(entry);
   std::string text;
-  for (const auto& [id, row] : all.Ids) text += id + "\t" + row + "\n";
+  for (const auto& [id, row] : all.Ids) {
+    text += id;
+    text += '\t';
+    text += row;
+    text += '\n';
+  }
   return WritePrivateFile(path, text);
 }
 

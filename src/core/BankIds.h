@@ -1,8 +1,8 @@
 #pragma once
 // The bank's own ids (OFX FITIDs) of the lines an import took into a
 // register, remembered in the state folder beside the backups, a file per
-// register's full path (a relative `registerPath` is made full), each id with the row it became, so that a register
-// carried on carries the ids of the rows it carries.
+// register's full path (a relative `registerPath` is made full), each id with the row it became, so
+// that a register carried on carries the ids of the rows it carries.
 
 #include <set>
 #include <string>

@@ -110,8 +110,9 @@ void CsvColumnsDialog::Notify(int controlId, int code) {
 bool CsvColumnsDialog::CanClose() {
   const CsvColumns columns = Choice();
   if (!columns.Enough()) {
-    fw::MessageBox(this, "Choose the column of the date, and the amount or both of money out and money in.",
-                   "Import", fw::MbOk | fw::MbIconExclamation);
+    fw::MessageBox(
+        this, "Choose the column of the date, and the amount or both of money out and money in.",
+        "Import", fw::MbOk | fw::MbIconExclamation);
     return false;
   }
   chosen_ = columns;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StatementReaders.h"
@@ -113,16 +113,19 @@ CsvColumns FindColumns(const std::vector<std::string>& header) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
   // The pairs of money-out and money-in columns banks write.
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kPairs = {{
-      {"debit", "credit"}, {"withdrawal", "deposit"}, {"paidout", "paidin"}, {"moneyout", "moneyin"}}};
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kPairs = {
+      {{"debit", "credit"},
+       {"withdrawal", "deposit"},
+       {"paidout", "paidin"},
+       {"moneyout", "moneyin"}}};
   std::array<std::optional<std::size_t>, 4> outs, ins;
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string name = HeaderKey(header[i]);
     const auto take = [&](std::optional<std::size_t>& column) {
       if (!column) column = i;
     };
-    if (is(name, {"date", "transactiondate", "postingdate", "posteddate", "bookingdate",
-                  "valuedate"}))
+    if (is(name,
+           {"date", "transactiondate", "postingdate", "posteddate", "bookingdate", "valuedate"}))
       take(columns.Date);
     if (name == "memo" && !memo) memo = i;
     if (name == "amount") take(columns.Amount);
@@ -135,8 +138,8 @@ CsvColumns FindColumns(const std::vector<std::string>& header) {
     if (name == "cleared") take(columns.Cleared);
   }
   // The description by the most telling name ("Details" is a kind in some banks' files).
-  for (const std::string_view wanted : {"description", "transactiondescription", "payee", "name",
-                                        "narrative", "details"})
+  for (const std::string_view wanted :
+       {"description", "transactiondescription", "payee", "name", "narrative", "details"})
     for (std::size_t i = 0; i < header.size() && !columns.Description; ++i)
       if (HeaderKey(header[i]) == wanted) columns.Description = i;
   if (!columns.Description) columns.Description = memo;
@@ -181,8 +184,10 @@ void ReadAmount(const CsvColumns& columns, const std::vector<std::string>& field
     return money && money->Cents == 0;
   };
   if (!out.empty() && !in.empty()) {
-    if (isZero(out)) out.clear();
-    else if (isZero(in)) in.clear();
+    if (isZero(out))
+      out.clear();
+    else if (isZero(in))
+      in.clear();
   }
   if (out.empty() == in.empty()) {
     entry.Problem = out.empty() ? "it has no amount" : "it has both a deposit and a withdrawal";
@@ -199,8 +204,10 @@ void ReadAmount(const CsvColumns& columns, const std::vector<std::string>& field
 std::string HeaderKey(std::string_view name) {
   std::string key;
   for (const char c : name) {
-    if (c >= 'A' && c <= 'Z') key += static_cast<char>(c - 'A' + 'a');
-    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80) != 0) key += c;
+    if (c >= 'A' && c <= 'Z')
+      key += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80) != 0)
+      key += c;
   }
   return key;
 }
@@ -223,7 +230,9 @@ CsvHeader ReadCsvHeader(std::string_view bytes, std::size_t sampleLines) {
   return header;
 }
 
-bool CsvColumns::Enough() const { return Date && (Amount || (MoneyOut && MoneyIn)); }
+bool CsvColumns::Enough() const {
+  return Date && (Amount || (MoneyOut && MoneyIn));
+}
 
 StatementRead ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen) {
   StatementRead result;

@@ -8,12 +8,12 @@
 #include "CsvColumnsDialog.h"
 #include "ExchangeCommands.h"
 #include "ImportMemory.h"
-#include "core/BankIds.h"
 #include "ImportPlan.h"
 #include "ImportReviewDialog.h"
 #include "ReadingDialog.h"
-#include "StatementReading.h"
 #include "StatementFile.h"
+#include "StatementReading.h"
+#include "core/BankIds.h"
 #include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/FileDialog.h"
@@ -60,8 +60,9 @@ bool ReadWithColumns(CommandHost& host, const std::string& path, StatementRead& 
   read = ReadCsvStatement(bytes, &chosen);
   if (read.Ok) {
     if (const Result<> kept = RememberColumns(header.Names, chosen); !kept)
-      fw::MessageBox(&host.Owner(), "The choice of columns could not be remembered:\r\n" + kept.Error(),
-                     kCaption, fw::MbOk | fw::MbIconExclamation);
+      fw::MessageBox(&host.Owner(),
+                     "The choice of columns could not be remembered:\r\n" + kept.Error(), kCaption,
+                     fw::MbOk | fw::MbIconExclamation);
   }
   return true;
 }
@@ -150,7 +151,8 @@ void Import(CommandHost& host) {
   std::vector<std::pair<std::string, std::string>> taken;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (plan.RowOfLine[i] != 0 && !statement.Entries[i].BankId.empty())
-      taken.emplace_back(statement.Entries[i].BankId, RowFingerprint(plan.After.Row(plan.RowOfLine[i])));
+      taken.emplace_back(statement.Entries[i].BankId,
+                         RowFingerprint(plan.After.Row(plan.RowOfLine[i])));
   if (!registerKey.empty()) {
     if (const Result<> kept = RememberBankIds(registerKey, taken); !kept)
       fw::MessageBox(&host.Owner(), "The bank's ids could not be remembered:\r\n" + kept.Error(),

@@ -22,8 +22,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 constexpr std::optional<std::size_t> CsvColumns::*kColumnOrder[] = {
-    &CsvColumns::Date,    &CsvColumns::Description, &CsvColumns::Amount,
-    &CsvColumns::MoneyOut, &CsvColumns::MoneyIn,    &CsvColumns::Number};
+    &CsvColumns::Date,     &CsvColumns::Description, &CsvColumns::Amount,
+    &CsvColumns::MoneyOut, &CsvColumns::MoneyIn,     &CsvColumns::Number};
 
 }  // namespace
 

@@ -135,7 +135,7 @@ ImportPlan ApplyLines(const Register& reg, const Statement& statement,
       refused[e] = "its running balance would not fit";
       continue;
     }
-    plan.After = std::move(trial);
+    plan.After = trial;
     plan.RowOfLine[e] = index;
     ++summary.Added;
     if (Utf8Length(entry.Description) > kDescriptionLength) ++summary.DescriptionsCut;

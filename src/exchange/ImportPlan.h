@@ -26,9 +26,9 @@ enum class LineAction {
 
 struct PlannedLine {
   LineAction Action = LineAction::Add;
-  int Row = 0;        // the matched row while Action is Match
-  int MatchRow = 0;   // the row the matching found, kept while the user chooses otherwise
-  std::string Reason; // why it is refused
+  int Row = 0;                  // the matched row while Action is Match
+  int MatchRow = 0;             // the row the matching found, kept while the user chooses otherwise
+  std::string Reason;           // why it is refused
   bool ImportedBefore = false;  // its bank id is among those taken into this register
 };
 
@@ -37,7 +37,7 @@ struct ImportSummary {
   int Matched = 0;
   int MarkedCleared = 0;  // matched checks that got the cleared mark now
   int Refused = 0;
-  int Skipped = 0;        // Skip and Before lines
+  int Skipped = 0;  // Skip and Before lines
   int DescriptionsCut = 0;
   std::vector<std::string> RefusedLines;  // one a refused transaction: what it is and why
 };
@@ -45,7 +45,7 @@ struct ImportSummary {
 struct ImportPlan {
   Register After;
   ImportSummary Summary;
-  std::vector<int> RowOfLine;  // the row each line became or matched, 0 for none
+  std::vector<int> RowOfLine;         // the row each line became or matched, 0 for none
   std::vector<std::string> Refusals;  // why each line was refused; empty for one that was not
 };
 

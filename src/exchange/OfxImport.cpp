@@ -90,7 +90,7 @@ struct Collected {
   bool StatementSeen = false;
   bool Incomplete = false;  // a transaction without an amount or a date
   const OfxScan* Scan = nullptr;
-  std::size_t Taken = 0;    // bank and card transactions so far, for their dates in the scan
+  std::size_t Taken = 0;  // bank and card transactions so far, for their dates in the scan
   std::vector<Statement> Accounts;
   std::map<std::string, std::size_t> AccountOf;  // libofx's account id: into Accounts
 };
@@ -160,7 +160,8 @@ StatementEntry EntryOf(const OfxTransactionData& data, const std::string& dateDi
   if (!entry.Date) {
     const std::time_t when = data.date_posted_valid ? data.date_posted : data.date_initiated;
     std::tm utc{};
-    if (::gmtime_r(&when, &utc)) entry.Date = CivilDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
+    if (::gmtime_r(&when, &utc))
+      entry.Date = CivilDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
   }
   if (entry.Date) entry.DateText = IsoDateText(*entry.Date);
   if (data.check_number_valid) entry.Number = CheckNumber(FieldText(data.check_number));

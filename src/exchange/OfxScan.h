@@ -21,8 +21,8 @@ struct OfxScan {
   // DTUSER when it has none), in the file's order; and by its FITID.
   std::vector<std::string> Dates;
   std::map<std::string, std::string> DateOfId;
-  std::size_t Transactions = 0;  // every <STMTTRN>, also an investment statement's
-  bool BankStatement = false;    // a bank's or a card's (STMTRS, CCSTMTRS)
+  std::size_t Transactions = 0;      // every <STMTTRN>, also an investment statement's
+  bool BankStatement = false;        // a bank's or a card's (STMTRS, CCSTMTRS)
   bool InvestmentStatement = false;  // INVSTMTRS
 };
 

@@ -81,7 +81,9 @@ StatementRead ReadQifStatement(std::string_view bytes) {
         section = Section::Money;
         moneySeen = true;
         // Each section of money goes to the account named last, one statement each.
-        const auto same = [&](const QifAccount& a) { return a.Name == accountName && a.Kind == *kind; };
+        const auto same = [&](const QifAccount& a) {
+          return a.Name == accountName && a.Kind == *kind;
+        };
         const auto found = std::find_if(accounts.begin(), accounts.end(), same);
         current = static_cast<std::size_t>(found - accounts.begin());
         if (found == accounts.end()) accounts.push_back({accountName, *kind});

@@ -13,7 +13,8 @@ std::string AccountLastFour(const Statement& statement) {
 
 std::string AccountHeading(const Statement& statement) {
   std::string heading = statement.AccountKind.empty() ? "Account" : statement.AccountKind;
-  if (heading[0] >= 'a' && heading[0] <= 'z') heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
+  if (heading[0] >= 'a' && heading[0] <= 'z')
+    heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
   if (!statement.AccountId.empty()) heading += " ..." + AccountLastFour(statement);
   return heading;
 }

@@ -13,9 +13,7 @@
 #include "core/PosixFile.h"
 
 namespace penwick {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Bytes ReadStatementBytes(const std::string& path) {
   constexpr const char* kTooLarge = "The file is larger than any statement of one account (16 MB).";

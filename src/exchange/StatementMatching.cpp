@@ -97,7 +97,7 @@ std::vector<int> BestPairing(const Register& reg, const Statement& statement) {
   // at a time along the shortest path (Dijkstra over reduced costs); nodes
   // are the rows 0..rows-1, the lines rows..rows+lines-1, and the sink.
   const int sink = rows + lines;
-  const auto nodes = static_cast<std::size_t>(sink + 1);
+  const auto nodes = static_cast<std::size_t>(sink) + 1;
   std::vector<int> lineOfRow(static_cast<std::size_t>(rows), -1);
   std::vector<int> rowOf(static_cast<std::size_t>(lines), -1);
   std::vector<std::int64_t> costOfLine(static_cast<std::size_t>(lines), 0);
@@ -111,7 +111,8 @@ std::vector<int> BestPairing(const Register& reg, const Statement& statement) {
     std::fill(settled.begin(), settled.end(), false);
     std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
     for (int r = 0; r < rows; ++r)
-      if (lineOfRow[static_cast<std::size_t>(r)] < 0 && !edges[static_cast<std::size_t>(r)].empty()) {
+      if (lineOfRow[static_cast<std::size_t>(r)] < 0 &&
+          !edges[static_cast<std::size_t>(r)].empty()) {
         distance[static_cast<std::size_t>(r)] = -potential[static_cast<std::size_t>(r)];
         queue.emplace(distance[static_cast<std::size_t>(r)], r);
       }
@@ -151,8 +152,7 @@ std::vector<int> BestPairing(const Register& reg, const Statement& statement) {
     const auto s = static_cast<std::size_t>(sink);
     if (!settled[s]) break;  // no augmenting path: the pairing has the most pairs
     // Settled nodes move by their distance, the rest by the sink's: reduced costs stay >= 0.
-    for (std::size_t n = 0; n < nodes; ++n)
-      potential[n] += settled[n] ? distance[n] : distance[s];
+    for (std::size_t n = 0; n < nodes; ++n) potential[n] += settled[n] ? distance[n] : distance[s];
     // Flip the path S -> r0 -> l0 -> r1 -> l1 ... -> T: each row on it takes
     // the line after it (r1 gives l0 up for l1).
     for (int line = previous[s]; line >= 0;) {

@@ -13,9 +13,9 @@
 
 namespace penwick {
 
-inline constexpr int kMatchDays = 4;         // apart, either way, without a shared check number
-inline constexpr int kClearingDays = 180;    // after the check's date, with its number
-inline constexpr int kClearedBeforeDays = 4; // before the check's date, with its number
+inline constexpr int kMatchDays = 4;          // apart, either way, without a shared check number
+inline constexpr int kClearingDays = 180;     // after the check's date, with its number
+inline constexpr int kClearedBeforeDays = 4;  // before the check's date, with its number
 
 // How far apart (in days) a row in use and a line stand when they can be one
 // transaction: same kind, same amount, and then by their check numbers

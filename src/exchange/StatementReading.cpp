@@ -22,7 +22,9 @@ std::string ReadingFolder() {
   return state.empty() ? state : state + "/reading";
 }
 
-std::string FolderOf(pid_t pid) { return ReadingFolder() + "/" + std::to_string(pid); }
+std::string FolderOf(pid_t pid) {
+  return ReadingFolder() + "/" + std::to_string(pid);
+}
 
 void RemoveFolder(const std::string& folder) {
   std::error_code error;
@@ -72,7 +74,9 @@ StatementReading::StatementReading(const std::string& path, StatementKind kind)
   fd_ = pipe[0];
 }
 
-StatementReading::~StatementReading() { Stop(); }
+StatementReading::~StatementReading() {
+  Stop();
+}
 
 bool StatementReading::Finished(std::chrono::milliseconds wait) {
   if (ended_) return true;
@@ -130,8 +134,8 @@ StatementRead StatementReading::Result() const {
   return read;
 }
 
-StatementRead ReadStatementApart(const std::string& path, StatementKind kind,
-                                 bool (*keepOn)(void*), void* context) {
+StatementRead ReadStatementApart(const std::string& path, StatementKind kind, bool (*keepOn)(void*),
+                                 void* context) {
   StatementReading reading(path, kind);
   while (!reading.Finished(std::chrono::milliseconds(20))) {
     if (reading.Elapsed() > kReadingBudget) {
@@ -156,8 +160,8 @@ void SweepReadingFolders() {
     const std::string name = entry.path().filename().string();
     char* end = nullptr;
     const long pid = std::strtol(name.c_str(), &end, 10);
-    const bool gone = end && *end == '\0' && pid > 0 &&
-                      ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    const bool gone =
+        end && *end == '\0' && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
     if (gone) RemoveFolder(entry.path().string());
   }
 }

@@ -7,9 +7,9 @@
 // process dies with it) leaves a folder that the next SweepReadingFolders
 // removes.
 
+#include <sys/types.h>
 #include <chrono>
 #include <string>
-#include <sys/types.h>
 
 #include "Statement.h"
 #include "StatementFile.h"

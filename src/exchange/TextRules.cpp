@@ -1,10 +1,10 @@
 #include "TextRules.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <array>
 #include <clocale>
 #include <initializer_list>
-#include <langinfo.h>
-#include <locale.h>
 #include <vector>
 
 #include "core/Ascii.h"
@@ -183,7 +183,9 @@ std::optional<Money> ParseAmount(std::string_view text, char decimalMark) {
   return money;
 }
 
-std::optional<Money> ParseMoney(std::string_view text) { return ParseAmount(text, '.'); }
+std::optional<Money> ParseMoney(std::string_view text) {
+  return ParseAmount(text, '.');
+}
 
 char DetectDecimalMark(const std::vector<std::string>& amountTexts) {
   bool commaSeen = false, pointSeen = false;

@@ -114,7 +114,14 @@ void ListBox::Select(int index) {
 void ListBox::SetItemText(int index, const std::string& text) {
   QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return;
-  widget->item(index)->setText(QString::fromStdString(text));
+  QListWidgetItem* item = widget->item(index);
+  item->setText(QString::fromStdString(text));
+  // A screen reader on the line hears its new name.
+  if (auto* list = dynamic_cast<fw::ListWidget*>(widget))
+    if (QAccessibleInterface* line = list->ItemInterface(item)) {
+      QAccessibleEvent changed(line, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
 }
 
 std::string ListBox::ItemText(int index) const {

@@ -77,7 +77,8 @@ constexpr ControlTemplate kPrintReport[] = {
     {ControlKind::Static, 13, "Year", 107, 6, 21, 9, SsRight},
 };
 
-constexpr unsigned kChoiceListStyle = LbsNotify | LbsSpaceChooses | WsBorder | WsVScroll | WsTabStop;
+constexpr unsigned kChoiceListStyle =
+    LbsNotify | LbsSpaceChooses | WsBorder | WsVScroll | WsTabStop;
 constexpr unsigned kDropDownStyle = WsVScroll | WsTabStop | CbsDropDownList;
 
 constexpr ControlTemplate kImportReview[] = {
@@ -113,7 +114,8 @@ constexpr ControlTemplate kCsvColumns[] = {
     {ControlKind::ComboBox, kColumnsMoneyInId, nullptr, 80, 82, 130, 80, kDropDownStyle},
     {ControlKind::Static, -1, "Number:", 6, 100, 70, 9, SsRight},
     {ControlKind::ComboBox, kColumnsNumberId, nullptr, 80, 98, 130, 80, kDropDownStyle},
-    {ControlKind::ListBox, kColumnsSampleId, nullptr, 6, 116, 288, 60, WsBorder | WsVScroll | WsTabStop},
+    {ControlKind::ListBox, kColumnsSampleId, nullptr, 6, 116, 288, 60,
+     WsBorder | WsVScroll | WsTabStop},
     {ControlKind::PushButton, 1, "OK", 182, 182, 52, 14, BsDefPushButton | WsTabStop},
     {ControlKind::PushButton, 2, "Cancel", 242, 182, 52, 14, BsPushButton | WsTabStop},
 };

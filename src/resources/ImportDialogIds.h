@@ -9,8 +9,8 @@ namespace penwick {
 // IMPORTREVIEW
 inline constexpr int kReviewAccountId = 401;  // the account as the file names it
 inline constexpr int kReviewHintId = 402;
-inline constexpr int kReviewListId = 403;     // one line a statement line, with its action
-inline constexpr int kReviewCountsId = 404;   // the summary's counts for the choices
+inline constexpr int kReviewListId = 403;    // one line a statement line, with its action
+inline constexpr int kReviewCountsId = 404;  // the summary's counts for the choices
 
 // IMPORTACCOUNT
 inline constexpr int kAccountPromptId = 411;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
-#include <functional>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <functional>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,7 +27,8 @@ namespace {
 
 // Runs `act` on the modal window in front once `ready` takes it (the one
 // before may still be closing).
-void WhenModal(std::function<bool(QWidget*)> ready, std::function<void(QWidget*)> act) {
+void WhenModal(const std::function<bool(QWidget*)>& ready,
+               const std::function<void(QWidget*)>& act) {
   QTimer::singleShot(10, [ready, act] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && ready(modal))
@@ -118,8 +119,8 @@ TEST_F(ImportCommand, TheSummaryOfAThousandRefusedLinesStaysOnTheScreen) {
   EXPECT_EQ(lines.front(), "Added 0, matched 0 (0 marked cleared), refused 1000");
   EXPECT_EQ(lines.back(), "and 990 more refused");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height() << " on "
-                                    << screen.width() << "x" << screen.height();
+  EXPECT_TRUE(screen.contains(box))
+      << box.width() << "x" << box.height() << " on " << screen.width() << "x" << screen.height();
   ::unsetenv("XDG_STATE_HOME");
 }
 

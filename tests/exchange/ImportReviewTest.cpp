@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "core/Balances.h"
+#include "core/BankIds.h"
 #include "core/PrivateStateFiles.h"
 #include "core/Rows.h"
 #include "core/TempFolder.h"
-#include "core/BankIds.h"
 
 namespace penwick {
 namespace {

@@ -98,14 +98,16 @@ std::string Transactions(const std::vector<Line>& lines) {
   return text + "</BANKTRANLIST>\n";
 }
 std::string BankStatement(const char* type, const char* id, const std::vector<Line>& lines) {
-  return std::string("<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>"
-                     "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>121000358<ACCTID>") +
+  return std::string(
+             "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+             "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>121000358<ACCTID>") +
          id + "<ACCTTYPE>" + type + "</BANKACCTFROM>\n" + Transactions(lines) +
          "<LEDGERBAL><BALAMT>0<DTASOF>20240331</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1>\n";
 }
 std::string CardStatement(const char* id, const std::vector<Line>& lines) {
-  return std::string("<CREDITCARDMSGSRSV1><CCSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO"
-                     "</STATUS><CCSTMTRS><CURDEF>USD<CCACCTFROM><ACCTID>") +
+  return std::string(
+             "<CREDITCARDMSGSRSV1><CCSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO"
+             "</STATUS><CCSTMTRS><CURDEF>USD<CCACCTFROM><ACCTID>") +
          id + "</CCACCTFROM>\n" + Transactions(lines) +
          "<LEDGERBAL><BALAMT>0<DTASOF>20240331</LEDGERBAL></CCSTMTRS></CCSTMTTRNRS>"
          "</CREDITCARDMSGSRSV1>\n";
@@ -120,10 +122,10 @@ std::string Ofx(const std::string& messages) {
 
 // The date is the one the digits write, in any zone and whatever zone the file names.
 TEST(OfxDates, AreTheCalendarDatesTheFileWrites) {
-  const std::string file = Ofx(BankStatement(
-      "CHECKING", "1234567",
-      {{"20240306235959.000[-8:PST]", "-1.00", "a"}, {"20240307000001[+14:LINT]", "-2.00", "b"},
-       {"20240308", "-3.00", "c"}}));
+  const std::string file = Ofx(BankStatement("CHECKING", "1234567",
+                                             {{"20240306235959.000[-8:PST]", "-1.00", "a"},
+                                              {"20240307000001[+14:LINT]", "-2.00", "b"},
+                                              {"20240308", "-3.00", "c"}}));
   for (const char* zone : {"Pacific/Kiritimati", "America/Los_Angeles", "UTC"}) {
     SCOPED_TRACE(zone);
     ::setenv("TZ", zone, 1);
@@ -141,9 +143,8 @@ TEST(OfxDates, AreTheCalendarDatesTheFileWrites) {
 }
 
 TEST(OfxAmounts, AThousandsSeparatorIsReadAsOne) {
-  const StatementRead read =
-      ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", {{"20240305", "-1,234.00", "a"},
-                                                           {"20240305", "1,234,567.5", "b"}})));
+  const StatementRead read = ReadOfxStatement(Ofx(BankStatement(
+      "CHECKING", "1", {{"20240305", "-1,234.00", "a"}, {"20240305", "1,234,567.5", "b"}})));
   ASSERT_TRUE(read.Ok) << read.Error;
   ASSERT_EQ(read.Read.Entries.size(), 2u);
   EXPECT_EQ(read.Read.Entries[0].Problem, "");
@@ -153,10 +154,11 @@ TEST(OfxAmounts, AThousandsSeparatorIsReadAsOne) {
 }
 
 TEST(OfxAccounts, EachStatementOfAFileIsAnAccountToChoose) {
-  const StatementRead read = ReadOfxStatement(
-      Ofx(BankStatement("CHECKING", "0001234567", {{"20240305", "-1.00", "a"}}) +
-          BankStatement("SAVINGS", "0009998888", {{"20240306", "2.00", "b"}, {"20240310", "3.00", "c"}}) +
-          CardStatement("4111000011119012", {{"20240307", "-4.00", "d"}})));
+  const StatementRead read =
+      ReadOfxStatement(Ofx(BankStatement("CHECKING", "0001234567", {{"20240305", "-1.00", "a"}}) +
+                           BankStatement("SAVINGS", "0009998888",
+                                         {{"20240306", "2.00", "b"}, {"20240310", "3.00", "c"}}) +
+                           CardStatement("4111000011119012", {{"20240307", "-4.00", "d"}})));
   ASSERT_TRUE(read.Ok) << read.Error;
   ASSERT_EQ(read.Accounts.size(), 3u);
   EXPECT_EQ(AccountChoiceText(read.Accounts[0]),
@@ -169,7 +171,8 @@ TEST(OfxAccounts, EachStatementOfAFileIsAnAccountToChoose) {
   EXPECT_FALSE(read.Accounts[2].Entries.at(0).IsDeposit);
   EXPECT_TRUE(read.Accounts[2].FromBank);
 
-  const StatementRead card = ReadOfxStatement(Ofx(CardStatement("9012", {{"20240307", "-4.00", "d"}})));
+  const StatementRead card =
+      ReadOfxStatement(Ofx(CardStatement("9012", {{"20240307", "-4.00", "d"}})));
   ASSERT_TRUE(card.Ok) << card.Error;
   EXPECT_TRUE(card.Accounts.empty());
   EXPECT_EQ(AccountHeading(card.Read), "Credit card ...9012");
@@ -187,8 +190,8 @@ TEST(OfxAccounts, AnInvestmentStatementIsRefused) {
   EXPECT_FALSE(read.Ok);
   EXPECT_EQ(read.Error, kInvestmentRefusal);
   // Beside a bank's statement the investment is passed over.
-  const StatementRead both =
-      ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", {{"20240309", "-1.00", "a"}}) + investment));
+  const StatementRead both = ReadOfxStatement(
+      Ofx(BankStatement("CHECKING", "1", {{"20240309", "-1.00", "a"}}) + investment));
   ASSERT_TRUE(both.Ok) << both.Error;
   EXPECT_TRUE(both.Accounts.empty());
   ASSERT_EQ(both.Read.Entries.size(), 1u);
@@ -201,8 +204,9 @@ TEST(OfxBounds, AFileOfTooManyTransactionsIsRefused) {
   std::vector<Line> lines(kLargestOfxTransactions + 1, Line{"20240305", "-1.00", "x"});
   const StatementRead read = ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", lines)));
   EXPECT_FALSE(read.Ok);
-  EXPECT_EQ(read.Error, "The file holds 12001 transactions; an OFX file of more than 12,000 is "
-                        "not read (a year of one account is a few thousand).");
+  EXPECT_EQ(read.Error,
+            "The file holds 12001 transactions; an OFX file of more than 12,000 is "
+            "not read (a year of one account is a few thousand).");
 }
 
 }  // namespace

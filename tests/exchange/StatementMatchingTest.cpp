@@ -38,8 +38,7 @@ CivilDate After(CivilDate date, int days) {
   for (int year = 1969; year <= 2068; ++year)
     for (int month = 1; month <= 12; ++month)
       for (int day = 1; day <= 31; ++day)
-        if (IsRealDate(year, month, day) &&
-            DayNumber({year, month, day}) == DayNumber(date) + days)
+        if (IsRealDate(year, month, day) && DayNumber({year, month, day}) == DayNumber(date) + days)
           return {year, month, day};
   return date;
 }
@@ -53,7 +52,8 @@ TEST(StatementMatching, ChecksMatchAsTheyClear) {
     bool matches;
   };
   const Case cases[] = {
-      {"posted 5 days after it was written", "1016", Line(false, 4200, After(written, 5), "1016"), true},
+      {"posted 5 days after it was written", "1016", Line(false, 4200, After(written, 5), "1016"),
+       true},
       {"posted 120 days after", "1016", Line(false, 4200, After(written, 120), "1016"), true},
       {"posted 180 days after", "1016", Line(false, 4200, After(written, 180), "1016"), true},
       {"posted 181 days after", "1016", Line(false, 4200, After(written, 181), "1016"), false},
@@ -61,9 +61,12 @@ TEST(StatementMatching, ChecksMatchAsTheyClear) {
       {"posted 5 days before", "1016", Line(false, 4200, After(written, -5), "1016"), false},
       {"leading zeros are the same number", "1016", Line(false, 4200, written, "01016"), true},
       {"another number", "1016", Line(false, 4200, written, "1017"), false},
-      {"a numberless withdrawal is not a numbered check", "1016", Line(false, 4200, written), false},
-      {"a numbered line, a numberless row, 4 days", "", Line(false, 4200, After(written, 4), "77"), true},
-      {"a numbered line, a numberless row, 5 days", "", Line(false, 4200, After(written, 5), "77"), false},
+      {"a numberless withdrawal is not a numbered check", "1016", Line(false, 4200, written),
+       false},
+      {"a numbered line, a numberless row, 4 days", "", Line(false, 4200, After(written, 4), "77"),
+       true},
+      {"a numbered line, a numberless row, 5 days", "", Line(false, 4200, After(written, 5), "77"),
+       false},
       {"neither numbered, 4 days before", "XXX", Line(false, 4200, After(written, -4)), true},
       {"neither numbered, 5 days after", "ATM", Line(false, 4200, After(written, 5)), false},
       {"\"0\" is no number", "0", Line(false, 4200, written), true},

@@ -110,7 +110,8 @@ TEST(CsvStatement, ReadsTheFormsBanksWrite) {
        "Date\tName\tAmount\tCheck No\n2024/03/05\tGrocer\t($1,012.50)\t0101\n",
        line({2024, 3, 5}, false, 101250, "101", "Grocer"), 1},
       {"a byte-order mark, quoted separators and line breaks, Memo as the description",
-       "\xEF\xBB\xBF\"Date\",\"Memo\",\"Amount\"\r\n\"03/05/2024\",\"Two\r\nlines; a, b\",\"5.00\"\r\n",
+       "\xEF\xBB\xBF\"Date\",\"Memo\",\"Amount\"\r\n\"03/05/2024\",\"Two\r\nlines; a, "
+       "b\",\"5.00\"\r\n",
        line({2024, 3, 5}, true, 500, "", "Two  lines; a, b"), 1},
       {"day first because one date tells",
        "Date,Description,Withdrawal,Deposit\n05/03/2024,Early,1.00,\n25/03/2024,Late,,2.00\n",
@@ -222,8 +223,8 @@ TEST(QifStatement, EachAccountSectionIsAnAccountToChoose) {
 }
 
 TEST(QifStatement, SlashedDatesTakeTheOrderOfTheWholeFile) {
-  const StatementRead read =
-      ReadQifStatement("!Type:Bank\nD05/01/2021\nT-1.00\n^\nD25/01/2021\nT-1.00\n^\nD1/ 3' 5\nT1\n^\n");
+  const StatementRead read = ReadQifStatement(
+      "!Type:Bank\nD05/01/2021\nT-1.00\n^\nD25/01/2021\nT-1.00\n^\nD1/ 3' 5\nT1\n^\n");
   ASSERT_TRUE(read.Ok) << read.Error;
   EXPECT_EQ(read.Read.Entries.at(0).Date, (CivilDate{2021, 1, 5}));
   EXPECT_EQ(read.Read.Entries.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file

@@ -37,7 +37,7 @@ class StatementReadingTest : public ::testing::Test {
     std::string tags;
     for (int i = 0; i < 300000; ++i) tags += "<XUNKNOWN" + std::to_string(i % 97) + ">v\n";
     text.insert(text.find("<BANKTRANLIST>"), tags);
-    const std::string path = files_.File("slow.ofx");
+    std::string path = files_.File("slow.ofx");
     fixtures::WriteWholeFile(path, text);
     return path;
   }
@@ -46,8 +46,8 @@ class StatementReadingTest : public ::testing::Test {
 };
 
 TEST_F(StatementReadingTest, ReadsApartAndLeavesNothingBehind) {
-  const StatementRead read =
-      ReadStatementApart(fixtures::FixturePath("statement.ofx"), StatementKind::Ofx, nullptr, nullptr);
+  const StatementRead read = ReadStatementApart(fixtures::FixturePath("statement.ofx"),
+                                                StatementKind::Ofx, nullptr, nullptr);
   ASSERT_TRUE(read.Ok) << read.Error;
   EXPECT_EQ(read.Read.Entries.size(), 7u);
   EXPECT_EQ(read.Read.Entries[0].BankId, "2024031201");

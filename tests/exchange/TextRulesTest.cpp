@@ -51,13 +51,17 @@ TEST(TextRules, ParseAmountTakesEitherDecimalMarkAndTheSignsBanksWrite) {
   const Case cases[] = {
       {"1.234,56", ',', 123456, false},
       {"1 234,56", ',', 123456, false},
-      {"1\xC2\xA0" "234,56", ',', 123456, false},
+      {"1\xC2\xA0"
+       "234,56",
+       ',', 123456, false},
       {"-1.234,56 \xE2\x82\xAC", ',', 123456, true},
       {"12,5", ',', 1250, false},
       {"1'234.50", '.', 123450, false},
       {"12.50-", '.', 1250, true},
       {"USD 12.50", '.', 1250, false},
-      {"\xC2\xA3" "3.00", '.', 300, false},
+      {"\xC2\xA3"
+       "3.00",
+       '.', 300, false},
       {"1.234,56", '.', std::nullopt, false},
       {"1,234.56", ',', std::nullopt, false},
       {"1.23,45", ',', std::nullopt, false},
