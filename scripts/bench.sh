@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j6 --target penwick_bench penwick_safety_bench penwick_scroll_bench >/dev/null
+cmake --build "$build" -j6 --target penwick_bench penwick_safety_bench penwick_scroll_bench penwick_import_bench >/dev/null
 (($# > 0)) || set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 "$build/bench/penwick_bench" "$@"
 "$build/bench/penwick_safety_bench" "$@"
+"$build/bench/penwick_import_bench" "$@"
 "$build/bench/penwick_scroll_bench" "$@" 2>&1 |
   grep -v "does not support raise()"

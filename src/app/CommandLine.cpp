@@ -24,6 +24,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return {CommandLine::Action::Misuse, {}, "only one --export can be given"};
       line.What = CommandLine::Action::Export;
       line.Format = args[++i];
+    } else if (arg == "--import-plan" || arg == "--import") {
+      if (i + 1 >= args.size())
+        return {CommandLine::Action::Misuse, {}, arg + " takes a STATEMENT and a FILE"};
+      if (line.What != CommandLine::Action::Run)
+        return {CommandLine::Action::Misuse,
+                {},
+                "only one of --export, --import-plan and --import can be given"};
+      line.What = arg == "--import" ? CommandLine::Action::Import : CommandLine::Action::ImportPlan;
+      line.Statement = args[++i];
+    } else if (arg == "--account") {
+      if (i + 1 >= args.size()) return {CommandLine::Action::Misuse, {}, "--account takes LAST4"};
+      line.Account = args[++i];
     } else if (arg == "--help") {
       return {CommandLine::Action::Help, {}, {}};
     } else if (arg == "--version") {
@@ -36,6 +48,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (files.size() > 1) return {CommandLine::Action::Misuse, {}, "only one FILE can be opened"};
   if (line.What == CommandLine::Action::Export && files.empty())
     return {CommandLine::Action::Misuse, {}, "--export needs the FILE to export"};
+  const bool importing =
+      line.What == CommandLine::Action::Import || line.What == CommandLine::Action::ImportPlan;
+  if (importing && files.empty())
+    return {CommandLine::Action::Misuse, {}, "--import and --import-plan need the register FILE"};
+  if (!line.Account.empty() && !importing)
+    return {CommandLine::Action::Misuse, {}, "--account goes with --import or --import-plan"};
   if (files.size() == 1) {
     if (files.front().empty()) return {CommandLine::Action::Misuse, {}, "the FILE name is empty"};
     // The file dialog hands Open a full path, and the caption shows it; without
@@ -50,6 +68,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "Usage: penwick [--] [FILE]\n"
          "       penwick --export csv|qif|journal [--] FILE\n"
+         "       penwick --import-plan|--import STATEMENT [--account LAST4] [--] FILE\n"
          "A personal check register.\n"
          "\n"
          "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
@@ -58,6 +77,12 @@ std::string UsageText() {
          "  --export FORMAT  write the register FILE to standard output as CSV, QIF\n"
          "                   or a journal for hledger and ledger, and exit; needs\n"
          "                   no display\n"
+         "  --import-plan STATEMENT  print what importing the statement (.ofx, .qfx,\n"
+         "                   .qif, .csv) into the register FILE would do, a line\n"
+         "                   each, tab-separated; change nothing\n"
+         "  --import STATEMENT  import the statement into the register FILE, as\n"
+         "                   File > Import does, and print the summary\n"
+         "  --account LAST4  the account of a statement that holds several\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n"
          "  --         end of the options: what follows is the FILE, even when it\n"

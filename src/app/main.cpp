@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "CommandLineImport.h"
 #include "PenwickApplication.h"
 #include "exchange/Exports.h"
+#include "exchange/StatementReading.h"
 #include "framework/Clock.h"
 #include "storage/RegisterFileIo.h"
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
   const penwick::CommandLine line =
       penwick::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.What == penwick::CommandLine::Action::Export) return exportFile(line);
+  if (line.What == penwick::CommandLine::Action::Import ||
+      line.What == penwick::CommandLine::Action::ImportPlan)
+    return penwick::RunImportFromCommandLine(line);
   if (line.What != penwick::CommandLine::Action::Run) return answer(line);
   // The toolkit reads nothing from the command line either.
   int qtArgc = 1;
@@ -54,6 +59,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("penwick");
   // The desktop entry's name: the desktop finds the window's icon through it.
   QApplication::setDesktopFileName("org.penwick.penwick");
+  // What readings of statements left when Penwick was killed during one.
+  penwick::SweepReadingFolders();
   penwick::PenwickApplication app;
   if (line.File.empty()) return app.Run();
   return app.RunOpening(line.File);

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StatementReaders.h"
@@ -20,8 +22,9 @@ struct Records {
   std::string Error;
 };
 
-// Splits RFC 4180 text into records of fields; blank lines are no records.
-Records splitRecords(const std::string& text) {
+// Splits RFC 4180 text into records of fields, `separator` between them;
+// blank lines are no records.
+Records SplitRecords(const std::string& text, char separator) {
   Records records;
   Record record;
   std::string field;
@@ -62,7 +65,7 @@ Records splitRecords(const std::string& text) {
     if (c == '"' && field.empty() && !wasQuoted) {
       quoted = true;
       any = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       endField();
       any = true;
     } else if (c == '\n' || c == '\r') {
@@ -86,46 +89,88 @@ Records splitRecords(const std::string& text) {
   return records;
 }
 
-struct Columns {
-  std::optional<std::size_t> Date, Description, Amount, Deposit, Withdrawal, Number, Cleared, Memo;
-};
+// The separator the header line uses most, outside quotes: comma, semicolon or tab.
+char FindSeparator(const std::string& text) {
+  std::array<int, 3> counts{};
+  constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '\n' || c == '\r')) break;
+    for (std::size_t i = 0; i < kSeparators.size(); ++i)
+      if (!quoted && c == kSeparators[i]) ++counts[i];
+  }
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < counts.size(); ++i)
+    if (counts[i] > counts[best]) best = i;
+  return kSeparators[best];
+}
 
-Columns findColumns(const std::vector<std::string>& header) {
-  Columns columns;
+CsvColumns FindColumns(const std::vector<std::string>& header) {
+  CsvColumns columns;
+  std::optional<std::size_t> memo;
+  const auto is = [](const std::string& name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  // The pairs of money-out and money-in columns banks write.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kPairs = {
+      {{"debit", "credit"},
+       {"withdrawal", "deposit"},
+       {"paidout", "paidin"},
+       {"moneyout", "moneyin"}}};
+  std::array<std::optional<std::size_t>, 4> outs, ins;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = LowerTrimmed(header[i]);
-    auto take = [&](std::optional<std::size_t>& column) {
+    const std::string name = HeaderKey(header[i]);
+    const auto take = [&](std::optional<std::size_t>& column) {
       if (!column) column = i;
     };
-    if (name == "date") take(columns.Date);
-    if (name == "description" || name == "payee") take(columns.Description);
+    if (is(name,
+           {"date", "transactiondate", "postingdate", "posteddate", "bookingdate", "valuedate"}))
+      take(columns.Date);
+    if (name == "memo" && !memo) memo = i;
     if (name == "amount") take(columns.Amount);
-    if (name == "deposit") take(columns.Deposit);
-    if (name == "withdrawal") take(columns.Withdrawal);
-    if (name == "number" || name == "check") take(columns.Number);
+    for (std::size_t p = 0; p < kPairs.size(); ++p) {
+      if (name == kPairs[p].first || name == std::string(kPairs[p].first) + "s") take(outs[p]);
+      if (name == kPairs[p].second || name == std::string(kPairs[p].second) + "s") take(ins[p]);
+    }
+    if (is(name, {"number", "num", "check", "checknumber", "checkno", "checkorslip"}))
+      take(columns.Number);
     if (name == "cleared") take(columns.Cleared);
-    if (name == "memo") take(columns.Memo);
   }
+  // The description by the most telling name ("Details" is a kind in some banks' files).
+  for (const std::string_view wanted :
+       {"description", "transactiondescription", "payee", "name", "narrative", "details"})
+    for (std::size_t i = 0; i < header.size() && !columns.Description; ++i)
+      if (HeaderKey(header[i]) == wanted) columns.Description = i;
+  if (!columns.Description) columns.Description = memo;
+  // A memo column beside the description is the row's memo.
+  if (columns.Description != memo) columns.Memo = memo;
+  for (std::size_t p = 0; p < kPairs.size() && !columns.MoneyOut; ++p)
+    if (outs[p] && ins[p]) {
+      columns.MoneyOut = outs[p];
+      columns.MoneyIn = ins[p];
+    }
   return columns;
 }
 
-bool clearedText(std::string_view text) {
+bool ClearedText(std::string_view text) {
   static constexpr std::array<std::string_view, 9> kMarks = {
       "yes", "y", "x", "*", "true", "1", "c", "cleared", "reconciled"};
   const std::string mark = LowerTrimmed(text);
   return std::find(kMarks.begin(), kMarks.end(), mark) != kMarks.end();
 }
 
-// The amount and its kind from one Amount column, or from Deposit and Withdrawal.
-void readAmount(const Columns& columns, const std::vector<std::string>& fields,
+// The amount and its kind from one Amount column, or from a money-out and a
+// money-in column (a money-out amount is money out whatever its sign; a zero
+// in the other column is no amount).
+void ReadAmount(const CsvColumns& columns, const std::vector<std::string>& fields, char decimalMark,
                 StatementEntry& entry) {
   const auto field = [&](std::optional<std::size_t> column) {
-    return column && *column < fields.size() ? std::string(Trimmed(fields[*column]))
-                                             : std::string();
+    return column && *column < fields.size() ? CleanField(fields[*column]) : std::string();
   };
   const auto parse = [&](const std::string& text) {
-    const std::optional<Money> money = ParseMoney(text);
-    if (!money) entry.Problem = "the amount \"" + CleanField(text) + "\" cannot be read";
+    const std::optional<Money> money = ParseAmount(text, decimalMark);
+    if (!money) entry.Problem = "the amount \"" + text + "\" cannot be read";
     return money;
   };
   if (columns.Amount) {
@@ -135,26 +180,66 @@ void readAmount(const Columns& columns, const std::vector<std::string>& fields,
     entry.IsDeposit = !money->Negative;
     return;
   }
-  const std::string deposit = field(columns.Deposit), withdrawal = field(columns.Withdrawal);
-  if (deposit.empty() == withdrawal.empty()) {
-    entry.Problem = deposit.empty() ? "it has no amount" : "it has both a deposit and a withdrawal";
+  std::string out = field(columns.MoneyOut), in = field(columns.MoneyIn);
+  const auto isZero = [&](const std::string& text) {
+    const std::optional<Money> money = ParseAmount(text, decimalMark);
+    return money && money->Cents == 0;
+  };
+  if (!out.empty() && !in.empty()) {
+    if (isZero(out))
+      out.clear();
+    else if (isZero(in))
+      in.clear();
+  }
+  if (out.empty() == in.empty()) {
+    entry.Problem = out.empty() ? "it has no amount" : "it has both a deposit and a withdrawal";
     return;
   }
-  const std::optional<Money> money = parse(deposit.empty() ? withdrawal : deposit);
+  const std::optional<Money> money = parse(out.empty() ? in : out);
   if (!money) return;
-  entry.Cents = money->Cents;  // some banks write withdrawals negative
-  entry.IsDeposit = !deposit.empty();
+  entry.Cents = money->Cents;
+  entry.IsDeposit = out.empty() && !money->Negative;
 }
-
-constexpr const char* kHeaderRule =
-    "The first line of a CSV file names its columns: Date, Description or Payee, Amount or "
-    "Deposit and Withdrawal, and optionally Number or Check.";
 
 }  // namespace
 
-StatementRead ReadCsvStatement(std::string_view bytes) {
+std::string HeaderKey(std::string_view name) {
+  std::string key;
+  for (const char c : name) {
+    if (c >= 'A' && c <= 'Z')
+      key += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80) != 0)
+      key += c;
+  }
+  return key;
+}
+
+std::string CsvHeaderSignature(const std::vector<std::string>& header) {
+  std::string signature;
+  for (const std::string& name : header) signature += HeaderKey(name) + "|";
+  return signature;
+}
+
+CsvHeader ReadCsvHeader(std::string_view bytes, std::size_t sampleLines) {
+  CsvHeader header;
+  const std::string text = FileText(bytes);
+  const Records records = SplitRecords(text, FindSeparator(text));
+  if (records.List.empty()) return header;
+  header.Names = records.List.front().Fields;
+  for (std::size_t i = 1; i < records.List.size() && i <= sampleLines; ++i)
+    header.Sample.push_back(records.List[i].Fields);
+  header.Known = FindColumns(header.Names);
+  return header;
+}
+
+bool CsvColumns::Enough() const {
+  return Date && (Amount || (MoneyOut && MoneyIn));
+}
+
+StatementRead ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen) {
   StatementRead result;
-  const Records records = splitRecords(FileText(bytes));
+  const std::string text = FileText(bytes);
+  const Records records = SplitRecords(text, FindSeparator(text));
   if (!records.Error.empty()) {
     result.Error = records.Error;
     return result;
@@ -163,9 +248,10 @@ StatementRead ReadCsvStatement(std::string_view bytes) {
     result.Error = "The file is empty.";
     return result;
   }
-  const Columns columns = findColumns(records.List.front().Fields);
-  if (!columns.Date || (!columns.Amount && !(columns.Deposit && columns.Withdrawal))) {
-    result.Error = kHeaderRule;
+  const CsvColumns columns = chosen ? *chosen : FindColumns(records.List.front().Fields);
+  if (!columns.Enough()) {
+    result.Error = kCsvHeaderRule;
+    result.ColumnsUnknown = true;
     return result;
   }
   const auto field = [](const Record& record, std::optional<std::size_t> column) {
@@ -173,26 +259,30 @@ StatementRead ReadCsvStatement(std::string_view bytes) {
                                                     : std::string();
   };
   // Text fields without the apostrophe that guards them from spreadsheets.
-  const auto text = [](const Record& record, std::optional<std::size_t> column) {
+  const auto textField = [](const Record& record, std::optional<std::size_t> column) {
     return column && *column < record.Fields.size()
                ? CleanField(UnguardedCsvText(record.Fields[*column]))
                : std::string();
   };
-  std::vector<std::string> dates;
-  for (std::size_t i = 1; i < records.List.size(); ++i)
+  std::vector<std::string> dates, amounts;
+  for (std::size_t i = 1; i < records.List.size(); ++i) {
     dates.push_back(field(records.List[i], columns.Date));
-  const DayOrder order = DetectDayOrder(dates);
+    for (const auto column : {columns.Amount, columns.MoneyOut, columns.MoneyIn})
+      if (column) amounts.push_back(field(records.List[i], column));
+  }
+  const DayOrder order = DetectDayOrder(dates, LocaleDayOrder());
+  const char decimalMark = DetectDecimalMark(amounts);
 
   for (std::size_t i = 1; i < records.List.size(); ++i) {
     const Record& record = records.List[i];
     StatementEntry entry;
     entry.DateText = dates[i - 1];
     entry.Date = ParseFileDate(entry.DateText, order);
-    entry.Description = text(record, columns.Description);
-    entry.Number = CheckNumber(text(record, columns.Number));
-    entry.Cleared = clearedText(field(record, columns.Cleared));
-    entry.Memo = field(record, columns.Memo);
-    readAmount(columns, record.Fields, entry);
+    entry.Description = textField(record, columns.Description);
+    entry.Number = CheckNumber(textField(record, columns.Number));
+    entry.Cleared = ClearedText(field(record, columns.Cleared));
+    entry.Memo = textField(record, columns.Memo);
+    ReadAmount(columns, record.Fields, decimalMark, entry);
     result.Read.Entries.push_back(std::move(entry));
   }
   result.Ok = true;

@@ -1,12 +1,24 @@
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AccountChoiceDialog.h"
+#include "CsvColumnsDialog.h"
 #include "ExchangeCommands.h"
+#include "ImportMemory.h"
 #include "ImportPlan.h"
+#include "ImportReviewDialog.h"
+#include "ReadingDialog.h"
 #include "StatementFile.h"
+#include "StatementReading.h"
+#include "storage/BankIds.h"
 #include "document/Document.h"
+#include "framework/Application.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/PendingMessages.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
@@ -17,12 +29,67 @@ namespace penwick {
 namespace {
 
 constexpr const char* kCaption = "Import";
+constexpr std::chrono::milliseconds kProgressAfter{500};
 
 // In the order of the dialog's types.
 constexpr StatementKind kKinds[] = {StatementKind::Ofx, StatementKind::Qif, StatementKind::Csv};
 
-void tell(CommandHost& host, const std::string& path, const std::string& why) {
+void Tell(CommandHost& host, const std::string& path, const std::string& why) {
   TellFileError(host, "The file could not be imported:", path, why, kCaption);
+}
+
+// The register's file, whose bank ids are kept; empty while it has no file.
+std::string RegisterKey(const Document& doc) {
+  return doc.NoFileName() ? std::string() : doc.FileName();
+}
+
+// A CSV file whose header is not known is read through the columns the
+// user chose for that header before, or chooses now (and are remembered).
+// False when the user cancelled.
+bool ReadWithColumns(CommandHost& host, const std::string& path, StatementRead& read) {
+  const std::string bytes = ReadStatementBytes(path).Content;
+  const CsvHeader header = ReadCsvHeader(bytes, 5);
+  if (const std::optional<CsvColumns> known = RememberedColumns(header.Names)) {
+    read = ReadCsvStatement(bytes, &*known);
+    return true;
+  }
+  CsvColumns chosen;
+  if (fw::Application::Instance()->ExecDialog(
+          std::make_unique<CsvColumnsDialog>(&host.Owner(), header, chosen)) != fw::IdOk)
+    return false;
+  read = ReadCsvStatement(bytes, &chosen);
+  if (read.Ok) {
+    if (const Result<> kept = RememberColumns(header.Names, chosen); !kept)
+      fw::MessageBox(&host.Owner(),
+                     "The choice of columns could not be remembered:\r\n" + kept.Error(), kCaption,
+                     fw::MbOk | fw::MbIconExclamation);
+  }
+  return true;
+}
+
+// The file read apart, the window painting meanwhile; past half a second a
+// box with Cancel shows. Nothing when the user cancelled.
+std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::string& path,
+                                              StatementKind kind) {
+  SweepReadingFolders();
+  StatementReading reading(path, kind);
+  while (!reading.Finished(std::chrono::milliseconds(20))) {
+    fw::DispatchPendingMessages();
+    if (reading.Elapsed() < kProgressAfter) continue;
+    const int ended = fw::Application::Instance()->ExecDialog(
+        std::make_unique<ReadingDialog>(&host.Owner(), reading));
+    if (ended == fw::IdCancel) return std::nullopt;
+    if (ended == ReadingDialog::kOverBudget) {
+      StatementRead over;
+      over.Error = kOverBudgetMessage;
+      return over;
+    }
+    if (!reading.Finished(std::chrono::milliseconds(0))) {
+      reading.Stop();  // the box could not be shown: stopped rather than waited for blind
+    }
+    break;
+  }
+  return reading.Result();
 }
 
 }  // namespace
@@ -41,17 +108,35 @@ void Import(CommandHost& host) {
   std::optional<StatementKind> kind = KindOfPath(path);
   if (!kind && chosen >= 0) kind = kKinds[chosen];
   if (!kind) {
-    tell(host, path,
+    Tell(host, path,
          "Its type is not known: a statement ends in .ofx or .qfx, or the file in .qif or .csv.");
     return;
   }
-  const StatementRead read = ReadStatementFile(path, *kind);
+  std::optional<StatementRead> reading = ReadWithProgress(host, path, *kind);
+  if (!reading) return;
+  StatementRead read = std::move(*reading);
+  if (!read.Ok && read.ColumnsUnknown && !ReadWithColumns(host, path, read)) return;
   if (!read.Ok) {
-    tell(host, path, read.Error);
+    Tell(host, path, read.Error);
     return;
   }
+  Statement statement = std::move(read.Read);
+  if (!read.Accounts.empty()) {
+    int account = 0;
+    if (fw::Application::Instance()->ExecDialog(std::make_unique<AccountChoiceDialog>(
+            &host.Owner(), read.Accounts, account)) != fw::IdOk)
+      return;
+    statement = read.Accounts[static_cast<std::size_t>(account)];
+  }
 
-  const ImportPlan plan = PlanImport(doc.Reg(), read.Read);
+  const std::string registerKey = RegisterKey(doc);
+  const BankIds remembered = registerKey.empty() ? BankIds{} : RememberedBankIds(registerKey);
+  std::vector<PlannedLine> lines = ProposeLines(doc.Reg(), statement, remembered.Known());
+  if (fw::Application::Instance()->ExecDialog(std::make_unique<ImportReviewDialog>(
+          &host.Owner(), doc.Reg(), statement, lines)) != fw::IdOk)
+    return;
+
+  const ImportPlan plan = ApplyLines(doc.Reg(), statement, lines);
   UndoableStep step(host, "Import");
   if (!(plan.After == doc.Reg())) {
     const int before = doc.Reg().RowCount();
@@ -64,7 +149,17 @@ void Import(CommandHost& host) {
     host.RedrawRows();
     step.Keep();
   }
-  fw::MessageBox(&host.Owner(), SummaryText(plan.Summary), kCaption,
+  std::vector<std::pair<std::string, std::string>> taken;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (plan.RowOfLine[i] != 0 && !statement.Entries[i].BankId.empty())
+      taken.emplace_back(statement.Entries[i].BankId,
+                         RowFingerprint(plan.After.Row(plan.RowOfLine[i])));
+  if (!registerKey.empty()) {
+    if (const Result<> kept = RememberBankIds(registerKey, taken); !kept)
+      fw::MessageBox(&host.Owner(), "The bank's ids could not be remembered:\r\n" + kept.Error(),
+                     kCaption, fw::MbOk | fw::MbIconExclamation);
+  }
+  fw::MessageBox(&host.Owner(), SummaryText(plan.Summary, kSummaryRefusedLines), kCaption,
                  fw::MbOk | fw::MbIconInformation);
 }
 

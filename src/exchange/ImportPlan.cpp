@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 
 #include "TextRules.h"
+#include "core/Assert.h"
 #include "core/Balances.h"
 #include "core/DigitStack.h"
 #include "core/FixedText.h"
@@ -17,61 +17,8 @@ namespace {
 constexpr std::size_t kNumberDigits = 4;
 constexpr std::size_t kDescriptionLength = 40;
 
-// How far apart a row and a transaction stand, or nothing when they are not
-// one; `alsoOn` is another date the row stands on in files.
-std::optional<std::int64_t> distance(const RegisterRow& row, const StatementEntry& entry,
-                                     std::optional<CivilDate> alsoOn = std::nullopt) {
-  if (!row.InUse || row.IsDeposit != entry.IsDeposit || !entry.Problem.empty()) return std::nullopt;
-  if (AmountCents(row.IsDeposit ? row.DepositAmount : row.CheckAmount) != entry.Cents)
-    return std::nullopt;
-  const std::string number = CheckNumber(row.Number);
-  if (!number.empty() && !entry.Number.empty() && number != entry.Number) return std::nullopt;
-  const std::string_view dateText = Trimmed(row.Date.View());
-  const std::optional<CivilDate> date = ParseStoredDate(dateText);
-  if (!date || !entry.Date) {
-    if (dateText != entry.DateText) return std::nullopt;
-    return 0;
-  }
-  const auto daysFrom = [&](CivilDate day) {
-    const std::int64_t days = DayNumber(day) - DayNumber(*entry.Date);
-    return days < 0 ? -days : days;
-  };
-  const std::int64_t apart =
-      std::min(daysFrom(*date), alsoOn ? daysFrom(*alsoOn) : daysFrom(*date));
-  if (apart > kMatchDays) return std::nullopt;
-  return apart;
-}
-
-// Pairs each transaction with at most one row and each row with at most
-// one transaction, the nearest pairs first. The row of each transaction, 0
-// for none.
-std::vector<int> matchRows(const Register& reg, const Statement& statement) {
-  // Exports date the opening row on the register's earliest date, when rows
-  // were typed with dates before it: it matches there too.
-  std::optional<CivilDate> earliest;
-  for (int r = 1; r <= reg.RowCount(); ++r)
-    if (const std::optional<CivilDate> date = ParseStoredDate(Trimmed(reg.Row(r).Date.View()));
-        date && (!earliest || DayNumber(*date) < DayNumber(*earliest)))
-      earliest = date;
-  std::vector<std::tuple<std::int64_t, std::size_t, int>> pairs;  // distance, entry, row
-  for (std::size_t e = 0; e < statement.Entries.size(); ++e)
-    for (int r = 1; r <= reg.RowCount(); ++r)
-      if (const auto apart =
-              distance(reg.Row(r), statement.Entries[e], r == 1 ? earliest : std::nullopt))
-        pairs.emplace_back(*apart, e, r);
-  std::sort(pairs.begin(), pairs.end());
-  std::vector<int> rowOf(statement.Entries.size(), 0);
-  std::vector<bool> rowTaken(static_cast<std::size_t>(reg.RowCount()) + 1, false);
-  for (const auto& [apart, e, r] : pairs) {
-    if (rowOf[e] != 0 || rowTaken[static_cast<std::size_t>(r)]) continue;
-    rowOf[e] = r;
-    rowTaken[static_cast<std::size_t>(r)] = true;
-  }
-  return rowOf;
-}
-
 // Why a transaction cannot become a row, or nothing when it can.
-std::optional<std::string> refusal(const StatementEntry& entry) {
+std::optional<std::string> Refusal(const StatementEntry& entry) {
   if (!entry.Problem.empty()) return entry.Problem;
   if (entry.Cents > kLargestAdjustmentCents) return "the amount is over 9999.99";
   if (!entry.Date) return "its date is not a date";
@@ -82,7 +29,7 @@ std::optional<std::string> refusal(const StatementEntry& entry) {
   return std::nullopt;
 }
 
-RegisterRow rowOf(const StatementEntry& entry, bool fromBank) {
+RegisterRow RowOf(const StatementEntry& entry, bool fromBank) {
   RegisterRow row = BlankRow();
   row.InUse = true;
   row.Date = StoredDateText(*entry.Date);
@@ -103,35 +50,73 @@ RegisterRow rowOf(const StatementEntry& entry, bool fromBank) {
   return row;
 }
 
-std::string refusedLine(const StatementEntry& entry, const std::string& why) {
+}  // namespace
+
+std::string LineText(const StatementEntry& entry) {
   std::string line = entry.DateText.empty() ? std::string("(no date)") : entry.DateText;
   if (entry.Problem.empty())
     line += std::string(" ") + (entry.IsDeposit ? "" : "-") + CentsText(entry.Cents);
   if (!entry.Description.empty()) line += " " + entry.Description;
-  return line + ": " + why;
+  return line;
 }
 
-}  // namespace
-
-ImportPlan PlanImport(const Register& reg, const Statement& statement) {
-  ImportPlan plan{reg, {}};
-  ImportSummary& summary = plan.Summary;
-  const std::vector<int> matched = matchRows(reg, statement);
-
-  std::vector<std::size_t> additions;
-  for (std::size_t e = 0; e < statement.Entries.size(); ++e) {
+std::vector<PlannedLine> ProposeLines(const Register& reg, const Statement& statement,
+                                      const std::set<std::string>& knownIds) {
+  const std::vector<int> matched = BestPairing(reg, statement);
+  std::vector<PlannedLine> lines(statement.Entries.size());
+  for (std::size_t e = 0; e < lines.size(); ++e) {
     const StatementEntry& entry = statement.Entries[e];
+    PlannedLine& line = lines[e];
+    line.MatchRow = matched[e];
+    line.ImportedBefore = !entry.BankId.empty() && knownIds.contains(entry.BankId);
     if (matched[e] != 0) {
-      ++summary.Matched;
-      RegisterRow& row = plan.After.Row(matched[e]);
-      if (statement.FromBank && !row.IsDeposit && !row.Cleared) {
-        row.Cleared = true;
-        ++summary.MarkedCleared;
+      line.Action = LineAction::Match;
+      line.Row = matched[e];
+    } else if (line.ImportedBefore) {
+      line.Action = LineAction::Before;
+    } else if (const std::optional<std::string> why = Refusal(entry)) {
+      line.Action = LineAction::Refused;
+      line.Reason = *why;
+    }
+  }
+  return lines;
+}
+
+ImportPlan ApplyLines(const Register& reg, const Statement& statement,
+                      const std::vector<PlannedLine>& lines) {
+  PENWICK_ASSERT(lines.size() == statement.Entries.size());
+  ImportPlan plan{reg, {}, std::vector<int>(lines.size(), 0), {}};
+  ImportSummary& summary = plan.Summary;
+  std::vector<std::size_t> additions;
+  std::vector<std::string> refused(lines.size());
+  for (std::size_t e = 0; e < lines.size(); ++e) {
+    const StatementEntry& entry = statement.Entries[e];
+    const PlannedLine& line = lines[e];
+    switch (line.Action) {
+      case LineAction::Match: {
+        ++summary.Matched;
+        plan.RowOfLine[e] = line.Row;
+        RegisterRow& row = plan.After.Row(line.Row);
+        if (statement.FromBank && !row.IsDeposit && !row.Cleared) {
+          row.Cleared = true;
+          ++summary.MarkedCleared;
+        }
+        break;
       }
-    } else if (const std::optional<std::string> why = refusal(entry)) {
-      summary.RefusedLines.push_back(refusedLine(entry, *why));
-    } else {
-      additions.push_back(e);
+      case LineAction::Skip:
+      case LineAction::Before:
+        ++summary.Skipped;
+        break;
+      case LineAction::Refused:
+        refused[e] = line.Reason;
+        break;
+      case LineAction::Add:
+        // A line set to Add may still be one that cannot become a row.
+        if (const std::optional<std::string> why = Refusal(entry))
+          refused[e] = *why;
+        else
+          additions.push_back(e);
+        break;
     }
   }
   std::stable_sort(additions.begin(), additions.end(), [&](std::size_t a, std::size_t b) {
@@ -141,30 +126,58 @@ ImportPlan PlanImport(const Register& reg, const Statement& statement) {
   for (const std::size_t e : additions) {
     const StatementEntry& entry = statement.Entries[e];
     if (plan.After.Full()) {
-      summary.RefusedLines.push_back(refusedLine(entry, "the register is full"));
+      refused[e] = "the register is full";
       continue;
     }
     // Each row as Add Check adds it: a balance that would not fit leaves the register as it was.
     Register trial = plan.After;
-    trial.AppendRow(rowOf(entry, statement.FromBank));
+    const int index = trial.AppendRow(RowOf(entry, statement.FromBank));
     if (RecomputeBalances(trial) != BalanceFit::Fits) {
-      summary.RefusedLines.push_back(refusedLine(entry, "its running balance would not fit"));
+      refused[e] = "its running balance would not fit";
       continue;
     }
     plan.After = trial;
+    plan.RowOfLine[e] = index;
     ++summary.Added;
     if (Utf8Length(entry.Description) > kDescriptionLength) ++summary.DescriptionsCut;
   }
+  for (std::size_t e = 0; e < lines.size(); ++e)
+    if (!refused[e].empty())
+      summary.RefusedLines.push_back(LineText(statement.Entries[e]) + ": " + refused[e]);
   summary.Refused = static_cast<int>(summary.RefusedLines.size());
+  plan.Refusals = std::move(refused);
   return plan;
 }
 
-std::string SummaryText(const ImportSummary& summary) {
+ImportPlan PlanImport(const Register& reg, const Statement& statement,
+                      const std::set<std::string>& knownIds) {
+  return ApplyLines(reg, statement, ProposeLines(reg, statement, knownIds));
+}
+
+std::string SummaryCounts(const ImportSummary& summary) {
   std::string text = "Added " + std::to_string(summary.Added) + ", matched " +
                      std::to_string(summary.Matched) + " (" +
                      std::to_string(summary.MarkedCleared) + " marked cleared), refused " +
                      std::to_string(summary.Refused);
-  for (const std::string& line : summary.RefusedLines) text += "\r\n" + line;
+  if (summary.Skipped > 0) text += ", skipped " + std::to_string(summary.Skipped);
+  return text;
+}
+
+std::string SummaryText(const ImportSummary& summary, std::size_t refusedShown) {
+  std::string text = SummaryCounts(summary);
+  const std::size_t shown = std::min(refusedShown, summary.RefusedLines.size());
+  // In a box a line stays within the screen: a long description is cut, the review holds it whole.
+  const bool cut = refusedShown != static_cast<std::size_t>(-1);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::string& line = summary.RefusedLines[i];
+    text += "\r\n";
+    if (cut && Utf8Length(line) > kSummaryLineLength)
+      text += line.substr(0, Utf8PrefixBytes(line, kSummaryLineLength - 3)) + "...";
+    else
+      text += line;
+  }
+  if (shown < summary.RefusedLines.size())
+    text += "\r\nand " + std::to_string(summary.RefusedLines.size() - shown) + " more refused";
   if (summary.DescriptionsCut == 1) text += "\r\n1 description was cut to 40 characters";
   if (summary.DescriptionsCut > 1)
     text += "\r\n" + std::to_string(summary.DescriptionsCut) +

@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "OfxScan.h"
 #include "TextRules.h"
 #include "core/TextEncoding.h"
 #include "storage/PosixFile.h"
@@ -53,39 +56,32 @@ class ConsoleCapture {
   int saved_ = -1;
 };
 
-// The statement's bytes in a private file of their own, for libofx, which
-// reads only files by name; removed when done.
-class TemporaryCopy {
+// The statement's bytes in a memory file, for libofx, which reads only
+// files by name: /proc/self/fd/N names it, and it goes with the process,
+// so no copy of the statement is ever left on a disk.
+class MemoryCopy {
  public:
-  explicit TemporaryCopy(std::string_view bytes) {
-    const char* folder = std::getenv("TMPDIR");
-    path_ = std::string(folder && *folder == '/' ? folder : "/tmp") + "/penwick-statement-XXXXXX";
-    Descriptor fd(::mkstemp(path_.data()));
-    if (fd.Get() < 0) {
-      error_ = SystemError("Cannot make a temporary copy of the file", errno);
-      path_.clear();
+  explicit MemoryCopy(std::string_view bytes) : fd_(::memfd_create("penwick-statement", 0)) {
+    if (fd_.Get() < 0) {
+      error_ = SystemError("Cannot make a copy of the file for reading", errno);
       return;
     }
     for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+      const ssize_t n = ::write(fd_.Get(), bytes.data() + done, bytes.size() - done);
       if (n <= 0) {
-        error_ = SystemError("Cannot write a temporary copy of the file", errno);
+        error_ = SystemError("Cannot make a copy of the file for reading", errno);
         return;
       }
       done += static_cast<std::size_t>(n);
     }
-    if (fd.Close() != 0) error_ = SystemError("Cannot write a temporary copy of the file", errno);
-  }
-  TemporaryCopy(const TemporaryCopy&) = delete;
-  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-  ~TemporaryCopy() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+    path_ = "/proc/self/fd/" + std::to_string(fd_.Get());
   }
   const std::string& Path() const { return path_; }
   // Why the copy could not be made; empty when it was.
   const std::string& Error() const { return error_; }
 
  private:
+  Descriptor fd_;
   std::string path_;
   std::string error_;
 };
@@ -93,15 +89,60 @@ class TemporaryCopy {
 struct Collected {
   bool StatementSeen = false;
   bool Incomplete = false;  // a transaction without an amount or a date
-  Statement Read;
+  const OfxScan* Scan = nullptr;
+  std::size_t Taken = 0;  // bank and card transactions so far, for their dates in the scan
+  std::vector<Statement> Accounts;
+  std::map<std::string, std::size_t> AccountOf;  // libofx's account id: into Accounts
 };
 
-std::string fieldText(const char* raw) {
+std::string FieldText(const char* raw) {
   const std::string_view text(raw);
   return CleanField(IsValidUtf8(text) ? std::string(text) : FileText(text));
 }
 
-StatementEntry entryOf(const OfxTransactionData& data) {
+const char* KindName(OfxAccountData::AccountType type) {
+  switch (type) {
+    case OfxAccountData::OFX_CHECKING:
+      return "checking";
+    case OfxAccountData::OFX_SAVINGS:
+      return "savings";
+    case OfxAccountData::OFX_MONEYMRKT:
+      return "money market";
+    case OfxAccountData::OFX_CREDITLINE:
+      return "credit line";
+    case OfxAccountData::OFX_CMA:
+      return "cash management";
+    case OfxAccountData::OFX_CREDITCARD:
+      return "credit card";
+    case OfxAccountData::OFX_INVESTMENT:
+    case OfxAccountData::OFX_401K:
+      return "investment";
+  }
+  return "";
+}
+
+bool IsInvestment(const OfxAccountData* account) {
+  return account && account->account_type_valid &&
+         (account->account_type == OfxAccountData::OFX_INVESTMENT ||
+          account->account_type == OfxAccountData::OFX_401K);
+}
+
+Statement& AccountOf(Collected& collected, const OfxTransactionData& data) {
+  const std::string key = data.account_id_valid ? data.account_id : "";
+  const auto found = collected.AccountOf.find(key);
+  if (found != collected.AccountOf.end()) return collected.Accounts[found->second];
+  Statement statement;
+  statement.FromBank = true;
+  if (const OfxAccountData* account = data.account_ptr) {
+    if (account->account_type_valid) statement.AccountKind = KindName(account->account_type);
+    if (account->account_number_valid) statement.AccountId = FieldText(account->account_number);
+  }
+  collected.AccountOf[key] = collected.Accounts.size();
+  collected.Accounts.push_back(std::move(statement));
+  return collected.Accounts.back();
+}
+
+StatementEntry EntryOf(const OfxTransactionData& data, const std::string& dateDigits) {
   StatementEntry entry;
   const double amount = data.amount;
   const double cents = std::fabs(amount) * 100.0;
@@ -113,36 +154,49 @@ StatementEntry entryOf(const OfxTransactionData& data) {
   if (std::fabs(cents - whole) > 1e-6 * (whole + 1.0))
     entry.Problem = "the amount has more than two decimals";
 
-  const std::time_t when = data.date_posted_valid ? data.date_posted : data.date_initiated;
-  std::tm local{};
-  if (::localtime_r(&when, &local)) {
-    entry.Date = CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    entry.DateText = IsoDateText(*entry.Date);
+  // The calendar date the file writes, whatever the time zone: the library's
+  // instant is read only when the file's text could not be found.
+  entry.Date = ParseFileDate(dateDigits);
+  if (!entry.Date) {
+    const std::time_t when = data.date_posted_valid ? data.date_posted : data.date_initiated;
+    std::tm utc{};
+    if (::gmtime_r(&when, &utc))
+      entry.Date = CivilDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
   }
-  if (data.check_number_valid) entry.Number = CheckNumber(fieldText(data.check_number));
-  if (data.name_valid) entry.Description = fieldText(data.name);
+  if (entry.Date) entry.DateText = IsoDateText(*entry.Date);
+  if (data.check_number_valid) entry.Number = CheckNumber(FieldText(data.check_number));
+  if (data.name_valid) entry.Description = FieldText(data.name);
   // The memo stands in for a missing name; beside a name it is the row's memo.
   if (data.memo_valid) {
-    std::string memo = fieldText(data.memo);
+    std::string memo = FieldText(data.memo);
     if (entry.Description.empty())
       entry.Description = std::move(memo);
     else
       entry.Memo = std::move(memo);
   }
+  if (data.fi_id_valid) entry.BankId = FieldText(data.fi_id);
   entry.Cleared = true;
   return entry;
 }
 
-int onTransaction(const OfxTransactionData data, void* context) {
+int OnTransaction(const OfxTransactionData data, void* context) {
   auto& collected = *static_cast<Collected*>(context);
+  if (IsInvestment(data.account_ptr)) return 0;  // a register takes no investment account
+  const OfxScan& scan = *collected.Scan;
+  std::string date;
+  if (data.fi_id_valid && scan.DateOfId.contains(data.fi_id))
+    date = scan.DateOfId.at(data.fi_id);
+  else if (collected.Taken < scan.Dates.size())
+    date = scan.Dates[collected.Taken];
+  ++collected.Taken;
   if (!data.amount_valid || !(data.date_posted_valid || data.date_initiated_valid))
     collected.Incomplete = true;
   else
-    collected.Read.Entries.push_back(entryOf(data));
+    AccountOf(collected, data).Entries.push_back(EntryOf(data, date));
   return 0;
 }
 
-int onStatement(const OfxStatementData, void* context) {
+int OnStatement(const OfxStatementData, void* context) {
   static_cast<Collected*>(context)->StatementSeen = true;
   return 0;
 }
@@ -179,21 +233,32 @@ void quietLibrary() {
 
 StatementRead ReadOfxStatement(std::string_view bytes) {
   StatementRead result;
-  const TemporaryCopy copy(bytes);
+  const OfxScan scan = ScanOfx(bytes);
+  if (scan.InvestmentStatement && !scan.BankStatement) {
+    result.Error = kInvestmentRefusal;
+    return result;
+  }
+  if (scan.Transactions > kLargestOfxTransactions) {
+    result.Error = "The file holds " + std::to_string(scan.Transactions) +
+                   " transactions; an OFX file of more than " + kLargestOfxTransactionsText +
+                   " is not read (a year of one account is a few thousand).";
+    return result;
+  }
+  const MemoryCopy copy(scan.Bytes);
   if (!copy.Error().empty()) {
     result.Error = copy.Error();
     return result;
   }
   Collected collected;
-  collected.Read.FromBank = true;
+  collected.Scan = &scan;
   quietLibrary();
   int status = 0;
   std::string messages;
   {
     ConsoleCapture console;
     LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, onTransaction, &collected);
-    ofx_set_statement_cb(context, onStatement, &collected);
+    ofx_set_transaction_cb(context, OnTransaction, &collected);
+    ofx_set_statement_cb(context, OnStatement, &collected);
     status = libofx_proc_file(context, copy.Path().c_str(), AUTODETECT);
     libofx_free_context(context);
     messages = console.Restore();
@@ -210,7 +275,12 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     result.Error = "A transaction of the statement has no amount or no date.";
   if (!result.Error.empty()) return result;
   result.Ok = true;
-  result.Read = std::move(collected.Read);
+  if (collected.Accounts.empty()) {
+    result.Read.FromBank = true;
+  } else {
+    result.Read = collected.Accounts.front();
+  }
+  if (collected.Accounts.size() > 1) result.Accounts = std::move(collected.Accounts);
   return result;
 }
 

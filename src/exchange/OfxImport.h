@@ -3,6 +3,7 @@
 // reads the SGML and XML forms and their headers; nothing here parses OFX).
 // Every transaction of a statement has cleared the bank.
 
+#include <cstddef>
 #include <string_view>
 
 #include "Statement.h"
@@ -17,6 +18,12 @@ namespace penwick {
 // write such files, and libofx reads them. An amount of zero (what libofx
 // makes of one it cannot read) or with more than two decimals comes with
 // its Problem. Dates are the local calendar's.
+//
+// The library's time grows with the square of a file's transactions: a file
+// of more than kLargestOfxTransactions is refused before it reads it (12,000
+// take about 1.3 s on the machine this was measured on; 15,000 2 s).
+inline constexpr std::size_t kLargestOfxTransactions = 12000;
+inline constexpr const char* kLargestOfxTransactionsText = "12,000";
 StatementRead ReadOfxStatement(std::string_view bytes);
 
 }  // namespace penwick

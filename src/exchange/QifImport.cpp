@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +9,15 @@
 namespace penwick {
 namespace {
 
-// The types whose records are an account's money in and out.
-bool moneyType(const std::string& header) {
-  return header == "!type:bank" || header == "!type:cash" || header == "!type:ccard" ||
-         header == "!type:oth a" || header == "!type:oth l";
+// The kind of account whose money in and out a type's records are; nothing
+// for the types that are no such account (categories, investments).
+std::optional<std::string> MoneyKind(const std::string& header) {
+  if (header == "!type:bank") return "bank";
+  if (header == "!type:cash") return "cash";
+  if (header == "!type:ccard") return "credit card";
+  if (header == "!type:oth a") return "other asset";
+  if (header == "!type:oth l") return "other liability";
+  return std::nullopt;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -31,6 +38,11 @@ struct QifRecord {
   int Line = 0;
   std::string Date, Amount, Number, Payee, Memo, Cleared;
   bool HasDate = false, HasAmount = false;
+  std::size_t Account = 0;  // into the file's accounts
+};
+
+struct QifAccount {
+  std::string Name, Kind;
 };
 
 std::string lineError(int line, const std::string& what) {
@@ -43,7 +55,10 @@ StatementRead ReadQifStatement(std::string_view bytes) {
   StatementRead result;
   const std::vector<std::string> all = lines(FileText(bytes));
   enum class Section { None, Money, Account, Other } section = Section::None;
-  bool moneySeen = false, started = false;
+  bool moneySeen = false, started = false, investmentSeen = false;
+  std::vector<QifAccount> accounts;
+  std::string accountName;  // of the last !Account record
+  std::optional<std::size_t> current;
   std::vector<QifRecord> records;
   QifRecord record;
   bool open = false;
@@ -62,10 +77,18 @@ StatementRead ReadQifStatement(std::string_view bytes) {
       if (header.starts_with("!option") || header.starts_with("!clear")) continue;
       if (header == "!account") {
         section = Section::Account;
-      } else if (moneyType(header)) {
+      } else if (const std::optional<std::string> kind = MoneyKind(header)) {
         section = Section::Money;
         moneySeen = true;
+        // Each section of money goes to the account named last, one statement each.
+        const auto same = [&](const QifAccount& a) {
+          return a.Name == accountName && a.Kind == *kind;
+        };
+        const auto found = std::find_if(accounts.begin(), accounts.end(), same);
+        current = static_cast<std::size_t>(found - accounts.begin());
+        if (found == accounts.end()) accounts.push_back({accountName, *kind});
       } else {
+        if (header.starts_with("!type:invst")) investmentSeen = true;
         section = Section::Other;
       }
       continue;
@@ -75,15 +98,16 @@ StatementRead ReadQifStatement(std::string_view bytes) {
       return result;
     }
     if (line[0] == '^') {
-      if (section == Section::Account) section = Section::None;
       if (section == Section::Money && open) records.push_back(record);
       record = QifRecord{};
       open = false;
       continue;
     }
+    if (section == Section::Account && line[0] == 'N') accountName = CleanField(line.substr(1));
     if (section != Section::Money) continue;
     if (!open) {
       record.Line = number;
+      record.Account = current.value_or(0);
       open = true;
     }
     const std::string value = line.substr(1);
@@ -117,6 +141,10 @@ StatementRead ReadQifStatement(std::string_view bytes) {
     result.Error = lineError(record.Line, "the file ends inside a record (no \"^\").");
     return result;
   }
+  if (!moneySeen && investmentSeen) {
+    result.Error = kInvestmentRefusal;
+    return result;
+  }
   if (!moneySeen) {
     result.Error = "The file holds no bank account's transactions (no \"!Type:Bank\" line).";
     return result;
@@ -125,7 +153,12 @@ StatementRead ReadQifStatement(std::string_view bytes) {
   std::vector<std::string> dates;
   dates.reserve(records.size());
   for (const QifRecord& r : records) dates.push_back(r.Date);
-  const DayOrder order = DetectDayOrder(dates);
+  const DayOrder order = DetectDayOrder(dates, LocaleDayOrder());
+  std::vector<Statement> statements(accounts.size());
+  for (std::size_t a = 0; a < accounts.size(); ++a) {
+    statements[a].AccountKind = accounts[a].Kind;
+    statements[a].AccountId = accounts[a].Name;
+  }
   for (const QifRecord& r : records) {
     if (!r.HasDate || !r.HasAmount) {
       result.Error = lineError(r.Line, r.HasDate ? "a record has no amount (T line)."
@@ -146,8 +179,12 @@ StatementRead ReadQifStatement(std::string_view bytes) {
     entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
     if (!r.Payee.empty()) entry.Memo = r.Memo;
     entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
-    result.Read.Entries.push_back(std::move(entry));
+    statements[r.Account].Entries.push_back(std::move(entry));
   }
+  // Sections of no transactions (an account list's) are no statement to choose.
+  std::erase_if(statements, [](const Statement& s) { return s.Entries.empty(); });
+  if (!statements.empty()) result.Read = statements.front();
+  if (statements.size() > 1) result.Accounts = std::move(statements);
   result.Ok = true;
   return result;
 }

@@ -26,19 +26,38 @@ struct StatementEntry {
   // Why it cannot be taken, when the reader already knows (an amount the
   // file's library could not read); empty otherwise.
   std::string Problem;
+  std::string BankId;  // the bank's own id of the transaction (OFX FITID); empty for none
 };
 
 struct Statement {
   // A bank's statement (OFX/QFX): every transaction in it has cleared the bank.
   bool FromBank = false;
   std::vector<StatementEntry> Entries;
+  // The account as the file names it: its kind in lower case ("checking",
+  // "savings", "credit card"; empty when the file does not say) and its id.
+  std::string AccountKind;
+  std::string AccountId;
 };
 
 struct StatementRead {
   bool Ok = false;
   std::string Error;  // why the file is not what its type says, when !Ok
-  Statement Read;
+  Statement Read;     // the file's only account, or its first
+  // Every account of a file that holds more than one (each a Statement);
+  // empty for a file of one account.
+  std::vector<Statement> Accounts;
+  bool ColumnsUnknown = false;  // a CSV file whose header names no known columns
 };
+
+// "Checking ...4567", "Credit card ...9012", "Account": the account as a heading names it.
+std::string AccountHeading(const Statement& statement);
+// "checking ...4567, 12 transactions, 2024-03-01 to 2024-03-29": a line of the account chooser.
+std::string AccountChoiceText(const Statement& statement);
+// The last four characters of the account's id.
+std::string AccountLastFour(const Statement& statement);
+
+inline constexpr const char* kInvestmentRefusal =
+    "The file holds an investment account's statement, which a check register cannot take";
 
 // Files larger than this are no statement of one account.
 inline constexpr std::size_t kLargestStatementBytes = 16u << 20;

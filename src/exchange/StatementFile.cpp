@@ -13,14 +13,9 @@
 #include "storage/PosixFile.h"
 
 namespace penwick {
-namespace {
+namespace {}  // namespace
 
-struct Bytes {
-  std::string Content;
-  std::string Error;
-};
-
-Bytes readBytes(const std::string& path) {
+Bytes ReadStatementBytes(const std::string& path) {
   constexpr const char* kTooLarge = "The file is larger than any statement of one account (16 MB).";
   Bytes bytes;
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -45,8 +40,6 @@ Bytes readBytes(const std::string& path) {
   return bytes;
 }
 
-}  // namespace
-
 std::optional<StatementKind> KindOfPath(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -57,8 +50,12 @@ std::optional<StatementKind> KindOfPath(const std::string& path) {
 }
 
 StatementRead ReadStatementFile(const std::string& path, StatementKind kind) {
-  const Bytes bytes = readBytes(path);
-  if (!bytes.Error.empty()) return StatementRead{false, bytes.Error, {}};
+  const Bytes bytes = ReadStatementBytes(path);
+  if (!bytes.Error.empty()) {
+    StatementRead failed;
+    failed.Error = bytes.Error;
+    return failed;
+  }
   switch (kind) {
     case StatementKind::Ofx:
       return ReadOfxStatement(bytes.Content);

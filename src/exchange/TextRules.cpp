@@ -1,9 +1,14 @@
 #include "TextRules.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <array>
+#include <clocale>
+#include <initializer_list>
 #include <vector>
 
 #include "core/Ascii.h"
+#include "core/Assert.h"
 #include "core/TextEncoding.h"
 
 namespace penwick {
@@ -23,16 +28,6 @@ int numberOf(std::string_view digits) {
   int value = 0;
   for (const char c : digits) value = value * 10 + (c - '0');
   return value;
-}
-
-// Digits with commas, each group after the first of three digits: "1,234,567".
-bool groupedDigits(std::string_view text) {
-  const std::size_t first = text.find(',');
-  if (first == std::string_view::npos) return allDigits(text);
-  if (first == 0 || first > 3 || !allDigits(text.substr(0, first))) return false;
-  for (std::size_t at = first; at < text.size(); at += 4)
-    if (text[at] != ',' || at + 4 > text.size() || !allDigits(text.substr(at + 1, 3))) return false;
-  return true;
 }
 
 std::optional<CivilDate> realDate(int year, int month, int day) {
@@ -82,47 +77,128 @@ std::string CleanField(std::string_view text) {
   return std::string(Trimmed(clean));
 }
 
-std::optional<Money> ParseMoney(std::string_view text) {
-  text = Trimmed(text);
+namespace {
+
+// Takes one of `affixes` from the front of `text` (or from its back when
+// `back`); true when one was there.
+template <std::size_t N>
+bool TakeAny(std::string_view& text, const std::array<std::string_view, N>& affixes, bool back) {
+  for (const std::string_view affix : affixes) {
+    if (!back && text.starts_with(affix)) {
+      text.remove_prefix(affix.size());
+      return true;
+    }
+    if (back && text.ends_with(affix)) {
+      text.remove_suffix(affix.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::array<std::string_view, 3> kBlanks = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+constexpr std::array<std::string_view, 10> kCurrencySigns = {
+    "$", "\xE2\x82\xAC", "\xC2\xA3", "\xC2\xA5", "USD", "EUR", "GBP", "CAD", "AUD", "CHF"};
+
+void TakeBlanks(std::string_view& text, bool back) {
+  while (TakeAny(text, kBlanks, back)) {
+  }
+}
+
+}  // namespace
+
+std::optional<Money> ParseAmount(std::string_view text, char decimalMark) {
+  PENWICK_ASSERT(decimalMark == '.' || decimalMark == ',');
   Money money;
+  TakeBlanks(text, false);
+  TakeBlanks(text, true);
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
     money.Negative = true;
-    text = Trimmed(text.substr(1, text.size() - 2));
+    text = text.substr(1, text.size() - 2);
   }
-  bool signSeen = money.Negative;
-  const auto takeSign = [&] {
-    if (text.empty() || (text.front() != '-' && text.front() != '+')) return true;
-    if (signSeen) return false;
-    signSeen = true;
-    money.Negative = text.front() == '-';
-    text.remove_prefix(1);
-    return true;
-  };
-  if (!takeSign()) return std::nullopt;
-  if (text.starts_with('$')) text.remove_prefix(1);
-  if (!takeSign()) return std::nullopt;
+  bool signSeen = money.Negative, currencySeen = false;
+  // Signs, currency signs and blanks around the number, in any order, once each.
+  for (const bool back : {false, true}) {
+    for (bool took = true; took;) {
+      TakeBlanks(text, back);
+      took = false;
+      if (!text.empty() && (back ? text.back() : text.front()) == '-') {
+        if (signSeen) return std::nullopt;
+        signSeen = money.Negative = took = true;
+        back ? text.remove_suffix(1) : text.remove_prefix(1);
+      } else if (!text.empty() && (back ? text.back() : text.front()) == '+') {
+        if (signSeen) return std::nullopt;
+        signSeen = took = true;
+        back ? text.remove_suffix(1) : text.remove_prefix(1);
+      } else if (!currencySeen && TakeAny(text, kCurrencySigns, back)) {
+        currencySeen = took = true;
+      }
+    }
+  }
 
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
+  const std::size_t point = text.find(decimalMark);
+  std::string_view whole = text.substr(0, point);
   const std::string_view decimals =
       point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
   if (whole.empty() && decimals.empty()) return std::nullopt;
-  if (!whole.empty() && !groupedDigits(whole)) return std::nullopt;
-  if (decimals.size() > 2 || (!decimals.empty() && !allDigits(decimals))) return std::nullopt;
-  if (point != std::string_view::npos && decimals.empty() && whole.empty()) return std::nullopt;
-
-  int digits = 0;
-  std::int64_t cents = 0;
-  for (const char c : whole) {
-    if (c == ',') continue;
-    if (++digits > kMaxIntegerDigits) return std::nullopt;
-    cents = cents * 10 + (c - '0');
+  if (decimals.size() > 2 || (point != std::string_view::npos && !allDigits(decimals)))
+    return std::nullopt;
+  // The integer part: digits, or groups of three after the first with one kind of separator.
+  std::string digits;
+  std::size_t group = 0, groups = 0;
+  std::string separator;
+  while (!whole.empty()) {
+    if (IsAsciiDigit(whole.front())) {
+      digits += whole.front();
+      whole.remove_prefix(1);
+      ++group;
+      continue;
+    }
+    std::string_view rest = whole;
+    std::string found;
+    if (rest.front() == (decimalMark == '.' ? ',' : '.') || rest.front() == '\'') {
+      found = std::string(1, rest.front());
+      rest.remove_prefix(1);
+    } else if (TakeAny(rest, kBlanks, false)) {
+      found = " ";
+    } else {
+      return std::nullopt;
+    }
+    if (group == 0 || (groups == 0 && group > 3) || (groups > 0 && group != 3)) return std::nullopt;
+    if (!separator.empty() && separator != found) return std::nullopt;
+    separator = found;
+    ++groups;
+    group = 0;
+    whole = rest;
   }
+  if (groups > 0 && group != 3) return std::nullopt;
+  if (digits.size() > static_cast<std::size_t>(kMaxIntegerDigits)) return std::nullopt;
+
+  std::int64_t cents = 0;
+  for (const char c : digits) cents = cents * 10 + (c - '0');
   cents *= 100;
   if (!decimals.empty())
     cents += (decimals[0] - '0') * 10 + (decimals.size() == 2 ? decimals[1] - '0' : 0);
   money.Cents = cents;
   return money;
+}
+
+std::optional<Money> ParseMoney(std::string_view text) {
+  return ParseAmount(text, '.');
+}
+
+char DetectDecimalMark(const std::vector<std::string>& amountTexts) {
+  bool commaSeen = false, pointSeen = false;
+  for (const std::string& text : amountTexts) {
+    std::string_view digits = Trimmed(text);
+    while (!digits.empty() && !IsAsciiDigit(digits.back())) digits.remove_suffix(1);
+    const std::size_t mark = digits.find_last_of(".,");
+    if (mark == std::string_view::npos) continue;
+    const std::size_t after = digits.size() - mark - 1;
+    if (after < 1 || after > 2) continue;
+    (digits[mark] == ',' ? commaSeen : pointSeen) = true;
+  }
+  return commaSeen && !pointSeen ? ',' : '.';
 }
 
 std::string CentsText(std::int64_t cents) {
@@ -133,7 +209,7 @@ std::string CheckNumber(std::string_view text) {
   text = Trimmed(text);
   if (!allDigits(text)) return {};
   const std::size_t first = text.find_first_not_of('0');
-  return first == std::string_view::npos ? std::string("0") : std::string(text.substr(first));
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
 namespace {
@@ -172,8 +248,11 @@ std::int64_t DayNumber(CivilDate date) {
 
 std::optional<CivilDate> ParseFileDate(std::string_view raw, DayOrder order) {
   std::string text;
-  for (const char c : raw)
+  bool thisCentury = false;  // an apostrophe before the year
+  for (const char c : raw) {
+    if (c == '\'') thisCentury = true;
     if (c != ' ') text += c == '\'' ? '/' : c;
+  }
   if (text.size() == 8 && allDigits(text))
     return realDate(numberOf(text.substr(0, 4)), numberOf(text.substr(4, 2)),
                     numberOf(text.substr(6, 2)));
@@ -192,17 +271,25 @@ std::optional<CivilDate> ParseFileDate(std::string_view raw, DayOrder order) {
   for (const std::string_view part : parts)
     if (!allDigits(part) || part.size() > 4) return std::nullopt;
 
-  if (parts[0].size() == 4 && separator == '-' && parts[1].size() <= 2 && parts[2].size() <= 2)
+  if (parts[0].size() == 4 && parts[1].size() <= 2 && parts[2].size() <= 2)
     return realDate(numberOf(parts[0]), numberOf(parts[1]), numberOf(parts[2]));
-  if (parts[0].size() > 2 || parts[1].size() > 2 || (parts[2].size() != 2 && parts[2].size() != 4))
+  if (parts[0].size() > 2 || parts[1].size() > 2) return std::nullopt;
+  int year = 0;
+  if (thisCentury && parts[2].size() <= 2)
+    year = 2000 + numberOf(parts[2]);
+  else if (parts[2].size() == 2)
+    year = FullYear(numberOf(parts[2]));
+  else if (parts[2].size() == 4)
+    year = numberOf(parts[2]);
+  else
     return std::nullopt;
-  const int year = parts[2].size() == 2 ? FullYear(numberOf(parts[2])) : numberOf(parts[2]);
   const int first = numberOf(parts[0]), second = numberOf(parts[1]);
+  if (separator == '.') order = DayOrder::DayFirst;
   return order == DayOrder::MonthFirst ? realDate(year, first, second)
                                        : realDate(year, second, first);
 }
 
-DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts) {
+DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts, DayOrder open) {
   bool dayFirstSeen = false, monthFirstSeen = false;
   for (const std::string& text : dateTexts) {
     const bool asMonthFirst = ParseFileDate(text, DayOrder::MonthFirst).has_value();
@@ -210,7 +297,20 @@ DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts) {
     if (asDayFirst && !asMonthFirst) dayFirstSeen = true;
     if (asMonthFirst && !asDayFirst) monthFirstSeen = true;
   }
-  return dayFirstSeen && !monthFirstSeen ? DayOrder::DayFirst : DayOrder::MonthFirst;
+  if (dayFirstSeen && !monthFirstSeen) return DayOrder::DayFirst;
+  if (monthFirstSeen && !dayFirstSeen) return DayOrder::MonthFirst;
+  return dayFirstSeen ? DayOrder::MonthFirst : open;
+}
+
+DayOrder LocaleDayOrder() {
+  const locale_t locale = ::newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return DayOrder::MonthFirst;
+  const std::string format = ::nl_langinfo_l(D_FMT, locale);
+  ::freelocale(locale);
+  const std::size_t day = format.find("%d"), month = format.find("%m");
+  return day != std::string::npos && month != std::string::npos && day < month
+             ? DayOrder::DayFirst
+             : DayOrder::MonthFirst;
 }
 
 }  // namespace penwick

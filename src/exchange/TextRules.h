@@ -29,16 +29,25 @@ struct Money {
   std::int64_t Cents = 0;  // never negative
   bool Negative = false;   // a minus sign or parentheses, also on zero
 };
-// An amount as files write it: an optional sign ('-' or '+', before or after
-// a '$') or parentheses, digits with optional thousands commas in groups of
-// three, and at most two decimals after a point. Nothing for any other text,
-// or more than twelve integer digits.
-std::optional<Money> ParseMoney(std::string_view text);
+// An amount as files write it, its decimal mark `decimalMark` ('.' or ','):
+// an optional sign ('-' or '+', before or after the number or a currency
+// sign: $, €, £, ¥ or a three-letter code) or parentheses, digits with
+// optional thousands separators in groups of three (the other of '.' and
+// ',', a blank, a no-break blank or an apostrophe), and at most two
+// decimals. Nothing for any other text, or more than twelve integer digits.
+[[nodiscard]] std::optional<Money> ParseAmount(std::string_view text, char decimalMark);
+// ParseAmount with a decimal point.
+[[nodiscard]] std::optional<Money> ParseMoney(std::string_view text);
+// The decimal mark of a file's amounts, found once for all of them: ',' when
+// some amount ends in a comma and one or two digits and none in a point and
+// one or two digits; '.' otherwise.
+[[nodiscard]] char DetectDecimalMark(const std::vector<std::string>& amountTexts);
 // "12.50", "0.05": the cents with two decimals, a zero before the point.
 std::string CentsText(std::int64_t cents);
 
-// The check number a text stands for: all digits, without leading zeros
-// ("0" for zeros only); empty for anything else ("XXX", "ATM", blanks).
+// The check number a text stands for: all digits after trimming blanks,
+// without leading zeros ("0101" is 101); empty for anything else ("XXX",
+// "ATM", "12A", "1 2", blanks) and for zeros only.
 std::string CheckNumber(std::string_view text);
 
 // A CSV text field (a number, a description) that a spreadsheet takes as
@@ -54,15 +63,23 @@ std::string CheckNumber(std::string_view text);
 std::int64_t DayNumber(CivilDate date);
 
 enum class DayOrder { MonthFirst, DayFirst };
-// A date as exchange files write it: YYYY-MM-DD, or month, day and year (day
-// first with DayFirst) separated by '/', '-' or '.', the year of two digits
-// (1969-2068) or four; the '\'' of some programs stands for the last '/'.
-// Blanks inside are ignored. Nothing when it is no real date.
-std::optional<CivilDate> ParseFileDate(std::string_view text,
-                                       DayOrder order = DayOrder::MonthFirst);
+// A date as exchange files write it: the year first (YYYY-MM-DD, YYYY/MM/DD,
+// YYYY.MM.DD, YYYYMMDD), or month, day and year (day first with DayFirst)
+// separated by '/' or '-', or day, month and year separated by '.' (dotted
+// dates are always day first), the year of two digits (1969-2068) or four.
+// The '\'' of some programs stands for the last '/' and begins a year of
+// this century ("1/ 3' 5" is 2005). Blanks inside are ignored. Nothing when
+// it is no real date.
+[[nodiscard]] std::optional<CivilDate> ParseFileDate(std::string_view text,
+                                                     DayOrder order = DayOrder::MonthFirst);
 // The order of a file's dates, from those that tell (a first number above
-// 12 is a day, a second one above 12 too): month first unless only the day
-// can come first.
-DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts);
+// 12 is a day, a second one above 12 is a day too): month first when only
+// month first reads them all, day first when only day first does; `open`
+// when no date tells (or they disagree).
+[[nodiscard]] DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts,
+                                      DayOrder open = DayOrder::MonthFirst);
+// The order the user's locale writes dates in (LC_TIME, from the
+// environment): day first when its date format puts the day before the month.
+[[nodiscard]] DayOrder LocaleDayOrder();
 
 }  // namespace penwick

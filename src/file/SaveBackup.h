@@ -15,7 +15,7 @@ namespace penwick {
 class CommandHost;
 
 // Saves `reg` to `path` after keeping what the file holds now as a backup
-// (core/SaveBackup.h), whose result goes to `backup`. A file that must be
+// (storage/SaveBackup.h), whose result goes to `backup`. A file that must be
 // written in place (to keep its owner, its ACL or its other names) is written
 // only when that backup holds its old content, so that a crash leaves the
 // backup or the new file whole.

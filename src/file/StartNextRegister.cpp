@@ -4,6 +4,7 @@
 
 #include "FileCommands.h"
 #include "SaveBackup.h"
+#include "storage/BankIds.h"
 #include "core/NextRegister.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
@@ -70,6 +71,13 @@ void StartNextRegister(CommandHost& host) {
   // The new file holds none of the old register's payees: the next one
   // completes them from the payee file (a failure costs only the completions).
   static_cast<void>(UpdatePayeeFile(PayeeFilePath(), RegisterPayees(doc.Reg())));
+  // The bank ids of the rows carried go with them, so that the next import
+  // of a statement does not bring those rows in again.
+  if (!doc.NoFileName()) {
+    if (const Result<> carried = CarryBankIds(doc.FileName(), path, made.Next); !carried)
+      fw::MessageBox(owner, "The bank's ids could not be carried:\r\n" + carried.Error(), kCaption,
+                     fw::MbOk | fw::MbIconExclamation);
+  }
   // Read back through Open's own step, so the window holds what the file holds.
   if (!OpenFile(host, path)) return;
   doc.SetChanged(false);

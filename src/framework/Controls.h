@@ -161,6 +161,8 @@ class ListBox : public Control {
   int Selected() const;
   void Select(int index);
   std::string ItemText(int index) const;
+  // The text of an item of an unsorted list, in place (a screen reader reads it anew).
+  void SetItemText(int index, const std::string& text);
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override;

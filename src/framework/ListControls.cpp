@@ -38,6 +38,7 @@ QWidget* ListBox::MakeWidget(QWidget* parent) {
   if (Style() & LbsNotify) {
     // A double click, or Enter, Space or a screen reader's action on the selected line.
     list->SetChoose([this] { NotifyParent(LbnDblClk); });
+    list->SetEnterChooses((Style() & LbsSpaceChooses) == 0);
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                      [this](QListWidgetItem*) { NotifyParent(LbnDblClk); });
     // After the selection has moved, so that the parent reads the new one: Qt
@@ -115,6 +116,19 @@ void ListBox::Select(int index) {
     widget->setCurrentRow(index);
     changing_ = false;
   }
+}
+
+void ListBox::SetItemText(int index, const std::string& text) {
+  QListWidget* widget = ListWidget();
+  if (!widget || index < 0 || index >= widget->count()) return;
+  QListWidgetItem* item = widget->item(index);
+  item->setText(QString::fromStdString(text));
+  // A screen reader on the line hears its new name.
+  if (auto* list = dynamic_cast<fw::ListWidget*>(widget))
+    if (QAccessibleInterface* line = list->ItemInterface(item)) {
+      QAccessibleEvent changed(line, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
 }
 
 std::string ListBox::ItemText(int index) const {

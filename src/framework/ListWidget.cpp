@@ -46,7 +46,7 @@ QAccessibleInterface* ListWidget::ItemInterface(QListWidgetItem* item) {
 void ListWidget::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const int key = event->key();
-  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && enterChooses_;
   const int gap = std::exchange(gap_, -1);
   if (plain && gap >= 0 && count() > 0 && selectedItems().isEmpty() &&
       (key == Qt::Key_Down || key == Qt::Key_Up)) {

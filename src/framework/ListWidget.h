@@ -24,6 +24,8 @@ class ListWidget : public QListWidget {
 
   // What choosing a line does; none: lines cannot be chosen.
   void SetChoose(std::function<void()> choose) { choose_ = std::move(choose); }
+  // Enter goes to the dialog's default button even on a selected line.
+  void SetEnterChooses(bool chooses) { enterChooses_ = chooses; }
   // Selects `item`, then chooses it once the event loop runs again: the
   // caller (a screen reader, over the accessibility bus) has its answer
   // before a modal dialog the choice may open.
@@ -45,6 +47,7 @@ class ListWidget : public QListWidget {
 
   std::function<void()> choose_;
   int gap_ = -1;
+  bool enterChooses_ = true;
   std::unordered_map<QListWidgetItem*, QAccessible::Id> itemIds_;
 };
 

@@ -31,6 +31,9 @@ inline constexpr unsigned SsKindMask = 0x3u;
 // List box styles.
 inline constexpr unsigned LbsNotify = 0x1u;
 inline constexpr unsigned LbsSort = 0x2u;
+// With LbsNotify: Space, a double click or a screen reader's action choose
+// the selected line; Enter is left to the dialog's default button.
+inline constexpr unsigned LbsSpaceChooses = 0x4u;
 
 // Combo box styles.
 inline constexpr unsigned CbsDropDownList = 0x3u;

@@ -45,14 +45,23 @@ const std::array<HelpTopic, 22> kHelpTopics = {{
     {"Transaction|Edit Check", "Allows user to edit check"},
     {"File|Import",
      "Reads your bank's statement (OFX or QFX),\r\n"
-     "a QIF file or a CSV file and adds the\r\n"
-     "transactions the register does not hold\r\n"
-     "yet, after the last row in date order.\r\n"
-     "Checks the statement lists get the cleared\r\n"
-     "mark, so Reconcile after an import needs\r\n"
+     "a QIF file or a CSV file. A file of more\r\n"
+     "than one account asks which to take.\r\n"
+     "Before anything changes, a review lists\r\n"
+     "every line: Add, Match (the row it is),\r\n"
+     "Imported before, or Refused and why.\r\n"
+     "Space or a double click changes the\r\n"
+     "selected line's action; Import applies\r\n"
+     "the choices, Cancel changes nothing.\r\n"
+     "A check matches its row when the numbers\r\n"
+     "agree and the bank posts it up to 180\r\n"
+     "days later; without a number, within 4\r\n"
+     "days. Added lines go after the last row\r\n"
+     "in date order; checks the statement lists\r\n"
+     "get the cleared mark, so Reconcile needs\r\n"
      "only the statement's closing balance.\r\n"
-     "What cannot be added is listed; importing\r\n"
-     "the same file again adds nothing."},
+     "A CSV file whose columns are not known\r\n"
+     "asks for them once per bank."},
     {"File|Export",
      "Writes the register as CSV, QIF or a\r\n"
      "journal for hledger and ledger, as the\r\n"

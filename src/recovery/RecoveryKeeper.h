@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the recovery copy of one document (core/RecoveryCopy.h): while the
+// Keeps the recovery copy of one document (storage/RecoveryCopy.h): while the
 // register has unsaved changes, a copy of it is written within a second of
 // each change; once it has none (saved, discarded, or undone back to what
 // the file holds) the copy goes, and it goes when the window closes. A

@@ -1,6 +1,7 @@
 // The dialog templates, positions and sizes in dialog units.
 #include <array>
 
+#include "ImportDialogIds.h"
 #include "MenuResource.h"
 #include "framework/Styles.h"
 
@@ -85,6 +86,54 @@ constexpr ControlTemplate kPrintReport[] = {
     {ControlKind::Static, 13, "Year", 107, 6, 21, 9, SsRight},
 };
 
+constexpr unsigned kChoiceListStyle =
+    LbsNotify | LbsSpaceChooses | WsBorder | WsVScroll | WsTabStop;
+constexpr unsigned kDropDownStyle = WsVScroll | WsTabStop | CbsDropDownList;
+
+constexpr ControlTemplate kImportReview[] = {
+    {ControlKind::Static, kReviewAccountId, "", 6, 4, 368, 10, SsLeft},
+    {ControlKind::Static, kReviewHintId,
+     "Space or a double click changes the selected line's action.", 6, 16, 368, 10, SsLeft},
+    {ControlKind::ListBox, kReviewListId, nullptr, 6, 28, 368, 140, kChoiceListStyle},
+    {ControlKind::Static, kReviewCountsId, "", 6, 172, 368, 10, SsLeft},
+    {ControlKind::PushButton, 1, "&Import", 262, 188, 52, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, 2, "Cancel", 322, 188, 52, 14, BsPushButton | WsTabStop},
+};
+
+constexpr ControlTemplate kImportAccount[] = {
+    {ControlKind::Static, kAccountPromptId,
+     "The file holds more than one account. Which one is this register's?", 6, 4, 248, 10, SsLeft},
+    {ControlKind::ListBox, kAccountListId, nullptr, 6, 18, 248, 70, kChoiceListStyle},
+    {ControlKind::PushButton, 1, "OK", 142, 94, 52, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, 2, "Cancel", 202, 94, 52, 14, BsPushButton | WsTabStop},
+};
+
+constexpr ControlTemplate kCsvColumns[] = {
+    {ControlKind::Static, kColumnsPromptId,
+     "The columns of this file are not known. Which column holds what?", 6, 4, 288, 10, SsLeft},
+    {ControlKind::Static, -1, "Date:", 6, 20, 70, 9, SsRight},
+    {ControlKind::ComboBox, kColumnsDateId, nullptr, 80, 18, 130, 80, kDropDownStyle},
+    {ControlKind::Static, -1, "Description:", 6, 36, 70, 9, SsRight},
+    {ControlKind::ComboBox, kColumnsDescriptionId, nullptr, 80, 34, 130, 80, kDropDownStyle},
+    {ControlKind::Static, -1, "Amount:", 6, 52, 70, 9, SsRight},
+    {ControlKind::ComboBox, kColumnsAmountId, nullptr, 80, 50, 130, 80, kDropDownStyle},
+    {ControlKind::Static, -1, "or Money out:", 6, 68, 70, 9, SsRight},
+    {ControlKind::ComboBox, kColumnsMoneyOutId, nullptr, 80, 66, 130, 80, kDropDownStyle},
+    {ControlKind::Static, -1, "and Money in:", 6, 84, 70, 9, SsRight},
+    {ControlKind::ComboBox, kColumnsMoneyInId, nullptr, 80, 82, 130, 80, kDropDownStyle},
+    {ControlKind::Static, -1, "Number:", 6, 100, 70, 9, SsRight},
+    {ControlKind::ComboBox, kColumnsNumberId, nullptr, 80, 98, 130, 80, kDropDownStyle},
+    {ControlKind::ListBox, kColumnsSampleId, nullptr, 6, 116, 288, 60,
+     WsBorder | WsVScroll | WsTabStop},
+    {ControlKind::PushButton, 1, "OK", 182, 182, 52, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, 2, "Cancel", 242, 182, 52, 14, BsPushButton | WsTabStop},
+};
+
+constexpr ControlTemplate kImportReading[] = {
+    {ControlKind::Static, kReadingTextId, "Reading the file...", 6, 8, 128, 10, SsCenter},
+    {ControlKind::PushButton, 2, "Cancel", 44, 24, 52, 14, BsDefPushButton | WsTabStop},
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{"ABOUT", WsPopup | WsDlgFrame, 10, 35, 267, 151, nullptr, nullptr, 0, kAbout},
     DialogTemplate{"ADDCHECK", WsPopup | WsDlgFrame | WsSysMenu, 10, 42, 276, 125, nullptr, "Helv",
@@ -100,6 +149,14 @@ constexpr std::array kTemplates = {
     DialogTemplate{"CLEAR", kCaptionedModal, 30, 29, 207, 149, "Reconcile", nullptr, 0, kClear},
     DialogTemplate{"PRINTREPORT", kCaptionedModal, 10, 35, 140, 98, "Print Report", nullptr, 0,
                    kPrintReport},
+    DialogTemplate{"IMPORTREVIEW", kCaptionedModal, 10, 10, 380, 208, "Import", nullptr, 0,
+                   kImportReview},
+    DialogTemplate{"IMPORTACCOUNT", kCaptionedModal, 20, 20, 260, 114, "Import", nullptr, 0,
+                   kImportAccount},
+    DialogTemplate{"IMPORTREADING", kCaptionedModal, 40, 40, 140, 44, "Import", nullptr, 0,
+                   kImportReading},
+    DialogTemplate{"CSVCOLUMNS", kCaptionedModal, 20, 20, 300, 202, "Import", nullptr, 0,
+                   kCsvColumns},
 };
 
 }  // namespace

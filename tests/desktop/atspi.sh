@@ -5,7 +5,8 @@
 # Table interface; the table taking the focus and, on each scroll, moving it
 # to the row now at the top, and following the row cursor as a click or a key moves it;
 # then a list dialog's lines and a line's action,
-# and the dialogs named by their headings. Skipped (77) where Xvfb or the
+# and the dialogs named by their headings; Import's review read and changed.
+# Skipped (77) where Xvfb or the
 # AT-SPI bus is not installed.
 # Usage: atspi.sh PENWICK PROBE FIXTURES FOCUS-LISTENER
 set -euo pipefail
@@ -248,4 +249,51 @@ expect_same "the entry dialog's check" "('103',)" \
 entry=$(find_below /org/a11y/atspi/accessible/root dialog "Enter CHECK Data") ||
   fail "the entry dialog is not named by its heading"
 find_below "$entry" text Amount >/dev/null || fail "the amount field is not named Amount"
+
+# Import's review over the bus: each statement line read with its action, a
+# line's action changing it, Cancel leaving the register as it was. A
+# button's action runs what it opens before it answers: not waited for.
+press() {
+  gdbus call --address "$a11y" -d "$app" -o "$1" -m org.a11y.atspi.Action.DoAction 0 \
+    --timeout 2 >/dev/null 2>&1 &
+  track $!
+}
+gone() {
+  for _ in $(seq 50); do
+    find_below /org/a11y/atspi/accessible/root dialog "$1" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the dialog $1 stayed"
+}
+press "$(find_below "$entry" "push button" Cancel)" || fail "no Cancel in the entry dialog"
+gone "Enter CHECK Data"
+edit=$(find_below /org/a11y/atspi/accessible/root dialog "Double click on check Info. to Edit.")
+press "$(find_below "$edit" "push button" Finished)"
+gone "Double click on check Info. to Edit."
+cp "$fixtures/statement.ofx" "$work/statement.ofx"
+shown=$(read_line 0)
+press "$(find_below /org/a11y/atspi/accessible/root "menu item" "Import...")"
+name=$(await_below /org/a11y/atspi/accessible/root text "File name:") || fail "no file name field"
+call "$name" org.a11y.atspi.EditableText.SetTextContents "$work/statement.ofx" >/dev/null
+press "$(find_below /org/a11y/atspi/accessible/root "push button" "Open")"
+lines=$(await_below /org/a11y/atspi/accessible/root list "Statement lines") || fail "no review"
+review_lines() {
+  local line out=()
+  for line in $(children "$lines"); do out+=("$(name_of "$line")"); done
+  local IFS='|'
+  echo "${out[*]:0:3}"
+}
+expect_same "the review's lines" \
+  "2024-03-12  103  Hardware  -45.00  Add|2024-03-06  101  GROCER 101  -12.50  Add|2024-03-09  POWER CO AUTOPAY  -80.00  Add" \
+  "$(review_lines)"
+first=$(children "$lines" | sed -n 1p)
+expect_same "a line's action is taken" "(true,)" "$(call "$first" org.a11y.atspi.Action.DoAction 0)"
+for _ in $(seq 50); do [[ $(name_of "$first") == *Skip ]] && break; sleep 0.1; done
+expect_same "the line read after its action" "2024-03-12  103  Hardware  -45.00  Skip" \
+  "$(name_of "$first")"
+cancel=$(find_below /org/a11y/atspi/accessible/root "push button" "Cancel") || fail "no Cancel"
+press "$cancel"
+for _ in $(seq 50); do find_below /org/a11y/atspi/accessible/root list "Statement lines" >/dev/null || break; sleep 0.1; done
+find_below /org/a11y/atspi/accessible/root list "Statement lines" >/dev/null && fail "the review stayed"
+expect_same "the register after Cancel" "$shown" "$(read_line 0)"
 echo "at-spi: all checks passed"

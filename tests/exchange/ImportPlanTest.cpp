@@ -32,7 +32,7 @@ StatementEntry Entry(bool deposit, std::int64_t cents, CivilDate date, std::stri
 }
 
 Statement Of(std::vector<StatementEntry> entries, bool fromBank = false) {
-  return Statement{fromBank, std::move(entries)};
+  return Statement{fromBank, std::move(entries), "", ""};
 }
 
 // A check of 12.50 numbered 101 on 07/04/91 after the opening row.
@@ -41,30 +41,6 @@ Register OneCheck() {
   reg.AppendRow(CheckRow("12.50", "101"));
   RecomputeBalances(reg);
   return reg;
-}
-
-TEST(ImportPlan, MatchesSameKindAmountAndNumberWithinFourDays) {
-  struct Case {
-    const char* what;
-    StatementEntry entry;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"the same check", Entry(false, 1250, {1991, 7, 4}, "101"), true},
-      {"four days later", Entry(false, 1250, {1991, 7, 8}, "101"), true},
-      {"four days earlier, no number", Entry(false, 1250, {1991, 6, 30}), true},
-      {"five days later", Entry(false, 1250, {1991, 7, 9}, "101"), false},
-      {"another number", Entry(false, 1250, {1991, 7, 4}, "102"), false},
-      {"another amount", Entry(false, 1251, {1991, 7, 4}, "101"), false},
-      {"a deposit", Entry(true, 1250, {1991, 7, 4}), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const ImportPlan plan = PlanImport(OneCheck(), Of({c.entry}));
-    EXPECT_EQ(plan.Summary.Matched, c.matches ? 1 : 0);
-    EXPECT_EQ(plan.Summary.Added, c.matches ? 0 : 1);
-    EXPECT_EQ(plan.After.RowCount(), c.matches ? 2 : 3);
-  }
 }
 
 // Two equal checks on one day in the file are two rows: each row matches
@@ -158,25 +134,29 @@ TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
 
 class StatementImport : public fixtures::InTimeZone {};
 
-// The bank's statement: two checks and the deposit are in the register (the
-// checks get the cleared mark), two are new, the car is too large and the
-// interest unreadable; the register then ends at the statement's balance.
+// The bank's statement: check 101 and the deposit are in the register (the
+// check gets the cleared mark); the autopay of 80.00 carries no number, so
+// it is not check 102 and comes in beside it with two new lines; the car is
+// too large and the interest unreadable.
 TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
   const StatementRead read = ReadOfxStatement(ReadFixture("statement.ofx"));
   ASSERT_TRUE(read.Ok) << read.Error;
   const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), read.Read);
   EXPECT_EQ(SummaryText(plan.Summary),
-            "Added 2, matched 3 (2 marked cleared), refused 2\r\n"
+            "Added 3, matched 2 (1 marked cleared), refused 2\r\n"
             "2024-03-13 -12000.00 Used car: the amount is over 9999.99\r\n"
             "2024-03-14 Interest: the amount is 0 or cannot be read");
   const Register& reg = plan.After;
-  ASSERT_EQ(reg.RowCount(), 6);
-  EXPECT_TRUE(reg.Row(2).Cleared && reg.Row(3).Cleared);
-  EXPECT_EQ(reg.Row(5).Description, "Coffee & Cake");
-  EXPECT_EQ(reg.Row(5).Date, "03/11/24");
-  EXPECT_TRUE(reg.Row(5).Cleared);
-  EXPECT_EQ(reg.Row(6).Number, "103");
-  EXPECT_EQ(reg.Row(6).Balance, "1357.75");
+  ASSERT_EQ(reg.RowCount(), 7);
+  EXPECT_TRUE(reg.Row(2).Cleared);
+  EXPECT_FALSE(reg.Row(3).Cleared);
+  EXPECT_EQ(reg.Row(5).Description, "POWER CO AUTOPAY");
+  EXPECT_EQ(reg.Row(6).Description, "Coffee & Cake");
+  EXPECT_EQ(reg.Row(6).Date, "03/11/24");
+  EXPECT_TRUE(reg.Row(6).Cleared);
+  EXPECT_EQ(reg.Row(7).Number, "103");
+  EXPECT_EQ(reg.Row(7).Balance, "1277.75");
+  EXPECT_EQ(plan.RowOfLine, (std::vector<int>{7, 2, 5, 4, 6, 0, 0}));
 
   const ImportPlan again = PlanImport(reg, read.Read);
   EXPECT_EQ(again.Summary.Added, 0);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
 #include "Fixtures.h"
 
 namespace penwick {
@@ -79,6 +84,132 @@ TEST_F(OfxImport, AFileThatIsNotAWholeStatementSaysWhy) {
     EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
     EXPECT_TRUE(read.Read.Entries.empty());
   }
+}
+
+// Small statements written here: a bank's, a card's and an investment's,
+// each transaction as TRNTYPE, DTPOSTED, TRNAMT, FITID and NAME.
+struct Line {
+  const char* Posted;
+  const char* Amount;
+  const char* Id;
+};
+std::string Transactions(const std::vector<Line>& lines) {
+  std::string text = "<BANKTRANLIST><DTSTART>20240301<DTEND>20240331\n";
+  for (const Line& line : lines)
+    text += std::string("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>") + line.Posted + "<TRNAMT>" +
+            line.Amount + "<FITID>" + line.Id + "<NAME>Line " + line.Id + "\n</STMTTRN>\n";
+  return text + "</BANKTRANLIST>\n";
+}
+std::string BankStatement(const char* type, const char* id, const std::vector<Line>& lines) {
+  return std::string(
+             "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+             "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>121000358<ACCTID>") +
+         id + "<ACCTTYPE>" + type + "</BANKACCTFROM>\n" + Transactions(lines) +
+         "<LEDGERBAL><BALAMT>0<DTASOF>20240331</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1>\n";
+}
+std::string CardStatement(const char* id, const std::vector<Line>& lines) {
+  return std::string(
+             "<CREDITCARDMSGSRSV1><CCSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO"
+             "</STATUS><CCSTMTRS><CURDEF>USD<CCACCTFROM><ACCTID>") +
+         id + "</CCACCTFROM>\n" + Transactions(lines) +
+         "<LEDGERBAL><BALAMT>0<DTASOF>20240331</LEDGERBAL></CCSTMTRS></CCSTMTTRNRS>"
+         "</CREDITCARDMSGSRSV1>\n";
+}
+std::string Ofx(const std::string& messages) {
+  return "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+         "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
+         "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20240331"
+         "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n" +
+         messages + "</OFX>\n";
+}
+
+// The date is the one the digits write, in any zone and whatever zone the file names.
+TEST(OfxDates, AreTheCalendarDatesTheFileWrites) {
+  const std::string file = Ofx(BankStatement("CHECKING", "1234567",
+                                             {{"20240306235959.000[-8:PST]", "-1.00", "a"},
+                                              {"20240307000001[+14:LINT]", "-2.00", "b"},
+                                              {"20240308", "-3.00", "c"}}));
+  for (const char* zone : {"Pacific/Kiritimati", "America/Los_Angeles", "UTC"}) {
+    SCOPED_TRACE(zone);
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+    const StatementRead read = ReadOfxStatement(file);
+    ::unsetenv("TZ");
+    ::tzset();
+    ASSERT_TRUE(read.Ok) << read.Error;
+    ASSERT_EQ(read.Read.Entries.size(), 3u);
+    EXPECT_EQ(read.Read.Entries[0].DateText, "2024-03-06");
+    EXPECT_EQ(read.Read.Entries[1].DateText, "2024-03-07");
+    EXPECT_EQ(read.Read.Entries[2].DateText, "2024-03-08");
+    EXPECT_EQ(read.Read.Entries[0].BankId, "a");
+  }
+}
+
+TEST(OfxAmounts, AThousandsSeparatorIsReadAsOne) {
+  const StatementRead read = ReadOfxStatement(Ofx(BankStatement(
+      "CHECKING", "1", {{"20240305", "-1,234.00", "a"}, {"20240305", "1,234,567.5", "b"}})));
+  ASSERT_TRUE(read.Ok) << read.Error;
+  ASSERT_EQ(read.Read.Entries.size(), 2u);
+  EXPECT_EQ(read.Read.Entries[0].Problem, "");
+  EXPECT_EQ(read.Read.Entries[0].Cents, 123400);
+  EXPECT_FALSE(read.Read.Entries[0].IsDeposit);
+  EXPECT_EQ(read.Read.Entries[1].Cents, 123456750);
+}
+
+TEST(OfxAccounts, EachStatementOfAFileIsAnAccountToChoose) {
+  const StatementRead read =
+      ReadOfxStatement(Ofx(BankStatement("CHECKING", "0001234567", {{"20240305", "-1.00", "a"}}) +
+                           BankStatement("SAVINGS", "0009998888",
+                                         {{"20240306", "2.00", "b"}, {"20240310", "3.00", "c"}}) +
+                           CardStatement("4111000011119012", {{"20240307", "-4.00", "d"}})));
+  ASSERT_TRUE(read.Ok) << read.Error;
+  ASSERT_EQ(read.Accounts.size(), 3u);
+  EXPECT_EQ(AccountChoiceText(read.Accounts[0]),
+            "Checking ...4567, 1 transaction, 2024-03-05 to 2024-03-05");
+  EXPECT_EQ(AccountChoiceText(read.Accounts[1]),
+            "Savings ...8888, 2 transactions, 2024-03-06 to 2024-03-10");
+  EXPECT_EQ(AccountHeading(read.Accounts[2]), "Credit card ...9012");
+  EXPECT_EQ(AccountLastFour(read.Accounts[2]), "9012");
+  // A card's charge is money out, as a check is.
+  EXPECT_FALSE(read.Accounts[2].Entries.at(0).IsDeposit);
+  EXPECT_TRUE(read.Accounts[2].FromBank);
+
+  const StatementRead card =
+      ReadOfxStatement(Ofx(CardStatement("9012", {{"20240307", "-4.00", "d"}})));
+  ASSERT_TRUE(card.Ok) << card.Error;
+  EXPECT_TRUE(card.Accounts.empty());
+  EXPECT_EQ(AccountHeading(card.Read), "Credit card ...9012");
+}
+
+TEST(OfxAccounts, AnInvestmentStatementIsRefused) {
+  const std::string investment =
+      "<INVSTMTMSGSRSV1><INVSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+      "<INVSTMTRS><DTASOF>20240331<CURDEF>USD<INVACCTFROM><BROKERID>broker.example"
+      "<ACCTID>555</INVACCTFROM><INVTRANLIST><DTSTART>20240301<DTEND>20240331"
+      "<INVBANKTRAN><STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20240305<TRNAMT>10.00<FITID>i1"
+      "</STMTTRN><SUBACCTFUND>CASH</INVBANKTRAN></INVTRANLIST></INVSTMTRS></INVSTMTTRNRS>"
+      "</INVSTMTMSGSRSV1>\n";
+  const StatementRead read = ReadOfxStatement(Ofx(investment));
+  EXPECT_FALSE(read.Ok);
+  EXPECT_EQ(read.Error, kInvestmentRefusal);
+  // Beside a bank's statement the investment is passed over.
+  const StatementRead both = ReadOfxStatement(
+      Ofx(BankStatement("CHECKING", "1", {{"20240309", "-1.00", "a"}}) + investment));
+  ASSERT_TRUE(both.Ok) << both.Error;
+  EXPECT_TRUE(both.Accounts.empty());
+  ASSERT_EQ(both.Read.Entries.size(), 1u);
+  EXPECT_EQ(both.Read.Entries[0].DateText, "2024-03-09");
+}
+
+// The library's time grows with the square of the transactions: a file over
+// the bound is refused before the library reads it, naming the bound.
+TEST(OfxBounds, AFileOfTooManyTransactionsIsRefused) {
+  std::vector<Line> lines(kLargestOfxTransactions + 1, Line{"20240305", "-1.00", "x"});
+  const StatementRead read = ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", lines)));
+  EXPECT_FALSE(read.Ok);
+  EXPECT_EQ(read.Error,
+            "The file holds 12001 transactions; an OFX file of more than 12,000 is "
+            "not read (a year of one account is a few thousand).");
 }
 
 }  // namespace

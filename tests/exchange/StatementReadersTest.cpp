@@ -69,6 +69,100 @@ TEST(CsvStatement, AFileThatIsNotOneSaysWhy) {
   }
 }
 
+// Each form a bank writes, as a small file: the first line read and the
+// whole file's decimal mark and date order.
+TEST(CsvStatement, ReadsTheFormsBanksWrite) {
+  struct Case {
+    const char* what;
+    const char* content;
+    StatementEntry first;  // Date, IsDeposit, Cents, Number, Description
+    std::size_t lines;
+  };
+  const auto line = [](CivilDate date, bool deposit, std::int64_t cents, const char* number,
+                       const char* description) {
+    StatementEntry entry;
+    entry.Date = date;
+    entry.IsDeposit = deposit;
+    entry.Cents = cents;
+    entry.Number = number;
+    entry.Description = description;
+    return entry;
+  };
+  const Case cases[] = {
+      {"Debit and Credit columns, a debit without a sign",
+       "Posted Date,Payee,Debit,Credit,Balance\n03/05/2024,Grocer,12.50,,987.50\n"
+       "03/06/2024,Payroll,,500.00,1487.50\n",
+       line({2024, 3, 5}, false, 1250, "", "Grocer"), 2},
+      {"a zero in the other column, a signed debit",
+       "Date,Details,Money Out,Money In\n2024-03-05,Rent,-600.00,0.00\n",
+       line({2024, 3, 5}, false, 60000, "", "Rent"), 1},
+      {"semicolons with decimal commas, day first",
+       "Buchungstag;Booking Date;Narrative;Amount\n;05.03.2024;Miete;-1.234,56\n;06.03.2024;Lohn;"
+       "2.000,00\n",
+       line({2024, 3, 5}, false, 123456, "", "Miete"), 2},
+      {"blanks between thousands, a trailing minus",
+       "Value Date;Description;Amount\n13/03/2024;Loyer;1 234,50-\n",
+       line({2024, 3, 13}, false, 123450, "", "Loyer"), 1},
+      {"Transaction Date, Details, Check or Slip #",
+       "Details,Transaction Date,Description,Amount,Check or Slip #\n"
+       "DEBIT,03/05/2024,CHECK 1016,-42.00,1016\n",
+       line({2024, 3, 5}, false, 4200, "1016", "CHECK 1016"), 1},
+      {"tab-separated, parentheses and a currency sign",
+       "Date\tName\tAmount\tCheck No\n2024/03/05\tGrocer\t($1,012.50)\t0101\n",
+       line({2024, 3, 5}, false, 101250, "101", "Grocer"), 1},
+      {"a byte-order mark, quoted separators and line breaks, Memo as the description",
+       "\xEF\xBB\xBF\"Date\",\"Memo\",\"Amount\"\r\n\"03/05/2024\",\"Two\r\nlines; a, "
+       "b\",\"5.00\"\r\n",
+       line({2024, 3, 5}, true, 500, "", "Two  lines; a, b"), 1},
+      {"day first because one date tells",
+       "Date,Description,Withdrawal,Deposit\n05/03/2024,Early,1.00,\n25/03/2024,Late,,2.00\n",
+       line({2024, 3, 5}, false, 100, "", "Early"), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StatementRead read = ReadCsvStatement(c.content);
+    ASSERT_TRUE(read.Ok) << read.Error;
+    ASSERT_EQ(read.Read.Entries.size(), c.lines);
+    const StatementEntry& e = read.Read.Entries.front();
+    EXPECT_EQ(e.Problem, "");
+    EXPECT_EQ(e.Date, c.first.Date);
+    EXPECT_EQ(e.IsDeposit, c.first.IsDeposit);
+    EXPECT_EQ(e.Cents, c.first.Cents);
+    EXPECT_EQ(e.Number, c.first.Number);
+    EXPECT_EQ(e.Description, c.first.Description);
+  }
+}
+
+// When no date of the file tells, the locale's order reads them.
+TEST(CsvStatement, DatesThatLeaveTheOrderOpenGoByTheLocale) {
+  const char* csv = "Date,Description,Amount\n05/03/2024,A,1.00\n06/03/2024,B,2.00\n";
+  const auto firstDate = [&](const char* locale) {
+    ::setenv("LC_ALL", locale, 1);
+    const StatementRead read = ReadCsvStatement(csv);
+    ::unsetenv("LC_ALL");
+    return read.Read.Entries.at(0).Date;
+  };
+  EXPECT_EQ(firstDate("en_US.UTF-8"), (CivilDate{2024, 5, 3}));
+  EXPECT_EQ(firstDate("en_GB.UTF-8"), (CivilDate{2024, 3, 5}));
+}
+
+TEST(CsvStatement, AChosenColumnSetReadsAnUnknownHeader) {
+  const char* csv = "Wann;Was;Betrag\n05.03.2024;Miete;-600,00\n";
+  const StatementRead unknown = ReadCsvStatement(csv);
+  EXPECT_TRUE(unknown.ColumnsUnknown);
+  const CsvHeader header = ReadCsvHeader(csv, 5);
+  EXPECT_EQ(header.Names, (std::vector<std::string>{"Wann", "Was", "Betrag"}));
+  ASSERT_EQ(header.Sample.size(), 1u);
+  CsvColumns chosen;
+  chosen.Date = 0;
+  chosen.Description = 1;
+  chosen.Amount = 2;
+  const StatementRead read = ReadCsvStatement(csv, &chosen);
+  ASSERT_TRUE(read.Ok) << read.Error;
+  EXPECT_EQ(read.Read.Entries.at(0).Cents, 60000);
+  EXPECT_EQ(CsvHeaderSignature(header.Names), "wann|was|betrag|");
+}
+
 TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
   const StatementRead read = ReadQifStatement(
       "!Option:AutoSwitch\r\n"
@@ -103,7 +197,8 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
   };
   const Case cases[] = {
       {"Date,Amount\n", "A QIF file begins with a line such as \"!Type:Bank\"."},
-      {"!Type:Invst\nD1/1/24\nT5\n^\n", "The file holds no bank account's transactions"},
+      {"!Type:Invst\nD1/1/24\nT5\n^\n", kInvestmentRefusal},
+      {"!Type:Cat\nNFood\n^\n", "The file holds no bank account's transactions"},
       {"!Type:Bank\nD1/1/24\nT-5.00\n^\nD1/2/24\nT-1", "Line 5: the file ends inside a record"},
       {"!Type:Bank\nD1/1/24\nPNo amount\n^\n", "Line 2: a record has no amount (T line)."},
       {"!Type:Bank\nT-5.00\n^\n", "Line 2: a record has no date (D line)."},
@@ -114,6 +209,28 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
     EXPECT_FALSE(read.Ok);
     EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
   }
+}
+
+TEST(QifStatement, EachAccountSectionIsAnAccountToChoose) {
+  const StatementRead read = ReadQifStatement(
+      "!Option:AutoSwitch\n!Account\nNEveryday\nTBank\n^\nNVisa 9012\nTCCard\n^\n"
+      "!Clear:AutoSwitch\n"
+      "!Account\nNEveryday\nTBank\n^\n!Type:Bank\nD2021/01/05\nT-1.00\n^\nD2021/01/25\nT-2.00\n^\n"
+      "!Account\nNVisa 9012\nTCCard\n^\n!Type:CCard\nD5.1.2021\nT-3.00\n^\n");
+  ASSERT_TRUE(read.Ok) << read.Error;
+  ASSERT_EQ(read.Accounts.size(), 2u);
+  EXPECT_EQ(AccountChoiceText(read.Accounts[0]),
+            "Bank ...yday, 2 transactions, 2021-01-05 to 2021-01-25");
+  EXPECT_EQ(AccountHeading(read.Accounts[1]), "Credit card ...9012");
+  EXPECT_EQ(read.Accounts[1].Entries.at(0).Date, (CivilDate{2021, 1, 5}));
+}
+
+TEST(QifStatement, SlashedDatesTakeTheOrderOfTheWholeFile) {
+  const StatementRead read = ReadQifStatement(
+      "!Type:Bank\nD05/01/2021\nT-1.00\n^\nD25/01/2021\nT-1.00\n^\nD1/ 3' 5\nT1\n^\n");
+  ASSERT_TRUE(read.Ok) << read.Error;
+  EXPECT_EQ(read.Read.Entries.at(0).Date, (CivilDate{2021, 1, 5}));
+  EXPECT_EQ(read.Read.Entries.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file
 }
 
 }  // namespace

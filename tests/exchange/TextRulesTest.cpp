@@ -62,11 +62,51 @@ TEST(TextRules, AnAmountBothImportAndEntryTakeHasTheSameValue) {
   EXPECT_GE(both, 12);  // the table is mostly amounts both take
 }
 
+TEST(TextRules, ParseAmountTakesEitherDecimalMarkAndTheSignsBanksWrite) {
+  struct Case {
+    const char* text;
+    char mark;
+    std::optional<std::int64_t> cents;
+    bool negative;
+  };
+  const Case cases[] = {
+      {"1.234,56", ',', 123456, false},
+      {"1 234,56", ',', 123456, false},
+      {"1\xC2\xA0"
+       "234,56",
+       ',', 123456, false},
+      {"-1.234,56 \xE2\x82\xAC", ',', 123456, true},
+      {"12,5", ',', 1250, false},
+      {"1'234.50", '.', 123450, false},
+      {"12.50-", '.', 1250, true},
+      {"USD 12.50", '.', 1250, false},
+      {"\xC2\xA3"
+       "3.00",
+       '.', 300, false},
+      {"1.234,56", '.', std::nullopt, false},
+      {"1,234.56", ',', std::nullopt, false},
+      {"1.23,45", ',', std::nullopt, false},
+      {"-12.50-", '.', std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<Money> money = ParseAmount(c.text, c.mark);
+    ASSERT_EQ(money.has_value(), c.cents.has_value());
+    if (!money) continue;
+    EXPECT_EQ(money->Cents, *c.cents);
+    EXPECT_EQ(money->Negative, c.negative);
+  }
+  EXPECT_EQ(DetectDecimalMark({"1.234", "-5,50", "12"}), ',');
+  EXPECT_EQ(DetectDecimalMark({"1,234", "5.50"}), '.');
+  EXPECT_EQ(DetectDecimalMark({"1,234", "5"}), '.');
+}
+
 TEST(TextRules, CentsTextAndCheckNumbers) {
   EXPECT_EQ(CentsText(5), "0.05");
   EXPECT_EQ(CentsText(999999), "9999.99");
   EXPECT_EQ(CheckNumber(" 0104 "), "104");
-  EXPECT_EQ(CheckNumber("000"), "0");
+  EXPECT_EQ(CheckNumber("000"), "");
+  EXPECT_EQ(CheckNumber("1 2"), "");
   EXPECT_EQ(CheckNumber("XXX"), "");
   EXPECT_EQ(CheckNumber("12a"), "");
 }
@@ -86,6 +126,12 @@ TEST(TextRules, ParseFileDateReadsTheFormsFilesWrite) {
       {"1/ 5'04", DayOrder::MonthFirst, CivilDate{2004, 1, 5}},
       {"15/3/2024", DayOrder::DayFirst, CivilDate{2024, 3, 15}},
       {"15.03.2024", DayOrder::DayFirst, CivilDate{2024, 3, 15}},
+      {"5.1.2021", DayOrder::MonthFirst, CivilDate{2021, 1, 5}},  // dotted dates are day first
+      {"05.01.21", DayOrder::MonthFirst, CivilDate{2021, 1, 5}},
+      {"2021/01/05", DayOrder::DayFirst, CivilDate{2021, 1, 5}},
+      {"2021.1.5", DayOrder::MonthFirst, CivilDate{2021, 1, 5}},
+      {"1/ 3' 5", DayOrder::MonthFirst, CivilDate{2005, 1, 3}},
+      {"12/31'99", DayOrder::MonthFirst, CivilDate{2099, 12, 31}},
       {"1850-01-01", DayOrder::MonthFirst,
        CivilDate{1850, 1, 1}},  // any year: the import refuses it
       {"02/29/23", DayOrder::MonthFirst, std::nullopt},
@@ -105,6 +151,7 @@ TEST(TextRules, DetectDayOrderGoesByTheDatesThatTell) {
   EXPECT_EQ(DetectDayOrder({"5/3/2024", "3/15/2024"}), DayOrder::MonthFirst);
   EXPECT_EQ(DetectDayOrder({"5/3/2024", "6/3/2024"}), DayOrder::MonthFirst);
   EXPECT_EQ(DetectDayOrder({"15/3/2024", "3/15/2024"}), DayOrder::MonthFirst);
+  EXPECT_EQ(DetectDayOrder({"5/3/2024", "6/3/2024"}, DayOrder::DayFirst), DayOrder::DayFirst);
 }
 
 TEST(TextRules, FieldsAreUtf8WithoutControlCharacters) {

@@ -70,9 +70,10 @@ TEST_F(ThirdPartyFiles, Ofx2qifsQifMatchesTheStatementItCameFrom) {
   }
   // Not a bank's statement: the matched checks keep their marks.
   const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), qif.Read);
-  EXPECT_EQ(plan.Summary.Matched, 3);
+  // Check 102's autopay line carries no number: it is not that check.
+  EXPECT_EQ(plan.Summary.Matched, 2);
   EXPECT_EQ(plan.Summary.MarkedCleared, 0);
-  EXPECT_EQ(plan.Summary.Added, 3);  // the interest of 0.00 too
+  EXPECT_EQ(plan.Summary.Added, 4);  // the interest of 0.00 too
 }
 
 }  // namespace
