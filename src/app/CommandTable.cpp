@@ -30,6 +30,7 @@ constexpr CommandEntry kCommands[] = {
     {command::New, &New},
     {command::Save, [](CommandHost& host) { Save(host); }},
     {command::RestoreBackup, &RestoreBackup},
+    {command::Quit, &Quit},
     {command::StartNextRegister, &StartNextRegister},
     {command::Import, &Import},
     {command::Export, &Export},

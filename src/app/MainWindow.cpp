@@ -21,12 +21,6 @@
 #include "resources/PenwickResources.h"
 
 namespace penwick {
-namespace {
-
-constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
-
-}  // namespace
-
 MainWindow::MainWindow()
     : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder()) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
@@ -65,6 +59,7 @@ void MainWindow::startUp() {
   OfferRecovery(*this, RecoveryFolder());
   recovery_.CommandEnds();
   ShowItemStates(*this);
+  showChangedMark();
 }
 
 void MainWindow::Paint(fw::DeviceContext& dc) {
@@ -87,9 +82,14 @@ void MainWindow::RedrawRows() {
 void MainWindow::UpdateCaption() {
   // While there is no file, FileName() holds the file dialog's pattern, which names nothing.
   if (document_.NoFileName())
-    SetCaption(kStartCaption);
+    captionName_ = kStartCaption;
   else
-    SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
+    captionName_ = std::string(kStartCaption) + " - " + document_.FileName();
+  showChangedMark();
+}
+
+void MainWindow::showChangedMark() {
+  SetCaption(document_.Changed() ? "*" + captionName_ : captionName_);
 }
 
 int MainWindow::ScrollPosition() const {
@@ -117,6 +117,7 @@ void MainWindow::Command(int id) {
   penwick::RunCommand(id, *this);
   recovery_.CommandEnds();
   ShowItemStates(*this);
+  showChangedMark();
 }
 
 bool MainWindow::KeyDown(int key) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "Version.h"
 #include "document/Document.h"
 #include "framework/Window.h"
 #include "host/CommandHost.h"
@@ -19,6 +20,7 @@ class ScrollBar;
 namespace penwick {
 
 inline constexpr int kScrollBarId = 150;
+inline constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
 
 class MainWindow : public fw::Window, public CommandHost {
  public:
@@ -30,7 +32,7 @@ class MainWindow : public fw::Window, public CommandHost {
   // Redraws the six table lines in place from the scroll bar's position.
   void RedrawRows() override;
   // "Penwick version 0.9 - " and the file name; "Penwick version 0.9" alone
-  // while the register has no file.
+  // while the register has no file. A leading "*" while it has unsaved changes.
   void UpdateCaption() override;
   int ScrollPosition() const override;
   void SetScrollPosition(int position) override;
@@ -58,10 +60,14 @@ class MainWindow : public fw::Window, public CommandHost {
   // Once the window is on the screen: the file of the command line, then
   // the recovery copies left by Penwicks that ended.
   void startUp();
+  // The caption UpdateCaption named last, with "*" in front while the
+  // register has changes; after every command, as the changed flag moves.
+  void showChangedMark();
 
   Document document_;
   RecoveryKeeper recovery_;
   std::string startFile_;
+  std::string captionName_ = kStartCaption;
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
 };

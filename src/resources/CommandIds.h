@@ -23,6 +23,7 @@ inline constexpr int StartNextRegister = 305;
 inline constexpr int Import = 306;
 inline constexpr int Export = 307;
 inline constexpr int RestoreBackup = 308;
+inline constexpr int Quit = 309;
 inline constexpr int PrinterSetup = 400;
 inline constexpr int PrintReport = 401;
 inline constexpr int PrintRegister = 402;

@@ -28,6 +28,8 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "Start Ne&xt Register...", command::StartNextRegister},
     {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Item, "&About", command::About},
+    {MenuEntry::Separator, nullptr, 0},
+    {MenuEntry::Item, "&Quit", command::Quit, "Ctrl+Q"},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Popup, "&Transaction", 0},
     {MenuEntry::Item, "&Add Check...", command::AddCheck},
