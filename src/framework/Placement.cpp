@@ -1,7 +1,11 @@
 #include "Placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -66,6 +70,27 @@ bool OnScreen(const QWidget* widget) {
   const QWidget* window = widget ? widget->window() : nullptr;
   const QWindow* handle = window ? window->windowHandle() : nullptr;
   return window && window->isVisible() && handle && handle->isExposed();
+}
+
+void PlaceOver(QWidget* window, QWidget* owner) {
+  QWidget* ownerWindow = owner ? owner->window() : nullptr;
+  if (!window || !ownerWindow) return;
+  const auto place = [window = QPointer<QWidget>(window), ownerWindow = QPointer<QWidget>(ownerWindow)] {
+    if (!window || !ownerWindow) return;
+    const QRect over = ownerWindow->frameGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(over.center());
+    if (const QScreen* screen = ownerWindow->screen()) {
+      const QRect area = screen->availableGeometry();
+      frame.moveRight(std::min(frame.right(), area.right()));
+      frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+      frame.moveLeft(std::max(frame.left(), area.left()));
+      frame.moveTop(std::max(frame.top(), area.top()));
+    }
+    window->move(frame.topLeft());
+  };
+  place();
+  if (!OnScreen(ownerWindow)) WhenOnScreen(ownerWindow, place);
 }
 
 }  // namespace fw
