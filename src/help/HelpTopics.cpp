@@ -58,9 +58,10 @@ constexpr HelpTopic kTopics[] = {
      "importing the same file again adds\r\n"
      "nothing."},
     {"File|Export",
-     "Writes the register as CSV, QIF or a\r\n"
-     "journal for hledger and ledger, as the\r\n"
-     "type chosen or the file's extension says."},
+     "Writes the register as CSV, QIF, a journal\r\n"
+     "for hledger and ledger, or the PDF of its\r\n"
+     "printed pages, as the type chosen or the\r\n"
+     "file's extension says."},
     {"File|Start Next Register",
      "When the register is full: writes a new\r\n"
      "register that opens with the cleared\r\n"
