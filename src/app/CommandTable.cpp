@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "chart/ChartCommands.h"
 #include "edit/EditCommands.h"
 #include "exchange/ExchangeCommands.h"
 #include "file/FileCommands.h"
@@ -24,6 +25,7 @@ constexpr CommandEntry kCommands[] = {
     {command::Redo, &Redo},
     {command::Find, &Find},
     {command::FindNext, &FindNext},
+    {command::BalanceChart, &BalanceChart},
     {command::Reconcile, &Reconcile},
     {command::SaveAs, [](CommandHost& host) { SaveAs(host); }},
     {command::Open, &Open},

@@ -8,6 +8,7 @@
 #include "ItemStates.h"
 #include "RegisterTable.h"
 #include "Version.h"
+#include "chart/ChartCommands.h"
 #include "core/RecoveryCopy.h"
 #include "file/FileCommands.h"
 #include "framework/Clock.h"
@@ -60,6 +61,7 @@ void MainWindow::startUp() {
   recovery_.CommandEnds();
   ShowItemStates(*this);
   showChangedMark();
+  RefreshBalanceCharts();
 }
 
 void MainWindow::Paint(fw::DeviceContext& dc) {
@@ -77,6 +79,7 @@ void MainWindow::RedrawRows() {
   fw::DeviceContext dc = GetDC();
   table::RedrawRows(dc, document_.Reg(), topRow_);
   fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_);
+  RefreshBalanceCharts();
 }
 
 void MainWindow::UpdateCaption() {
@@ -118,6 +121,7 @@ void MainWindow::Command(int id) {
   recovery_.CommandEnds();
   ShowItemStates(*this);
   showChangedMark();
+  RefreshBalanceCharts();
 }
 
 bool MainWindow::KeyDown(int key) {

@@ -14,6 +14,7 @@ inline constexpr int Undo = 206;
 inline constexpr int Redo = 207;
 inline constexpr int Find = 208;
 inline constexpr int FindNext = 209;
+inline constexpr int BalanceChart = 214;
 inline constexpr int Reconcile = 250;
 inline constexpr int SaveAs = 301;
 inline constexpr int Open = 302;

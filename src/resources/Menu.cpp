@@ -1,5 +1,5 @@
 // Menu resource 399: the File and Transaction pop-ups, then Reconcile, the
-// Edit pop-up and HELP! on the menu bar itself (the backspace puts HELP! at
+// Edit and View pop-ups and HELP! on the menu bar itself (the backspace puts HELP! at
 // its right end). The Edit pop-up stands after Reconcile, so that every
 // keyboard path to the classic items stays as it was. The desktop's usual
 // keys stand beside the items they run.
@@ -46,6 +46,9 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Item, "&Find...", command::Find, "Ctrl+F"},
     {MenuEntry::Item, "Find &Next", command::FindNext, "F3"},
+    {MenuEntry::EndPopup, nullptr, 0},
+    {MenuEntry::Popup, "&View", 0},
+    {MenuEntry::Item, "&Balance Chart", command::BalanceChart},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Item, "\b HELP!", command::Help, "F1"},
 };

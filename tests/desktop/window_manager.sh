@@ -113,7 +113,7 @@ check() {
       titled "$1" "$2"
       main_window=$2
       ;;
-    help)
+    help | chart)
       # A window of its own, not a box: it opens centred over the main
       # window (up or down as far as the screen lets it).
       titled "$1" "$2"
@@ -122,7 +122,7 @@ check() {
       local middle=$((x + width / 2))
       geometry "$main_window"
       ((middle - (x + width / 2) <= 8 && x + width / 2 - middle <= 8)) ||
-        fail "help: its middle ($middle) is not over the main window's ($((x + width / 2)))"
+        fail "$1: its middle ($middle) is not over the main window's ($((x + width / 2)))"
       ;;
     *) fail "handed an unknown window $1" ;;
   esac
@@ -152,7 +152,7 @@ done
 wait "$pid" 2>/dev/null
 untrack "$pid"
 grep -q "^scenario passed" "$work/result" || fail "$(cat "$work/result" "$work/errors")"
-[[ ${checked[*]} == "about menu-about unreadable main input clear cancelled help" ]] ||
+[[ ${checked[*]} == "about menu-about unreadable main input clear cancelled help chart" ]] ||
   fail "checked only: ${checked[*]}"
 ((status == 0)) && echo "window manager: all checks passed (${checked[*]})"
 exit $status
