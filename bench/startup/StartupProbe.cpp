@@ -160,10 +160,11 @@ std::optional<Run> RunOnce(Display* display, const Program& program) {
       const auto later = pressed + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(kMapTimeoutSeconds));
       if (WaitForTopLevelMap(display, root, later)) {
-        run->afterEnterMs = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+        run->afterEnterMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
       } else {
-        std::fprintf(stderr, "%s: no second window within %.0f s of Enter\n",
-                     program.name.c_str(), kMapTimeoutSeconds);
+        std::fprintf(stderr, "%s: no second window within %.0f s of Enter\n", program.name.c_str(),
+                     kMapTimeoutSeconds);
         run.reset();
       }
     }
@@ -250,10 +251,12 @@ int main(int argc, char** argv) {
               "min", "max");
   for (const Program& program : programs) PrintRow(program);
   if (const Program& first = programs.front(); first.thenEnter) {
-    const auto [low, high] = std::minmax_element(first.afterEnterMs.begin(), first.afterEnterMs.end());
-    std::printf("%s: from Enter in its first window to the next window's map: median %.1f ms "
-                "(min %.1f, max %.1f)\n",
-                first.name.c_str(), Median(first.afterEnterMs), *low, *high);
+    const auto [low, high] =
+        std::minmax_element(first.afterEnterMs.begin(), first.afterEnterMs.end());
+    std::printf(
+        "%s: from Enter in its first window to the next window's map: median %.1f ms "
+        "(min %.1f, max %.1f)\n",
+        first.name.c_str(), Median(first.afterEnterMs), *low, *high);
   }
   for (std::size_t k = 1; k < programs.size(); ++k) {
     std::printf("%s / %s, ratio of medians: start-up %.3f, memory %.3f\n", programs[0].name.c_str(),

@@ -57,7 +57,8 @@ void DrawSteps(QPainter& painter, const ChartLayout& layout, const BalanceSeries
 // Draws `label` centred at `x`, moved inside the window where it would stand over an edge.
 void CentredLabel(QPainter& painter, int x, int baseline, const QString& label) {
   const int width = painter.fontMetrics().horizontalAdvance(label);
-  const int right = painter.device()->width() / static_cast<int>(painter.device()->devicePixelRatio()) - 2;
+  const int right =
+      painter.device()->width() / static_cast<int>(painter.device()->devicePixelRatio()) - 2;
   painter.drawText(std::clamp(x - width / 2, 2, std::max(right - width, 2)), baseline, label);
 }
 

@@ -43,7 +43,8 @@ QString AmountLabel(std::int64_t cents) {
 }
 
 int ChartLayout::X(qint64 day) const {
-  const double share = static_cast<double>(day - FirstDay) / static_cast<double>(LastDay - FirstDay);
+  const double share =
+      static_cast<double>(day - FirstDay) / static_cast<double>(LastDay - FirstDay);
   return Plot.left() + static_cast<int>(std::lround(share * (Plot.width() - 1)));
 }
 

@@ -23,9 +23,9 @@ struct ChartLayout {
   qint64 LastDay = 0;
   std::int64_t LowCents = 0;
   std::int64_t HighCents = 0;
-  std::vector<QDate> Months;                 // the ticks on the time axis
-  int MonthLabelEvery = 1;                   // a label at every n-th tick
-  std::vector<std::int64_t> AmountTicks;     // round amounts, zero among them
+  std::vector<QDate> Months;              // the ticks on the time axis
+  int MonthLabelEvery = 1;                // a label at every n-th tick
+  std::vector<std::int64_t> AmountTicks;  // round amounts, zero among them
   bool TodayShown = false;
   qint64 Today = 0;
 

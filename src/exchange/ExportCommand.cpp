@@ -39,11 +39,10 @@ ExportType typeFor(const std::string& path, int chosen) {
 
 void Export(CommandHost& host) {
   const Document& doc = host.Doc();
-  const std::vector<fw::FileType> types = {
-      {"CSV", "*.csv"},
-      {"QIF", "*.qif"},
-      {"Journal (hledger, ledger)", "*.journal *.ledger"},
-      {"PDF (the printed register)", "*.pdf"}};
+  const std::vector<fw::FileType> types = {{"CSV", "*.csv"},
+                                           {"QIF", "*.qif"},
+                                           {"Journal (hledger, ledger)", "*.journal *.ledger"},
+                                           {"PDF (the printed register)", "*.pdf"}};
   // Beside the register, under its name, when it has a file.
   std::string path = "*.csv";
   if (!doc.NoFileName())

@@ -41,7 +41,6 @@ class DeviceContext {
   QPainter& Painter();
 
  private:
-
   Surface* surface_;
   QColor textColor_ = Qt::black;
   QColor background_ = Qt::white;

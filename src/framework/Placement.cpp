@@ -72,25 +72,33 @@ bool OnScreen(const QWidget* widget) {
   return window && window->isVisible() && handle && handle->isExposed();
 }
 
+namespace {
+
+void CentreOver(QWidget& window, const QWidget& owner) {
+  const QRect over = owner.frameGeometry();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(over.center());
+  if (const QScreen* screen = owner.screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
 void PlaceOver(QWidget* window, QWidget* owner) {
   QWidget* ownerWindow = owner ? owner->window() : nullptr;
   if (!window || !ownerWindow) return;
-  const auto place = [window = QPointer<QWidget>(window), ownerWindow = QPointer<QWidget>(ownerWindow)] {
-    if (!window || !ownerWindow) return;
-    const QRect over = ownerWindow->frameGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(over.center());
-    if (const QScreen* screen = ownerWindow->screen()) {
-      const QRect area = screen->availableGeometry();
-      frame.moveRight(std::min(frame.right(), area.right()));
-      frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-      frame.moveLeft(std::max(frame.left(), area.left()));
-      frame.moveTop(std::max(frame.top(), area.top()));
-    }
-    window->move(frame.topLeft());
-  };
-  place();
-  if (!OnScreen(ownerWindow)) WhenOnScreen(ownerWindow, place);
+  CentreOver(*window, *ownerWindow);
+  if (OnScreen(ownerWindow)) return;
+  WhenOnScreen(ownerWindow,
+               [moved = QPointer<QWidget>(window), over = QPointer<QWidget>(ownerWindow)] {
+                 if (moved && over) CentreOver(*moved, *over);
+               });
 }
 
 }  // namespace fw

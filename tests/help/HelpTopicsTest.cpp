@@ -29,7 +29,8 @@ constexpr int kTopicTextId = 204;
 QRect TextArea(const QLabel& label) {
   const int margin = label.margin();
   int indent = label.indent();
-  if (indent < 0) indent = label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2 : 0;
+  if (indent < 0)
+    indent = label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2 : 0;
   return label.contentsRect().adjusted(margin + indent, margin, -margin, -margin);
 }
 
@@ -108,7 +109,7 @@ TEST_F(HelpTopicsTest, LaterTopicsAreBrokenToFitTheTextBox) {
     const QStringList lines = LinesOf(topic.text);
     bool fits = lines.size() * metrics.lineSpacing() <= height;
     for (qsizetype l = 0; l < lines.size(); ++l) {
-      const QString line = lines[l];
+      const QString& line = lines[l];
       if (metrics.horizontalAdvance(line.trimmed()) > width) fits = false;
       // A break must be needed: the next line's first word would not fit.
       if (l + 1 == lines.size() || line.trimmed().isEmpty() || lines[l + 1].trimmed().isEmpty())
