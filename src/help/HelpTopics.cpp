@@ -79,8 +79,8 @@ constexpr HelpTopic kTopics[] = {
      "\r\n"
      "Find (Ctrl+F) looks for a text in the\r\n"
      "number, date, description, amounts and\r\n"
-     "balance of each row, after the row at the\r\n"
-     "top, and brings the row it finds to the top.\r\n"
+     "balance of the rows after the top one,\r\n"
+     "and brings the row it finds to the top.\r\n"
      "Find Next (F3) goes on."},
     {"File|Backups",
      "Each save keeps what it replaces as a\r\n"
@@ -103,12 +103,12 @@ constexpr HelpTopic kTopics[] = {
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
      "Register, Ctrl+Q Quit, F1 HELP!\r\n"
-     "Ctrl+Z Undo, Ctrl+Y Redo, Ctrl+F Find, F3\r\n"
-     "Find Next.\r\n"
+     "Ctrl+Z Undo, Ctrl+Y Redo, Ctrl+F Find,\r\n"
+     "F3 Find Next.\r\n"
      "In a list, Enter or Space on the selected\r\n"
      "line does what a double click on it does.\r\n"
-     "Dates are typed as 12/31/91, 12/31/1991\r\n"
-     "or 1/2/91.\r\n"
+     "Dates are typed as 12/31/91,\r\n"
+     "12/31/1991 or 1/2/91.\r\n"
      "In this window Enter shows the topic and\r\n"
      "Escape closes the window."},
     {"Screen Reader",

@@ -109,6 +109,9 @@ TEST(ChartLayout, ZeroAlwaysInsideTodayWithinTwoMonthsAndMonthTicks) {
 class ChartWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The application's fonts, as fw::Application sets them.
+    fw::LoadFonts();
+    QApplication::setFont(fw::DesktopFont());
     host_.document.Reg() = RegisterOf(kMarch);
     ASSERT_TRUE(host_.window.Create());
     chart_ = new ChartWindow(host_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/Controls.h"
+#include "framework/Fonts.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
 #include "host/StandInHost.h"
@@ -76,6 +77,9 @@ std::string Reflowed(const QStringList& lines, const QFontMetrics& metrics, int 
 class HelpTopicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The application's fonts, as fw::Application sets them.
+    fw::LoadFonts();
+    QApplication::setFont(fw::DesktopFont());
     ASSERT_TRUE(host_.window.Create());
     help_ = new HelpWindow(&host_.window);
     ASSERT_TRUE(help_->Create());

@@ -266,9 +266,11 @@ TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
   // What the printer font lacks is drawn by fonts that have it, not as
-  // boxes: the Hebrew by DejaVu Sans, the CJK by Noto, the emoji in colour.
+  // boxes: the Hebrew by DejaVu Sans (or by Noto's Hebrew where the machine
+  // has it), the CJK by Noto, the emoji in colour.
   const QStringList fonts = printtest::EmbeddedFonts(capturedPdf(job.id));
-  EXPECT_TRUE(fonts.contains("DejaVuSans")) << fonts.join(' ').toStdString();
+  EXPECT_TRUE(fonts.contains("DejaVuSans") || !fonts.filter("NotoSansHebrew").isEmpty())
+      << fonts.join(' ').toStdString();
   EXPECT_FALSE(fonts.filter("CJK").isEmpty()) << fonts.join(' ').toStdString();
   const QImage page = printtest::PageImage(capturedPdf(job.id), 1, 100);
   ASSERT_FALSE(page.isNull());
