@@ -39,4 +39,5 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/main-window.png
               ${PROJECT_SOURCE_DIR}/docs/row-cursor.png
               ${PROJECT_SOURCE_DIR}/docs/printed-register.png
               ${PROJECT_SOURCE_DIR}/docs/abort-dialog.png
+              ${PROJECT_SOURCE_DIR}/docs/balance-chart.png
         DESTINATION ${docdir}/docs)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of Penwick beside a bare Qt window with three menus, both built in
-# this tree with the same flags: builds them, starts a private X server (no
+# this tree with the same flags, and the time from Enter in Penwick's About
+# box to its main window: builds them, starts a private X server (no
 # window manager, no TCP) on a display of PENWICK_DISPLAYS, runs the probe
 # and stops the server again.
 #   scripts/bench-startup.sh [--rounds N]
@@ -20,5 +21,5 @@ trap cleanup EXIT
 use_runtime_folder "$work"
 
 claim_display "$work" -screen 0 1024x768x24 || exit 1
-DISPLAY=$display "$build/bench/penwick-startup-probe" "$@" \
+DISPLAY=$display "$build/bench/penwick-startup-probe" --then-enter "$@" \
   penwick="$build/src/app/penwick" bare-qt="$build/bench/penwick-bare-window"

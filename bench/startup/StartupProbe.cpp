@@ -1,7 +1,8 @@
 // penwick-startup-probe: how long programs take to put their first top-level
 // window on the screen, and how much memory they hold a second later.
 //
-//   penwick-startup-probe [--rounds N] NAME=PROGRAM NAME=PROGRAM...   (31 rounds by default)
+//   penwick-startup-probe [--rounds N] [--then-enter] NAME=PROGRAM NAME=PROGRAM...
+//   (31 rounds by default)
 //
 // Runs on the X display in DISPLAY (a private server with no window manager,
 // so that nothing but the program itself decides when its window maps). The
@@ -9,8 +10,12 @@
 // the first MapNotify of a child of the root is seen without polling. Each run
 // gets a fresh empty HOME. The programs take turns (in alternating order) for
 // every round after one warm-up run each, and the first program is compared
-// with each of the others by the ratio of the medians.
+// with each of the others by the ratio of the medians. With --then-enter the
+// first program's first window is a box (Penwick's About box): once its
+// memory is read, Enter is sent to it (as its OK) and the time to the next
+// top-level window's map (the main window) is kept as well.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/stat.h>
@@ -38,11 +43,14 @@ struct Program {
   std::string path;
   std::vector<double> startMs;
   std::vector<double> rssMiB;
+  bool thenEnter = false;
+  std::vector<double> afterEnterMs;
 };
 
 struct Run {
   double startMs = 0;
   double rssMiB = 0;
+  double afterEnterMs = 0;
 };
 
 constexpr double kMapTimeoutSeconds = 20;
@@ -76,17 +84,17 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-// Waits for the next MapNotify of a top-level window; false on timeout.
-bool WaitForTopLevelMap(Display* display, Window root, Clock::time_point deadline) {
+// Waits for the next MapNotify of a top-level window: the window; 0 on timeout.
+Window WaitForTopLevelMap(Display* display, Window root, Clock::time_point deadline) {
   const int fd = ConnectionNumber(display);
   for (;;) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && event.xmap.event == root) return true;
+      if (event.type == MapNotify && event.xmap.event == root) return event.xmap.window;
     }
     const auto left = deadline - Clock::now();
-    if (left <= Clock::duration::zero()) return false;
+    if (left <= Clock::duration::zero()) return 0;
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
     timeval timeout{static_cast<time_t>(micros / 1000000),
                     static_cast<suseconds_t>(micros % 1000000)};
@@ -95,6 +103,24 @@ bool WaitForTopLevelMap(Display* display, Window root, Clock::time_point deadlin
     FD_SET(fd, &readable);
     select(fd + 1, &readable, nullptr, nullptr, &timeout);
   }
+}
+
+// Enter, pressed and let go, sent to `window` (which has the focus: no
+// window manager gives it elsewhere).
+void PressEnter(Display* display, Window window) {
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XEvent event{};
+  event.xkey.display = display;
+  event.xkey.window = window;
+  event.xkey.root = DefaultRootWindow(display);
+  event.xkey.same_screen = True;
+  event.xkey.keycode = XKeysymToKeycode(display, XK_Return);
+  for (const int type : {KeyPress, KeyRelease}) {
+    event.xkey.type = type;
+    event.xkey.time = CurrentTime;
+    XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+  }
+  XFlush(display);
 }
 
 std::optional<Run> RunOnce(Display* display, const Program& program) {
@@ -124,10 +150,24 @@ std::optional<Run> RunOnce(Display* display, const Program& program) {
   std::optional<Run> run;
   const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(kMapTimeoutSeconds));
-  if (WaitForTopLevelMap(display, root, deadline)) {
+  if (const Window first = WaitForTopLevelMap(display, root, deadline)) {
     const Clock::time_point mapped = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run = Run{std::chrono::duration<double, std::milli>(mapped - start).count(), ResidentMiB(pid)};
+    if (program.thenEnter) {
+      const Clock::time_point pressed = Clock::now();
+      PressEnter(display, first);
+      const auto later = pressed + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(kMapTimeoutSeconds));
+      if (WaitForTopLevelMap(display, root, later)) {
+        run->afterEnterMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+      } else {
+        std::fprintf(stderr, "%s: no second window within %.0f s of Enter\n", program.name.c_str(),
+                     kMapTimeoutSeconds);
+        run.reset();
+      }
+    }
   } else {
     std::fprintf(stderr, "%s: no window mapped within %.0f s\n", program.name.c_str(),
                  kMapTimeoutSeconds);
@@ -154,7 +194,9 @@ void PrintRow(const Program& p) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: penwick-startup-probe [--rounds N] NAME=PROGRAM NAME=PROGRAM...\n");
+  std::fprintf(stderr,
+               "usage: penwick-startup-probe [--rounds N] [--then-enter] NAME=PROGRAM "
+               "NAME=PROGRAM...\n");
   return 2;
 }
 
@@ -162,18 +204,22 @@ int Usage() {
 
 int main(int argc, char** argv) {
   int rounds = 31;
+  bool thenEnter = false;
   std::vector<Program> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--rounds" && i + 1 < argc) {
       rounds = std::atoi(argv[++i]);
+    } else if (arg == "--then-enter") {
+      thenEnter = true;
     } else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0) {
-      programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
+      programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, false, {}});
     } else {
       return Usage();
     }
   }
   if (programs.size() < 2 || rounds < 1) return Usage();
+  programs.front().thenEnter = thenEnter;
 
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -192,6 +238,7 @@ int main(int argc, char** argv) {
       if (!run) return 1;
       program.startMs.push_back(run->startMs);
       program.rssMiB.push_back(run->rssMiB);
+      if (program.thenEnter) program.afterEnterMs.push_back(run->afterEnterMs);
     }
   }
   XCloseDisplay(display);
@@ -203,6 +250,14 @@ int main(int argc, char** argv) {
   std::printf("%-14s %9s %7s %7s   %9s %7s %7s\n", "program", "median ms", "min", "max", "RSS MiB",
               "min", "max");
   for (const Program& program : programs) PrintRow(program);
+  if (const Program& first = programs.front(); first.thenEnter) {
+    const auto [low, high] =
+        std::minmax_element(first.afterEnterMs.begin(), first.afterEnterMs.end());
+    std::printf(
+        "%s: from Enter in its first window to the next window's map: median %.1f ms "
+        "(min %.1f, max %.1f)\n",
+        first.name.c_str(), Median(first.afterEnterMs), *low, *high);
+  }
   for (std::size_t k = 1; k < programs.size(); ++k) {
     std::printf("%s / %s, ratio of medians: start-up %.3f, memory %.3f\n", programs[0].name.c_str(),
                 programs[k].name.c_str(), Median(programs[0].startMs) / Median(programs[k].startMs),

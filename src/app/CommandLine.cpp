@@ -18,8 +18,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--") {
       options = false;
     } else if (arg == "--export") {
-      if (i + 1 >= args.size() || !ExportFormatNamed(args[i + 1]))
-        return {CommandLine::Action::Misuse, {}, "--export takes csv, qif or journal"};
+      if (i + 1 >= args.size() || (!ExportFormatNamed(args[i + 1]) && args[i + 1] != kPdfFormat))
+        return {CommandLine::Action::Misuse, {}, "--export takes csv, qif, journal or pdf"};
       if (line.What == CommandLine::Action::Export)
         return {CommandLine::Action::Misuse, {}, "only one --export can be given"};
       line.What = CommandLine::Action::Export;
@@ -67,16 +67,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "Usage: penwick [--] [FILE]\n"
-         "       penwick --export csv|qif|journal [--] FILE\n"
+         "       penwick --export csv|qif|journal|pdf [--] FILE\n"
          "       penwick --import-plan|--import STATEMENT [--account LAST4] [--] FILE\n"
          "A personal check register.\n"
          "\n"
          "Starts Penwick and, when FILE is given, opens that register file (*.pwk)\n"
          "once the About box has been closed, as File > Open does.\n"
          "\n"
-         "  --export FORMAT  write the register FILE to standard output as CSV, QIF\n"
-         "                   or a journal for hledger and ledger, and exit; needs\n"
-         "                   no display\n"
+         "  --export FORMAT  write the register FILE to standard output as CSV, QIF,\n"
+         "                   a journal for hledger and ledger, or PDF (the pages\n"
+         "                   Print Register prints), and exit; needs no display\n"
          "  --import-plan STATEMENT  print what importing the statement (.ofx, .qfx,\n"
          "                   .qif, .csv) into the register FILE would do, a line\n"
          "                   each, tab-separated; change nothing\n"

@@ -24,10 +24,13 @@ struct CommandLine {
   Action What = Action::Run;
   std::string File;  // absolute path
   std::string Message;
-  std::string Format = {};     // Export's: csv, qif or journal
+  std::string Format = {};     // Export's: csv, qif, journal or pdf
   std::string Statement = {};  // Import's statement file
   std::string Account = {};    // --account: the last four characters of the account to import
 };
+
+// --export's name for the printed register's pages.
+inline constexpr const char* kPdfFormat = "pdf";
 
 // `args` without the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "chart/ChartCommands.h"
 #include "edit/EditCommands.h"
 #include "exchange/ExchangeCommands.h"
 #include "file/FileCommands.h"
@@ -28,12 +29,14 @@ constexpr CommandEntry kCommands[] = {
     {command::DeleteRow, &DeleteRow},
     {command::ToggleCleared, &ToggleCleared},
     {command::EditDeposit, &EditDeposit},
+    {command::BalanceChart, &BalanceChart},
     {command::Reconcile, &Reconcile},
     {command::SaveAs, [](CommandHost& host) { SaveAs(host); }},
     {command::Open, &Open},
     {command::New, &New},
     {command::Save, [](CommandHost& host) { Save(host); }},
     {command::RestoreBackup, &RestoreBackup},
+    {command::Quit, &Quit},
     {command::StartNextRegister, &StartNextRegister},
     {command::Import, &Import},
     {command::Export, &Export},

@@ -10,6 +10,7 @@
 #include "ItemStates.h"
 #include "RegisterTable.h"
 #include "Version.h"
+#include "chart/ChartCommands.h"
 #include "file/FileCommands.h"
 #include "framework/Clock.h"
 #include "framework/Controls.h"
@@ -25,12 +26,6 @@
 #include "storage/RecoveryCopy.h"
 
 namespace penwick {
-namespace {
-
-constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
-
-}  // namespace
-
 MainWindow::MainWindow()
     : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder()) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
@@ -69,6 +64,8 @@ void MainWindow::startUp() {
   OfferRecovery(*this, RecoveryFolder());
   recovery_.CommandEnds();
   ShowItemStates(*this);
+  showChangedMark();
+  RefreshBalanceCharts();
 }
 
 void MainWindow::Paint(fw::DeviceContext& dc) {
@@ -97,6 +94,7 @@ void MainWindow::ShowCursorAndCells(fw::DeviceContext& dc) {
   // while the current row is out of view.
   fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
                     std::max(line, 0));
+  RefreshBalanceCharts();
 }
 
 void MainWindow::SetCurrentRow(int row) {
@@ -133,9 +131,14 @@ void MainWindow::MoveCursorTo(int row) {
 void MainWindow::UpdateCaption() {
   // While there is no file, FileName() holds the file dialog's pattern, which names nothing.
   if (document_.NoFileName())
-    SetCaption(kStartCaption);
+    captionName_ = kStartCaption;
   else
-    SetCaption(std::string(kStartCaption) + " - " + document_.FileName());
+    captionName_ = std::string(kStartCaption) + " - " + document_.FileName();
+  showChangedMark();
+}
+
+void MainWindow::showChangedMark() {
+  SetCaption(document_.Changed() ? "*" + captionName_ : captionName_);
 }
 
 int MainWindow::ScrollPosition() const {
@@ -163,6 +166,8 @@ void MainWindow::Command(int id) {
   penwick::RunCommand(id, *this);
   recovery_.CommandEnds();
   ShowItemStates(*this);
+  showChangedMark();
+  RefreshBalanceCharts();
 }
 
 bool MainWindow::KeyDown(int key) {

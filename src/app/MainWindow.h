@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "Version.h"
 #include "document/Document.h"
 #include "framework/Window.h"
 #include "host/CommandHost.h"
@@ -20,6 +21,7 @@ class ScrollBar;
 namespace penwick {
 
 inline constexpr int kScrollBarId = 150;
+inline constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
 
 class MainWindow : public fw::Window, public CommandHost {
  public:
@@ -31,7 +33,7 @@ class MainWindow : public fw::Window, public CommandHost {
   // Redraws the six table lines in place from the scroll bar's position.
   void RedrawRows() override;
   // "Penwick version 0.9 - " and the file name; "Penwick version 0.9" alone
-  // while the register has no file.
+  // while the register has no file. A leading "*" while it has unsaved changes.
   void UpdateCaption() override;
   int ScrollPosition() const override;
   void SetScrollPosition(int position) override;
@@ -82,10 +84,14 @@ class MainWindow : public fw::Window, public CommandHost {
   // current line for assistive technologies.
   void ShowCursorAndCells(fw::DeviceContext& dc);
   void OpenRowMenu(QPoint at);
+  // The caption UpdateCaption named last, with "*" in front while the
+  // register has changes; after every command, as the changed flag moves.
+  void showChangedMark();
 
   Document document_;
   RecoveryKeeper recovery_;
   std::string startFile_;
+  std::string captionName_ = kStartCaption;
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
   int currentRow_ = 0;

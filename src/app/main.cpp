@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 #include "CommandLine.h"
 #include "CommandLineImport.h"
@@ -8,6 +11,7 @@
 #include "exchange/StatementReading.h"
 #include "framework/Clock.h"
 #include "storage/RegisterFileIo.h"
+#include "print/RegisterPdf.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ int answer(const penwick::CommandLine& line) {
 
 // --export: the register file in another program's format on standard
 // output; a file that cannot be read is told on standard error (status 1).
-int exportFile(const penwick::CommandLine& line) {
+int exportFile(const penwick::CommandLine& line, char** argv) {
   penwick::Register reg;
   const penwick::ReadResult read = penwick::LoadRegisterFile(line.File, reg);
   if (!read.Ok) {
@@ -32,10 +36,32 @@ int exportFile(const penwick::CommandLine& line) {
     return 1;
   }
   reg.SetRegisterOpen(reg.RowCount() > 0);
-  // The journal's date for rows when no row has one.
-  const QDate today = fw::clock::Today();
-  const std::string text = penwick::ExportText(*penwick::ExportFormatNamed(line.Format), reg,
-                                               {today.year(), today.month(), today.day()});
+  std::string text;
+  if (line.Format == penwick::kPdfFormat) {
+    // The printer font is laid out without a display, and with a runtime
+    // folder of its own where the session has none, which Qt would name on
+    // standard error.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir runtime(QDir::tempPath() + "/penwick-runtime-XXXXXX");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+      qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    int qtArgc = 1;
+    const QApplication qt(qtArgc, argv);
+    // Names the pages' creator, as in a printed job.
+    const penwick::PenwickApplication app;
+    penwick::Result<std::string> pages = penwick::RegisterPdf(reg, nullptr);
+    if (!pages) {
+      std::fprintf(stderr, "penwick: cannot export %s: %s\n", line.File.c_str(),
+                   pages.Error().c_str());
+      return 1;
+    }
+    text = std::move(pages.Value());
+  } else {
+    // The journal's date for rows when no row has one.
+    const QDate today = fw::clock::Today();
+    text = penwick::ExportText(*penwick::ExportFormatNamed(line.Format), reg,
+                               {today.year(), today.month(), today.day()});
+  }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     std::perror("penwick: cannot write the export");
     return 1;
@@ -48,7 +74,7 @@ int exportFile(const penwick::CommandLine& line) {
 int main(int argc, char** argv) {
   const penwick::CommandLine line =
       penwick::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (line.What == penwick::CommandLine::Action::Export) return exportFile(line);
+  if (line.What == penwick::CommandLine::Action::Export) return exportFile(line, argv);
   if (line.What == penwick::CommandLine::Action::Import ||
       line.What == penwick::CommandLine::Action::ImportPlan)
     return penwick::RunImportFromCommandLine(line);

@@ -21,8 +21,12 @@ std::int64_t BankBalanceCents(std::string_view text) {
 }
 
 ClearedBalance SumClearedBalance(const Register& reg) {
+  return SumClearedBalanceThrough(reg, kRowSlots);
+}
+
+ClearedBalance SumClearedBalanceThrough(const Register& reg, int lastRow) {
   ClearedBalance balance;
-  for (int i = 1; i <= kRowSlots; ++i) {
+  for (int i = 1; i <= lastRow && i <= kRowSlots; ++i) {
     const RegisterRow& row = reg.Row(i);
     if (!row.InUse) continue;
     // The opening balance is where the bank's account stood: it always counts.

@@ -41,6 +41,8 @@ struct ClearedBalance {
 
 // Sums rows 1..200; the opening row is a deposit row and counts.
 ClearedBalance SumClearedBalance(const Register& reg);
+// The sum of rows 1..lastRow alone.
+ClearedBalance SumClearedBalanceThrough(const Register& reg, int lastRow);
 
 struct Comparison {
   std::int64_t DifferenceCents = 0;  // never negative

@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExchangeCommands.h"
@@ -10,28 +12,37 @@
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
 #include "storage/AtomicFile.h"
+#include "print/RegisterPdf.h"
 
 namespace penwick {
 namespace {
 
-// In the order of the dialog's types.
-constexpr ExportFormat kFormats[] = {ExportFormat::Csv, ExportFormat::Qif, ExportFormat::Journal};
+// A text format, or none for the printed register's pages.
+using ExportType = std::optional<ExportFormat>;
+constexpr ExportType kPrintedPages = std::nullopt;
 
-// The format a file's extension names; else the type chosen in the dialog.
-ExportFormat formatFor(const std::string& path, int chosen) {
+// In the order of the dialog's types.
+constexpr ExportType kTypes[] = {ExportFormat::Csv, ExportFormat::Qif, ExportFormat::Journal,
+                                 kPrintedPages};
+
+// The type a file's extension names; else the type chosen in the dialog.
+ExportType typeFor(const std::string& path, int chosen) {
   const std::string extension = std::filesystem::path(path).extension().string();
   if (extension == ".csv" || extension == ".CSV") return ExportFormat::Csv;
   if (extension == ".qif" || extension == ".QIF") return ExportFormat::Qif;
   if (extension == ".journal" || extension == ".ledger") return ExportFormat::Journal;
-  return chosen >= 0 ? kFormats[chosen] : ExportFormat::Csv;
+  if (extension == ".pdf" || extension == ".PDF") return kPrintedPages;
+  return chosen >= 0 ? kTypes[chosen] : ExportFormat::Csv;
 }
 
 }  // namespace
 
 void Export(CommandHost& host) {
   const Document& doc = host.Doc();
-  const std::vector<fw::FileType> types = {
-      {"CSV", "*.csv"}, {"QIF", "*.qif"}, {"Journal (hledger, ledger)", "*.journal *.ledger"}};
+  const std::vector<fw::FileType> types = {{"CSV", "*.csv"},
+                                           {"QIF", "*.qif"},
+                                           {"Journal (hledger, ledger)", "*.journal *.ledger"},
+                                           {"PDF (the printed register)", "*.pdf"}};
   // Beside the register, under its name, when it has a file.
   std::string path = "*.csv";
   if (!doc.NoFileName())
@@ -39,9 +50,17 @@ void Export(CommandHost& host) {
   int chosen = 0;
   if (fw::FileSaveDialog(&host.Owner(), path, types, &chosen) != fw::IdOk) return;
 
-  const TodayTexts today = host.GetToday();
-  const std::string text =
-      ExportText(formatFor(path, chosen), doc.Reg(), CivilDate{today.Year, today.Month, today.Day});
+  const ExportType type = typeFor(path, chosen);
+  std::string text;
+  if (type) {
+    const TodayTexts today = host.GetToday();
+    text = ExportText(*type, doc.Reg(), CivilDate{today.Year, today.Month, today.Day});
+  } else {
+    // A failure has been told by the printer layer; nothing is written.
+    Result<std::string> pages = RegisterPdf(doc.Reg(), &host.Owner());
+    if (!pages) return;
+    text = std::move(pages.Value());
+  }
   const WriteResult written = WriteFileAtomically(path, text);
   if (!written.Ok)
     TellFileError(host, "The register could not be exported to", path, written.Error, "Export");

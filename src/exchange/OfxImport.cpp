@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "OfxScan.h"
+#include "OfxLibrary.h"
 #include "TextRules.h"
 #include "core/TextEncoding.h"
 #include "storage/PosixFile.h"
@@ -24,11 +24,12 @@ namespace {
 
 // libofx reports what it could not convert only on its console: the
 // standard error stream is sent into a memory file while it reads, and read
-// back from there.
+// back from there. Its std::cerr is unit-buffered and goes through stdio's
+// stderr, so flushing stderr flushes it too (<iostream> is not included: its
+// initialisation would run at every start, long before any import).
 class ConsoleCapture {
  public:
   ConsoleCapture() : memory_(::memfd_create("libofx-messages", MFD_CLOEXEC)) {
-    std::cerr.flush();
     std::fflush(stderr);
     if (memory_.Get() >= 0) saved_ = ::dup(STDERR_FILENO);
     if (saved_ >= 0) ::dup2(memory_.Get(), STDERR_FILENO);
@@ -40,7 +41,6 @@ class ConsoleCapture {
   // Gives the stream back and returns what was written to it (the first 64 KiB).
   std::string Restore() {
     if (saved_ < 0) return {};
-    std::cerr.flush();
     std::fflush(stderr);
     ::dup2(saved_, STDERR_FILENO);
     ::close(saved_);
@@ -222,11 +222,10 @@ std::string dateError(const std::string& messages) {
   return messages.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-void quietLibrary() {
-  ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = 0;
-  ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = 0;
-  ofx_show_position = 0;
-  ofx_ERROR_msg = 1;  // read back by ConsoleCapture
+void quietLibrary(const OfxLibrary& ofx) {
+  *ofx.ParserMsg = *ofx.StatusMsg = *ofx.InfoMsg = *ofx.WarningMsg = *ofx.ShowPosition = 0;
+  for (int* debug : ofx.DebugMsgs) *debug = 0;
+  *ofx.ErrorMsg = 1;  // read back by ConsoleCapture
 }
 
 }  // namespace
@@ -249,18 +248,24 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     result.Error = copy.Error();
     return result;
   }
+  const Result<const OfxLibrary*> library = LoadOfxLibrary();
+  if (!library) {
+    result.Error = "The OFX library cannot be loaded (" + library.Error() + ").";
+    return result;
+  }
+  const OfxLibrary& ofx = *library.Value();
   Collected collected;
   collected.Scan = &scan;
-  quietLibrary();
+  quietLibrary(ofx);
   int status = 0;
   std::string messages;
   {
     ConsoleCapture console;
-    LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, OnTransaction, &collected);
-    ofx_set_statement_cb(context, OnStatement, &collected);
-    status = libofx_proc_file(context, copy.Path().c_str(), AUTODETECT);
-    libofx_free_context(context);
+    LibofxContextPtr context = ofx.GetNewContext();
+    ofx.SetTransactionCb(context, OnTransaction, &collected);
+    ofx.SetStatementCb(context, OnStatement, &collected);
+    status = ofx.ProcFile(context, copy.Path().c_str(), AUTODETECT);
+    ofx.FreeContext(context);
     messages = console.Restore();
   }
   if (status < 0)

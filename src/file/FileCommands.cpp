@@ -11,6 +11,7 @@
 #include "framework/InputDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
+#include "framework/Window.h"
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
@@ -169,6 +170,10 @@ bool CloseQuery(CommandHost& host) {
   // stays open, also when the file dialog was cancelled.
   const SaveOutcome outcome = doc.NoFileName() ? SaveAs(host) : Save(host);
   return outcome == SaveOutcome::Written;
+}
+
+void Quit(CommandHost& host) {
+  host.Owner().Close();
 }
 
 }  // namespace penwick

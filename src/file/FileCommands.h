@@ -33,5 +33,7 @@ SaveOutcome SaveAs(CommandHost& host);
 // Yes the window closes only once the register is written: a cancelled file
 // dialog or a failed write keeps it open.
 bool CloseQuery(CommandHost& host);
+// 309: closes the main window as its close box does, the close query first.
+void Quit(CommandHost& host);
 
 }  // namespace penwick

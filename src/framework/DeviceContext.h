@@ -38,10 +38,12 @@ class DeviceContext {
   // A line from the current position to (x, y), that point excluded; (x, y)
   // becomes the current position.
   void LineTo(int x, int y);
-
- private:
+  // The painter of the surface, for what the calls above do not draw (a
+  // chart's lines and their styles), while the context lives. What is
+  // drawn with it is shown once the paint that made the context ends.
   QPainter& Painter();
 
+ private:
   Surface* surface_;
   QColor textColor_ = Qt::black;
   QColor background_ = Qt::white;

@@ -1,7 +1,11 @@
 #include "Placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -77,6 +81,35 @@ bool AwaitsScreen(const QWidget* widget) {
     if (watch && !watch->Done()) return true;
   }
   return false;
+}
+
+namespace {
+
+void CentreOver(QWidget& window, const QWidget& owner) {
+  const QRect over = owner.frameGeometry();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(over.center());
+  if (const QScreen* screen = owner.screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+void PlaceOver(QWidget* window, QWidget* owner) {
+  QWidget* ownerWindow = owner ? owner->window() : nullptr;
+  if (!window || !ownerWindow) return;
+  CentreOver(*window, *ownerWindow);
+  if (OnScreen(ownerWindow)) return;
+  WhenOnScreen(ownerWindow,
+               [moved = QPointer<QWidget>(window), over = QPointer<QWidget>(ownerWindow)] {
+                 if (moved && over) CentreOver(*moved, *over);
+               });
 }
 
 }  // namespace fw

@@ -26,4 +26,9 @@ bool OnScreen(const QWidget* widget);
 // is shown).
 bool AwaitsScreen(const QWidget* widget);
 
+// Moves the top-level `window` so that it stands centred over the window of
+// `owner`, wholly on the owner's screen; an owner not yet on the screen is
+// followed to where the window manager puts it.
+void PlaceOver(QWidget* window, QWidget* owner);
+
 }  // namespace fw

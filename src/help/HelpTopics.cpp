@@ -6,7 +6,9 @@
 
 namespace penwick {
 
-const std::array<HelpTopic, 22> kHelpTopics = {{
+namespace {
+
+constexpr HelpTopic kTopics[] = {
     {"Problems?",
      "I have tested this program on my \r\n"
      "computer with a VGA monitor and \r\n"
@@ -44,83 +46,74 @@ const std::array<HelpTopic, 22> kHelpTopics = {{
     {"Transaction|Delete Check", "Allows user to delete check from register"},
     {"Transaction|Edit Check", "Allows user to edit check"},
     {"File|Import",
-     "Reads your bank's statement (OFX or QFX),\r\n"
-     "a QIF file or a CSV file. A file of more\r\n"
-     "than one account asks which to take.\r\n"
-     "Before anything changes, a review lists\r\n"
-     "every line: Add, Match (the row it is),\r\n"
-     "Imported before, or Refused and why.\r\n"
-     "Space or a double click changes the\r\n"
-     "selected line's action; Import applies\r\n"
-     "the choices, Cancel changes nothing.\r\n"
-     "A check matches its row when the numbers\r\n"
-     "agree and the bank posts it up to 180\r\n"
+     "Reads your bank's statement (OFX or\r\n"
+     "QFX), a QIF or a CSV file; a file of several\r\n"
+     "accounts asks which to take.\r\n"
+     "A review lists every line: Add, Match,\r\n"
+     "Imported before, or Refused and why;\r\n"
+     "Space changes a line's action, Import\r\n"
+     "applies them, Cancel changes nothing.\r\n"
+     "A check matches its row when the\r\n"
+     "numbers agree and it posts up to 180\r\n"
      "days later; without a number, within 4\r\n"
-     "days. Added lines go after the last row\r\n"
-     "in date order; checks the statement lists\r\n"
-     "get the cleared mark, so Reconcile needs\r\n"
-     "only the statement's closing balance.\r\n"
-     "A CSV file whose columns are not known\r\n"
-     "asks for them once per bank."},
+     "days.\r\n"
+     "Unknown CSV columns are asked once\r\n"
+     "per bank."},
     {"File|Export",
-     "Writes the register as CSV, QIF or a\r\n"
-     "journal for hledger and ledger, as the\r\n"
-     "type chosen or the file's extension says.\r\n"
+     "Writes the register as CSV, QIF, a journal\r\n"
+     "for hledger and ledger, or the PDF of its\r\n"
+     "printed pages, as the type chosen or the\r\n"
+     "file's extension says.\r\n"
      "In the CSV, a number or description that\r\n"
      "begins with = + - @ or ' gets a leading '\r\n"
      "so that a spreadsheet shows it as text;\r\n"
-     "Import takes it away again. In the\r\n"
-     "journal a \";\" of a description is written\r\n"
-     "as \",\" (the whole text follows in a\r\n"
-     "\"; description:\" comment), and the\r\n"
-     "opening balance stands on the earliest\r\n"
-     "date of the register's rows."},
+     "Import takes it away again. In the journal\r\n"
+     "a \";\" of a description is written as \",\" (the\r\n"
+     "whole text follows in a \"; description:\"\r\n"
+     "comment), and the opening balance\r\n"
+     "stands on the earliest date of the\r\n"
+     "register's rows."},
     {"File|Start Next Register",
      "When the register is full: writes a new\r\n"
      "register that opens with the cleared\r\n"
      "balance and holds the checks not yet\r\n"
-     "cleared, and opens it. The old file is\r\n"
-     "kept as it was."},
+     "cleared, and opens it. The old file is kept\r\n"
+     "as it was."},
     {"Edit|Undo and Find",
      "Undo (Ctrl+Z) takes back the last step:\r\n"
      "an opening balance, a check or deposit\r\n"
      "added, an edit, a deletion, a Reconcile,\r\n"
      "an Import or a Restore Backup. Redo\r\n"
-     "(Ctrl+Y) does it again. Neither writes\r\n"
-     "the file: Save does. New, Open and Start\r\n"
+     "(Ctrl+Y) does it again. Neither writes the\r\n"
+     "file: Save does. New, Open and Start\r\n"
      "Next Register start afresh.\r\n"
      "\r\n"
      "Find (Ctrl+F) looks for a text in the\r\n"
      "number, date, description, amounts,\r\n"
      "balance and memo of each row, after the\r\n"
      "row at the top, and brings the row it\r\n"
-     "finds to the top. Find Next (F3) goes\r\n"
-     "on."},
+     "finds to the top. Find Next (F3) goes on."},
     {"Edit|Row Cursor",
      "While the table has the keyboard, one\r\n"
-     "row is current, framed with dots and\r\n"
-     "pointed at. Up, Down, Page Up, Page\r\n"
-     "Down, Home and End move it; a click\r\n"
-     "makes a row current.\r\n"
-     "Edit Row... (Enter, a double click)\r\n"
-     "edits it; Delete Row (Delete) deletes\r\n"
-     "it after asking; Cleared (Space) sets\r\n"
-     "or removes its cleared mark. The right\r\n"
-     "button, the Menu key or Shift+F10 show\r\n"
-     "the three beside the row.\r\n"
-     "A deposit whose mark you remove is one\r\n"
-     "the bank has not credited yet: it does\r\n"
-     "not count in the cleared balance.\r\n"
+     "row is current, framed with dots: Up,\r\n"
+     "Down, Page Up, Page Down, Home, End\r\n"
+     "or a click move it.\r\n"
+     "Edit Row... (Enter) edits it, Delete Row\r\n"
+     "(Delete) deletes it after asking, Cleared\r\n"
+     "(Space) sets or removes its mark; the\r\n"
+     "right button, Menu or Shift+F10 show\r\n"
+     "the three.\r\n"
+     "A deposit without its mark does not\r\n"
+     "count in the cleared balance.\r\n"
      "Transaction|Edit Deposit... lists the\r\n"
-     "deposits to edit."},
+     "deposits."},
     {"File|Backups",
      "Each save keeps what it replaces as a\r\n"
-     "backup in ~/.local/state/penwick: the\r\n"
-     "last 20 saves, and the last of each of\r\n"
-     "the last 30 days. Restore Backup reads\r\n"
-     "one back into the window; Undo takes it\r\n"
-     "back, and nothing is written until you\r\n"
-     "save.\r\n"
+     "backup in ~/.local/state/penwick: the last\r\n"
+     "20 saves, and the last of each of the last\r\n"
+     "30 days. Restore Backup reads one back\r\n"
+     "into the window; Undo takes it back, and\r\n"
+     "nothing is written until you save.\r\n"
      "\r\n"
      "Unsaved changes are kept as a recovery\r\n"
      "copy. If Penwick ends before they are\r\n"
@@ -134,56 +127,93 @@ const std::array<HelpTopic, 22> kHelpTopics = {{
     {"Keyboard",
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
-     "Register, F1 HELP!\r\n"
-     "Ctrl+Z Undo, Ctrl+Y Redo, Ctrl+F Find,\r\n"
-     "F3 Find Next\r\n"
-     "In a list, Enter or Space on the\r\n"
-     "selected line does what a double\r\n"
-     "click on it does; the arrows select.\r\n"
-     "In the table: arrows, Page Up/Down,\r\n"
-     "Home, End move the row cursor; Enter\r\n"
-     "Edit Row, Delete Delete Row, Space\r\n"
-     "Cleared, Menu or Shift+F10 the row's\r\n"
-     "menu.\r\n"
+     "Register, Ctrl+Q Quit, F1 HELP! Ctrl+Z\r\n"
+     "Undo, Ctrl+Y Redo, Ctrl+F Find, F3 Find\r\n"
+     "Next.\r\n"
+     "In a list, Enter or Space on the selected\r\n"
+     "line does what a double click does.\r\n"
      "Dates are typed as 12/31/91,\r\n"
-     "12/31/1991 or 1/2/91.\r\n"
-     "In the check and deposit dialogs, + and\r\n"
-     "- step the check number by one (an\r\n"
-     "empty number becomes the highest check\r\n"
-     "number plus one); in the date field +\r\n"
-     "and - step the date by a day, and t\r\n"
-     "gives today.\r\n"
-     "In this window Enter shows the topic\r\n"
-     "and Escape closes the window."},
+     "12/31/1991 or 1/2/91; in a date + and -\r\n"
+     "step a day, t gives today; in a check's\r\n"
+     "number + and - step it (empty: the\r\n"
+     "highest plus one).\r\n"
+     "In this window Enter shows the topic and\r\n"
+     "Escape closes the window."},
     {"Screen Reader",
      "Tab puts the keyboard on the register\r\n"
-     "table: a screen reader reads the\r\n"
-     "current row, and the new current row\r\n"
-     "each time the row cursor moves (the\r\n"
-     "top line after a scroll that leaves it\r\n"
-     "out of view). Each dialog is named by\r\n"
-     "its heading, each field by its label.\r\n"
+     "table: a screen reader reads the current\r\n"
+     "row, and the new current row each time\r\n"
+     "the row cursor moves (the top line after\r\n"
+     "a scroll that leaves it out of view). Each\r\n"
+     "dialog is named by its heading, each\r\n"
+     "field by its label.\r\n"
      "On X11 a box opens over its window;\r\n"
      "under Wayland the desktop places it."},
     {"Transaction|Entering Checks",
      "Amounts are taken as people write them:\r\n"
-     "50 is 50.00, 50.5 is 50.50, and blanks,\r\n"
-     "a leading $ and thousands commas are\r\n"
-     "left out ($1,234.56 is 1234.56). Over\r\n"
+     "50 is 50.00, and blanks, a leading $ and\r\n"
+     "thousands commas are left out; over\r\n"
      "9999.99 Penwick says \"Amounts cannot\r\n"
-     "be more than $9999.99\". A refused\r\n"
-     "amount or date brings the dialog back\r\n"
-     "as you typed it.\r\n"
-     "\r\n"
-     "The first letters of a payee offer the\r\n"
-     "payees used before, the latest first,\r\n"
-     "also those of earlier registers; taking\r\n"
-     "one fills the amount last paid to it.\r\n"
-     "\r\n"
-     "The line under the payee is the memo\r\n"
-     "(60 characters): it is saved, shown as\r\n"
-     "the row's tool tip, found by Find and\r\n"
-     "exported (the CSV column \"Memo\")."},
-}};
+     "be more than $9999.99\".\r\n"
+     "A refused amount or date comes back as\r\n"
+     "typed.\r\n"
+     "A payee's first letters offer the payees\r\n"
+     "used before, also in earlier registers;\r\n"
+     "taking one fills its last amount.\r\n"
+     "The memo line (60 characters) is saved,\r\n"
+     "shown as the row's tool tip, found by\r\n"
+     "Find and exported."},
+    {"File|Printer Setup",
+     "Opens the setup of your default printer:\r\n"
+     "paper size, orientation, two-sided\r\n"
+     "printing, quality and copies.\r\n"
+     "OK keeps your choices for that printer,\r\n"
+     "for Penwick and every other program;\r\n"
+     "Cancel keeps nothing."},
+    {"File|Export as PDF",
+     "Export's type PDF (the printed register)\r\n"
+     "writes the very pages Print Register\r\n"
+     "prints, on the paper your printer's\r\n"
+     "settings name, else Letter, to a file:\r\n"
+     "nothing is printed.\r\n"
+     "penwick --export pdf FILE.pwk writes\r\n"
+     "them to standard output."},
+    {"File|Quit",
+     "Closes the window, as its close box does\r\n"
+     "(Ctrl+Q); with unsaved changes it asks\r\n"
+     "first whether to save them.\r\n"
+     "While there are any, the caption begins\r\n"
+     "with *."},
+    {"Transaction|Add Deposit",
+     "Allows user to enter deposit information:\r\n"
+     "the date, a description and the amount.\r\n"
+     "The deposit is added after the last row,\r\n"
+     "with its running balance."},
+    {"Transaction|Delete Deposit",
+     "Lists the deposits by date and amount.\r\n"
+     "A double click on one, or Enter, deletes it\r\n"
+     "from the register, and the balances after\r\n"
+     "it follow."},
+    {"Reconcile",
+     "Balances the register with the bank.\r\n"
+     "Mark the checks the bank has paid, then\r\n"
+     "type the bank's balance.\r\n"
+     "When the cleared balance differs,\r\n"
+     "Penwick tells the difference and can book\r\n"
+     "it as a Ballance Adjustment.\r\n"
+     "Undo takes the whole Reconcile back."},
+    {"View|Balance Chart",
+     "Draws the running balance over the\r\n"
+     "dates of the rows as a step line, and the\r\n"
+     "cleared balance as a second one; below\r\n"
+     "zero the line is red.\r\n"
+     "Today and zero are marked.\r\n"
+     "The chart follows the register as it\r\n"
+     "changes; Escape closes it."},
+};
+
+}  // namespace
+
+const std::span<const HelpTopic> kHelpTopics = kTopics;
 
 }  // namespace penwick

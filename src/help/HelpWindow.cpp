@@ -9,6 +9,7 @@
 #include "HelpTopics.h"
 #include "framework/Application.h"
 #include "framework/Controls.h"
+#include "framework/Placement.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 
@@ -21,14 +22,14 @@ constexpr int kCancelButtonId = 203;
 constexpr int kTopicTextId = 204;
 constexpr int kLabelId = 205;
 
-// The selected name is read into a buffer of this size; every name is shorter.
-constexpr std::size_t kTopicNameSize = 25;
+// The selected name is read into a buffer of this size; every name is shorter
+// (the classic 25 were too few for "Transaction|Delete Deposit").
+constexpr std::size_t kTopicNameSize = 32;
 
 }  // namespace
 
 HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!!") {
   SetStyle(fw::WsPopup | fw::WsVisible | fw::WsCaption | fw::WsSysMenu);
-  SetPosition(100, 100);
   SetSize(300, 400);
   // Creation order is also the tab order. The list is not sorted: the topics
   // stay in the order they are added.
@@ -51,6 +52,8 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
 
 void HelpWindow::Setup() {
   fw::Window::Setup();
+  // Over the main window, where the user looks, not at the screen's corner.
+  if (Parent()) fw::PlaceOver(Widget(), Parent()->Widget());
   for (const HelpTopic& topic : kHelpTopics) topicList_->Add(std::string(topic.name));
   topicList_->Select(0);
 }

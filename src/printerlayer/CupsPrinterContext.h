@@ -1,10 +1,6 @@
 #pragma once
-// The device context of a CUPS destination. Each page is drawn by QPainter on
-// a QPdfWriter in memory, in one fixed-pitch font sized so that 84 columns fit
-// the printable width of A4 and Letter and lines are 50 units apart. Text is
-// drawn cell by cell at its columns, left to right (TextColumns.h): an
-// isolated field in its own direction within its columns; a glyph the font
-// lacks from a font the system has for it, fitted to its cell.
+// The device context of a CUPS destination. The pages are drawn into a PDF in
+// memory (PdfPages.h).
 // STARTDOC creates the CUPS job with the title and the destination's options,
 // so it stands in the queue from the start; NEWFRAME ends the page, calls the
 // abort procedure and checks the job on the server; ENDDOC sends the PDF in
@@ -16,32 +12,20 @@
 // for a later run to cancel (KeptJobs.h). Once the job
 // has been cancelled or has failed, every later escape returns SpJobGone.
 
-#include <QBuffer>
-#include <QFont>
 #include <memory>
 #include <string>
 
 #include "CupsDestination.h"
+#include "PdfPages.h"
 #include "PrinterContext.h"
-
 #include "SchedulerLink.h"
-#include "TextColumns.h"
 
 typedef struct cups_option_s cups_option_t;  // libcups's own name
-
-class QPainter;
-class QPdfWriter;
 
 namespace printer {
 
 // The escape result for a failed request: IPP status and HTTP status as libcups reports them.
 int SpoolResultFor(int ippStatus, int httpStatus);
-
-// The one printer font, and the line pitch it is laid out on.
-QFont PrinterFont();
-// What emoji clusters are drawn in: the colour emoji font, else the printer font.
-const QFont& EmojiFont();
-inline constexpr int kPrinterLinePitch = 50;
 
 class CupsPrinterContext final : public PrinterContext {
  public:
@@ -49,10 +33,10 @@ class CupsPrinterContext final : public PrinterContext {
   // A job that was started and not ended is cancelled.
   ~CupsPrinterContext() override;
 
-  TextMetric GetTextMetrics() const override { return metrics_; }
+  TextMetric GetTextMetrics() const override { return pages_.Metrics(); }
   int HorzRes() const override { return destination_.PrintableWidth(); }
   int VertRes() const override { return destination_.PrintableHeight(); }
-  int GetTextExtent(std::string_view text) const override;
+  int GetTextExtent(std::string_view text) const override { return pages_.TextExtent(text); }
   bool TextOut(int x, int y, std::string_view text) override;
   int DoEscape(Escape escape, const EscapeInput& input) override;
 
@@ -73,13 +57,9 @@ class CupsPrinterContext final : public PrinterContext {
   // Cancelled or aborted on the server: SpUserAbort; unreachable: SpError; else 0.
   int ServerVerdict();
   void EndPainting();
-  void DrawRun(double x, int y, const TextRun& run);
-  void DrawCell(double x, double baseline, const TextCell& cell);
 
   PrinterDestination destination_;
-  QFont font_;
-  TextMetric metrics_;
-  double advance_ = 0;
+  PdfPages pages_;
   std::unique_ptr<SchedulerLink> link_;
   int jobId_ = 0;
   bool createAsked_ = false;  // a Create-Job went unanswered: its job may exist
@@ -89,10 +69,6 @@ class CupsPrinterContext final : public PrinterContext {
   bool ended_ = false;
   bool draft_ = false;
   AbortProcedure abort_;
-  QBuffer pdf_;
-  std::unique_ptr<QPdfWriter> writer_;
-  std::unique_ptr<QPainter> painter_;
-  bool pageEnded_ = false;
   std::string title_;
 };
 

@@ -1,5 +1,5 @@
 // Menu resource 399: the File and Transaction pop-ups, then Reconcile, the
-// Edit pop-up and HELP! on the menu bar itself (the backspace puts HELP! at
+// Edit and View pop-ups and HELP! on the menu bar itself (the backspace puts HELP! at
 // its right end). The Edit pop-up stands after Reconcile, so that every
 // keyboard path to the classic items stays as it was. The desktop's usual
 // keys stand beside the items they run.
@@ -28,6 +28,8 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "Start Ne&xt Register...", command::StartNextRegister},
     {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Item, "&About", command::About},
+    {MenuEntry::Separator, nullptr, 0},
+    {MenuEntry::Item, "&Quit", command::Quit, "Ctrl+Q"},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Popup, "&Transaction", 0},
     {MenuEntry::Item, "&Add Check...", command::AddCheck},
@@ -50,6 +52,9 @@ constexpr MenuEntry kEntries[] = {
     {MenuEntry::Item, "&Edit Row...", command::EditRow},
     {MenuEntry::Item, "&Delete Row", command::DeleteRow},
     {MenuEntry::Item, "C&leared", command::ToggleCleared},
+    {MenuEntry::EndPopup, nullptr, 0},
+    {MenuEntry::Popup, "&View", 0},
+    {MenuEntry::Item, "&Balance Chart", command::BalanceChart},
     {MenuEntry::EndPopup, nullptr, 0},
     {MenuEntry::Item, "\b HELP!", command::Help, "F1"},
 };

@@ -59,6 +59,14 @@ XXX,1991-01-02,Opening Ballance,1000.00,,yes,1000.00,
 102,1991-01-02,Payee 2,,10.00,no,990.00," "$(printf '%s\n' "$out" | head -3 | tr -d '\r')"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$penwick" --export journal "$fixtures/twelve.pwk")
 [[ "$out" == "1991-01-02 * Opening Ballance"* ]] || fail "--export journal: $out"
+# --export pdf: the printed register's pages, with no display, no scheduler
+# and no runtime folder, and nothing said on standard error.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb CUPS_SERVER="$work/none.sock" \
+  "$penwick" --export pdf "$fixtures/twelve.pwk" >"$work/twelve.pdf" 2>"$work/pdf-errors" ||
+  fail "--export pdf failed: $(cat "$work/pdf-errors")"
+[[ ! -s $work/pdf-errors ]] || fail "--export pdf said: $(cat "$work/pdf-errors")"
+out=$(pdftotext -layout "$work/twelve.pdf" - | sed -n 5p)
+expect_same "--export pdf" " XXX 01/02/91 Opening Ballance                     1000.00 X         1000.00" "$out"
 if err=$(env -u DISPLAY "$penwick" --export qif "$work/absent.pwk" 2>&1 >/dev/null); then
   fail "--export of a missing file succeeded"
 else

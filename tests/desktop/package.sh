@@ -34,7 +34,7 @@ expect_same "Description summary" "personal check register" "$(head -1 <<<"$desc
 (($(wc -l <<<"$description") >= 4)) || fail "no long description: $description"
 grep -qvx ' .*' <(tail -n +2 <<<"$description") && fail "long description lines not indented"
 depends=$(field Depends)
-for need in "libc6 (" "libqt6core6 (" "libqt6gui6 (" "libqt6widgets6 (" qt6-qpa-plugins fonts-dejavu-core libcups2; do
+for need in "libc6 (" "libqt6core6 (" "libqt6gui6 (" "libqt6widgets6 (" qt6-qpa-plugins fonts-dejavu-core libcups2 libofx7; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 

@@ -77,10 +77,11 @@ titled() {
   caption_bar=$bar
 }
 
-# over NAME ID: the window stands over the one it is transient for.
+# over NAME ID [OWNER]: the window's middle stands over OWNER, by default the
+# window it is transient for.
 over() {
-  local owner cx cy
-  owner=$(xprop -id "$2" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
+  local owner=${3:-} cx cy
+  [[ -n $owner ]] || owner=$(xprop -id "$2" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
   [[ -n $owner ]] || { fail "$1: owned by no window"; return; }
   geometry "$2"
   cx=$((x + width / 2)) cy=$((y + height / 2))
@@ -108,7 +109,21 @@ check() {
       local end=${caption_bar##*caption-end-height }
       ((end >= 5)) || fail "cancelled: the caption is cut short: $caption_bar"
       ;;
-    main | help) titled "$1" "$2" ;;
+    main)
+      titled "$1" "$2"
+      main_window=$2
+      ;;
+    help | chart)
+      # A window of its own, not a box: it opens centred over the main
+      # window (up or down as far as the screen lets it).
+      titled "$1" "$2"
+      over "$1" "$2" "$main_window"
+      geometry "$2"
+      local middle=$((x + width / 2))
+      geometry "$main_window"
+      ((middle - (x + width / 2) <= 8 && x + width / 2 - middle <= 8)) ||
+        fail "$1: its middle ($middle) is not over the main window's ($((x + width / 2)))"
+      ;;
     *) fail "handed an unknown window $1" ;;
   esac
 }
@@ -121,6 +136,7 @@ TMPDIR=$work/tmp PENWICK_SCENARIO_PLATFORM=xcb PENWICK_HANDOFF=$work/handoff \
 pid=$!
 track "$pid"
 checked=()
+main_window=
 while running "$pid"; do
   for file in "$work"/handoff/*; do
     [[ -e $file ]] || continue
@@ -136,7 +152,7 @@ done
 wait "$pid" 2>/dev/null
 untrack "$pid"
 grep -q "^scenario passed" "$work/result" || fail "$(cat "$work/result" "$work/errors")"
-[[ ${checked[*]} == "about menu-about unreadable main input clear cancelled help" ]] ||
+[[ ${checked[*]} == "about menu-about unreadable main input clear cancelled help chart" ]] ||
   fail "checked only: ${checked[*]}"
 ((status == 0)) && echo "window manager: all checks passed (${checked[*]})"
 exit $status

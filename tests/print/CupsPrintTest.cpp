@@ -25,6 +25,7 @@
 #include "framework/Window.h"
 #include "print/PrintCommands.h"
 #include "print/RegisterListing.h"
+#include "print/RegisterPdf.h"
 #include "print/ReportLines.h"
 #include "printerlayer/CupsPrinterContext.h"
 #include "printerlayer/LinePrinter.h"
@@ -266,9 +267,10 @@ TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
   // What the printer font lacks is drawn by fonts that have it, not as
-  // boxes: the Hebrew by DejaVu Sans or Noto, the CJK by Noto, the emoji in colour.
+  // boxes: the Hebrew by DejaVu Sans (or by Noto's Hebrew where the machine
+  // has it), the CJK by Noto, the emoji in colour.
   const QStringList fonts = printtest::EmbeddedFonts(capturedPdf(job.id));
-  EXPECT_TRUE(fonts.contains("DejaVuSans") || !fonts.filter("Hebrew").isEmpty())
+  EXPECT_TRUE(fonts.contains("DejaVuSans") || !fonts.filter("NotoSansHebrew").isEmpty())
       << fonts.join(' ').toStdString();
   EXPECT_FALSE(fonts.filter("CJK").isEmpty()) << fonts.join(' ').toStdString();
   const QImage page = printtest::PageImage(capturedPdf(job.id), 1, 100);
@@ -513,6 +515,88 @@ TEST_F(CupsPrint, UsersChoicesReachTheJobAndShapeThePage) {
   EXPECT_EQ(jobAttribute(job.id, "orientation-requested"), "landscape");
   EXPECT_EQ(jobAttribute(job.id, "media"), "iso_a4_210x297mm");
   EXPECT_EQ(jobAttribute(job.id, "job-name"), "landscape");
+}
+
+// pdftotext -layout of each page of `pdf`, and pdfinfo's page size.
+struct PageTexts {
+  QStringList pages;
+  QString size;
+};
+
+PageTexts pageTexts(const QString& pdf) {
+  PageTexts texts;
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  text.waitForFinished(20000);
+  texts.pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  info.waitForFinished(20000);
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Page size:")) texts.size = line;
+  return texts;
+}
+
+// Export's PDF holds the very pages Print Register sends: page for page the
+// same text, on the same paper, the user's choice of it included.
+TEST_F(CupsPrint, ExportedPdfIsThePrintedRegisterPageForPage) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"letter", ""},
+      {"a4 landscape", "Default capture media=iso_a4_210x297mm orientation-requested=4\n"},
+  };
+  for (const auto& [name, choices] : kCases) {
+    QFile::remove(lpoptions());
+    if (*choices) {
+      QDir().mkpath(QDir::homePath() + "/.cups");
+      QFile options(lpoptions());
+      ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+      options.write(choices);
+    }
+    for (const penwick::Register& reg : {fullRegister(), registerInEveryScript()}) {
+      penwick::PrintRegisterFrom(reg, *owner_);
+      const Job job = finishedJob(penwick::kRegisterDocumentTitle);
+      ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED) << name;
+      penwick::Result<std::string> pdf = penwick::RegisterPdf(reg, owner_.get());
+      ASSERT_TRUE(pdf.Ok()) << name;
+      QTemporaryDir dir;
+      QFile file(dir.filePath("export.pdf"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(pdf.Value().data(), static_cast<qint64>(pdf.Value().size()));
+      file.close();
+      const PageTexts printed = pageTexts(capturedPdf(job.id));
+      const PageTexts exported = pageTexts(file.fileName());
+      EXPECT_GT(printed.pages.size(), 1) << name;
+      EXPECT_EQ(exported.pages, printed.pages) << name;
+      EXPECT_EQ(exported.size, printed.size) << name;
+      EXPECT_FALSE(printed.size.isEmpty()) << name;
+    }
+  }
+  EXPECT_TRUE(printtest::ShownTexts().isEmpty())
+      << printtest::ShownTexts().join(" | ").toStdString();
+}
+
+// Without a scheduler the pages are Letter's, as a printer that names no
+// paper gets them.
+TEST_F(CupsPrint, ExportedPdfWithoutASchedulerIsOnLetter) {
+  const QByteArray server = qgetenv("CUPS_SERVER");
+  QTemporaryDir dir;
+  qputenv("CUPS_SERVER", (dir.path() + "/no-scheduler.sock").toLocal8Bit());
+  cupsSetServer(nullptr);
+  penwick::Result<std::string> pdf = penwick::RegisterPdf(fullRegister(), owner_.get());
+  qputenv("CUPS_SERVER", server);
+  cupsSetServer(nullptr);
+  ASSERT_TRUE(pdf.Ok());
+  QFile file(dir.filePath("export.pdf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(pdf.Value().data(), static_cast<qint64>(pdf.Value().size()));
+  file.close();
+  const PrintedDocument doc = ReadPrinted(file.fileName());
+  ASSERT_TRUE(doc.read) << doc.error;
+  EXPECT_EQ(doc.pageWidth, 612);
+  EXPECT_EQ(doc.pageHeight, 792);
+  EXPECT_EQ(doc.lines, Paginate(penwick::RegisterListing(fullRegister()), kLetterLines));
+  EXPECT_TRUE(printtest::ShownTexts().isEmpty())
+      << printtest::ShownTexts().join(" | ").toStdString();
 }
 
 TEST_F(CupsPrint, DraftModeAndFlushReachTheRunningJob) {

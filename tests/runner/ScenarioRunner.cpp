@@ -126,6 +126,9 @@ void Runner::pass() {
 
 void Runner::AfterEnd(int exitCode) {
   timer_.stop();
+  // A key that was still waiting to be seen arrive (under Wayland) ended the
+  // application itself, as Ctrl+Q does: it has done its work.
+  if (isWaiting_ && next_ < script_.steps.size() && script_.steps[next_].verb == "key") ++next_;
   while (next_ < script_.steps.size()) {
     const Step& step = script_.steps[next_];
     if (step.verb == "expect" && !step.args.empty() && step.args[0].text == "ended") {
