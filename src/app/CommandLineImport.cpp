@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "storage/BankIds.h"
-#include "storage/FileLock.h"
-#include "storage/FileStamp.h"
-#include "storage/RegisterFileIo.h"
 #include "exchange/ImportMemory.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/StatementReading.h"
 #include "exchange/TextRules.h"
 #include "file/SaveBackup.h"
+#include "storage/BankIds.h"
+#include "storage/FileLock.h"
+#include "storage/FileStamp.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {

@@ -10,8 +10,8 @@
 #include "exchange/Exports.h"
 #include "exchange/StatementReading.h"
 #include "framework/Clock.h"
-#include "storage/RegisterFileIo.h"
 #include "print/RegisterPdf.h"
+#include "storage/RegisterFileIo.h"
 
 namespace {
 

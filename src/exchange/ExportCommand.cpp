@@ -11,8 +11,8 @@
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
 #include "host/RegisterReading.h"
-#include "storage/AtomicFile.h"
 #include "print/RegisterPdf.h"
+#include "storage/AtomicFile.h"
 
 namespace penwick {
 namespace {

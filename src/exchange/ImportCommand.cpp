@@ -13,7 +13,6 @@
 #include "ReadingDialog.h"
 #include "StatementFile.h"
 #include "StatementReading.h"
-#include "storage/BankIds.h"
 #include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/FileDialog.h"
@@ -24,6 +23,7 @@
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
+#include "storage/BankIds.h"
 
 namespace penwick {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "OfxScan.h"
 #include "OfxLibrary.h"
+#include "OfxScan.h"
 #include "TextRules.h"
 #include "core/TextEncoding.h"
 #include "storage/PosixFile.h"

@@ -4,7 +4,6 @@
 
 #include "FileCommands.h"
 #include "SaveBackup.h"
-#include "storage/BankIds.h"
 #include "core/NextRegister.h"
 #include "document/Document.h"
 #include "framework/FileDialog.h"
@@ -14,6 +13,7 @@
 #include "host/RecomputeOrUndo.h"
 #include "host/RegisterReading.h"
 #include "resources/CommandIds.h"
+#include "storage/BankIds.h"
 #include "storage/FileLinks.h"
 #include "storage/PayeeFile.h"
 #include "storage/RegisterFileIo.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "Fixtures.h"
-#include "storage/TempFolder.h"
 #include "exchange/ExchangeCommands.h"
 #include "host/StandInHost.h"
 #include "resources/PenwickResources.h"
+#include "storage/TempFolder.h"
 
 namespace penwick {
 namespace {

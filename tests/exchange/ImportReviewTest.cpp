@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "core/Balances.h"
+#include "core/Rows.h"
 #include "storage/BankIds.h"
 #include "storage/PrivateStateFiles.h"
-#include "core/Rows.h"
 #include "storage/TempFolder.h"
 
 namespace penwick {
