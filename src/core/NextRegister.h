@@ -19,7 +19,7 @@ enum class NextRegisterVerdict {
   Overflow,
 };
 
-struct NextRegister {
+struct [[nodiscard]] NextRegister {
   NextRegisterVerdict Verdict = NextRegisterVerdict::Made;
   Register Next;  // when Made
 };

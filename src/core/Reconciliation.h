@@ -40,7 +40,7 @@ struct ClearedBalance {
 // Sums rows 1..200; the opening row is a deposit row and counts.
 ClearedBalance SumClearedBalance(const Register& reg);
 
-struct Comparison {
+struct [[nodiscard]] Comparison {
   std::int64_t DifferenceCents = 0;  // never negative
   // The register holds less than the bank: the adjustment is a deposit.
   bool AdjustmentIsDeposit = false;

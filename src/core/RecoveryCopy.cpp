@@ -128,11 +128,11 @@ bool RecoveryCopy::Write(std::string_view content, const std::string& registerPa
   if (folder_.empty() || MakePrivateFolders(folder_) != 0) return false;
   const std::string info = infoText(mark_, registerPath);
   if (!exists_ || info != writtenInfo_) {
-    if (!WriteFileAtomically(info_, info).Ok) return false;
+    if (!WriteFileAtomically(info_, info)) return false;
     writtenInfo_ = info;
   }
   exists_ = true;  // the info stands: Remove must take it away
-  return WriteFileAtomically(path_, content).Ok;
+  return WriteFileAtomically(path_, content).Ok();
 }
 
 void RecoveryCopy::Remove() {

@@ -105,9 +105,9 @@ std::string Damaged(int line, std::string_view what) {
 
 // What no register file holds in any of its lines, and no edit field lets in:
 // a NUL or another control character but the tab (a CR that ends a line is
-// its line end). The first one found, said as the reader's failure; nothing
+// its line end). The first one found, said as the reader's failure; Ok
 // when there is none. One pass over the bytes, counting the lines.
-std::optional<std::string> FindDamage(std::string_view content) {
+Result<> FindDamage(std::string_view content) {
   const char lineEnd = content.find('\n') == std::string_view::npos ? '\r' : '\n';
   int line = 1;
   for (std::size_t i = 0; i < content.size(); ++i) {
@@ -118,14 +118,14 @@ std::optional<std::string> FindDamage(std::string_view content) {
       continue;
     }
     if (c == '\r' && (i + 1 == content.size() || content[i + 1] == '\n')) continue;
-    if (c == '\0') return Damaged(line, "it holds a NUL byte");
-    if (c == '\r') return Damaged(line, "it holds a carriage return within the line");
+    if (c == '\0') return Failure{Damaged(line, "it holds a NUL byte")};
+    if (c == '\r') return Failure{Damaged(line, "it holds a carriage return within the line")};
     char code[16];
     std::snprintf(code, sizeof code, "0x%02X",
                   static_cast<unsigned>(static_cast<unsigned char>(c)));
-    return Damaged(line, std::string("it holds the control character ") + code);
+    return Failure{Damaged(line, std::string("it holds the control character ") + code)};
   }
-  return std::nullopt;
+  return {};
 }
 
 bool IsBlank(char c) {
@@ -135,8 +135,7 @@ bool IsBlank(char c) {
 // The count: the first word after any blanks and blank lines, a decimal
 // integer with an optional sign, 199 at most (a huge value saturates). The
 // rest of its line is skipped. Empty content has a count of 0.
-std::optional<std::string> ReadCount(Lines& lines, int& count) {
-  count = 0;
+Result<int> ReadCount(Lines& lines) {
   while (!lines.AtEnd()) {
     const std::string_view line = lines.Next();
     std::size_t i = 0;
@@ -151,14 +150,14 @@ std::optional<std::string> ReadCount(Lines& lines, int& count) {
       if (value <= kMaxRows) value = value * 10 + (line[i] - '0');
     }
     if (!digits || (i < line.size() && !IsBlank(line[i])))
-      return std::string("The file does not begin with the number of rows.");
+      return Failure{"The file does not begin with the number of rows."};
     // A register is never less than empty: a negative count is a damaged
     // file, whose rows the next addition would overwrite.
-    if (negative && value > 0) return Damaged(lines.Number(), "the number of rows is negative");
-    count = static_cast<int>(std::min<long long>(value, kMaxRows));
-    return std::nullopt;
+    if (negative && value > 0)
+      return Failure{Damaged(lines.Number(), "the number of rows is negative")};
+    return static_cast<int>(std::min<long long>(value, kMaxRows));
   }
-  return std::nullopt;
+  return 0;
 }
 
 // "1" sets the flag, "0" clears it; anything else (another character, an
@@ -194,13 +193,12 @@ constexpr const char* kTooLarge = "The file is too large to be a register: it ho
 
 }  // namespace
 
-ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
-  if (std::optional<std::string> damage = FindDamage(content)) return ReadResult{false, *damage};
+Result<> ParseRegisterFile(std::string_view content, Register& reg) {
+  if (Result<> damage = FindDamage(content); !damage) return damage;
   Lines lines(content);
-  int count = 0;
-  if (std::optional<std::string> refused = ReadCount(lines, count))
-    return ReadResult{false, *refused};
-  reg.SetRowCount(count);
+  const Result<int> count = ReadCount(lines);
+  if (!count) return Failure{count.Error()};
+  reg.SetRowCount(count.Value());
   for (int i = 1; i <= kRowSlots; ++i) {
     EachFieldOfBlock(
         reg.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },
@@ -210,49 +208,47 @@ ReadResult ParseRegisterFile(std::string_view content, Register& reg) {
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = i <= reg.RowCount();
-  return ReadResult{true, {}};
+  return {};
 }
 
-ReadResult LoadRegisterFile(const std::string& path, Register& reg) {
+Result<FileStamp> LoadRegisterFile(const std::string& path, Register& reg) {
   // Without blocking: a FIFO would otherwise wait for a writer here.
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return ReadResult{false, SystemError("Cannot open the file", errno)};
+  if (fd < 0) return Failure{SystemError("Cannot open the file", errno)};
   Descriptor file(fd);
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return ReadResult{false, SystemError("Cannot open the file", errno)};
-  if (S_ISDIR(info.st_mode)) return ReadResult{false, SystemError("Cannot open the file", EISDIR)};
+  if (::fstat(fd, &info) != 0) return Failure{SystemError("Cannot open the file", errno)};
+  if (S_ISDIR(info.st_mode)) return Failure{SystemError("Cannot open the file", EISDIR)};
   // A device or a FIFO could block or never end.
-  if (!S_ISREG(info.st_mode))
-    return ReadResult{false, "Cannot open the file: it is not a regular file"};
-  if (static_cast<std::size_t>(info.st_size) > kMaxRegisterFileBytes)
-    return ReadResult{false, kTooLarge};
+  if (!S_ISREG(info.st_mode)) return Failure{"Cannot open the file: it is not a regular file"};
+  if (static_cast<std::size_t>(info.st_size) > kMaxRegisterFileBytes) return Failure{kTooLarge};
   return ReadRegisterFrom(fd, reg);
 }
 
-ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
+Result<FileStamp> ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
   std::string content;
   if (const int error = ReadUpTo(fd, kMaxRegisterFileBytes + 1, content,
                                  std::clamp<std::size_t>(bufferSize, 1, kReadBufferSize));
       error != 0)
-    return ReadResult{false, SystemError("Cannot read the file", error)};
-  if (content.size() > kMaxRegisterFileBytes) return ReadResult{false, kTooLarge};
-  ReadResult result = ParseRegisterFile(content, reg);
-  if (!result.Ok) return result;
-  result.Stamp = StampOf(fd, std::move(content));
-  return result;
+    return Failure{SystemError("Cannot read the file", error)};
+  if (content.size() > kMaxRegisterFileBytes) return Failure{kTooLarge};
+  if (Result<> parsed = ParseRegisterFile(content, reg); !parsed) return Failure{parsed.Error()};
+  return StampOf(fd, std::move(content));
 }
 
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg) {
-  return SaveRegisterFile(path, reg, [&path](std::string_view old) {
-    const BackupResult backup = KeepBackup(path, old, WallClock::now());
-    return backup.Ok ? std::string() : backup.Error;
+Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg) {
+  return SaveRegisterFile(path, reg, [&path](std::string_view old) -> Result<> {
+    const Result<std::string> backup = KeepBackup(path, old, WallClock::now());
+    if (!backup) return Failure{backup.Error()};
+    return {};
   });
 }
 
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg, const KeepOld& keepOld) {
+Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg,
+                                   const KeepOld& keepOld) {
   FileOps ops;
   return WriteFileAtomically(path, FormatRegisterFile(reg), ops, keepOld);
 }

@@ -21,12 +21,6 @@ namespace penwick {
 // The whole file text of `reg`: 2001 lines, each ended by CR LF.
 std::string FormatRegisterFile(const Register& reg);
 
-struct ReadResult {
-  bool Ok = false;
-  std::string Error;  // the reason, in the system's words, when !Ok
-  FileStamp Stamp{};  // the file as read, when Ok and it was read from a file
-};
-
 // A register file is at most about 330 KB; anything past this is no register.
 inline constexpr std::size_t kMaxRegisterFileBytes = 1u << 20;
 
@@ -42,27 +36,28 @@ inline constexpr std::size_t kMaxRegisterFileBytes = 1u << 20;
 // touched. Fails, leaving `reg` as it was and saying which line is wrong and
 // how, when a line holds a NUL or a control character other than a tab, when
 // the count is negative, and when the first word is not a number.
-ReadResult ParseRegisterFile(std::string_view content, Register& reg);
+Result<> ParseRegisterFile(std::string_view content, Register& reg);
 
 // Reads the file at `path` into `reg` (as ParseRegisterFile), and notes what
-// it read in the result's stamp. Only a regular file of at most
+// it read as the result's value. Only a regular file of at most
 // kMaxRegisterFileBytes is read: a FIFO or a device is refused without
 // blocking on it, a larger file from its size at once, and a file that grows
 // while it is read once the bound is passed. On any failure `reg` is left as
 // it was.
-ReadResult LoadRegisterFile(const std::string& path, Register& reg);
+Result<FileStamp> LoadRegisterFile(const std::string& path, Register& reg);
 
 // Reads an open descriptor as LoadRegisterFile does, without the checks of
 // the file's kind and size first, through reads of `bufferSize` bytes at
 // most; a small one lets tests split lines and characters between reads.
 inline constexpr std::size_t kReadBufferSize = 16384;
-ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
+Result<FileStamp> ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
 
 // FormatRegisterFile + WriteFileAtomically, with a backup of the old file
-// (Backups.h) where it must be written in place. The result's stamp notes
+// (Backups.h) where it must be written in place. The result's value notes
 // what was written.
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg);
+Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg);
 // The same, with `keepOld` keeping the old file where it is written in place.
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg, const KeepOld& keepOld);
+Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg,
+                                   const KeepOld& keepOld);
 
 }  // namespace penwick

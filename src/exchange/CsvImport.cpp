@@ -15,14 +15,9 @@ struct Record {
   std::vector<std::string> Fields;
 };
 
-struct Records {
-  std::vector<Record> List;
-  std::string Error;
-};
-
 // Splits RFC 4180 text into records of fields; blank lines are no records.
-Records splitRecords(const std::string& text) {
-  Records records;
+Result<std::vector<Record>> splitRecords(const std::string& text) {
+  std::vector<Record> records;
   Record record;
   std::string field;
   int line = 1;
@@ -36,7 +31,7 @@ Records splitRecords(const std::string& text) {
   const auto endRecord = [&] {
     if (any || !field.empty() || wasQuoted) {
       endField();
-      records.List.push_back(record);
+      records.push_back(record);
     }
     record = Record{};
     record.Line = line;
@@ -70,18 +65,15 @@ Records splitRecords(const std::string& text) {
       ++line;
       endRecord();
     } else if (wasQuoted) {
-      records.Error =
-          "Line " + std::to_string(line) + ": a quoted field goes on after its closing quote.";
-      return records;
+      return Failure{"Line " + std::to_string(line) +
+                     ": a quoted field goes on after its closing quote."};
     } else {
       field += c;
       any = true;
     }
   }
-  if (quoted) {
-    records.Error = "Line " + std::to_string(record.Line) + ": a quoted field is not closed.";
-    return records;
-  }
+  if (quoted)
+    return Failure{"Line " + std::to_string(record.Line) + ": a quoted field is not closed."};
   endRecord();
   return records;
 }
@@ -151,33 +143,25 @@ constexpr const char* kHeaderRule =
 
 }  // namespace
 
-StatementRead ReadCsvStatement(std::string_view bytes) {
-  StatementRead result;
-  const Records records = splitRecords(FileText(bytes));
-  if (!records.Error.empty()) {
-    result.Error = records.Error;
-    return result;
-  }
-  if (records.List.empty()) {
-    result.Error = "The file is empty.";
-    return result;
-  }
-  const Columns columns = findColumns(records.List.front().Fields);
-  if (!columns.Date || (!columns.Amount && !(columns.Deposit && columns.Withdrawal))) {
-    result.Error = kHeaderRule;
-    return result;
-  }
+Result<Statement> ReadCsvStatement(std::string_view bytes) {
+  Statement statement;
+  const Result<std::vector<Record>> split = splitRecords(FileText(bytes));
+  if (!split) return Failure{split.Error()};
+  const std::vector<Record>& records = split.Value();
+  if (records.empty()) return Failure{"The file is empty."};
+  const Columns columns = findColumns(records.front().Fields);
+  if (!columns.Date || (!columns.Amount && !(columns.Deposit && columns.Withdrawal)))
+    return Failure{kHeaderRule};
   const auto field = [](const Record& record, std::optional<std::size_t> column) {
     return column && *column < record.Fields.size() ? CleanField(record.Fields[*column])
                                                     : std::string();
   };
   std::vector<std::string> dates;
-  for (std::size_t i = 1; i < records.List.size(); ++i)
-    dates.push_back(field(records.List[i], columns.Date));
+  for (std::size_t i = 1; i < records.size(); ++i) dates.push_back(field(records[i], columns.Date));
   const DayOrder order = DetectDayOrder(dates);
 
-  for (std::size_t i = 1; i < records.List.size(); ++i) {
-    const Record& record = records.List[i];
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const Record& record = records[i];
     StatementEntry entry;
     entry.DateText = dates[i - 1];
     entry.Date = ParseFileDate(entry.DateText, order);
@@ -185,10 +169,9 @@ StatementRead ReadCsvStatement(std::string_view bytes) {
     entry.Number = CheckNumber(field(record, columns.Number));
     entry.Cleared = clearedText(field(record, columns.Cleared));
     readAmount(columns, record.Fields, entry);
-    result.Read.Entries.push_back(std::move(entry));
+    statement.Entries.push_back(std::move(entry));
   }
-  result.Ok = true;
-  return result;
+  return statement;
 }
 
 }  // namespace penwick

@@ -42,9 +42,9 @@ void Export(CommandHost& host) {
   const TodayTexts today = host.GetToday();
   const std::string text =
       ExportText(formatFor(path, chosen), doc.Reg(), CivilDate{today.Year, today.Month, today.Day});
-  const WriteResult written = WriteFileAtomically(path, text);
-  if (!written.Ok)
-    TellFileError(host, "The register could not be exported to", path, written.Error, "Export");
+  const Result<FileStamp> written = WriteFileAtomically(path, text);
+  if (!written)
+    TellFileError(host, "The register could not be exported to", path, written.Error(), "Export");
 }
 
 }  // namespace penwick

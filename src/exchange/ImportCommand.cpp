@@ -45,13 +45,13 @@ void Import(CommandHost& host) {
          "Its type is not known: a statement ends in .ofx or .qfx, or the file in .qif or .csv.");
     return;
   }
-  const StatementRead read = ReadStatementFile(path, *kind);
-  if (!read.Ok) {
-    tell(host, path, read.Error);
+  const Result<Statement> read = ReadStatementFile(path, *kind);
+  if (!read) {
+    tell(host, path, read.Error());
     return;
   }
 
-  const ImportPlan plan = PlanImport(doc.Reg(), read.Read);
+  const ImportPlan plan = PlanImport(doc.Reg(), read.Value());
   UndoableStep step(host, "Import");
   if (!(plan.After == doc.Reg())) {
     const int before = doc.Reg().RowCount();

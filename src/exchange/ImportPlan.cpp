@@ -56,16 +56,16 @@ std::vector<int> matchRows(const Register& reg, const Statement& statement) {
   return rowOf;
 }
 
-// Why a transaction cannot become a row, or nothing when it can.
-std::optional<std::string> refusal(const StatementEntry& entry) {
-  if (!entry.Problem.empty()) return entry.Problem;
-  if (entry.Cents > kLargestAdjustmentCents) return "the amount is over 9999.99";
-  if (!entry.Date) return "its date is not a date";
+// Whether a transaction can become a row; why not, when it cannot.
+Result<> acceptable(const StatementEntry& entry) {
+  if (!entry.Problem.empty()) return Failure{entry.Problem};
+  if (entry.Cents > kLargestAdjustmentCents) return Failure{"the amount is over 9999.99"};
+  if (!entry.Date) return Failure{"its date is not a date"};
   if (entry.Date->Year < kFirstYear || entry.Date->Year > kLastYear)
-    return "its year is outside 1969-2068";
+    return Failure{"its year is outside 1969-2068"};
   if (!entry.IsDeposit && entry.Number.size() > kNumberDigits)
-    return "its check number has more than 4 digits";
-  return std::nullopt;
+    return Failure{"its check number has more than 4 digits"};
+  return {};
 }
 
 RegisterRow rowOf(const StatementEntry& entry, bool fromBank) {
@@ -113,8 +113,8 @@ ImportPlan PlanImport(const Register& reg, const Statement& statement) {
         row.Cleared = true;
         ++summary.MarkedCleared;
       }
-    } else if (const std::optional<std::string> why = refusal(entry)) {
-      summary.RefusedLines.push_back(refusedLine(entry, *why));
+    } else if (const Result<> accepted = acceptable(entry); !accepted) {
+      summary.RefusedLines.push_back(refusedLine(entry, accepted.Error()));
     } else {
       additions.push_back(e);
     }

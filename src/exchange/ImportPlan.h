@@ -22,7 +22,7 @@ struct ImportSummary {
   std::vector<std::string> RefusedLines;  // one a refused transaction: what it is and why
 };
 
-struct ImportPlan {
+struct [[nodiscard]] ImportPlan {
   Register After;
   ImportSummary Summary;
 };

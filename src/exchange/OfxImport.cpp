@@ -170,13 +170,9 @@ void quietLibrary() {
 
 }  // namespace
 
-StatementRead ReadOfxStatement(std::string_view bytes) {
-  StatementRead result;
+Result<Statement> ReadOfxStatement(std::string_view bytes) {
   const TemporaryCopy copy(bytes);
-  if (!copy.Error().empty()) {
-    result.Error = copy.Error();
-    return result;
-  }
+  if (!copy.Error().empty()) return Failure{copy.Error()};
   Collected collected;
   collected.Read.FromBank = true;
   quietLibrary();
@@ -191,20 +187,15 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     libofx_free_context(context);
     messages = console.Restore();
   }
-  if (status < 0)
-    result.Error = "The file is not an OFX or QFX file.";
-  else if (!collected.StatementSeen)
-    result.Error = "The file holds no bank statement.";
-  else if (!endsWithOfxEnd(bytes))
-    result.Error = "The file ends before its statement does (there is no </OFX> at its end).";
-  else if (const std::string date = dateError(messages); !date.empty())
-    result.Error = "A date in the statement cannot be read (" + date + ").";
-  else if (collected.Incomplete)
-    result.Error = "A transaction of the statement has no amount or no date.";
-  if (!result.Error.empty()) return result;
-  result.Ok = true;
-  result.Read = std::move(collected.Read);
-  return result;
+  if (status < 0) return Failure{"The file is not an OFX or QFX file."};
+  if (!collected.StatementSeen) return Failure{"The file holds no bank statement."};
+  if (!endsWithOfxEnd(bytes))
+    return Failure{"The file ends before its statement does (there is no </OFX> at its end)."};
+  if (const std::string date = dateError(messages); !date.empty())
+    return Failure{"A date in the statement cannot be read (" + date + ")."};
+  if (collected.Incomplete)
+    return Failure{"A transaction of the statement has no amount or no date."};
+  return std::move(collected.Read);
 }
 
 }  // namespace penwick

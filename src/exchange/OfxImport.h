@@ -17,6 +17,6 @@ namespace penwick {
 // write such files, and libofx reads them. An amount of zero (what libofx
 // makes of one it cannot read) or with more than two decimals comes with
 // its Problem. Dates are the local calendar's.
-StatementRead ReadOfxStatement(std::string_view bytes);
+[[nodiscard]] Result<Statement> ReadOfxStatement(std::string_view bytes);
 
 }  // namespace penwick

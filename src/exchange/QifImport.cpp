@@ -39,8 +39,8 @@ std::string lineError(int line, const std::string& what) {
 
 }  // namespace
 
-StatementRead ReadQifStatement(std::string_view bytes) {
-  StatementRead result;
+Result<Statement> ReadQifStatement(std::string_view bytes) {
+  Statement statement;
   const std::vector<std::string> all = lines(FileText(bytes));
   enum class Section { None, Money, Account, Other } section = Section::None;
   bool moneySeen = false, started = false;
@@ -54,8 +54,7 @@ StatementRead ReadQifStatement(std::string_view bytes) {
     if (Trimmed(line).empty()) continue;
     if (line[0] == '!') {
       if (open) {
-        result.Error = lineError(record.Line, "a record has no \"^\" at its end.");
-        return result;
+        return Failure{lineError(record.Line, "a record has no \"^\" at its end.")};
       }
       const std::string header = LowerTrimmed(line);
       started = true;
@@ -71,8 +70,7 @@ StatementRead ReadQifStatement(std::string_view bytes) {
       continue;
     }
     if (!started) {
-      result.Error = "A QIF file begins with a line such as \"!Type:Bank\".";
-      return result;
+      return Failure{"A QIF file begins with a line such as \"!Type:Bank\"."};
     }
     if (line[0] == '^') {
       if (section == Section::Account) section = Section::None;
@@ -114,12 +112,10 @@ StatementRead ReadQifStatement(std::string_view bytes) {
     }
   }
   if (open) {
-    result.Error = lineError(record.Line, "the file ends inside a record (no \"^\").");
-    return result;
+    return Failure{lineError(record.Line, "the file ends inside a record (no \"^\").")};
   }
   if (!moneySeen) {
-    result.Error = "The file holds no bank account's transactions (no \"!Type:Bank\" line).";
-    return result;
+    return Failure{"The file holds no bank account's transactions (no \"!Type:Bank\" line)."};
   }
 
   std::vector<std::string> dates;
@@ -128,9 +124,8 @@ StatementRead ReadQifStatement(std::string_view bytes) {
   const DayOrder order = DetectDayOrder(dates);
   for (const QifRecord& r : records) {
     if (!r.HasDate || !r.HasAmount) {
-      result.Error = lineError(r.Line, r.HasDate ? "a record has no amount (T line)."
-                                                 : "a record has no date (D line).");
-      return result;
+      return Failure{lineError(r.Line, r.HasDate ? "a record has no amount (T line)."
+                                                 : "a record has no date (D line).")};
     }
     StatementEntry entry;
     entry.DateText = r.Date;
@@ -145,10 +140,9 @@ StatementRead ReadQifStatement(std::string_view bytes) {
     entry.Number = CheckNumber(r.Number);
     entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
     entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
-    result.Read.Entries.push_back(std::move(entry));
+    statement.Entries.push_back(std::move(entry));
   }
-  result.Ok = true;
-  return result;
+  return statement;
 }
 
 }  // namespace penwick

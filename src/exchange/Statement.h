@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Calendar.h"
+#include "core/Result.h"
 
 namespace penwick {
 
@@ -29,12 +30,6 @@ struct Statement {
   // A bank's statement (OFX/QFX): every transaction in it has cleared the bank.
   bool FromBank = false;
   std::vector<StatementEntry> Entries;
-};
-
-struct StatementRead {
-  bool Ok = false;
-  std::string Error;  // why the file is not what its type says, when !Ok
-  Statement Read;
 };
 
 // Files larger than this are no statement of one account.

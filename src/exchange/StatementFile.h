@@ -12,11 +12,11 @@ enum class StatementKind { Ofx, Qif, Csv };
 
 // The kind a file's extension names (.ofx and .qfx, .qif, .csv, in any
 // case); nothing for any other.
-std::optional<StatementKind> KindOfPath(const std::string& path);
+[[nodiscard]] std::optional<StatementKind> KindOfPath(const std::string& path);
 
 // Reads the regular file at `path` (a FIFO or a device is refused without
 // blocking, and so is a file over kLargestStatementBytes) with the reader of
 // `kind`.
-StatementRead ReadStatementFile(const std::string& path, StatementKind kind);
+[[nodiscard]] Result<Statement> ReadStatementFile(const std::string& path, StatementKind kind);
 
 }  // namespace penwick

@@ -15,12 +15,12 @@ namespace penwick {
 // in any case and order: Date; Description or Payee; Amount (negative for
 // money out), or Deposit and Withdrawal; optionally Number or Check, and
 // Cleared. Other columns (Balance) are passed over.
-StatementRead ReadCsvStatement(std::string_view bytes);
+[[nodiscard]] Result<Statement> ReadCsvStatement(std::string_view bytes);
 
 // The transactions of a bank, cash or card account ("!Type:Bank" and the
 // like): D date, T or U amount, N number, P payee (M memo when there is no
 // payee), C cleared, "^" at the end of each record. Account blocks and other
 // types' records are passed over.
-StatementRead ReadQifStatement(std::string_view bytes);
+[[nodiscard]] Result<Statement> ReadQifStatement(std::string_view bytes);
 
 }  // namespace penwick

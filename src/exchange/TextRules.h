@@ -33,7 +33,7 @@ struct Money {
 // a '$') or parentheses, digits with optional thousands commas in groups of
 // three, and at most two decimals after a point. Nothing for any other text,
 // or more than twelve integer digits.
-std::optional<Money> ParseMoney(std::string_view text);
+[[nodiscard]] std::optional<Money> ParseMoney(std::string_view text);
 // "12.50", "0.05": the cents with two decimals, a zero before the point.
 std::string CentsText(std::int64_t cents);
 
@@ -49,8 +49,8 @@ enum class DayOrder { MonthFirst, DayFirst };
 // first with DayFirst) separated by '/', '-' or '.', the year of two digits
 // (1969-2068) or four; the '\'' of some programs stands for the last '/'.
 // Blanks inside are ignored. Nothing when it is no real date.
-std::optional<CivilDate> ParseFileDate(std::string_view text,
-                                       DayOrder order = DayOrder::MonthFirst);
+[[nodiscard]] std::optional<CivilDate> ParseFileDate(std::string_view text,
+                                                     DayOrder order = DayOrder::MonthFirst);
 // The order of a file's dates, from those that tell (a first number above
 // 12 is a day, a second one above 12 too): month first unless only the day
 // can come first.

@@ -78,7 +78,7 @@ class SchedulerLink {
   SchedulerLink& operator=(const SchedulerLink&) = delete;
 
   // Connects, within one deadline; false with Problem() set.
-  bool Open();
+  [[nodiscard]] bool Open();
   // For reading the connection's state between requests.
   http_t* Http() const { return http_; }
 
@@ -114,7 +114,7 @@ class SchedulerLink {
   // wait procedure has given the request up.
   bool KeepWaiting();
   static int OnTimeout(http_t* http, void* self);
-  bool Probe(std::string& reason);
+  [[nodiscard]] bool Probe(std::string& reason);
   // Keeps why Open failed: it was given up, missed its deadline, or `reason`.
   bool NotOpened(const std::string& reason);
 

@@ -39,6 +39,6 @@ int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer);
 // told in a box owned by the main window with only an OK button, and the
 // caller shows the dialog again. Once both are accepted the buffer's date is
 // rewritten as a row stores it, MM/DD/YY. True when the entry is accepted.
-bool EntryAccepted(CommandHost& host, EntryBuffer& buffer);
+[[nodiscard]] bool EntryAccepted(CommandHost& host, EntryBuffer& buffer);
 
 }  // namespace penwick

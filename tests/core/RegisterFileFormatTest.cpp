@@ -85,8 +85,8 @@ TEST(RegisterFileText, ReadsBackEveryFieldCharacterForCharacter) {
     read.Row(i).Cleared = !reg.Row(i).Cleared;
   }
   read.SetRegisterOpen(true);
-  const ReadResult result = ParseRegisterFile(file, read);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<> result = ParseRegisterFile(file, read);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(read, reg);
   EXPECT_EQ(read.Row(2).Description, "Caf\xC3\xA9");
   EXPECT_EQ(read.Row(6).Description.Length(), 40u);

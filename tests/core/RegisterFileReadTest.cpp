@@ -43,7 +43,7 @@ TEST(ParseRegisterFile, EmptyFileReadsAsCountZeroWithEmptyTextsAndNoRowInUse) {
   for (const std::string content : {"", "  \r\n\r\n\t"}) {
     SCOPED_TRACE(::testing::PrintToString(content));
     Register reg = FilledRegister();
-    ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
     EXPECT_EQ(reg.RowCount(), 0);
     for (int i = 1; i <= kRowSlots; ++i) {
       const RegisterRow& row = reg.Row(i);
@@ -59,7 +59,7 @@ TEST(ParseRegisterFile, ShortFileReadsWhatItHasAndTheRestAsMissing) {
   // Row 1 whole, row 2 cut off after its number.
   const std::string content = "2\r\n" + kOpeningBlock + "1\r\n0\r\n1\r\n102";
   Register reg = FilledRegister();
-  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   EXPECT_EQ(reg.RowCount(), 2);
   RegisterRow opening = OpeningRow("100.00");
   EXPECT_EQ(reg.Row(1), opening);
@@ -96,7 +96,7 @@ TEST(ParseRegisterFile, CountIsTheFirstWordKeptWithinTheTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.countLines));
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile(c.countLines + "\r\n" + kOpeningBlock, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(c.countLines + "\r\n" + kOpeningBlock, reg).Ok());
     EXPECT_EQ(reg.RowCount(), c.count);
     EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
   }
@@ -107,10 +107,10 @@ TEST(ParseRegisterFile, FailsOnlyWhenTheFirstWordIsNotANumber) {
     SCOPED_TRACE(::testing::PrintToString(countLine));
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result =
+    const Result<> result =
         ParseRegisterFile(std::string(countLine).append("\r\n").append(kOpeningBlock), reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_FALSE(result.Error.empty());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Error().empty());
     EXPECT_EQ(reg, before);
   }
 }
@@ -143,7 +143,7 @@ TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
     std::string file = "1\r\n";
     for (int i = 0; i < 3; ++i) file += flag;
     file += "XXX\r\n";
-    ASSERT_TRUE(ParseRegisterFile(file, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(file, reg).Ok());
     EXPECT_TRUE(row.InUse);  // within the count
     EXPECT_EQ(row.IsDeposit, c.after);
     EXPECT_EQ(row.Cleared, c.after);
@@ -164,7 +164,7 @@ TEST(ParseRegisterFile, CutsOverLongLinesAtTheFieldsCapacityInCharacters) {
       "0\r\n0\r\n0\r\n" +
       e5 + "\r\n";
   Register reg;
-  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   const RegisterRow& row = reg.Row(1);
   EXPECT_EQ(row.Number, "1234");
   EXPECT_EQ(row.Date, "07/04/19");
@@ -183,14 +183,14 @@ TEST(ParseRegisterFile, AcceptsLinesEndedByLineFeedAlone) {
   }
   Register read;
   read.SetRegisterOpen(true);
-  ASSERT_TRUE(ParseRegisterFile(lfOnly, read).Ok);
+  ASSERT_TRUE(ParseRegisterFile(lfOnly, read).Ok());
   EXPECT_EQ(read, reg);
 }
 
 TEST(LoadRegisterFile, ReadsAWindows1252File) {
   Register reg;
-  const ReadResult result = LoadRegisterFile(PENWICK_CORE_FIXTURES "/windows1252.pwk", reg);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = LoadRegisterFile(PENWICK_CORE_FIXTURES "/windows1252.pwk", reg);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(reg.RowCount(), 3);
   EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
   EXPECT_EQ(reg.Row(2).Description, "Caf\xC3\xA9 M\xC3\xBCller");
@@ -207,17 +207,17 @@ TEST(LoadRegisterFile, ReadsWhatSaveWrote) {
   fixtures::TempFolder folder;
   const std::string path = folder.File("sample.pwk");
   const Register reg = SampleRegister();
-  const WriteResult saved = SaveRegisterFile(path, reg);
-  ASSERT_TRUE(saved.Ok) << saved.Error;
+  const Result<FileStamp> saved = SaveRegisterFile(path, reg);
+  ASSERT_TRUE(saved.Ok()) << saved.Error();
   EXPECT_EQ(fixtures::ReadWholeFile(path), FormatRegisterFile(reg));
 
   Register read;
   read.SetRegisterOpen(true);
-  const ReadResult loaded = LoadRegisterFile(path, read);
-  ASSERT_TRUE(loaded.Ok) << loaded.Error;
+  const Result<FileStamp> loaded = LoadRegisterFile(path, read);
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
   EXPECT_EQ(read, reg);
   // Both note the file as it is, for the check before the next save.
-  for (const FileStamp* stamp : {&saved.Stamp, &loaded.Stamp}) {
+  for (const FileStamp* stamp : {&saved.Value(), &loaded.Value()}) {
     EXPECT_TRUE(stamp->Known);
     EXPECT_EQ(stamp->Content, FormatRegisterFile(reg));
     EXPECT_FALSE(ChangedSince(path, *stamp));
@@ -235,9 +235,9 @@ TEST(LoadRegisterFile, SaysWhyAFileCannotBeRead) {
     SCOPED_TRACE(path);
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = LoadRegisterFile(path, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_NE(result.Error.find(std::strerror(error)), std::string::npos) << result.Error;
+    const Result<FileStamp> result = LoadRegisterFile(path, reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().find(std::strerror(error)), std::string::npos) << result.Error();
     EXPECT_EQ(reg, before);
   }
 }
@@ -254,7 +254,7 @@ TEST(RegisterFileText, ALineBreakInAFieldNeverShiftsTheLinesAfterIt) {
   EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), 2001);
 
   Register read;
-  ASSERT_TRUE(ParseRegisterFile(file, read).Ok);
+  ASSERT_TRUE(ParseRegisterFile(file, read).Ok());
   EXPECT_EQ(read.Row(2).Description, "Grocer Main St");
   EXPECT_EQ(read.Row(3).Number, "1  2");
   EXPECT_EQ(read.Row(4).Date, "07 04 91");
@@ -293,9 +293,9 @@ TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
     SCOPED_TRACE(::testing::PrintToString(c.content.substr(0, 80)));
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = ParseRegisterFile(c.content, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, c.error);
+    const Result<> result = ParseRegisterFile(c.content, reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), c.error);
     EXPECT_EQ(reg, before);
   }
 }
@@ -310,7 +310,8 @@ TEST(ParseRegisterFile, ReadsAFileWhoseLinesEndInCarriageReturnsAlone) {
     SCOPED_TRACE(cutOff ? "without the last line end" : "whole");
     Register read;
     read.SetRegisterOpen(true);
-    ASSERT_TRUE(ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok);
+    ASSERT_TRUE(
+        ParseRegisterFile(cutOff ? crOnly.substr(0, crOnly.size() - 1) : crOnly, read).Ok());
     EXPECT_EQ(read, reg);
   }
 }
@@ -321,7 +322,7 @@ TEST(ParseRegisterFile, ATabReadsAsABlankAndOddFormsReadAsTheyAre) {
       // A flag line that starts with a tab keeps the flag (row 2 starts as a check).
       "1\r\n\t1\r\nyes\r\n\t101\r\n07/04/91\r\nTab\there\r\n\r\n1.2.34\r\n98.00\t\r\n";
   Register reg;
-  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   EXPECT_EQ(reg.RowCount(), 2);
   const RegisterRow& row = reg.Row(2);
   EXPECT_FALSE(row.IsDeposit);
@@ -351,7 +352,7 @@ TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile(rows + c.tail, reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile(rows + c.tail, reg).Ok());
     EXPECT_EQ(reg.Row(2).Description, utf8);
     EXPECT_EQ(reg.Row(3).Description, "M\xC3\xBCller");
   }
@@ -363,7 +364,7 @@ TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
   };
   for (const auto& [line, number] : numbers) {
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n" + line + "\r\n", reg).Ok);
+    ASSERT_TRUE(ParseRegisterFile("1\r\n1\r\n0\r\n0\r\n" + line + "\r\n", reg).Ok());
     EXPECT_EQ(reg.Row(1).Number, number);
   }
 }
@@ -376,7 +377,7 @@ TEST(ParseRegisterFile, RowsInUseAreOneToTheCountWhateverTheFlagsSay) {
         std::string(used) + "\r\n0\r\n0\r\n101\r\n07/04/91\r\nGrocer\r\n\r\n1.00\r\n9.00\r\n\r\n";
   Register reg;
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = true;
-  ASSERT_TRUE(ParseRegisterFile(file, reg).Ok);
+  ASSERT_TRUE(ParseRegisterFile(file, reg).Ok());
   EXPECT_TRUE(reg.Row(1).InUse);
   for (int i = 2; i <= kRowSlots; ++i) ASSERT_FALSE(reg.Row(i).InUse) << "row " << i;
   EXPECT_EQ(reg.Row(2).Description, "Grocer");  // texts kept
@@ -394,9 +395,9 @@ TEST(LoadRegisterFile, ReadsOnlyRegularFilesAndNeverBlocks) {
     SCOPED_TRACE(name);
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = LoadRegisterFile(folder.File(name), reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Cannot open the file: it is not a regular file");
+    const Result<FileStamp> result = LoadRegisterFile(folder.File(name), reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), "Cannot open the file: it is not a regular file");
     EXPECT_EQ(reg, before);
   }
 }
@@ -415,16 +416,16 @@ TEST(LoadRegisterFile, AFileTooLargeToBeARegisterIsRefusedFromItsSize) {
     ASSERT_EQ(::truncate(path.c_str(), size), 0);
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = LoadRegisterFile(path, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, kTooLarge);
+    const Result<FileStamp> result = LoadRegisterFile(path, reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), kTooLarge);
     EXPECT_EQ(reg, before);
   }
   // At the bound it is read: its padding of blanks is a long last line.
   fixtures::WriteWholeFile(path, start + std::string(kMaxRegisterFileBytes - start.size(), ' '));
   Register reg;
-  const ReadResult result = LoadRegisterFile(path, reg);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = LoadRegisterFile(path, reg);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
 }
 
@@ -448,10 +449,10 @@ TEST(ReadRegisterFrom, StopsAtTheBoundWhateverTheFileDoesMeanwhile) {
   for (const int fd : {grown, endless}) {
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = ReadRegisterFrom(fd, reg);
+    const Result<FileStamp> result = ReadRegisterFrom(fd, reg);
     ::close(fd);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, kTooLarge);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), kTooLarge);
     EXPECT_EQ(reg, before);
   }
 }
@@ -464,7 +465,7 @@ TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
   // character that the byte before it opened.
   content.replace(content.find("Deposit"), 7, "D\xC3p\xA9sit");
   Register inMemory;
-  ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok);
+  ASSERT_TRUE(ParseRegisterFile(content, inMemory).Ok());
   fixtures::TempFolder folder;
   const std::string path = folder.File("sample.pwk");
   fixtures::WriteWholeFile(path, content);
@@ -473,9 +474,9 @@ TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     Register streamed;
-    const ReadResult result = ReadRegisterFrom(fd, streamed, size);
+    const Result<FileStamp> result = ReadRegisterFrom(fd, streamed, size);
     ::close(fd);
-    ASSERT_TRUE(result.Ok) << result.Error;
+    ASSERT_TRUE(result.Ok()) << result.Error();
     EXPECT_EQ(streamed, inMemory);
   }
   EXPECT_EQ(inMemory.Row(2).Description, "Caf\xC3\xA9");

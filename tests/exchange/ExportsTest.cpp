@@ -22,7 +22,7 @@ Register SmallRegister() {
   RegisterRow deposit = DepositRow("05.00");
   deposit.Date = "07/06/91";
   reg.AppendRow(deposit);
-  RecomputeBalances(reg);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   return reg;
 }
 

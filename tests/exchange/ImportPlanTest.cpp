@@ -38,7 +38,7 @@ Statement Of(std::vector<StatementEntry> entries, bool fromBank = false) {
 Register OneCheck() {
   Register reg = OpenRegister("100.00");
   reg.AppendRow(CheckRow("12.50", "101"));
-  RecomputeBalances(reg);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   return reg;
 }
 
@@ -130,7 +130,7 @@ TEST(ImportPlan, RefusesWhatDoesNotFitWholeAndListsIt) {
 TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
   Register nearlyFull = OpenRegister("100.00");
   while (nearlyFull.RowCount() < kMaxRows - 1) nearlyFull.AppendRow(DepositRow("1.00"));
-  RecomputeBalances(nearlyFull);
+  EXPECT_EQ(RecomputeBalances(nearlyFull), BalanceFit::Fits);
   const ImportPlan full =
       PlanImport(nearlyFull, Of({Entry(false, 200, {1991, 7, 6}, "", "Second"),
                                  Entry(false, 100, {1991, 7, 5}, "", "First")}));
@@ -159,9 +159,9 @@ class StatementImport : public fixtures::InTimeZone {};
 // checks get the cleared mark), two are new, the car is too large and the
 // interest unreadable; the register then ends at the statement's balance.
 TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
-  const StatementRead read = ReadOfxStatement(ReadFixture("statement.ofx"));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), read.Read);
+  const Result<Statement> read = ReadOfxStatement(ReadFixture("statement.ofx"));
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), read.Value());
   EXPECT_EQ(SummaryText(plan.Summary),
             "Added 2, matched 3 (2 marked cleared), refused 2\r\n"
             "2024-03-13 -12000.00 Used car: the amount is over 9999.99\r\n"
@@ -175,7 +175,7 @@ TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
   EXPECT_EQ(reg.Row(6).Number, "103");
   EXPECT_EQ(reg.Row(6).Balance, "1357.75");
 
-  const ImportPlan again = PlanImport(reg, read.Read);
+  const ImportPlan again = PlanImport(reg, read.Value());
   EXPECT_EQ(again.Summary.Added, 0);
   EXPECT_EQ(again.Summary.Matched, 5);
   EXPECT_EQ(again.Summary.MarkedCleared, 0);
@@ -187,9 +187,9 @@ TEST(ImportPlan, AnExportedCsvMatchesEveryRowOfItsRegister) {
   for (const char* name : {"mixed.pwk", "full.pwk", "twelve.pwk"}) {
     SCOPED_TRACE(name);
     const Register reg = FixtureRegister(name);
-    const StatementRead read = ReadCsvStatement(ExportCsv(reg));
-    ASSERT_TRUE(read.Ok) << read.Error;
-    const ImportPlan plan = PlanImport(reg, read.Read);
+    const Result<Statement> read = ReadCsvStatement(ExportCsv(reg));
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    const ImportPlan plan = PlanImport(reg, read.Value());
     EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
     EXPECT_EQ(plan.Summary.Added + plan.Summary.Refused, 0);
     EXPECT_EQ(plan.After, reg);

@@ -17,10 +17,10 @@ class OfxImport : public fixtures::InTimeZone {
 };
 
 TEST_F(OfxImport, ReadsEveryTransactionOfAStatement) {
-  const StatementRead read = ReadOfxStatement(ReadFixture("statement.ofx"));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  EXPECT_TRUE(read.Read.FromBank);
-  const auto& e = read.Read.Entries;
+  const Result<Statement> read = ReadOfxStatement(ReadFixture("statement.ofx"));
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_TRUE(read.Value().FromBank);
+  const auto& e = read.Value().Entries;
   ASSERT_EQ(e.size(), 7u);
   EXPECT_EQ(e[0].Date, (CivilDate{2024, 3, 12}));
   EXPECT_EQ(e[0].DateText, "2024-03-12");
@@ -39,9 +39,9 @@ TEST_F(OfxImport, ReadsEveryTransactionOfAStatement) {
 }
 
 TEST_F(OfxImport, ReadsTheXmlFormWithItsCharacters) {
-  const StatementRead read = ReadOfxStatement(ReadFixture("statement2.qfx"));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  const auto& e = read.Read.Entries;
+  const Result<Statement> read = ReadOfxStatement(ReadFixture("statement2.qfx"));
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  const auto& e = read.Value().Entries;
   ASSERT_EQ(e.size(), 3u);
   EXPECT_EQ(e[0].Description, "Caf\xC3\xA9 Cr\xC3\xA8me");
   EXPECT_EQ(e[0].Cents, 325);
@@ -71,10 +71,9 @@ TEST_F(OfxImport, AFileThatIsNotAWholeStatementSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const StatementRead read = ReadOfxStatement(c.content);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
-    EXPECT_TRUE(read.Read.Entries.empty());
+    const Result<Statement> read = ReadOfxStatement(c.content);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
   }
 }
 

@@ -6,33 +6,33 @@ namespace penwick {
 namespace {
 
 TEST(CsvStatement, ReadsAmountColumnsOrDepositAndWithdrawalInAnyOrderAndCase) {
-  const StatementRead read = ReadCsvStatement(
+  const Result<Statement> read = ReadCsvStatement(
       "\xEF\xBB\xBF"
       "amount,PAYEE,Check,Date,Memo\n"
       "-12.50,\"Grocer, \"\"Fresh\"\"\",0101,03/05/2024,x\n"
       "\n"
       "\"1,000.00\",Payroll,,2024-03-06,\n");
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), 2u);
-  const StatementEntry& check = read.Read.Entries[0];
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().Entries.size(), 2u);
+  const StatementEntry& check = read.Value().Entries[0];
   EXPECT_FALSE(check.IsDeposit);
   EXPECT_EQ(check.Cents, 1250);
   EXPECT_EQ(check.Number, "101");
   EXPECT_EQ(check.Description, "Grocer, \"Fresh\"");
   EXPECT_EQ(check.Date, (CivilDate{2024, 3, 5}));
-  EXPECT_TRUE(read.Read.Entries[1].IsDeposit);
-  EXPECT_EQ(read.Read.Entries[1].Cents, 100000);
-  EXPECT_FALSE(read.Read.FromBank);
+  EXPECT_TRUE(read.Value().Entries[1].IsDeposit);
+  EXPECT_EQ(read.Value().Entries[1].Cents, 100000);
+  EXPECT_FALSE(read.Value().FromBank);
 
-  const StatementRead split = ReadCsvStatement(
+  const Result<Statement> split = ReadCsvStatement(
       "Date,Description,Deposit,Withdrawal,Cleared\r\n"
       "15/03/2024,Rent,,-600.00,yes\r\n"
       "16/03/2024,Refund,5.00,,no\r\n"
       "17/03/2024,Both,5.00,1.00,\r\n"
       "18/03/2024,Neither,,,\r\n"
       "13/45/24,Bad,abc,,\r\n");
-  ASSERT_TRUE(split.Ok) << split.Error;
-  const auto& e = split.Read.Entries;
+  ASSERT_TRUE(split.Ok()) << split.Error();
+  const auto& e = split.Value().Entries;
   ASSERT_EQ(e.size(), 5u);
   EXPECT_FALSE(e[0].IsDeposit);
   EXPECT_EQ(e[0].Cents, 60000);
@@ -62,14 +62,14 @@ TEST(CsvStatement, AFileThatIsNotOneSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    const StatementRead read = ReadCsvStatement(c.content);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
+    const Result<Statement> read = ReadCsvStatement(c.content);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
   }
 }
 
 TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
-  const StatementRead read = ReadQifStatement(
+  const Result<Statement> read = ReadQifStatement(
       "!Option:AutoSwitch\r\n"
       "!Account\r\nNChecking\r\nTBank\r\n^\r\n"
       "!Type:Cat\r\nNFood\r\n^\r\n"
@@ -77,16 +77,16 @@ TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
       "D3/ 5'24\r\nT-1,012.50\r\nN0101\r\nPGrocer\r\nMweekly\r\nCX\r\nLFood\r\n^\r\n"
       "D3/6'24\r\nU25.00\r\nT25.00\r\nMTransfer in\r\n^\r\n"
       "!Type:Invst\r\nD3/7'24\r\nNBuy\r\nT-5.00\r\n^\r\n");
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), 2u);
-  const StatementEntry& check = read.Read.Entries[0];
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().Entries.size(), 2u);
+  const StatementEntry& check = read.Value().Entries[0];
   EXPECT_EQ(check.Date, (CivilDate{2024, 3, 5}));
   EXPECT_FALSE(check.IsDeposit);
   EXPECT_EQ(check.Cents, 101250);
   EXPECT_EQ(check.Number, "101");
   EXPECT_EQ(check.Description, "Grocer");
   EXPECT_TRUE(check.Cleared);
-  const StatementEntry& deposit = read.Read.Entries[1];
+  const StatementEntry& deposit = read.Value().Entries[1];
   EXPECT_TRUE(deposit.IsDeposit);
   EXPECT_EQ(deposit.Cents, 2500);
   EXPECT_EQ(deposit.Description, "Transfer in");  // the memo, with no payee
@@ -107,9 +107,9 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    const StatementRead read = ReadQifStatement(c.content);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
+    const Result<Statement> read = ReadQifStatement(c.content);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
   }
 }
 

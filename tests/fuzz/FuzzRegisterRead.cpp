@@ -20,21 +20,21 @@ using namespace penwick;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   Register inMemory;
-  const ReadResult memoryResult = ParseRegisterFile(content, inMemory);
-  if (memoryResult.Ok) fuzz::CheckRegister(inMemory);
-  if (!memoryResult.Ok) FUZZ_CHECK(inMemory == Register{});
+  const Result<> memoryResult = ParseRegisterFile(content, inMemory);
+  if (memoryResult.Ok()) fuzz::CheckRegister(inMemory);
+  if (!memoryResult.Ok()) FUZZ_CHECK(inMemory == Register{});
   const bool controls = std::any_of(content.begin(), content.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
   });
-  if (controls) FUZZ_CHECK(!memoryResult.Ok);
+  if (controls) FUZZ_CHECK(!memoryResult.Ok());
 
   if (content.find('\n') == std::string_view::npos) {
     std::string crLf;
     for (const char c : content) crLf += c == '\r' ? std::string("\r\n") : std::string(1, c);
     Register fromCrLf;
-    const ReadResult crLfResult = ParseRegisterFile(crLf, fromCrLf);
-    FUZZ_CHECK(crLfResult.Ok == memoryResult.Ok);
-    FUZZ_CHECK(crLfResult.Error == memoryResult.Error);
+    const Result<> crLfResult = ParseRegisterFile(crLf, fromCrLf);
+    FUZZ_CHECK(crLfResult.Ok() == memoryResult.Ok());
+    FUZZ_CHECK(crLfResult.Error() == memoryResult.Error());
     FUZZ_CHECK(fromCrLf == inMemory);
   }
 
@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned pick = size ? data[size - 1] : 0;
   const std::size_t bufferSize = pick < 32 ? 1 + pick % 16 : kReadBufferSize;
   Register streamed;
-  const ReadResult streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
-  FUZZ_CHECK(streamResult.Ok == memoryResult.Ok);
-  FUZZ_CHECK(streamResult.Error == memoryResult.Error);
+  const Result<FileStamp> streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
+  FUZZ_CHECK(streamResult.Ok() == memoryResult.Ok());
+  FUZZ_CHECK(streamResult.Error() == memoryResult.Error());
   FUZZ_CHECK(streamed == inMemory);
   return 0;
 }

@@ -14,7 +14,7 @@ using namespace penwick;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   Register first;
-  if (!ParseRegisterFile(content, first).Ok) return 0;
+  if (!ParseRegisterFile(content, first).Ok()) return 0;
   const std::string written = FormatRegisterFile(first);
   FUZZ_CHECK(std::count(written.begin(), written.end(), '\n') == 2001);
   FUZZ_CHECK(std::count(written.begin(), written.end(), '\r') == 2001);
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second.Row(i).IsDeposit = !first.Row(i).IsDeposit;
     second.Row(i).Cleared = !first.Row(i).Cleared;
   }
-  FUZZ_CHECK(ParseRegisterFile(written, second).Ok);
+  FUZZ_CHECK(ParseRegisterFile(written, second).Ok());
   fuzz::CheckRegister(second);
   FUZZ_CHECK(second == first);
   FUZZ_CHECK(FormatRegisterFile(second) == written);
