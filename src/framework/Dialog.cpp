@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -18,6 +20,7 @@
 #include "Placement.h"
 #include "Resources.h"
 #include "Styles.h"
+#include "core/Assert.h"
 
 namespace fw {
 
@@ -70,6 +73,10 @@ StaticText* Dialog::StaticById(int id) const {
 }
 
 void Dialog::BindText(int id, std::string& field, int size) {
+  // The size counts the terminator: a field bound with less takes no text.
+  PENWICK_ASSERT(size >= 2);
+  PENWICK_ASSERT(std::none_of(bindings_.begin(), bindings_.end(),
+                              [id](const Binding& bound) { return bound.Id == id; }));
   bindings_.push_back({id, &field, size});
 }
 
@@ -183,6 +190,8 @@ void Dialog::FocusFirstField() {
 void Dialog::TransferToControls() {
   for (const Binding& binding : bindings_) {
     Control* control = ChildById(binding.Id);
+    // Each binding names a control of the template.
+    PENWICK_ASSERT(control != nullptr);
     if (!control) continue;
     if (auto* edit = dynamic_cast<Edit*>(control)) edit->SetLimit(binding.Size - 1);
     control->SetText(*binding.Field);

@@ -20,7 +20,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 LINK = re.compile(r'target_link_libraries\(\s*(\S+)\s+(?:PUBLIC|PRIVATE|INTERFACE)([^)]*)\)', re.S)
 LIBRARY = re.compile(r'add_library\(\s*(\S+)')
 QT_HEADER = re.compile(r'^Q[A-Za-z]|^Qt[A-Za-z]*/')
-EVERYWHERE = {'Version.h'}
+# The version the build makes, and the assertion macro (a header of the standard library alone).
+EVERYWHERE = {'Version.h', 'core/Assert.h'}
 
 
 def read_table(readme):
