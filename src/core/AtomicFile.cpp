@@ -15,6 +15,7 @@
 
 #include "FileLinks.h"
 #include "InPlaceFile.h"
+#include "Log.h"
 #include "NameHash.h"
 #include "PosixFile.h"
 
@@ -277,20 +278,35 @@ Result<FileStamp> CommitTemporary(const Target& target, Written& written, FileOp
 constexpr const char* kCannotCarry =
     "Cannot replace the file without losing its owner, its other names or its sharing";
 
-}  // namespace
-
-Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content,
-                                      FileOps& ops, const KeepOld& keepOld) {
+// The write, as WriteFileAtomically says, and the way it took for the log.
+Result<FileStamp> Write(const std::string& path, std::string_view content, FileOps& ops,
+                        const KeepOld& keepOld, const char*& route) {
   Target target;
+  route = "refused before writing";
   if (Result<> checked = CheckTarget(path, target); !checked) return Failure{checked.Error()};
   WriteStep step = WriteStep::CannotCarry;
   Written written;
   Failure failure;
+  route = target.Exists ? "a new file renamed over the old one" : "a new file";
   if (!target.InPlace) step = WriteTemporary(target, content, ops, written, failure);
   if (step == WriteStep::Failed) return failure;
   if (step == WriteStep::Ok) return CommitTemporary(target, written, ops);
+  route = "in place (a new file could not keep the old one's owner, names or sharing)";
   if (!keepOld) return Failure{kCannotCarry};
   return WriteInPlace(target.Path, content, keepOld, ops);
+}
+
+}  // namespace
+
+Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content,
+                                      FileOps& ops, const KeepOld& keepOld) {
+  const char* route = "";
+  Result<FileStamp> written = Write(path, content, ops, keepOld, route);
+  Log(LogCategory::File, [&] {
+    return "write " + path + ", " + std::to_string(content.size()) + " bytes, " + route + ": " +
+           (written ? "written" : "failed: " + written.Error());
+  });
+  return written;
 }
 
 Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content) {

@@ -13,6 +13,7 @@
 #include "AtomicFile.h"
 #include "Backups.h"
 #include "BoundedRead.h"
+#include "Log.h"
 #include "NameHash.h"
 #include "PosixFile.h"
 
@@ -132,11 +133,17 @@ bool RecoveryCopy::Write(std::string_view content, const std::string& registerPa
     writtenInfo_ = info;
   }
   exists_ = true;  // the info stands: Remove must take it away
-  return WriteFileAtomically(path_, content).Ok();
+  const Result<FileStamp> written = WriteFileAtomically(path_, content);
+  Log(LogCategory::Recovery, [&] {
+    return "copy " + path_ + ", " + std::to_string(content.size()) +
+           " bytes: " + (written ? "written" : "failed: " + written.Error());
+  });
+  return written.Ok();
 }
 
 void RecoveryCopy::Remove() {
   if (!exists_) return;
+  Log(LogCategory::Recovery, [this] { return "copy " + path_ + ": removed"; });
   ::unlink(path_.c_str());
   ::unlink(info_.c_str());
   exists_ = false;

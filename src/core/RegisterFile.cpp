@@ -12,6 +12,7 @@
 #include "Ascii.h"
 #include "Backups.h"
 #include "BoundedRead.h"
+#include "Log.h"
 #include "PosixFile.h"
 #include "TextEncoding.h"
 
@@ -211,7 +212,9 @@ Result<> ParseRegisterFile(std::string_view content, Register& reg) {
   return {};
 }
 
-Result<FileStamp> LoadRegisterFile(const std::string& path, Register& reg) {
+namespace {
+
+Result<FileStamp> Load(const std::string& path, Register& reg) {
   // Without blocking: a FIFO would otherwise wait for a writer here.
   int fd;
   do {
@@ -226,6 +229,18 @@ Result<FileStamp> LoadRegisterFile(const std::string& path, Register& reg) {
   if (!S_ISREG(info.st_mode)) return Failure{"Cannot open the file: it is not a regular file"};
   if (static_cast<std::size_t>(info.st_size) > kMaxRegisterFileBytes) return Failure{kTooLarge};
   return ReadRegisterFrom(fd, reg);
+}
+
+}  // namespace
+
+Result<FileStamp> LoadRegisterFile(const std::string& path, Register& reg) {
+  Result<FileStamp> read = Load(path, reg);
+  Log(LogCategory::File, [&] {
+    if (!read) return "read " + path + ": refused: " + read.Error();
+    return "read " + path + ", " + std::to_string(read.Value().Content.size()) + " bytes, " +
+           std::to_string(reg.RowCount()) + " rows";
+  });
+  return read;
 }
 
 Result<FileStamp> ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "BoundedRead.h"
+#include "Log.h"
 #include "PosixFile.h"
 
 namespace penwick {
@@ -19,10 +20,8 @@ bool holds(const std::string& path, const std::string& content) {
   return fd.Get() >= 0 && ReadUpTo(fd.Get(), content.size() + 1, there) == 0 && there == content;
 }
 
-}  // namespace
-
-Result<std::string> BackupBeforeReplacing(const std::string& path, std::string_view replacement,
-                                          WallClock::time_point now) {
+Result<std::string> Backup(const std::string& path, std::string_view replacement,
+                           WallClock::time_point now) {
   // Not blocking on a FIFO, nor reading a device, before the save refuses them.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
@@ -41,6 +40,19 @@ Result<std::string> BackupBeforeReplacing(const std::string& path, std::string_v
   if (!backups.empty() && holds(backups.front(), content)) return backups.front();
   Result<std::string> kept = KeepBackup(path, content, now);
   if (kept) PruneBackups(path, now);
+  return kept;
+}
+
+}  // namespace
+
+Result<std::string> BackupBeforeReplacing(const std::string& path, std::string_view replacement,
+                                          WallClock::time_point now) {
+  Result<std::string> kept = Backup(path, replacement, now);
+  Log(LogCategory::File, [&] {
+    if (!kept) return "backup of " + path + ": failed: " + kept.Error();
+    if (kept.Value().empty()) return "backup of " + path + ": nothing to keep";
+    return "backup of " + path + ": " + kept.Value();
+  });
   return kept;
 }
 

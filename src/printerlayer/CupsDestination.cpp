@@ -69,7 +69,7 @@ void SetLetterPage(PrinterDestination& destination) {
 cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // A request of our own first: libcups's lookup reports a scheduler that
   // failed it as one without a default destination.
-  ipp_t* answer = link.Request([](http_t* http) {
+  ipp_t* answer = link.Request("CUPS-Get-Default", [](http_t* http) {
     return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
   });
   if (!answer && link.FailedRequest() != SchedulerFault::None) return nullptr;
@@ -80,8 +80,9 @@ cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // cannot find (or that a scheduler failing the request does not answer
   // for) on the network too, on a connection of its own without our
   // deadline, where a stopped scheduler held the command for a minute.
-  cups_dest_t* dest =
-      link.Request([](http_t* http) { return cupsGetNamedDest(http, nullptr, nullptr); });
+  cups_dest_t* dest = link.Request("the default destination", [](http_t* http) {
+    return cupsGetNamedDest(http, nullptr, nullptr);
+  });
   if (!dest) link.FailedRequest();
   return dest;
 }
@@ -101,7 +102,8 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
     destination.Options.emplace_back(dest->options[i].name, dest->options[i].value);
   if (const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options))
     destination.DeviceUri = uri;
-  cups_dinfo_t* info = link.Request([dest](http_t* http) { return cupsCopyDestInfo(http, dest); });
+  cups_dinfo_t* info = link.Request("the destination's information",
+                                    [dest](http_t* http) { return cupsCopyDestInfo(http, dest); });
   if (!info && link.FailedRequest() != SchedulerFault::None) {
     cupsFreeDests(1, dest);
     problem = link.Problem();

@@ -237,7 +237,7 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
         if (link_ && link_->Http())
-          link_->Request([](http_t* http) { return httpFlushWrite(http); });
+          link_->Request("flush the document", [](http_t* http) { return httpFlushWrite(http); });
         return 1;
     }
   } catch (const std::bad_alloc&) {
@@ -291,7 +291,8 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   for (const auto& [name, value] : destination_.Options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &options);
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
-  jobId_ = link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
+  jobId_ =
+      link_->Request("Create-Job", [&](http_t* http) { return CreateJob(http, count, options); });
   cupsFreeOptions(count, options);
   if (jobId_ <= 0)
     return Failed(FailedRequest(SpoolResultFor(link_->LastError(), HTTP_STATUS_NONE)));
@@ -323,8 +324,8 @@ int CupsPrinterContext::ServerVerdict() {
   ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId_, cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
-  ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+  ipp_t* response = link_->Request(
+      "Get-Job-Attributes", [request](http_t* http) { return cupsDoRequest(http, request, "/"); });
   if (!response) return FailedRequest(SpError);
   int verdict = 0;
   if (link_->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
@@ -355,28 +356,29 @@ int CupsPrinterContext::EndDoc() {
   pdf_.close();
   const QByteArray& data = pdf_.data();
   const char* name = destination_.Name.c_str();
-  http_status_t status = link_->Request([&](http_t* http) {
+  http_status_t status = link_->Request("Send-Document", [&](http_t* http) {
     return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
   });
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
-    status = link_->Request(
-        [&](http_t* http) { return cupsWriteRequestData(http, data.constData() + at, length); });
+    status = link_->Request("document data", [&](http_t* http) {
+      return cupsWriteRequestData(http, data.constData() + at, length);
+    });
     if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
   }
   if (status != HTTP_STATUS_CONTINUE) {
     // An answer before the whole document came: what it says is read whole,
     // under its own deadline (libcups has read no more than its status).
     if (status == HTTP_STATUS_OK)
-      ippDelete(link_->Request([this](http_t* http) {
+      ippDelete(link_->Request("the answer to Send-Document", [this](http_t* http) {
         return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
       }));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
     return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
   }
-  const ipp_status_t finished =
-      link_->Request([name](http_t* http) { return cupsFinishDocument(http, name); });
+  const ipp_status_t finished = link_->Request(
+      "finish the document", [name](http_t* http) { return cupsFinishDocument(http, name); });
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
     const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(link_->Http())));
@@ -401,8 +403,8 @@ int CupsPrinterContext::DraftMode(bool on) {
   ipp_t* request = JobRequest(IPP_OP_SET_JOB_ATTRIBUTES, jobId_, cupsUser());
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
-  ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+  ipp_t* response = link_->Request(
+      "Set-Job-Attributes", [request](http_t* http) { return cupsDoRequest(http, request, "/"); });
   if (!response) {
     const int result = FailedRequest(SpError);
     return result == SpError ? result : Failed(result);

@@ -11,6 +11,7 @@
 
 #include "CupsLibrary.h"
 #include "JobsToCancelFile.h"
+#include "PrintLog.h"
 #include "SchedulerLink.h"
 
 namespace printer {
@@ -144,8 +145,9 @@ bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
   static const char* const kWanted[] = {"job-name", "job-state"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 kWanted);
-  ipp_t* answer =
-      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); });
+  ipp_t* answer = link.Request("Get-Job-Attributes of a job to cancel", [request](http_t* http) {
+    return cupsDoRequest(http, request, "/");
+  });
   answered = answer || link.FailedRequest() == SchedulerFault::None;
   ipp_attribute_t* name = answer ? ippFindAttribute(answer, "job-name", IPP_TAG_NAME) : nullptr;
   ipp_attribute_t* state = answer ? ippFindAttribute(answer, "job-state", IPP_TAG_ENUM) : nullptr;
@@ -162,11 +164,12 @@ bool cancel(SchedulerLink& link, const JobRecord& job) {
   bool answered = false;
   if (!stillToCancel(link, job, answered)) return answered;
   ipp_t* request = JobRequest(IPP_OP_CANCEL_JOB, job.Id, job.User.c_str());
-  ipp_t* answer =
-      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); });
+  ipp_t* answer = link.Request(
+      "Cancel-Job", [request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); });
   // Any answer will do: cancelled now, or it had ended meanwhile.
   answered = answer || link.FailedRequest() == SchedulerFault::None;
   ippDelete(answer);
+  qCDebug(PrintLog) << "job" << job.Id << (answered ? "cancelled" : "still to cancel: no answer");
   return answered;
 }
 
@@ -177,15 +180,19 @@ void KeepJobsToCancelIn(const std::string& path) {
 }
 
 void JobMade(int jobId, const std::string& title) {
-  canceller().File().Add(ofThisThread(jobId, title));
+  const bool noted = canceller().File().Add(ofThisThread(jobId, title));
+  qCDebug(PrintLog) << "job" << jobId << "made," << (noted ? "noted" : "not noted")
+                    << "as one to cancel until it is whole";
 }
 
 void JobWhole(int jobId) {
   canceller().File().Remove(ofThisThread(jobId));
+  qCDebug(PrintLog) << "job" << jobId << "whole";
 }
 
 void CancelLater(int jobId, const std::string& title) {
   canceller().Keep(ofThisThread(jobId, title));
+  qCDebug(PrintLog) << "job" << jobId << "to cancel once the scheduler answers";
 }
 
 void CancelKeptJobs(SchedulerLink& link) {

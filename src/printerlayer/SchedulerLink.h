@@ -87,10 +87,11 @@ class SchedulerLink {
   // call captures stays the caller's and is used until it returns. Every
   // libcups call that talks to the scheduler goes through here. Not
   // re-entrant: the wait procedure makes no request on the same link.
+  // `what` names the request in penwick.print.
   template <typename Call>
-  auto Request(Call&& call) {
+  auto Request(const char* what, Call&& call) {
     std::invoke_result_t<Call&, http_t*> result{};
-    Begin();
+    Begin(what);
     Await([&] { result = call(http_); });
     return result;
   }
@@ -104,8 +105,8 @@ class SchedulerLink {
   const std::string& LastErrorText() const { return lastErrorText_; }
 
  private:
-  // The deadline of the next request starts.
-  void Begin();
+  // The deadline of the next request, `what`, starts.
+  void Begin(const char* what);
   // Runs `call` on the link's thread and waits for it, as Request says; a
   // call made while another waits is given up.
   void Await(const std::function<void()>& call);
@@ -128,6 +129,8 @@ class SchedulerLink {
   Clock::time_point waitedAt_;  // when the wait procedure last ran
   bool missed_ = false;
   bool givenUp_ = false;
+  const char* what_ = "";    // the request, for the log
+  Clock::time_point began_;  // when it began
   SchedulerProblem problem_;
   int lastError_ = 0;
   std::string lastErrorText_;
