@@ -138,29 +138,33 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
     // An icon control takes the size of its icon.
     if (item.Kind == ControlKind::Icon) geometry.setSize({32, 32});
     const std::string text = item.Text ? item.Text : "";
+    Control* made = nullptr;
     switch (item.Kind) {
       case ControlKind::Static:
-        AddChild(std::make_unique<StaticText>(item.Id, geometry, item.Style))->SetText(text);
+        made = AddChild(std::make_unique<StaticText>(item.Id, geometry, item.Style));
+        made->SetText(text);
         break;
       case ControlKind::Icon:
-        AddChild(std::make_unique<IconControl>(item.Id, geometry, item.Style, text));
+        made = AddChild(std::make_unique<IconControl>(item.Id, geometry, item.Style, text));
         break;
       case ControlKind::Edit:
-        AddChild(std::make_unique<Edit>(item.Id, geometry, item.Style))->SetText(text);
+        made = AddChild(std::make_unique<Edit>(item.Id, geometry, item.Style));
+        made->SetText(text);
         break;
       case ControlKind::ListBox:
-        AddChild(std::make_unique<ListBox>(item.Id, geometry, item.Style));
+        made = AddChild(std::make_unique<ListBox>(item.Id, geometry, item.Style));
         break;
       case ControlKind::ComboBox:
-        AddChild(std::make_unique<ComboBox>(item.Id, geometry, item.Style));
+        made = AddChild(std::make_unique<ComboBox>(item.Id, geometry, item.Style));
         break;
       case ControlKind::PushButton:
-        AddChild(std::make_unique<PushButton>(item.Id, geometry, item.Style, text));
+        made = AddChild(std::make_unique<PushButton>(item.Id, geometry, item.Style, text));
         break;
       case ControlKind::ScrollBar:
-        AddChild(std::make_unique<ScrollBar>(item.Id, geometry, item.Style));
+        made = AddChild(std::make_unique<ScrollBar>(item.Id, geometry, item.Style));
         break;
     }
+    if (made && item.Name) made->SetName(item.Name);
   }
   return widget;
 }
