@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,41 +38,69 @@ std::string lineError(int line, const std::string& what) {
   return "Line " + std::to_string(line) + ": " + what;
 }
 
-}  // namespace
+enum class Section { None, Money, Account, Other };
 
-Result<Statement> ReadQifStatement(std::string_view bytes) {
-  Statement statement;
-  const std::vector<std::string> all = lines(FileText(bytes));
-  enum class Section { None, Money, Account, Other } section = Section::None;
-  bool moneySeen = false, started = false;
+// The header reading: the section a "!" line opens (the records after an
+// "!Account" describe the account, those after a money type are its
+// transactions), or nothing for an option line, which opens none.
+std::optional<Section> sectionOf(const std::string& line) {
+  const std::string header = LowerTrimmed(line);
+  if (header.starts_with("!option") || header.starts_with("!clear")) return std::nullopt;
+  if (header == "!account") return Section::Account;
+  if (moneyType(header)) return Section::Money;
+  return Section::Other;
+}
+
+// One line of a money record into `record`.
+void readField(const std::string& line, QifRecord& record) {
+  const std::string value = line.substr(1);
+  switch (line[0]) {
+    case 'D':
+      record.Date = CleanField(value);
+      record.HasDate = true;
+      break;
+    case 'T':
+    case 'U':
+      if (!record.HasAmount) record.Amount = value;
+      record.HasAmount = true;
+      break;
+    case 'N':
+      record.Number = value;
+      break;
+    case 'P':
+      record.Payee = CleanField(value);
+      break;
+    case 'M':
+      record.Memo = CleanField(value);
+      break;
+    case 'C':
+      record.Cleared = LowerTrimmed(value);
+      break;
+    default:
+      break;  // categories, addresses, splits: not the register's
+  }
+}
+
+// The records of the money sections, each ended by "^"; fails on a file
+// that does not begin with a header, a record left open, or no money section.
+Result<std::vector<QifRecord>> readRecords(const std::vector<std::string>& all) {
+  Section section = Section::None;
+  bool moneySeen = false, started = false, open = false;
   std::vector<QifRecord> records;
   QifRecord record;
-  bool open = false;
-
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
     const std::string& line = all[i];
     if (Trimmed(line).empty()) continue;
     if (line[0] == '!') {
-      if (open) {
-        return Failure{lineError(record.Line, "a record has no \"^\" at its end.")};
-      }
-      const std::string header = LowerTrimmed(line);
+      if (open) return Failure{lineError(record.Line, "a record has no \"^\" at its end.")};
       started = true;
-      if (header.starts_with("!option") || header.starts_with("!clear")) continue;
-      if (header == "!account") {
-        section = Section::Account;
-      } else if (moneyType(header)) {
-        section = Section::Money;
-        moneySeen = true;
-      } else {
-        section = Section::Other;
+      if (const std::optional<Section> opened = sectionOf(line)) {
+        section = *opened;
+        moneySeen = moneySeen || section == Section::Money;
       }
       continue;
     }
-    if (!started) {
-      return Failure{"A QIF file begins with a line such as \"!Type:Bank\"."};
-    }
+    if (!started) return Failure{"A QIF file begins with a line such as \"!Type:Bank\"."};
     if (line[0] == '^') {
       if (section == Section::Account) section = Section::None;
       if (section == Section::Money && open) records.push_back(record);
@@ -81,66 +110,52 @@ Result<Statement> ReadQifStatement(std::string_view bytes) {
     }
     if (section != Section::Money) continue;
     if (!open) {
-      record.Line = number;
+      record.Line = static_cast<int>(i) + 1;
       open = true;
     }
-    const std::string value = line.substr(1);
-    switch (line[0]) {
-      case 'D':
-        record.Date = CleanField(value);
-        record.HasDate = true;
-        break;
-      case 'T':
-      case 'U':
-        if (!record.HasAmount) record.Amount = value;
-        record.HasAmount = true;
-        break;
-      case 'N':
-        record.Number = value;
-        break;
-      case 'P':
-        record.Payee = CleanField(value);
-        break;
-      case 'M':
-        record.Memo = CleanField(value);
-        break;
-      case 'C':
-        record.Cleared = LowerTrimmed(value);
-        break;
-      default:
-        break;  // categories, addresses, splits: not the register's
-    }
+    readField(line, record);
   }
-  if (open) {
-    return Failure{lineError(record.Line, "the file ends inside a record (no \"^\").")};
-  }
-  if (!moneySeen) {
+  if (open) return Failure{lineError(record.Line, "the file ends inside a record (no \"^\").")};
+  if (!moneySeen)
     return Failure{"The file holds no bank account's transactions (no \"!Type:Bank\" line)."};
-  }
+  return records;
+}
 
+// The record building: a record as the import's transaction, its date read
+// in the day order of the whole file.
+StatementEntry entryOf(const QifRecord& r, DayOrder order) {
+  StatementEntry entry;
+  entry.DateText = r.Date;
+  entry.Date = ParseFileDate(r.Date, order);
+  const std::optional<Money> money = ParseMoney(r.Amount);
+  if (money) {
+    entry.Cents = money->Cents;
+    entry.IsDeposit = !money->Negative;
+  } else {
+    entry.Problem = "the amount \"" + CleanField(r.Amount) + "\" cannot be read";
+  }
+  entry.Number = CheckNumber(r.Number);
+  entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
+  entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
+  return entry;
+}
+
+}  // namespace
+
+Result<Statement> ReadQifStatement(std::string_view bytes) {
+  const Result<std::vector<QifRecord>> read = readRecords(lines(FileText(bytes)));
+  if (!read) return Failure{read.Error()};
+  const std::vector<QifRecord>& records = read.Value();
   std::vector<std::string> dates;
   dates.reserve(records.size());
   for (const QifRecord& r : records) dates.push_back(r.Date);
   const DayOrder order = DetectDayOrder(dates);
+  Statement statement;
   for (const QifRecord& r : records) {
-    if (!r.HasDate || !r.HasAmount) {
+    if (!r.HasDate || !r.HasAmount)
       return Failure{lineError(r.Line, r.HasDate ? "a record has no amount (T line)."
                                                  : "a record has no date (D line).")};
-    }
-    StatementEntry entry;
-    entry.DateText = r.Date;
-    entry.Date = ParseFileDate(r.Date, order);
-    const std::optional<Money> money = ParseMoney(r.Amount);
-    if (money) {
-      entry.Cents = money->Cents;
-      entry.IsDeposit = !money->Negative;
-    } else {
-      entry.Problem = "the amount \"" + CleanField(r.Amount) + "\" cannot be read";
-    }
-    entry.Number = CheckNumber(r.Number);
-    entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
-    entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
-    statement.Entries.push_back(std::move(entry));
+    statement.Entries.push_back(entryOf(r, order));
   }
   return statement;
 }

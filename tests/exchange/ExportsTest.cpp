@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/Balances.h"
 #include "core/Rows.h"
+#include "exchange/StatementReaders.h"
 
 namespace penwick {
 namespace {
@@ -34,6 +38,29 @@ TEST(Exports, CsvHasTheHeaderAndOneQuotedLineARow) {
             "XXX,1991-07-06,Deposit,05.00,,yes,92.50\r\n");
   EXPECT_EQ(ExportCsv(Register()),
             "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance\r\n");
+}
+
+// Each character that needs quoting quotes the field on its own: a quote
+// without a comma too. What is written reads back as it was.
+TEST(Exports, CsvQuotesAFieldForEachCharacterThatNeedsItAndReadsItBack) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Plain", "Plain"},
+      {"Say \"hi\"", "\"Say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"A, B", "\"A, B\""},
+  };
+  for (const auto& [description, field] : cases) {
+    SCOPED_TRACE(description);
+    Register reg = OpenRegister("100.00");
+    reg.AppendRow(CheckRow("1.00", "0101", description));
+    EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+    const std::string csv = ExportCsv(reg);
+    EXPECT_NE(csv.find("\r\n0101,1991-07-04," + field + ",,1.00,"), std::string::npos) << csv;
+    const Result<Statement> back = ReadCsvStatement(csv);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    ASSERT_EQ(back.Value().Entries.size(), 2u);
+    EXPECT_EQ(back.Value().Entries[1].Description, description);
+  }
 }
 
 TEST(Exports, QifHasARecordARow) {
