@@ -9,11 +9,11 @@
 #ifdef PENWICK_ASSERTIONS
 #include <cstdio>
 #include <cstdlib>
-#define PENWICK_ASSERT(condition)                                                          \
-  ((condition) ? static_cast<void>(0)                                                      \
-               : (std::fprintf(stderr, "%s:%d: assertion failed: %s\n", __FILE__, __LINE__, \
-                               #condition),                                                \
-                  std::abort()))
+#define PENWICK_ASSERT(condition)                                                                \
+  ((condition)                                                                                   \
+       ? static_cast<void>(0)                                                                    \
+       : (std::fprintf(stderr, "%s:%d: assertion failed: %s\n", __FILE__, __LINE__, #condition), \
+          std::abort()))
 #else
 #define PENWICK_ASSERT(condition) static_cast<void>(sizeof(static_cast<bool>(condition)))
 #endif

@@ -19,7 +19,7 @@ struct Failure {
 template <typename T = void>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  Result(T value) : state_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
   Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
 
   bool Ok() const { return state_.index() == 0; }
@@ -48,7 +48,8 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Failure failure) : error_(std::move(failure.Message)), ok_(false) {}  // NOLINT(google-explicit-constructor)
+  Result(Failure failure)
+      : error_(std::move(failure.Message)), ok_(false) {}  // NOLINT(google-explicit-constructor)
 
   bool Ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
