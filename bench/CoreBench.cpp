@@ -60,8 +60,8 @@ struct TempRegisterFile {
   std::string path = folder.path + "/full.pwk";
   TempRegisterFile() {
     Register reg = FullRegister();
-    RecomputeBalances(reg);
-    if (!SaveRegisterFile(path, reg).Ok) std::abort();
+    if (RecomputeBalances(reg) != BalanceFit::Fits) std::abort();
+    if (!SaveRegisterFile(path, reg).Ok()) std::abort();
   }
 };
 
@@ -93,7 +93,7 @@ void BM_LoadRegister(benchmark::State& state) {
   const std::string& path = FullRegisterFile();
   for (auto _ : state) {
     Register reg;
-    if (!LoadRegisterFile(path, reg).Ok) {
+    if (!LoadRegisterFile(path, reg).Ok()) {
       state.SkipWithError("the register file does not load");
       return;
     }
@@ -104,7 +104,7 @@ BENCHMARK(BM_LoadRegister);
 
 void BM_FormatAndParseRegisterFile(benchmark::State& state) {
   Register reg = FullRegister();
-  RecomputeBalances(reg);
+  if (RecomputeBalances(reg) != BalanceFit::Fits) std::abort();
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = FormatRegisterFile(reg);

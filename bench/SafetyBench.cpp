@@ -36,7 +36,7 @@ const std::string& Folder() {
 // The register after `n` changes of the last check's amount.
 Register changed(Register reg, int n) {
   reg.Row(kMaxRows).CheckAmount = std::to_string(n % 100) + ".00";
-  RecomputeBalances(reg);
+  if (RecomputeBalances(reg) != BalanceFit::Fits) std::abort();
   return reg;
 }
 
@@ -79,10 +79,10 @@ void BM_BackupBeforeASave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     reg = changed(reg, ++n);
-    if (!SaveRegisterFile(path, reg).Ok) std::abort();
+    if (!SaveRegisterFile(path, reg).Ok()) std::abort();
     const std::string next = FormatRegisterFile(changed(reg, n + 1));
     state.ResumeTiming();
-    if (!BackupBeforeReplacing(path, next, WallClock::now()).Ok) {
+    if (!BackupBeforeReplacing(path, next, WallClock::now()).Ok()) {
       state.SkipWithError("the backup cannot be written");
       break;
     }

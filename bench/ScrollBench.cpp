@@ -4,6 +4,7 @@
 // floor is a plain Qt widget of the same size that paints the same six lines
 // of text itself in its paint event.
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QDialog>
@@ -50,7 +51,7 @@ MainWindow* StartedMainWindow() {
     delete closer;
     MainWindow* window = started->Main();
     window->Doc().Reg() = FullRegister();
-    RecomputeBalances(window->Doc().Reg());
+    if (RecomputeBalances(window->Doc().Reg()) != BalanceFit::Fits) std::abort();
     window->Invalidate();
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     return started;
@@ -73,7 +74,7 @@ BENCHMARK(BM_ScrollRegister100Steps)->Unit(benchmark::kMillisecond);
 class PlainTable : public QWidget {
  public:
   PlainTable() : reg_(FullRegister()), bar_(new QScrollBar(Qt::Vertical, this)) {
-    RecomputeBalances(reg_);
+    if (RecomputeBalances(reg_) != BalanceFit::Fits) std::abort();
     setFixedSize(633, 220);
     setAttribute(Qt::WA_OpaquePaintEvent);
     bar_->setRange(1, 195);

@@ -93,8 +93,8 @@ int RunImportFromCommandLine(const CommandLine& line) {
       return Refuse("The register is already open in another window.");
   }
   Register reg;
-  const ReadResult loaded = LoadRegisterFile(line.File, reg);
-  if (!loaded.Ok) return Refuse("cannot read " + line.File + ": " + loaded.Error);
+  const Result<FileStamp> loaded = LoadRegisterFile(line.File, reg);
+  if (!loaded) return Refuse("cannot read " + line.File + ": " + loaded.Error());
   reg.SetRegisterOpen(reg.RowCount() > 0);
   if (!reg.Started()) return Refuse(line.File + " holds no register with an opening balance.");
 
@@ -126,16 +126,15 @@ int RunImportFromCommandLine(const CommandLine& line) {
 
   if (!(plan.After == reg)) {
     // As a window's save: not over a file that changed since it was read.
-    if (ChangedSince(line.File, loaded.Stamp))
+    if (ChangedSince(line.File, loaded.Value()))
       return Refuse(line.File +
                     " was changed by another program while it was imported; nothing was written.");
-    BackupResult backup;
-    const WriteResult written = SaveWithBackup(line.File, plan.After, backup);
-    if (!written.Ok) return Refuse("cannot write " + line.File + ": " + written.Error);
-    if (!backup.Ok)
+    const SaveWithBackupResult saved = SaveWithBackup(line.File, plan.After);
+    if (!saved.Written) return Refuse("cannot write " + line.File + ": " + saved.Written.Error());
+    if (!saved.Backup)
       std::fprintf(stderr,
                    "penwick: the register was saved, but its backup could not be written: %s\n",
-                   backup.Error.c_str());
+                   saved.Backup.Error().c_str());
   }
   std::vector<std::pair<std::string, std::string>> taken;
   for (std::size_t i = 0; i < lines.size(); ++i)

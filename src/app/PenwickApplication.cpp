@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "MainWindow.h"
+#include "host/LogCategories.h"
 #include "resources/PenwickResources.h"
 
 namespace penwick {
@@ -14,6 +15,7 @@ PenwickApplication::PenwickApplication()
   // and the save be reported; the default action would end the program and
   // lose the unsaved register.
   std::signal(SIGXFSZ, SIG_IGN);
+  ConnectCoreLog();
   InstallResources();
 }
 

@@ -30,9 +30,9 @@ int answer(const penwick::CommandLine& line) {
 // output; a file that cannot be read is told on standard error (status 1).
 int exportFile(const penwick::CommandLine& line, char** argv) {
   penwick::Register reg;
-  const penwick::ReadResult read = penwick::LoadRegisterFile(line.File, reg);
-  if (!read.Ok) {
-    std::fprintf(stderr, "penwick: cannot read %s: %s\n", line.File.c_str(), read.Error.c_str());
+  const penwick::Result<penwick::FileStamp> read = penwick::LoadRegisterFile(line.File, reg);
+  if (!read) {
+    std::fprintf(stderr, "penwick: cannot read %s: %s\n", line.File.c_str(), read.Error().c_str());
     return 1;
   }
   reg.SetRegisterOpen(reg.RowCount() > 0);

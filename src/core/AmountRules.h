@@ -7,7 +7,7 @@
 
 namespace penwick {
 
-struct AmountVerdict {
+struct [[nodiscard]] AmountVerdict {
   bool Accepted = false;
   std::string Message;  // empty when accepted
   std::string Caption;

@@ -18,6 +18,6 @@ enum class BalanceFit {
 // blank, never a wrong number): the caller must restore the copy it kept
 // before the change (Register is a plain value, so a copy is the snapshot) and
 // tell the user.
-BalanceFit RecomputeBalances(Register& reg);
+[[nodiscard]] BalanceFit RecomputeBalances(Register& reg);
 
 }  // namespace penwick

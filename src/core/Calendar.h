@@ -24,14 +24,14 @@ inline constexpr int kLastYear = 2068;
 // The full year of a two-digit year 0..99.
 int FullYear(int twoDigitYear);
 // Whether the day exists: 02/29 in leap years only, and so on.
-bool IsRealDate(int year, int month, int day);
+[[nodiscard]] bool IsRealDate(int year, int month, int day);
 
 // A date as typed: M/D/YY, MM/DD/YY, M/D/YYYY or MM/DD/YYYY, digits only
 // around the slashes. Nothing for any other text, a day that does not exist,
 // or a four-digit year outside the window (two digits could not keep it).
-std::optional<CivilDate> ParseTypedDate(std::string_view text);
+[[nodiscard]] std::optional<CivilDate> ParseTypedDate(std::string_view text);
 // A date as a row stores it, exactly MM/DD/YY; nothing for any other text.
-std::optional<CivilDate> ParseStoredDate(std::string_view text);
+[[nodiscard]] std::optional<CivilDate> ParseStoredDate(std::string_view text);
 
 // "MM/DD/YY", as a row stores the date.
 std::string StoredDateText(CivilDate date);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Assert.h"
+
 namespace penwick {
 
 struct DigitStack {
@@ -20,15 +22,17 @@ struct DigitStack {
 inline void ClearStack(DigitStack& stack) {
   stack.Count = 0;
 }
-// >= rather than ==: a Count set out of range by hand still reads as full, so
-// no push goes past Cells.
+// The depth never passes kMaxDigits; >= rather than == keeps a release build
+// that breached it from pushing past Cells.
 inline bool StackFull(const DigitStack& stack) {
+  PENWICK_ASSERT(stack.Count <= DigitStack::kMaxDigits);
   return stack.Count >= DigitStack::kMaxDigits;
 }
 inline bool StackEmpty(const DigitStack& stack) {
   return stack.Count == 0;
 }
-// Dropped without notice when the stack is full.
+// Dropped without notice when the stack is full (a damaged file's balance may
+// hold more digits than the stack).
 inline void PushDigit(DigitStack& stack, std::int16_t digit) {
   if (StackFull(stack)) return;
   stack.Cells[stack.Count] = digit;
@@ -36,6 +40,7 @@ inline void PushDigit(DigitStack& stack, std::int16_t digit) {
 }
 // 0 from an empty stack, which stays empty.
 inline std::int16_t PopDigit(DigitStack& stack) {
+  PENWICK_ASSERT(stack.Count <= DigitStack::kMaxDigits);
   if (StackEmpty(stack)) return 0;
   if (stack.Count > DigitStack::kMaxDigits) stack.Count = DigitStack::kMaxDigits;
   --stack.Count;
@@ -46,6 +51,7 @@ inline std::int16_t PopDigit(DigitStack& stack) {
 inline std::int64_t StackValue(const DigitStack& stack) {
   std::int64_t sum = 0;
   std::int64_t factor = 1;
+  PENWICK_ASSERT(stack.Count <= DigitStack::kMaxDigits);
   const int count = stack.Count < DigitStack::kMaxDigits ? stack.Count : DigitStack::kMaxDigits;
   for (int i = count - 1; i >= 0; --i) {
     sum += stack.Cells[static_cast<std::size_t>(i)] * factor;

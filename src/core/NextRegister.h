@@ -20,7 +20,7 @@ enum class NextRegisterVerdict {
   Overflow,
 };
 
-struct NextRegister {
+struct [[nodiscard]] NextRegister {
   NextRegisterVerdict Verdict = NextRegisterVerdict::Made;
   Register Next;  // when Made
 };

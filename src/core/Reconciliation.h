@@ -44,7 +44,7 @@ ClearedBalance SumClearedBalance(const Register& reg);
 // The sum of rows 1..lastRow alone.
 ClearedBalance SumClearedBalanceThrough(const Register& reg, int lastRow);
 
-struct Comparison {
+struct [[nodiscard]] Comparison {
   std::int64_t DifferenceCents = 0;  // never negative
   // The register holds less than the bank: the adjustment is a deposit.
   bool AdjustmentIsDeposit = false;

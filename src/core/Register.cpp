@@ -30,6 +30,7 @@ RegisterRow OpeningRow(std::string_view amount, std::string_view date) {
 }
 
 void Register::SetRowCount(int count) {
+  PENWICK_ASSERT(count >= 0 && count <= kMaxRows);
   rowCount_ = std::clamp(count, 0, kMaxRows);
 }
 
@@ -45,6 +46,7 @@ void Register::DeleteRow(int index) {
 }
 
 int Register::AppendRow(const RegisterRow& row) {
+  PENWICK_ASSERT(rowCount_ >= 0 && rowCount_ <= kMaxRows);
   if (Full()) return 0;
   ++rowCount_;
   rows_[static_cast<std::size_t>(rowCount_ - 1)] = row;

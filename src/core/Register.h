@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "Assert.h"
 #include "FixedText.h"
 
 namespace penwick {
@@ -52,19 +53,22 @@ class Register {
  public:
   Register();
 
-  // Row `index` for 1 <= index <= 200. An index outside that range yields a
-  // scratch row, never memory outside the table: a damaged count must not reach
-  // past the table.
+  // Row `index` for 1 <= index <= 200. No caller asks for another: the
+  // assertion stops a test build at the first that does. The release build
+  // gives such an index a scratch row, never memory outside the table.
   RegisterRow& Row(int index) {
+    PENWICK_ASSERT(ValidIndex(index));
     return ValidIndex(index) ? rows_[static_cast<std::size_t>(index - 1)] : ScratchRow();
   }
   const RegisterRow& Row(int index) const {
+    PENWICK_ASSERT(ValidIndex(index));
     return ValidIndex(index) ? rows_[static_cast<std::size_t>(index - 1)] : kBlankRow;
   }
   static bool ValidIndex(int index) { return index >= 1 && index <= kRowSlots; }
 
   int RowCount() const { return rowCount_; }
-  // Kept within 0..199.
+  // 0..199: the reader caps a file's count before it comes here. Outside that
+  // range it stops a test build; the release build keeps it within.
   void SetRowCount(int count);
   bool RegisterOpen() const { return open_; }
   void SetRegisterOpen(bool open) { open_ = open; }

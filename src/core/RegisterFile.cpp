@@ -97,9 +97,9 @@ std::string Damaged(int line, std::string_view what) {
 
 // What no register file holds in any of its lines, and no edit field lets in:
 // a NUL or another control character but the tab (a CR that ends a line is
-// its line end). The first one found, said as the reader's failure; nothing
+// its line end). The first one found, said as the reader's failure; Ok
 // when there is none. One pass over the bytes, counting the lines.
-std::optional<std::string> FindDamage(std::string_view content) {
+Result<> FindDamage(std::string_view content) {
   const char lineEnd = content.find('\n') == std::string_view::npos ? '\r' : '\n';
   int line = 1;
   for (std::size_t i = 0; i < content.size(); ++i) {
@@ -110,14 +110,14 @@ std::optional<std::string> FindDamage(std::string_view content) {
       continue;
     }
     if (c == '\r' && (i + 1 == content.size() || content[i + 1] == '\n')) continue;
-    if (c == '\0') return Damaged(line, "it holds a NUL byte");
-    if (c == '\r') return Damaged(line, "it holds a carriage return within the line");
+    if (c == '\0') return Failure{Damaged(line, "it holds a NUL byte")};
+    if (c == '\r') return Failure{Damaged(line, "it holds a carriage return within the line")};
     char code[16];
     std::snprintf(code, sizeof code, "0x%02X",
                   static_cast<unsigned>(static_cast<unsigned char>(c)));
-    return Damaged(line, std::string("it holds the control character ") + code);
+    return Failure{Damaged(line, std::string("it holds the control character ") + code)};
   }
-  return std::nullopt;
+  return {};
 }
 
 bool IsBlank(char c) {
@@ -127,8 +127,7 @@ bool IsBlank(char c) {
 // The count: the first word after any blanks and blank lines, a decimal
 // integer with an optional sign, 199 at most (a huge value saturates). The
 // rest of its line is skipped. Empty content has a count of 0.
-std::optional<std::string> ReadCount(Lines& lines, int& count) {
-  count = 0;
+Result<int> ReadCount(Lines& lines) {
   while (!lines.AtEnd()) {
     const std::string_view line = lines.Next();
     std::size_t i = 0;
@@ -143,14 +142,14 @@ std::optional<std::string> ReadCount(Lines& lines, int& count) {
       if (value <= kMaxRows) value = value * 10 + (line[i] - '0');
     }
     if (!digits || (i < line.size() && !IsBlank(line[i])))
-      return std::string("The file does not begin with the number of rows.");
+      return Failure{"The file does not begin with the number of rows."};
     // A register is never less than empty: a negative count is a damaged
     // file, whose rows the next addition would overwrite.
-    if (negative && value > 0) return Damaged(lines.Number(), "the number of rows is negative");
-    count = static_cast<int>(std::min<long long>(value, kMaxRows));
-    return std::nullopt;
+    if (negative && value > 0)
+      return Failure{Damaged(lines.Number(), "the number of rows is negative")};
+    return static_cast<int>(std::min<long long>(value, kMaxRows));
   }
-  return std::nullopt;
+  return 0;
 }
 
 // "1" sets the flag, "0" clears it; anything else (another character, an
@@ -185,11 +184,11 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
 }  // namespace
 
 Result<> ParseRegisterFile(std::string_view content, Register& reg) {
-  if (std::optional<std::string> damage = FindDamage(content)) return Failure{*damage};
+  if (Result<> damage = FindDamage(content); !damage) return damage;
   Lines lines(content);
-  int count = 0;
-  if (std::optional<std::string> refused = ReadCount(lines, count)) return Failure{*refused};
-  reg.SetRowCount(count);
+  const Result<int> count = ReadCount(lines);
+  if (!count) return Failure{count.Error()};
+  reg.SetRowCount(count.Value());
   for (int i = 1; i <= kRowSlots; ++i) {
     EachFieldOfBlock(
         reg.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },

@@ -47,9 +47,9 @@ class History {
   std::string RedoName() const;
 
   // The state to go back to, or nothing when there is no step to undo.
-  std::optional<DocumentState> Undo();
+  [[nodiscard]] std::optional<DocumentState> Undo();
   // The state to go forward to, or nothing when there is no step to redo.
-  std::optional<DocumentState> Redo();
+  [[nodiscard]] std::optional<DocumentState> Redo();
 
   std::size_t Steps() const { return steps_.size(); }
   // The bytes the kept registers take, each shared copy counted once.

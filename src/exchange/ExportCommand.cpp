@@ -61,9 +61,9 @@ void Export(CommandHost& host) {
     if (!pages) return;
     text = std::move(pages.Value());
   }
-  const WriteResult written = WriteFileAtomically(path, text);
-  if (!written.Ok)
-    TellFileError(host, "The register could not be exported to", path, written.Error, "Export");
+  const Result<FileStamp> written = WriteFileAtomically(path, text);
+  if (!written)
+    TellFileError(host, "The register could not be exported to", path, written.Error(), "Export");
 }
 
 }  // namespace penwick

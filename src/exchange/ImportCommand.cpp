@@ -1,3 +1,5 @@
+#include <QString>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "ReadingDialog.h"
 #include "StatementFile.h"
 #include "StatementReading.h"
+#include "TextRules.h"
 #include "document/Document.h"
 #include "framework/Application.h"
 #include "framework/FileDialog.h"
@@ -20,6 +23,7 @@
 #include "framework/PendingMessages.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/LogCategories.h"
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
 #include "resources/CommandIds.h"
@@ -92,6 +96,46 @@ std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::stri
   return reading.Result();
 }
 
+const char* KindName(StatementKind kind) {
+  switch (kind) {
+    case StatementKind::Ofx:
+      return "OFX";
+    case StatementKind::Qif:
+      return "QIF";
+    case StatementKind::Csv:
+      return "CSV";
+  }
+  return "?";
+}
+
+// The plan in counts (penwick.import), and with each transaction's amount
+// and payee (penwick.import.data).
+void LogPlan(const Register& before, const Statement& statement, const ImportPlan& plan) {
+  const ImportSummary& s = plan.Summary;
+  qCDebug(ImportLog) << "plan: transactions" << statement.Entries.size() << "from a bank"
+                     << statement.FromBank << "rows before" << before.RowCount() << "added"
+                     << s.Added << "matched" << s.Matched << "marked cleared" << s.MarkedCleared
+                     << "refused" << s.Refused << "skipped" << s.Skipped << "descriptions cut"
+                     << s.DescriptionsCut;
+  if (!ImportDataLog().isDebugEnabled()) return;
+  for (const StatementEntry& e : statement.Entries)
+    qCDebug(ImportDataLog).noquote()
+        << "read:" << QString::fromStdString(e.DateText) << (e.IsDeposit ? "deposit" : "check")
+        << QString::fromStdString(CentsText(e.Cents)) << "number"
+        << QString::fromStdString(e.Number) << "payee" << QString::fromStdString(e.Description)
+        << (e.Cleared ? "cleared" : "") << QString::fromStdString(e.Problem);
+  for (int i = before.RowCount() + 1; i <= plan.After.RowCount(); ++i) {
+    const RegisterRow& row = plan.After.Row(i);
+    qCDebug(ImportDataLog).noquote()
+        << "added row" << i << QString::fromStdString(row.Date.Str())
+        << QString::fromStdString(row.Number.Str())
+        << QString::fromStdString(row.IsDeposit ? row.DepositAmount.Str() : row.CheckAmount.Str())
+        << QString::fromStdString(row.Description.Str());
+  }
+  for (const std::string& line : s.RefusedLines)
+    qCDebug(ImportDataLog).noquote() << "refused:" << QString::fromStdString(line);
+}
+
 }  // namespace
 
 void Import(CommandHost& host) {
@@ -116,6 +160,9 @@ void Import(CommandHost& host) {
   if (!reading) return;
   StatementRead read = std::move(*reading);
   if (!read.Ok && read.ColumnsUnknown && !ReadWithColumns(host, path, read)) return;
+  qCDebug(ImportLog) << "read" << path.c_str() << "as" << KindName(*kind) << ":"
+                     << (read.Ok ? "read" : read.Error.c_str()) << "accounts"
+                     << (read.Accounts.empty() ? 1 : read.Accounts.size());
   if (!read.Ok) {
     Tell(host, path, read.Error);
     return;
@@ -137,6 +184,7 @@ void Import(CommandHost& host) {
     return;
 
   const ImportPlan plan = ApplyLines(doc.Reg(), statement, lines);
+  LogPlan(doc.Reg(), statement, plan);
   UndoableStep step(host, "Import");
   if (!(plan.After == doc.Reg())) {
     const int before = doc.Reg().RowCount();

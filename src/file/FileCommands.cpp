@@ -33,16 +33,15 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
   // Declined, the save ends as a cancelled file dialog ends it.
   if (!MayReplace(host, path)) return SaveOutcome::Cancelled;
-  BackupResult backup;
-  WriteResult result = SaveWithBackup(path, doc.Reg(), backup);
-  if (!result.Ok) {
-    TellFileError(host, "The register could not be saved to", path, result.Error);
+  SaveWithBackupResult saved = SaveWithBackup(path, doc.Reg());
+  if (!saved.Written) {
+    TellFileError(host, "The register could not be saved to", path, saved.Written.Error());
     return SaveOutcome::Failed;
   }
-  doc.NameFile(path, LockForSave(doc, path), std::move(result.Stamp));
+  doc.NameFile(path, LockForSave(doc, path), std::move(saved.Written.Value()));
   doc.SetChanged(false);
   host.UpdateCaption();
-  AfterSave(host, backup);
+  AfterSave(host, saved.Backup);
   // For the completions of the registers that follow this one; a payee file
   // that cannot be written costs only those, and is not worth a message.
   static_cast<void>(UpdatePayeeFile(PayeeFilePath(), RegisterPayees(doc.Reg())));

@@ -32,7 +32,7 @@ SaveOutcome SaveAs(CommandHost& host);
 // Whether the main window may close: asks to save a changed register. After
 // Yes the window closes only once the register is written: a cancelled file
 // dialog or a failed write keeps it open.
-bool CloseQuery(CommandHost& host);
+[[nodiscard]] bool CloseQuery(CommandHost& host);
 // 309: closes the main window as its close box does, the close query first.
 void Quit(CommandHost& host);
 

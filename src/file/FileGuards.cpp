@@ -4,6 +4,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/LogCategories.h"
 #include "storage/FileStamp.h"
 
 namespace penwick {
@@ -29,7 +30,11 @@ bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock) {
   FileLock::Outcome outcome;
   lock = FileLock::Take(path, host.Doc().Lock(), outcome);
   if (outcome != FileLock::Outcome::Elsewhere) return true;
-  return Ask(host, "The register is already open in another window.\r\nOpen it anyway?");
+  const bool anyway =
+      Ask(host, "The register is already open in another window.\r\nOpen it anyway?");
+  qCDebug(FileLog) << "open of a register held elsewhere:"
+                   << (anyway ? "opened anyway" : "declined");
+  return anyway;
 }
 
 FileLock LockForSave(const Document& doc, const std::string& path) {
@@ -39,10 +44,16 @@ FileLock LockForSave(const Document& doc, const std::string& path) {
 
 bool MayReplace(CommandHost& host, const std::string& path) {
   const Document& doc = host.Doc();
-  if (!IsStampedFile(doc, path) || !ChangedSince(path, doc.Stamp())) return true;
-  return Ask(host,
-             "The register was changed outside this window.\r\n"
-             "Replace it with this window's register?");
+  if (!IsStampedFile(doc, path)) {
+    qCDebug(FileLog) << "save to" << path.c_str() << ": not the file this window read or wrote";
+    return true;
+  }
+  if (!ChangedSince(path, doc.Stamp())) return true;
+  const bool replace = Ask(host,
+                           "The register was changed outside this window.\r\n"
+                           "Replace it with this window's register?");
+  qCDebug(FileLog) << "save over a file changed outside:" << (replace ? "replaced" : "declined");
+  return replace;
 }
 
 }  // namespace penwick

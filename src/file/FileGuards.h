@@ -18,7 +18,7 @@ class Document;
 // asks whether to open the register anyway: false when the user answers No,
 // and `lock` then holds nothing. Where no lock file can be made the register
 // opens without one.
-bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock);
+[[nodiscard]] bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock);
 
 // This window's lock on `path`, which a save has just written: the document's
 // own when it is the same file, none when another window holds it.
@@ -27,6 +27,6 @@ FileLock LockForSave(const Document& doc, const std::string& path);
 // Whether a save may replace `path`. When it is the file this window last
 // read or wrote and another has changed it since, asks whether to replace it:
 // false when the user answers No, and nothing may be written.
-bool MayReplace(CommandHost& host, const std::string& path);
+[[nodiscard]] bool MayReplace(CommandHost& host, const std::string& path);
 
 }  // namespace penwick

@@ -11,23 +11,26 @@
 
 namespace penwick {
 
-WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup) {
+SaveWithBackupResult SaveWithBackup(const std::string& path, const Register& reg) {
   // Formatted once: the backup compares the old file with it, the save writes it.
   const std::string content = FormatRegisterFile(reg);
-  backup = BackupBeforeReplacing(path, content, WallClock::now());
+  Result<std::string> backup = BackupBeforeReplacing(path, content, WallClock::now());
   FileOps ops;
-  return WriteFileAtomically(path, content, ops, [&backup](std::string_view) {
-    return backup.Ok ? std::string() : backup.Error;
-  });
+  Result<FileStamp> written =
+      WriteFileAtomically(path, content, ops, [&backup](std::string_view) -> Result<> {
+        if (!backup) return Failure{backup.Error()};
+        return {};
+      });
+  return {std::move(written), std::move(backup)};
 }
 
-void AfterSave(CommandHost& host, const BackupResult& backup) {
+void AfterSave(CommandHost& host, const Result<std::string>& backup) {
   Document& doc = host.Doc();
   doc.UndoHistory().Saved(doc.Reg());
-  if (backup.Ok || doc.BackupFailureTold()) return;
+  if (backup || doc.BackupFailureTold()) return;
   doc.SetBackupFailureTold();
   fw::MessageBox(&host.Owner(),
-                 "The register was saved, but its backup could not be written\r\n" + backup.Error,
+                 "The register was saved, but its backup could not be written\r\n" + backup.Error(),
                  fw::Program().DisplayName, fw::MbOk | fw::MbIconExclamation);
 }
 

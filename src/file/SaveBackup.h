@@ -14,13 +14,19 @@ namespace penwick {
 
 class CommandHost;
 
+// What a save with its backup did: the save's result (the file as written)
+// and the backup's (its path), which AfterSave tells when it failed.
+struct SaveWithBackupResult {
+  Result<FileStamp> Written;
+  Result<std::string> Backup;
+};
+
 // Saves `reg` to `path` after keeping what the file holds now as a backup
-// (storage/SaveBackup.h), whose result goes to `backup`. A file that must be
-// written in place (to keep its owner, its ACL or its other names) is written
-// only when that backup holds its old content, so that a crash leaves the
-// backup or the new file whole.
-WriteResult SaveWithBackup(const std::string& path, const Register& reg, BackupResult& backup);
+// (storage/SaveBackup.h). A file that must be written in place (to keep its
+// owner, its ACL or its other names) is written only when that backup holds
+// its old content, so that a crash leaves the backup or the new file whole.
+[[nodiscard]] SaveWithBackupResult SaveWithBackup(const std::string& path, const Register& reg);
 // After the register was written: see above.
-void AfterSave(CommandHost& host, const BackupResult& backup);
+void AfterSave(CommandHost& host, const Result<std::string>& backup);
 
 }  // namespace penwick

@@ -62,10 +62,9 @@ void StartNextRegister(CommandHost& host) {
   std::string path;
   if (!askNewFile(host, path)) return;
   // A file the user chose to replace is kept as a backup, as every save keeps one.
-  BackupResult backup;
-  const WriteResult written = SaveWithBackup(path, made.Next, backup);
-  if (!written.Ok) {
-    TellFileError(host, "The register could not be saved to", path, written.Error);
+  const SaveWithBackupResult saved = SaveWithBackup(path, made.Next);
+  if (!saved.Written) {
+    TellFileError(host, "The register could not be saved to", path, saved.Written.Error());
     return;
   }
   // The new file holds none of the old register's payees: the next one
@@ -82,7 +81,7 @@ void StartNextRegister(CommandHost& host) {
   if (!OpenFile(host, path)) return;
   doc.SetChanged(false);
   doc.UndoHistory().Clear();
-  AfterSave(host, backup);
+  AfterSave(host, saved.Backup);
 }
 
 }  // namespace penwick

@@ -105,6 +105,7 @@ void Control::Create(Window& parent) {
   parent_ = &parent;
   QWidget* widget = MakeWidget(parent.Client());
   widget->setProperty("fwControlId", id_);
+  if (!name_.empty()) widget->setProperty("fwControlName", QString::fromStdString(name_));
   widget->setGeometry(Placement(geometry_, widget->sizeHint()));
   if (style_ & WsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
   if (!accessibleName_.empty()) widget->setAccessibleName(QString::fromStdString(accessibleName_));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -34,6 +35,8 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   int Id() const { return id_; }
+  // The control's name in its template, for tests and tools; shown nowhere.
+  void SetName(std::string name) { name_ = std::move(name); }
   unsigned Style() const { return style_; }
   QWidget* Widget() const { return widget_; }
   // Makes the widget inside `parent`'s client area, once.
@@ -62,6 +65,7 @@ class Control {
   QRect geometry_;
   unsigned style_;
   QPointer<QWidget> widget_;
+  std::string name_;
   std::string accessibleName_;
 };
 

@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -18,6 +20,7 @@
 #include "Placement.h"
 #include "Resources.h"
 #include "Styles.h"
+#include "core/Assert.h"
 
 namespace fw {
 
@@ -70,6 +73,10 @@ StaticText* Dialog::StaticById(int id) const {
 }
 
 void Dialog::BindText(int id, std::string& field, int size) {
+  // The size counts the terminator: a field bound with less takes no text.
+  PENWICK_ASSERT(size >= 2);
+  PENWICK_ASSERT(std::none_of(bindings_.begin(), bindings_.end(),
+                              [id](const Binding& bound) { return bound.Id == id; }));
   bindings_.push_back({id, &field, size});
 }
 
@@ -131,29 +138,33 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
     // An icon control takes the size of its icon.
     if (item.Kind == ControlKind::Icon) geometry.setSize({32, 32});
     const std::string text = item.Text ? item.Text : "";
+    Control* made = nullptr;
     switch (item.Kind) {
       case ControlKind::Static:
-        AddChild(std::make_unique<StaticText>(item.Id, geometry, item.Style))->SetText(text);
+        made = AddChild(std::make_unique<StaticText>(item.Id, geometry, item.Style));
+        made->SetText(text);
         break;
       case ControlKind::Icon:
-        AddChild(std::make_unique<IconControl>(item.Id, geometry, item.Style, text));
+        made = AddChild(std::make_unique<IconControl>(item.Id, geometry, item.Style, text));
         break;
       case ControlKind::Edit:
-        AddChild(std::make_unique<Edit>(item.Id, geometry, item.Style))->SetText(text);
+        made = AddChild(std::make_unique<Edit>(item.Id, geometry, item.Style));
+        made->SetText(text);
         break;
       case ControlKind::ListBox:
-        AddChild(std::make_unique<ListBox>(item.Id, geometry, item.Style));
+        made = AddChild(std::make_unique<ListBox>(item.Id, geometry, item.Style));
         break;
       case ControlKind::ComboBox:
-        AddChild(std::make_unique<ComboBox>(item.Id, geometry, item.Style));
+        made = AddChild(std::make_unique<ComboBox>(item.Id, geometry, item.Style));
         break;
       case ControlKind::PushButton:
-        AddChild(std::make_unique<PushButton>(item.Id, geometry, item.Style, text));
+        made = AddChild(std::make_unique<PushButton>(item.Id, geometry, item.Style, text));
         break;
       case ControlKind::ScrollBar:
-        AddChild(std::make_unique<ScrollBar>(item.Id, geometry, item.Style));
+        made = AddChild(std::make_unique<ScrollBar>(item.Id, geometry, item.Style));
         break;
     }
+    if (made && item.Name) made->SetName(item.Name);
   }
   return widget;
 }
@@ -183,6 +194,8 @@ void Dialog::FocusFirstField() {
 void Dialog::TransferToControls() {
   for (const Binding& binding : bindings_) {
     Control* control = ChildById(binding.Id);
+    // Each binding names a control of the template.
+    PENWICK_ASSERT(control != nullptr);
     if (!control) continue;
     if (auto* edit = dynamic_cast<Edit*>(control)) edit->SetLimit(binding.Size - 1);
     control->SetText(*binding.Field);

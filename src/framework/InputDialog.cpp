@@ -10,10 +10,11 @@ namespace fw {
 namespace {
 
 constexpr ControlTemplate kInputControls[] = {
-    {ControlKind::Static, kInputPromptId, "", 6, 6, 168, 10, SsLeft},
-    {ControlKind::Edit, kInputEditId, "", 6, 20, 168, 12, WsBorder | WsTabStop},
-    {ControlKind::PushButton, IdOk, "OK", 30, 42, 40, 14, BsDefPushButton | WsTabStop},
-    {ControlKind::PushButton, IdCancel, "Cancel", 110, 42, 40, 14, BsPushButton | WsTabStop},
+    {ControlKind::Static, kInputPromptId, "", 6, 6, 168, 10, SsLeft, "Prompt"},
+    {ControlKind::Edit, kInputEditId, "", 6, 20, 168, 12, WsBorder | WsTabStop, "Text"},
+    {ControlKind::PushButton, IdOk, "OK", 30, 42, 40, 14, BsDefPushButton | WsTabStop, "OK"},
+    {ControlKind::PushButton, IdCancel, "Cancel", 110, 42, 40, 14, BsPushButton | WsTabStop,
+     "Cancel"},
 };
 constexpr unsigned kInputStyle = WsPopup | WsCaption | DsModalFrame | WsSysMenu;
 // Its caption is the one InputBox is given.

@@ -29,23 +29,26 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
   struct Choice {
     QMessageBox::StandardButton Button;
     int Answer;
+    const char* Name;  // for tests and tools, as a template's control has one
   };
   std::vector<Choice> choices;
   switch (flags & MbButtonsMask) {
     case MbYesNoCancel:
-      choices = {
-          {QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+      choices = {{QMessageBox::Yes, IdYes, "Yes"},
+                 {QMessageBox::No, IdNo, "No"},
+                 {QMessageBox::Cancel, IdCancel, "Cancel"}};
       break;
     case MbYesNo:
-      choices = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
+      choices = {{QMessageBox::Yes, IdYes, "Yes"}, {QMessageBox::No, IdNo, "No"}};
       break;
     default:
-      choices = {{QMessageBox::Ok, IdOk}};
+      choices = {{QMessageBox::Ok, IdOk, "OK"}};
       break;
   }
   for (const Choice& choice : choices) {
     QPushButton* button = box.addButton(choice.Button);
     button->setProperty("fwControlId", choice.Answer);
+    button->setProperty("fwControlName", QString::fromUtf8(choice.Name));
   }
   const std::size_t defaultChoice = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
   box.setDefaultButton(choices[defaultChoice].Button);

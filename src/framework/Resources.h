@@ -23,6 +23,9 @@ struct ControlTemplate {
   const char* Text;  // caption, static text, or the icon's name for ControlKind::Icon
   int X, Y, Cx, Cy;
   unsigned Style;  // Ws*, Ss*, Lbs*, Bs* bits
+  // What tests and tools call the control (`set Amount "12.50"`): unique in
+  // its template, shown nowhere.
+  const char* Name = nullptr;
 };
 
 struct DialogTemplate {

@@ -36,18 +36,23 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
   topicList_ = AddChild(std::make_unique<fw::ListBox>(
       kTopicListId, QRect(20, 20, 180, 80),
       fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsVScroll | fw::LbsNotify | fw::WsTabStop));
+  topicList_->SetName("Topics");
   AddChild(std::make_unique<fw::PushButton>(kHelpButtonId, QRect(220, 20, 60, 30),
                                             fw::WsChild | fw::WsVisible | fw::BsDefPushButton,
-                                            "Help"));
+                                            "Help"))
+      ->SetName("Help");
   AddChild(std::make_unique<fw::PushButton>(kCancelButtonId, QRect(220, 70, 60, 30),
                                             fw::WsChild | fw::WsVisible | fw::BsPushButton,
-                                            "Cancel"));
+                                            "Cancel"))
+      ->SetName("Cancel");
   topicText_ = AddChild(
       std::make_unique<fw::StaticText>(kTopicTextId, QRect(20, 130, 260, 220),
                                        fw::WsChild | fw::WsVisible | fw::WsBorder | fw::SsLeft));
-  AddChild(std::make_unique<fw::StaticText>(kLabelId, QRect(20, 110, 160, 20),
-                                            fw::WsChild | fw::WsVisible | fw::SsLeft))
-      ->SetText("Help Information:");
+  topicText_->SetName("TopicText");
+  fw::StaticText* label = AddChild(std::make_unique<fw::StaticText>(
+      kLabelId, QRect(20, 110, 160, 20), fw::WsChild | fw::WsVisible | fw::SsLeft));
+  label->SetText("Help Information:");
+  label->SetName("Label");
 }
 
 void HelpWindow::Setup() {

@@ -30,6 +30,6 @@ RegisterSnapshot TakeSnapshot(CommandHost& host);
 // Runs RecomputeBalances on the changed register. True when every balance
 // fits; otherwise the change is undone as above and false is returned. The
 // caller redraws the table after a change that stands.
-bool RecomputeOrUndo(CommandHost& host, const RegisterSnapshot& snapshot);
+[[nodiscard]] bool RecomputeOrUndo(CommandHost& host, const RegisterSnapshot& snapshot);
 
 }  // namespace penwick

@@ -14,15 +14,15 @@ std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& pa
   // Read into a copy, so that a failed read changes nothing; flags a damaged
   // file leaves unread keep the values they have now.
   Register loaded = host.Doc().Reg();
-  ReadResult result = LoadRegisterFile(path, loaded);
-  if (!result.Ok) {
-    TellFileError(host, "The register could not be read from", path, result.Error);
+  Result<FileStamp> result = LoadRegisterFile(path, loaded);
+  if (!result) {
+    TellFileError(host, "The register could not be read from", path, result.Error());
     return std::nullopt;
   }
   // A count of 0 is what Save writes before any register was started: no
   // opening row, so the next check or deposit asks for one first.
   loaded.SetRegisterOpen(loaded.RowCount() > 0);
-  if (stamp) *stamp = std::move(result.Stamp);
+  if (stamp) *stamp = std::move(result.Value());
   return loaded;
 }
 

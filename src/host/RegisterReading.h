@@ -17,8 +17,8 @@ class CommandHost;
 // register (flags a damaged file leaves unread keep their values there),
 // RegisterOpen set when it has rows; `stamp`, when given, gets what the file
 // held. A file that cannot be read is told to the user; nothing then.
-std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& path,
-                                        FileStamp* stamp = nullptr);
+[[nodiscard]] std::optional<Register> ReadRegisterFor(CommandHost& host, const std::string& path,
+                                                      FileStamp* stamp = nullptr);
 
 // "WHAT", the path and the reason, in a box owned by the host's window,
 // captioned `caption` or, without one, with the program's name.

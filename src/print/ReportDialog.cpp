@@ -18,8 +18,11 @@ constexpr unsigned kListStyle = fw::WsChild | fw::WsVisible | fw::WsVScroll | fw
 // The months stay in calendar order.
 constexpr unsigned kMonthListStyle = kListStyle & ~fw::CbsSort;
 
-fw::ComboBox* MakeList(fw::Dialog& dialog, int id, int x, int y, unsigned style) {
-  return dialog.AddChild(std::make_unique<fw::ComboBox>(id, QRect(x, y, 50, 100), style));
+fw::ComboBox* MakeList(fw::Dialog& dialog, int id, const char* name, int x, int y, unsigned style) {
+  fw::ComboBox* list =
+      dialog.AddChild(std::make_unique<fw::ComboBox>(id, QRect(x, y, 50, 100), style));
+  list->SetName(name);
+  return list;
 }
 
 void Fill(fw::ComboBox* list, const std::vector<std::string>& items) {
@@ -31,12 +34,12 @@ void Fill(fw::ComboBox* list, const std::vector<std::string>& items) {
 ReportDialog::ReportDialog(CommandHost& host)
     : fw::Dialog(&host.Owner(), "printreport"),
       host_(host),
-      fromMonthList_(MakeList(*this, kFromMonthListId, 90, 40, kMonthListStyle)),
-      fromDayList_(MakeList(*this, kFromDayListId, 150, 40, kListStyle)),
-      fromYearList_(MakeList(*this, kFromYearListId, 210, 40, kListStyle)),
-      toMonthList_(MakeList(*this, kToMonthListId, 90, 90, kMonthListStyle)),
-      toDayList_(MakeList(*this, kToDayListId, 150, 90, kListStyle)),
-      toYearList_(MakeList(*this, kToYearListId, 210, 90, kListStyle)) {}
+      fromMonthList_(MakeList(*this, kFromMonthListId, "FromMonth", 90, 40, kMonthListStyle)),
+      fromDayList_(MakeList(*this, kFromDayListId, "FromDay", 150, 40, kListStyle)),
+      fromYearList_(MakeList(*this, kFromYearListId, "FromYear", 210, 40, kListStyle)),
+      toMonthList_(MakeList(*this, kToMonthListId, "ToMonth", 90, 90, kMonthListStyle)),
+      toDayList_(MakeList(*this, kToDayListId, "ToDay", 150, 90, kListStyle)),
+      toYearList_(MakeList(*this, kToYearListId, "ToYear", 210, 90, kListStyle)) {}
 
 void ReportDialog::Setup() {
   fw::Dialog::Setup();

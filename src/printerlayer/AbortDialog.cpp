@@ -12,8 +12,9 @@ using namespace fw;  // the style bits and the template's types
 namespace {
 
 constexpr ControlTemplate kAbortControls[] = {
-    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter},
-    {ControlKind::PushButton, IdCancel, "Cancel", 44, 22, 32, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter, "Heading"},
+    {ControlKind::PushButton, IdCancel, "Cancel", 44, 22, 32, 14, BsDefPushButton | WsTabStop,
+     "Cancel"},
 };
 // The caption is the program's name, set when the dialog is made.
 constexpr DialogTemplate kAbortTemplate{

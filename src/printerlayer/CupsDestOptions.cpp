@@ -186,7 +186,8 @@ std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerPro
   // default (changed since the command began) has none to show.
   if (!dest || name != dest->name) return std::nullopt;
   std::unique_ptr<cups_dinfo_t, InfoDeleter> info(
-      link.Request([&dest](http_t* http) { return cupsCopyDestInfo(http, dest.get()); })
+      link.Request("the destination's choices",
+                   [&dest](http_t* http) { return cupsCopyDestInfo(http, dest.get()); })
           .value_or(nullptr));
   if (!info) link.FailedRequest();
   problem = link.Problem();
@@ -212,8 +213,9 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
     return false;
   }
   cups_dest_t* dests = nullptr;
-  int count =
-      link.Request([&dests](http_t* http) { return cupsGetDests2(http, &dests); }).value_or(0);
+  int count = link.Request("the destinations",
+                           [&dests](http_t* http) { return cupsGetDests2(http, &dests); })
+                  .value_or(0);
   if (count == 0 && link.FailedRequest() != SchedulerFault::None) {
     problem = link.Problem();
     return false;
@@ -229,7 +231,7 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
     for (const auto& [option, value] : options)
       dest->num_options =
           cupsAddOption(option.c_str(), value.c_str(), dest->num_options, &dest->options);
-    stored = link.Request([&](http_t* http) {
+    stored = link.Request("store the options", [&](http_t* http) {
       errno = 0;
       const int result = cupsSetDests2(http, count, dests);
       written = errno;

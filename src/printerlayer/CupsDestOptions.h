@@ -34,14 +34,15 @@ using DestOptions = std::vector<std::pair<std::string, std::string>>;
 // is no longer the default, the scheduler gives no information on it, or
 // fails the request (`problem` says how).
 // The window repaints while the scheduler is asked.
-std::optional<DestChoices> ReadDestChoices(const std::string& name, SchedulerProblem& problem);
+[[nodiscard]] std::optional<DestChoices> ReadDestChoices(const std::string& name,
+                                                         SchedulerProblem& problem);
 
 // Adds `options` to the user's options of destination `name`, as
 // `lpoptions -p NAME -o OPTION=VALUE...` does, so that every later job and
 // every other program uses them. False when they cannot be stored: with the
 // system's words for the file that cannot be written in `error`, or how the
 // scheduler failed in `problem`.
-bool StoreDestOptions(const std::string& name, const DestOptions& options, std::string& error,
-                      SchedulerProblem& problem);
+[[nodiscard]] bool StoreDestOptions(const std::string& name, const DestOptions& options,
+                                    std::string& error, SchedulerProblem& problem);
 
 }  // namespace printer

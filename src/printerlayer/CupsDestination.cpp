@@ -69,10 +69,12 @@ void SetLetterPage(PrinterDestination& destination) {
 cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // A request of our own first: libcups's lookup reports a scheduler that
   // failed it as one without a default destination.
-  ipp_t* answer = link.Request([](http_t* http) {
-                        return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-                      })
-                      .value_or(nullptr);
+  ipp_t* answer =
+      link.Request("CUPS-Get-Default",
+                   [](http_t* http) {
+                     return cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+                   })
+          .value_or(nullptr);
   if (!answer && link.FailedRequest() != SchedulerFault::None) return nullptr;
   ippDelete(answer);
   // It answers: the jobs we had to give up while it did not can go now.
@@ -82,7 +84,8 @@ cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
   // for) on the network too, on a connection of its own without our
   // deadline, where a stopped scheduler held the command for a minute.
   cups_dest_t* dest =
-      link.Request([](http_t* http) { return cupsGetNamedDest(http, nullptr, nullptr); })
+      link.Request("the default destination",
+                   [](http_t* http) { return cupsGetNamedDest(http, nullptr, nullptr); })
           .value_or(nullptr);
   if (!dest) link.FailedRequest();
   return dest;
@@ -103,8 +106,9 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
     destination.Options.emplace_back(dest->options[i].name, dest->options[i].value);
   if (const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options))
     destination.DeviceUri = uri;
-  cups_dinfo_t* info =
-      link.Request([dest](http_t* http) { return cupsCopyDestInfo(http, dest); }).value_or(nullptr);
+  cups_dinfo_t* info = link.Request("the destination's information",
+                                    [dest](http_t* http) { return cupsCopyDestInfo(http, dest); })
+                           .value_or(nullptr);
   if (!info && link.FailedRequest() != SchedulerFault::None) {
     cupsFreeDests(1, dest);
     problem = link.Problem();

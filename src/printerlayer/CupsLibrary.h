@@ -10,7 +10,7 @@ namespace printer {
 
 // False, with the reason in `why`, when the library is missing or lacks a
 // function we call ("The printing library lacks cupsDoRequest").
-bool CupsLibraryLoaded(std::string& why);
+[[nodiscard]] bool CupsLibraryLoaded(std::string& why);
 
 // The names of the functions we call, in the order they are looked up.
 std::vector<std::string> CupsFunctionNames();

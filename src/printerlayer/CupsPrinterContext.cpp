@@ -75,8 +75,9 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
         if (gone_) return SpJobGone;
-        if (link_ && link_->Http() &&
-            !link_->Request([](http_t* http) { return httpFlushWrite(http); }))
+        if (link_ && link_->Http() && !link_->Request("flush the document", [](http_t* http) {
+              return httpFlushWrite(http);
+            }))
           return Failed(FailedRequest(SpError));
         return 1;
     }
@@ -133,7 +134,7 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   if (draft_) count = cupsAddOption("print-quality", "3", count, &options);
   created_ = std::time(nullptr);
   const std::optional<int> made =
-      link_->Request([&](http_t* http) { return CreateJob(http, count, options); });
+      link_->Request("Create-Job", [&](http_t* http) { return CreateJob(http, count, options); });
   cupsFreeOptions(count, options);
   jobId_ = made.value_or(0);
   if (jobId_ <= 0) {
@@ -154,7 +155,9 @@ int CupsPrinterContext::ServerVerdict() {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
   ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+      link_
+          ->Request("Get-Job-Attributes",
+                    [request](http_t* http) { return cupsDoRequest(http, request, "/"); })
           .value_or(nullptr);
   if (!response) return FailedRequest(SpError);
   int verdict = 0;
@@ -185,9 +188,11 @@ int CupsPrinterContext::EndDoc() {
   // scheduler's answer; a part not answered in time reads as HTTP_STATUS_ERROR.
   http_status_t status =
       link_
-          ->Request([&](http_t* http) {
-            return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF, 1);
-          })
+          ->Request("Send-Document",
+                    [&](http_t* http) {
+                      return cupsStartDocument(http, name, jobId_, title_.c_str(), CUPS_FORMAT_PDF,
+                                               1);
+                    })
           .value_or(HTTP_STATUS_ERROR);
   for (qint64 at = 0; status == HTTP_STATUS_CONTINUE && at < data.size(); at += kChunk) {
     const auto length = static_cast<size_t>(std::min(kChunk, data.size() - at));
@@ -215,9 +220,11 @@ int CupsPrinterContext::EndDoc() {
     // under its own deadline (libcups has read no more than its status).
     if (status == HTTP_STATUS_OK)
       ippDelete(link_
-                    ->Request([this](http_t* http) {
-                      return cupsGetResponse(http, ("/printers/" + destination_.Name).c_str());
-                    })
+                    ->Request("the answer to Send-Document",
+                              [this](http_t* http) {
+                                return cupsGetResponse(http,
+                                                       ("/printers/" + destination_.Name).c_str());
+                              })
                     .value_or(nullptr));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
     if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
@@ -253,7 +260,9 @@ int CupsPrinterContext::DraftMode(bool on) {
   ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_ENUM, "print-quality",
                 on ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL);
   ipp_t* response =
-      link_->Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+      link_
+          ->Request("Set-Job-Attributes",
+                    [request](http_t* http) { return cupsDoRequest(http, request, "/"); })
           .value_or(nullptr);
   if (!response) {
     const int result = FailedRequest(SpError);

@@ -15,18 +15,19 @@ namespace {
 constexpr unsigned kListStyle = WsChild | WsVisible | WsVScroll | WsTabStop | CbsDropDownList;
 
 constexpr ControlTemplate kSetupControls[] = {
-    {ControlKind::Static, -1, "Paper size:", 6, 9, 60, 9, SsRight},
-    {ControlKind::ComboBox, kSetupMediaId, nullptr, 70, 7, 130, 80, kListStyle},
-    {ControlKind::Static, -1, "Orientation:", 6, 27, 60, 9, SsRight},
-    {ControlKind::ComboBox, kSetupOrientationId, nullptr, 70, 25, 130, 60, kListStyle},
-    {ControlKind::Static, -1, "Two-sided:", 6, 45, 60, 9, SsRight},
-    {ControlKind::ComboBox, kSetupSidesId, nullptr, 70, 43, 130, 60, kListStyle},
-    {ControlKind::Static, -1, "Print quality:", 6, 63, 60, 9, SsRight},
-    {ControlKind::ComboBox, kSetupQualityId, nullptr, 70, 61, 130, 60, kListStyle},
-    {ControlKind::Static, -1, "Copies:", 6, 81, 60, 9, SsRight},
-    {ControlKind::Edit, kSetupCopiesId, "", 70, 79, 30, 12, WsBorder | WsTabStop},
-    {ControlKind::PushButton, 1, "OK", 50, 100, 44, 14, BsDefPushButton | WsTabStop},
-    {ControlKind::PushButton, 2, "Cancel", 112, 100, 44, 14, BsPushButton | WsTabStop},
+    {ControlKind::Static, -1, "Paper size:", 6, 9, 60, 9, SsRight, "MediaLabel"},
+    {ControlKind::ComboBox, kSetupMediaId, nullptr, 70, 7, 130, 80, kListStyle, "Media"},
+    {ControlKind::Static, -1, "Orientation:", 6, 27, 60, 9, SsRight, "OrientationLabel"},
+    {ControlKind::ComboBox, kSetupOrientationId, nullptr, 70, 25, 130, 60, kListStyle,
+     "Orientation"},
+    {ControlKind::Static, -1, "Two-sided:", 6, 45, 60, 9, SsRight, "SidesLabel"},
+    {ControlKind::ComboBox, kSetupSidesId, nullptr, 70, 43, 130, 60, kListStyle, "Sides"},
+    {ControlKind::Static, -1, "Print quality:", 6, 63, 60, 9, SsRight, "QualityLabel"},
+    {ControlKind::ComboBox, kSetupQualityId, nullptr, 70, 61, 130, 60, kListStyle, "Quality"},
+    {ControlKind::Static, -1, "Copies:", 6, 81, 60, 9, SsRight, "CopiesLabel"},
+    {ControlKind::Edit, kSetupCopiesId, "", 70, 79, 30, 12, WsBorder | WsTabStop, "Copies"},
+    {ControlKind::PushButton, 1, "OK", 50, 100, 44, 14, BsDefPushButton | WsTabStop, "OK"},
+    {ControlKind::PushButton, 2, "Cancel", 112, 100, 44, 14, BsPushButton | WsTabStop, "Cancel"},
 };
 
 constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate,

@@ -15,6 +15,7 @@
 
 #include "CupsLibrary.h"
 #include "JobsToCancelFile.h"
+#include "PrintLog.h"
 #include "SchedulerLink.h"
 
 namespace printer {
@@ -197,7 +198,7 @@ bool CancelById(SchedulerLink& link, const JobRecord& job, int id);
 // have made, one still held for its document.
 Outcome CancelUnnumbered(SchedulerLink& link, const JobRecord& job) {
   cups_job_t* jobs = nullptr;
-  const std::optional<int> listed = link.Request([&jobs](http_t* http) {
+  const std::optional<int> listed = link.Request("Get-Jobs", [&jobs](http_t* http) {
     return cupsGetJobs2(http, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
   });
   const int count = listed.value_or(-1);
@@ -228,7 +229,8 @@ bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kJobAttributes)), nullptr, kJobAttributes);
   ipp_t* answer =
-      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/"); })
+      link.Request("Get-Job-Attributes of a job to cancel",
+                   [request](http_t* http) { return cupsDoRequest(http, request, "/"); })
           .value_or(nullptr);
   answered = answer || link.FailedRequest() == SchedulerFault::None;
   const bool waits = answer && IsOurs(answer, job);
@@ -241,10 +243,12 @@ bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
 bool CancelById(SchedulerLink& link, const JobRecord& job, int id) {
   ipp_t* request = JobRequest(IPP_OP_CANCEL_JOB, id, job.User.c_str());
   ipp_t* answer =
-      link.Request([request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); })
+      link.Request("Cancel-Job",
+                   [request](http_t* http) { return cupsDoRequest(http, request, "/jobs/"); })
           .value_or(nullptr);
   const bool answered = answer || link.FailedRequest() == SchedulerFault::None;
   ippDelete(answer);
+  qCDebug(PrintLog) << "job" << job.Id << (answered ? "cancelled" : "still to cancel: no answer");
   return answered;
 }
 
@@ -262,15 +266,19 @@ void KeepJobsToCancelIn(const std::string& path) {
 }
 
 void JobMade(int jobId, const std::string& title, long long created) {
-  canceller().File().Add(ofThisThread(jobId, title, created));
+  const bool noted = canceller().File().Add(ofThisThread(jobId, title, created));
+  qCDebug(PrintLog) << "job" << jobId << "made," << (noted ? "noted" : "not noted")
+                    << "as one to cancel until it is whole";
 }
 
 void JobWhole(int jobId) {
   canceller().File().Remove(ofThisThread(jobId));
+  qCDebug(PrintLog) << "job" << jobId << "whole";
 }
 
 void CancelLater(int jobId, const std::string& title, long long created) {
   canceller().Keep(ofThisThread(jobId, title, created));
+  qCDebug(PrintLog) << "job" << jobId << "to cancel once the scheduler answers";
 }
 
 void CancelKeptJobs(SchedulerLink& link) {

@@ -4,6 +4,7 @@
 
 #include "AbortDialog.h"
 #include "SchedulerWait.h"
+#include "core/Assert.h"
 #include "framework/PendingMessages.h"
 #include "framework/Window.h"
 
@@ -76,6 +77,8 @@ bool LinePrinter::Start(const std::string& title, Window* owner) {
 }
 
 bool LinePrinter::BeginJob() {
+  // One job at a time: the owner is disabled while one runs.
+  PENWICK_ASSERT(!Printing);
   Printing = false;
   if (!CreateAbortDialog()) {
     DeleteDeviceContext();

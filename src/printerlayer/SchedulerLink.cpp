@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "CupsLibrary.h"
+#include "PrintLog.h"
 #include "RequestThread.h"
 
 namespace printer {
@@ -63,8 +64,10 @@ SchedulerLink::~SchedulerLink() {
   if (http_) httpClose(http_);
 }
 
-void SchedulerLink::Begin() {
-  waitedAt_ = Clock::now();
+void SchedulerLink::Begin(const char* what) {
+  what_ = what;
+  began_ = Clock::now();
+  waitedAt_ = began_;
   deadline_ = waitedAt_ + kRequestDeadline;
   missed_ = false;
   givenUp_ = false;
@@ -116,6 +119,14 @@ void SchedulerLink::Await(const std::function<void()>& call) {
   }
   socket_.Release();
   awaiting_ = false;
+  qCDebug(PrintLog).nospace()
+      << "request " << what_ << ": "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began_).count()
+      << " ms, "
+      << (missed_    ? "missed its deadline"
+          : givenUp_ ? "given up"
+                     : "returned")
+      << ", last error " << lastError_ << " " << lastErrorText_.c_str();
 }
 
 // On the link's thread, after libcups's own timeout without a byte.
@@ -171,6 +182,10 @@ bool SchedulerLink::Probe(std::string& reason) {
 }
 
 bool SchedulerLink::NotOpened(const std::string& reason) {
+  qCDebug(PrintLog) << "connection to" << SchedulerAddress().c_str() << "not made:"
+                    << (givenUp_  ? "given up"
+                        : missed_ ? "no answer"
+                                  : reason.c_str());
   if (givenUp_)
     problem_.Fault = SchedulerFault::GivenUp;
   else if (missed_)
@@ -181,7 +196,7 @@ bool SchedulerLink::NotOpened(const std::string& reason) {
 }
 
 bool SchedulerLink::Open() {
-  Begin();
+  Begin("connect");
   std::string reason;
   if (!CupsLibraryLoaded(reason)) {
     problem_ = {SchedulerFault::Unreachable, reason};
@@ -198,6 +213,7 @@ bool SchedulerLink::Open() {
   });
   if (!http_) return NotOpened(LastErrorText());
   httpSetTimeout(http_, kLibcupsTimeout, &SchedulerLink::OnTimeout, this);
+  qCDebug(PrintLog) << "connected to" << server.c_str() << "port" << port;
   return true;
 }
 

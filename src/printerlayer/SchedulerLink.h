@@ -79,7 +79,7 @@ class SchedulerLink {
   SchedulerLink& operator=(const SchedulerLink&) = delete;
 
   // Connects, within one deadline; false with Problem() set.
-  bool Open();
+  [[nodiscard]] bool Open();
   // For reading the connection's state between requests.
   http_t* Http() const { return http_; }
 
@@ -90,11 +90,11 @@ class SchedulerLink {
   // status included). What the call captures stays the caller's and is used
   // until it returns. Every libcups call that talks to the scheduler goes
   // through here. Not re-entrant: the wait procedure makes no request on
-  // the same link.
+  // the same link. `what` names the request in penwick.print.
   template <typename Call>
-  [[nodiscard]] auto Request(Call&& call) {
+  [[nodiscard]] auto Request(const char* what, Call&& call) {
     std::optional<std::invoke_result_t<Call&, http_t*>> result;
-    Begin();
+    Begin(what);
     Await([&] { result = call(http_); });
     if (missed_ || givenUp_) result.reset();
     return result;
@@ -121,8 +121,8 @@ class SchedulerLink {
   const std::string& LastErrorText() const { return lastErrorText_; }
 
  private:
-  // The deadline of the next request starts.
-  void Begin();
+  // The deadline of the next request, `what`, starts.
+  void Begin(const char* what);
   // Runs `call` on the link's thread and waits for it, as Request says; a
   // call made while another waits is given up.
   void Await(const std::function<void()>& call);
@@ -131,7 +131,7 @@ class SchedulerLink {
   // wait procedure has given the request up.
   bool KeepWaiting();
   static int OnTimeout(http_t* http, void* self);
-  bool Probe(std::string& reason);
+  [[nodiscard]] bool Probe(std::string& reason);
   // Keeps why Open failed: it was given up, missed its deadline, or `reason`.
   bool NotOpened(const std::string& reason);
 
@@ -145,6 +145,8 @@ class SchedulerLink {
   Clock::time_point waitedAt_;  // when the wait procedure last ran
   bool missed_ = false;
   bool givenUp_ = false;
+  const char* what_ = "";    // the request, for the log
+  Clock::time_point began_;  // when it began
   SchedulerProblem problem_;
   int lastError_ = 0;
   std::string lastErrorText_;

@@ -7,6 +7,7 @@
 #include "framework/ProgramInfo.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/LogCategories.h"
 #include "host/RegisterReading.h"
 #include "storage/RecoveryCopy.h"
 
@@ -22,17 +23,25 @@ std::string registerName(const LeftCopy& copy) {
 
 void OfferRecovery(CommandHost& host, const std::string& folder) {
   const std::string program = fw::Program().DisplayName;
-  for (const LeftCopy& copy : LeftCopies(folder)) {
+  const std::vector<LeftCopy> copies = LeftCopies(folder);
+  qCDebug(RecoveryLog) << "copies left by ended runs in" << folder.c_str() << ":" << copies.size();
+  for (const LeftCopy& copy : copies) {
     const int answer = fw::MessageBox(
         &host.Owner(),
         program + " ended before " + registerName(copy) + " was saved.\r\nRecover the changes?",
         program, fw::MbYesNo | fw::MbIconQuestion);
+    qCDebug(RecoveryLog) << "offered" << copy.Path.c_str() << "of" << registerName(copy).c_str()
+                         << (answer == fw::IdYes ? ": recover" : ": removed unread");
     if (answer != fw::IdYes) {
       RemoveLeftCopy(copy);
       continue;
     }
     std::optional<Register> recovered = ReadRegisterFor(host, copy.Path);
-    if (!recovered) continue;  // told; the copy stays for another try
+    if (!recovered) {
+      qCDebug(RecoveryLog) << "the copy cannot be read; it stays for another try";
+      continue;  // told
+    }
+    qCDebug(RecoveryLog) << "recovered" << recovered->RowCount() << "rows";
     Document& doc = host.Doc();
     doc.Reg() = *recovered;
     if (copy.RegisterPath.empty())

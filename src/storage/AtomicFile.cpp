@@ -17,6 +17,7 @@
 #include "InPlaceFile.h"
 #include "NameHash.h"
 #include "PosixFile.h"
+#include "core/Log.h"
 
 namespace penwick {
 
@@ -99,12 +100,12 @@ struct Target {
 };
 
 // The check: where `path` leads, and whether the file there may be replaced.
-WriteResult CheckTarget(const std::string& path, Target& target) {
+Result<> CheckTarget(const std::string& path, Target& target) {
   int error = 0;
   const std::optional<ResolvedPath> resolved = ResolveLinks(path, error);
-  if (!resolved) return WriteResult{false, SystemError("Cannot reach the file", error)};
+  if (!resolved) return Failure{SystemError("Cannot reach the file", error)};
   if (resolved->ForeignLink)
-    return WriteResult{false, "Cannot replace the file: the link belongs to another user"};
+    return Failure{"Cannot replace the file: the link belongs to another user"};
   target.Path = resolved->Target;
   target.Folder = FolderOf(target.Path);
   target.Prefix = TemporaryPrefix(NameOf(target.Path));
@@ -112,24 +113,21 @@ WriteResult CheckTarget(const std::string& path, Target& target) {
   struct stat old {};
   target.Exists = ::stat(target.Path.c_str(), &old) == 0;
   if (!target.Exists) {
-    if (errno != ENOENT) return WriteResult{false, SystemError("Cannot examine the file", errno)};
+    if (errno != ENOENT) return Failure{SystemError("Cannot examine the file", errno)};
     target.Mode = NewFileMode();
-    return WriteResult{true, {}};
+    return {};
   }
-  if (S_ISDIR(old.st_mode))
-    return WriteResult{false, SystemError("Cannot replace the file", EISDIR)};
-  if (!S_ISREG(old.st_mode))
-    return WriteResult{false, "Cannot replace the file: it is not a regular file"};
+  if (S_ISDIR(old.st_mode)) return Failure{SystemError("Cannot replace the file", EISDIR)};
+  if (!S_ISREG(old.st_mode)) return Failure{"Cannot replace the file: it is not a regular file"};
   if (resolved->ViaLink && old.st_uid != ::geteuid())
-    return WriteResult{false, "Cannot replace the file: the link leads to a file of another user"};
-  if (!Writable(target.Path, old))
-    return WriteResult{false, "Cannot replace the file: it is read-only"};
+    return Failure{"Cannot replace the file: the link leads to a file of another user"};
+  if (!Writable(target.Path, old)) return Failure{"Cannot replace the file: it is read-only"};
   target.Mode = old.st_mode & 07777;
   target.Owner = old.st_uid;
   target.Group = old.st_gid;
   // Only root may give a file away; a new file would split the other names.
   target.InPlace = old.st_nlink > 1 || (old.st_uid != ::geteuid() && ::geteuid() != 0);
-  return WriteResult{true, {}};
+  return {};
 }
 
 // The names of the extended attributes of `path` (the ACL among them), NUL
@@ -215,17 +213,17 @@ enum class WriteStep { Ok, Failed, CannotCarry };
 // The write: `content` in a new temporary file beside the target, with the
 // old file's owner, group, permissions and attributes, flushed and closed.
 WriteStep WriteTemporary(const Target& target, std::string_view content, FileOps& ops,
-                         Written& written, WriteResult& result) {
+                         Written& written, Failure& failure) {
   const int fd = MakeLockedTemporary(target, ops, written.Path);
   if (fd < 0) {
-    result = WriteResult{false, SystemError("Cannot create a temporary file in the folder", errno)};
+    failure = Failure{SystemError("Cannot create a temporary file in the folder", errno)};
     return WriteStep::Failed;
   }
   Descriptor file(fd);
   const auto fail = [&](std::string_view what, int code) {
     file.Close();
     ::unlink(written.Path.c_str());
-    result = WriteResult{false, SystemError(what, code)};
+    failure = Failure{SystemError(what, code)};
     return WriteStep::Failed;
   };
   const auto cannotCarry = [&] {
@@ -251,7 +249,7 @@ WriteStep WriteTemporary(const Target& target, std::string_view content, FileOps
   if (ops.Close(file.Release()) != 0) {
     const int code = errno;
     Discard(written);
-    result = WriteResult{false, SystemError("Cannot close the file", code)};
+    failure = Failure{SystemError("Cannot close the file", code)};
     return WriteStep::Failed;
   }
   return WriteStep::Ok;
@@ -259,11 +257,11 @@ WriteStep WriteTemporary(const Target& target, std::string_view content, FileOps
 
 // The commit: the temporary file renamed over the target, then what killed
 // saves left behind taken away and the rename made durable.
-WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops) {
+Result<FileStamp> CommitTemporary(const Target& target, Written& written, FileOps& ops) {
   if (ops.Rename(written.Path.c_str(), target.Path.c_str()) != 0) {
     const int code = errno;
     Discard(written);
-    return WriteResult{false, SystemError("Cannot replace the file", code)};
+    return Failure{SystemError("Cannot replace the file", code)};
   }
   written.Lock.Reset(-1);
   RemoveStaleTemporaries(target.Folder, target.Prefix);
@@ -274,29 +272,44 @@ WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops
     ops.SyncFolder(folder);
     ::close(folder);
   }
-  return WriteResult{true, {}, std::move(written.Stamp)};
+  return std::move(written.Stamp);
 }
 
 constexpr const char* kCannotCarry =
     "Cannot replace the file without losing its owner, its other names or its sharing";
 
-}  // namespace
-
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops,
-                                const KeepOld& keepOld) {
+// The write, as WriteFileAtomically says, and the way it took for the log.
+Result<FileStamp> Write(const std::string& path, std::string_view content, FileOps& ops,
+                        const KeepOld& keepOld, const char*& route) {
   Target target;
-  if (WriteResult checked = CheckTarget(path, target); !checked.Ok) return checked;
+  route = "refused before writing";
+  if (Result<> checked = CheckTarget(path, target); !checked) return Failure{checked.Error()};
   WriteStep step = WriteStep::CannotCarry;
   Written written;
-  WriteResult result;
-  if (!target.InPlace) step = WriteTemporary(target, content, ops, written, result);
-  if (step == WriteStep::Failed) return result;
+  Failure failure;
+  route = target.Exists ? "a new file renamed over the old one" : "a new file";
+  if (!target.InPlace) step = WriteTemporary(target, content, ops, written, failure);
+  if (step == WriteStep::Failed) return failure;
   if (step == WriteStep::Ok) return CommitTemporary(target, written, ops);
-  if (!keepOld) return WriteResult{false, kCannotCarry};
+  route = "in place (a new file could not keep the old one's owner, names or sharing)";
+  if (!keepOld) return Failure{kCannotCarry};
   return WriteInPlace(target.Path, content, keepOld, ops);
 }
 
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content) {
+}  // namespace
+
+Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content,
+                                      FileOps& ops, const KeepOld& keepOld) {
+  const char* route = "";
+  Result<FileStamp> written = Write(path, content, ops, keepOld, route);
+  Log(LogCategory::File, [&] {
+    return "write " + path + ", " + std::to_string(content.size()) + " bytes, " + route + ": " +
+           (written ? "written" : "failed: " + written.Error());
+  });
+  return written;
+}
+
+Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content) {
   FileOps ops;
   return WriteFileAtomically(path, content, ops);
 }

@@ -30,8 +30,9 @@ namespace penwick {
 // reason: a file without write permission by its bits (for root too), a link
 // of another user, a link to a file of another user, anything but a regular
 // file.
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content, FileOps& ops,
-                                const KeepOld& keepOld = {});
-WriteResult WriteFileAtomically(const std::string& path, std::string_view content);
+// Fails with the reason in the system's words; Ok with the file as written.
+Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content,
+                                      FileOps& ops, const KeepOld& keepOld = {});
+Result<FileStamp> WriteFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace penwick

@@ -61,8 +61,8 @@ std::string dayOf(const std::string& name, std::size_t prefixSize) {
   return name.substr(prefixSize, 8);
 }
 
-BackupResult failed(std::string_view what, int error) {
-  return {false, {}, SystemError(what, error)};
+Failure failed(std::string_view what, int error) {
+  return Failure{SystemError(what, error)};
 }
 
 // Writes `content` to a new temporary file in `folder` and flushes it; its
@@ -105,10 +105,10 @@ std::string BackupPrefix(const std::string& registerPath) {
   return bounded(NameOf(registerPath), kNameBytes) + "~" + NameHashText(registerPath, 8) + "~";
 }
 
-BackupResult KeepBackup(const std::string& registerPath, std::string_view content,
-                        WallClock::time_point now) {
+Result<std::string> KeepBackup(const std::string& registerPath, std::string_view content,
+                               WallClock::time_point now) {
   const std::string folder = BackupFolder();
-  if (folder.empty()) return {false, {}, "There is no home folder for the backups"};
+  if (folder.empty()) return Failure{"There is no home folder for the backups"};
   if (const int error = MakePrivateFolders(folder))
     return failed("Cannot make the backup folder", error);
   const std::string temporary = writeTemporary(folder, content);
@@ -122,7 +122,7 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
       ::unlink(temporary.c_str());
       if (Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)); dir.Get() >= 0)
         ::fsync(dir.Get());
-      return {true, path, {}};
+      return path;
     }
     if (errno != EEXIST) {
       const int error = errno;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace penwick {
 
 using WallClock = std::chrono::system_clock;
@@ -25,21 +27,16 @@ std::string BackupFolder();
 // path): its file name, cut to a bounded length, '~' and the hash of the path.
 std::string BackupPrefix(const std::string& registerPath);
 
-struct BackupResult {
-  bool Ok = false;
-  std::string Path;   // the backup, when Ok
-  std::string Error;  // why not, in the system's words, when !Ok
-};
-
 // Writes `content` as a new backup of `registerPath`, taken at `now`, making
 // the folder (for this user only) when needed. The backup is whole on disk
-// (flushed, then given its name) before this returns Ok; a name already
-// taken is never replaced.
-BackupResult KeepBackup(const std::string& registerPath, std::string_view content,
-                        WallClock::time_point now);
+// (flushed, then given its name) before this returns Ok, with the backup's
+// path; a name already taken is never replaced. Fails with why not, in the
+// system's words.
+Result<std::string> KeepBackup(const std::string& registerPath, std::string_view content,
+                               WallClock::time_point now);
 
 // The backups of `registerPath` in the backup folder, newest first.
-std::vector<std::string> BackupsOf(const std::string& registerPath);
+[[nodiscard]] std::vector<std::string> BackupsOf(const std::string& registerPath);
 
 inline constexpr std::size_t kKeptSaves = 20;
 inline constexpr int kKeptDays = 30;

@@ -14,7 +14,7 @@ std::string FolderOf(const std::string& path);
 // "/a/b/c.pwk" → "c.pwk".
 std::string NameOf(const std::string& path);
 
-struct ResolvedPath {
+struct [[nodiscard]] ResolvedPath {
   std::string Target;        // the end of the chain, which need not exist yet
   bool ViaLink = false;      // `path` itself is a link
   bool ForeignLink = false;  // a link on the way belongs to another user (not root)
@@ -26,6 +26,6 @@ bool SameFile(const std::string& a, const std::string& b);
 
 // Follows the links from `path` (at most 40); nullopt with `error` set when
 // a step cannot be read or the links go round in a loop (ELOOP).
-std::optional<ResolvedPath> ResolveLinks(const std::string& path, int& error);
+[[nodiscard]] std::optional<ResolvedPath> ResolveLinks(const std::string& path, int& error);
 
 }  // namespace penwick

@@ -13,6 +13,7 @@
 
 #include "FileLinks.h"
 #include "NameHash.h"
+#include "core/Log.h"
 
 namespace penwick {
 namespace {
@@ -85,6 +86,19 @@ std::string LockFilePath(const std::string& registerPath) {
 FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, Outcome& outcome) {
   outcome = Outcome::NoLockFile;
   const std::string path = LockFilePath(registerPath);
+  // Whichever way the function returns, the decision is logged.
+  struct Logged {
+    const std::string& Path;
+    const Outcome& Decided;
+    ~Logged() {
+      Log(LogCategory::File, [this] {
+        const char* what = Decided == Outcome::Held        ? "held by this window"
+                           : Decided == Outcome::Elsewhere ? "held elsewhere"
+                                                           : "no lock file can be made";
+        return "lock " + Path + ": " + what;
+      });
+    }
+  } logged{path, outcome};
   // A lock file that someone removes and makes again between the open and the
   // lock would leave this lock on a file no other window finds: a few tries.
   for (int attempt = 0; attempt < 3; ++attempt) {

@@ -31,7 +31,8 @@ class FileLock {
   // Takes the lock of the register at `registerPath` (of the file at the end
   // of its links). `held` is the lock the caller holds now: when it is the
   // same lock file, the lock is shared with it rather than refused.
-  static FileLock Take(const std::string& registerPath, const FileLock& held, Outcome& outcome);
+  [[nodiscard]] static FileLock Take(const std::string& registerPath, const FileLock& held,
+                                     Outcome& outcome);
 
   bool Held() const { return fd_ >= 0; }
   void Release();

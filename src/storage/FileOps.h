@@ -1,14 +1,15 @@
 #pragma once
 // What the file writers share: the file operations a save makes, one virtual
 // call each, so that tests can make any of them fail on demand, the verdict a
-// save returns, the caller's hook that keeps an old content before it is
-// written over, and the one write loop of the core.
+// save returns (Result<FileStamp>: the file as written), the caller's hook that keeps an old
+// content before it is written over, and the one write loop of the core.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "FileStamp.h"
+#include "core/Result.h"
 
 namespace penwick {
 
@@ -29,18 +30,12 @@ class FileOps {
   virtual int SyncFolder(int fd);
 };
 
-struct WriteResult {
-  bool Ok = false;
-  std::string Error;  // what went wrong, in the system's words (strerror), when !Ok
-  FileStamp Stamp{};  // the file as written, when Ok
-};
-
 // Keeps the old content of a file that is about to be written over in place
-// (as a backup); returns why it could not, or an empty text when it is kept.
-using KeepOld = std::function<std::string(std::string_view oldContent)>;
+// (as a backup); fails with why it could not.
+using KeepOld = std::function<Result<>(std::string_view oldContent)>;
 
 // All of `content` through as many writes as it takes, from the descriptor's
 // offset; 0, or the error.
-int WriteAll(int fd, std::string_view content, FileOps& ops);
+[[nodiscard]] int WriteAll(int fd, std::string_view content, FileOps& ops);
 
 }  // namespace penwick

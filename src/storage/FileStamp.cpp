@@ -6,6 +6,7 @@
 
 #include "BoundedRead.h"
 #include "PosixFile.h"
+#include "core/Log.h"
 
 namespace penwick {
 namespace {
@@ -44,22 +45,43 @@ bool NamesStampedFile(const std::string& path, const FileStamp& stamp) {
          info.st_ino == stamp.Inode;
 }
 
-bool ChangedSince(const std::string& path, const FileStamp& stamp) {
+namespace {
+
+// ChangedSince, with what decided it for the log.
+bool Changed(const std::string& path, const FileStamp& stamp, const char*& why) {
+  why = "no stamp: this window read and wrote no file";
   if (!stamp.Known) return false;
   struct stat info {};
+  why = "no regular file there";
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  why = "its size differs";
   if (static_cast<std::size_t>(info.st_size) != stamp.Content.size()) return true;
   const bool sameFile = info.st_dev == stamp.Device && info.st_ino == stamp.Inode &&
                         info.st_size == stamp.Size && SameTime(info.st_mtim, stamp.Modified);
   const bool doubt =
       Nanoseconds(stamp.Taken) - Nanoseconds(stamp.Modified) < kTimestampDoubtNanoseconds;
+  why = "the same device, inode, size and modification time";
   if (sameFile && !doubt) return false;
 
+  why = "it cannot be read";
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.Get() < 0) return true;
   std::string now;
   if (ReadUpTo(file.Get(), stamp.Content.size() + 1, now) != 0) return true;
+  why = sameFile ? "its time is too recent to tell, so the bytes decided"
+                 : "its place or time differ, so the bytes decided";
   return now != stamp.Content;
+}
+
+}  // namespace
+
+bool ChangedSince(const std::string& path, const FileStamp& stamp) {
+  const char* why = "";
+  const bool changed = Changed(path, stamp, why);
+  Log(LogCategory::File, [&] {
+    return "stamp check of " + path + ": " + (changed ? "changed" : "unchanged") + " (" + why + ")";
+  });
+  return changed;
 }
 
 }  // namespace penwick

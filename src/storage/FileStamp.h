@@ -38,6 +38,6 @@ bool NamesStampedFile(const std::string& path, const FileStamp& stamp);
 // the same bytes has not changed. No file at `path`, or anything but a
 // regular file, is no change: nothing there can be lost, and the save says
 // what is wrong. A file that can no longer be read counts as changed.
-bool ChangedSince(const std::string& path, const FileStamp& stamp);
+[[nodiscard]] bool ChangedSince(const std::string& path, const FileStamp& stamp);
 
 }  // namespace penwick

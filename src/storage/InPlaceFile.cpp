@@ -29,28 +29,25 @@ bool Restore(int fd, std::string_view old) {
 
 }  // namespace
 
-WriteResult WriteInPlace(const std::string& file, std::string_view content, const KeepOld& keepOld,
-                         FileOps& ops) {
+Result<FileStamp> WriteInPlace(const std::string& file, std::string_view content,
+                               const KeepOld& keepOld, FileOps& ops) {
   Descriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
-  if (fd.Get() < 0)
-    return WriteResult{false, SystemError("Cannot open the file to write it", errno)};
+  if (fd.Get() < 0) return Failure{SystemError("Cannot open the file to write it", errno)};
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0)
-    return WriteResult{false, SystemError("Cannot examine the file", errno)};
-  if (!S_ISREG(info.st_mode))
-    return WriteResult{false, "Cannot replace the file: it is not a regular file"};
+  if (::fstat(fd.Get(), &info) != 0) return Failure{SystemError("Cannot examine the file", errno)};
+  if (!S_ISREG(info.st_mode)) return Failure{"Cannot replace the file: it is not a regular file"};
 
   std::string old;
   if (const int error = ReadUpTo(fd.Get(), kMaxInPlaceBytes + 1, old); error != 0)
-    return WriteResult{false, SystemError("Cannot read the old file to keep a copy", error)};
+    return Failure{SystemError("Cannot read the old file to keep a copy", error)};
   if (old.size() > kMaxInPlaceBytes)
-    return WriteResult{false, "Cannot replace the file: it is too large to keep a copy of it"};
-  if (std::string refused = keepOld(old); !refused.empty()) return WriteResult{false, refused};
+    return Failure{"Cannot replace the file: it is too large to keep a copy of it"};
+  if (Result<> kept = keepOld(old); !kept) return Failure{kept.Error()};
 
   if (content.size() > old.size() &&
       ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0 &&
       errno != EOPNOTSUPP && errno != ENOSYS)
-    return WriteResult{false, SystemError("Cannot write the file", errno)};
+    return Failure{SystemError("Cannot write the file", errno)};
 
   int error = WriteFromStart(fd.Get(), content, ops);
   std::string_view what = "Cannot write the file";
@@ -61,12 +58,11 @@ WriteResult WriteInPlace(const std::string& file, std::string_view content, cons
   if (error != 0) {
     std::string text = SystemError(what, error);
     if (!Restore(fd.Get(), old)) text += "; its old content is kept as a backup";
-    return WriteResult{false, text};
+    return Failure{text};
   }
   FileStamp stamp = StampOf(fd.Get(), std::string(content));
-  if (ops.Close(fd.Release()) != 0)
-    return WriteResult{false, SystemError("Cannot close the file", errno)};
-  return WriteResult{true, {}, std::move(stamp)};
+  if (ops.Close(fd.Release()) != 0) return Failure{SystemError("Cannot close the file", errno)};
+  return stamp;
 }
 
 }  // namespace penwick

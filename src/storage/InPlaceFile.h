@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxInPlaceBytes = 64u << 20;
 // so that a full disk stops the save before anything is written; writes from
 // the start, cuts the file to the new length and flushes it. When a step fails
 // part-way, the old content is written back.
-WriteResult WriteInPlace(const std::string& file, std::string_view content, const KeepOld& keepOld,
-                         FileOps& ops);
+Result<FileStamp> WriteInPlace(const std::string& file, std::string_view content,
+                               const KeepOld& keepOld, FileOps& ops);
 
 }  // namespace penwick

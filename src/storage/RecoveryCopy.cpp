@@ -15,6 +15,7 @@
 #include "BoundedRead.h"
 #include "NameHash.h"
 #include "PosixFile.h"
+#include "core/Log.h"
 
 namespace penwick {
 namespace {
@@ -128,15 +129,21 @@ bool RecoveryCopy::Write(std::string_view content, const std::string& registerPa
   if (folder_.empty() || MakePrivateFolders(folder_) != 0) return false;
   const std::string info = infoText(mark_, registerPath);
   if (!exists_ || info != writtenInfo_) {
-    if (!WriteFileAtomically(info_, info).Ok) return false;
+    if (!WriteFileAtomically(info_, info)) return false;
     writtenInfo_ = info;
   }
   exists_ = true;  // the info stands: Remove must take it away
-  return WriteFileAtomically(path_, content).Ok;
+  const Result<FileStamp> written = WriteFileAtomically(path_, content);
+  Log(LogCategory::Recovery, [&] {
+    return "copy " + path_ + ", " + std::to_string(content.size()) +
+           " bytes: " + (written ? "written" : "failed: " + written.Error());
+  });
+  return written.Ok();
 }
 
 void RecoveryCopy::Remove() {
   if (!exists_) return;
+  Log(LogCategory::Recovery, [this] { return "copy " + path_ + ": removed"; });
   ::unlink(path_.c_str());
   ::unlink(info_.c_str());
   exists_ = false;

@@ -28,7 +28,7 @@ struct ProcessMark {
   static ProcessMark ThisProcess();
   // Whether the process still runs. A process of another host cannot be
   // told: it counts as running, so its copy is left alone.
-  bool Runs() const;
+  [[nodiscard]] bool Runs() const;
 };
 
 // The copy this process keeps.
@@ -39,7 +39,7 @@ class RecoveryCopy {
   // Writes `content` as the copy of the register at `registerPath` (empty:
   // a register that has no file yet), each file replaced whole. False when
   // it could not be written; the copy may then be the one written before.
-  bool Write(std::string_view content, const std::string& registerPath);
+  [[nodiscard]] bool Write(std::string_view content, const std::string& registerPath);
   // Removes the copy; nothing when there is none.
   void Remove();
   bool Exists() const { return exists_; }

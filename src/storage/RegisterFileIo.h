@@ -11,14 +11,9 @@
 #include "AtomicFile.h"
 #include "FileStamp.h"
 #include "core/Register.h"
+#include "core/Result.h"
 
 namespace penwick {
-
-struct ReadResult {
-  bool Ok = false;
-  std::string Error;  // the reason, in the system's words, when !Ok
-  FileStamp Stamp{};  // the file as read, when Ok and it was read from a file
-};
 
 // Reads the file at `path` into `reg` (as ParseRegisterFile), and notes what
 // it read in the result's stamp. Only a regular file of at most
@@ -26,19 +21,21 @@ struct ReadResult {
 // blocking on it, a larger file from its size at once, and a file that grows
 // while it is read once the bound is passed. On any failure `reg` is left as
 // it was.
-ReadResult LoadRegisterFile(const std::string& path, Register& reg);
+[[nodiscard]] Result<FileStamp> LoadRegisterFile(const std::string& path, Register& reg);
 
 // Reads an open descriptor as LoadRegisterFile does, without the checks of
 // the file's kind and size first, through reads of `bufferSize` bytes at
 // most; a small one lets tests split lines and characters between reads.
 inline constexpr std::size_t kReadBufferSize = 16384;
-ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize = kReadBufferSize);
+[[nodiscard]] Result<FileStamp> ReadRegisterFrom(int fd, Register& reg,
+                                                 std::size_t bufferSize = kReadBufferSize);
 
 // FormatRegisterFile + WriteFileAtomically, with a backup of the old file
 // (Backups.h) where it must be written in place. The result's stamp notes
 // what was written.
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg);
+[[nodiscard]] Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg);
 // The same, with `keepOld` keeping the old file where it is written in place.
-WriteResult SaveRegisterFile(const std::string& path, const Register& reg, const KeepOld& keepOld);
+[[nodiscard]] Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg,
+                                                 const KeepOld& keepOld);
 
 }  // namespace penwick

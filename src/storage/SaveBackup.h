@@ -13,13 +13,12 @@ namespace penwick {
 
 // Keeps what the file at `path` holds as a backup taken at `now`, before a
 // save replaces it with `replacement`, then prunes the register's backups.
-// Ok with an empty Path when there is nothing to keep: no file, something
-// other than a regular file (a save refuses those), or a file that already
-// holds `replacement`. Ok with the newest backup's Path when that backup
-// holds the same bytes: saves without a change push no older backup out.
-// Not Ok, with the reason, when the file could not be read or the backup
-// could not be written.
-BackupResult BackupBeforeReplacing(const std::string& path, std::string_view replacement,
-                                   WallClock::time_point now);
+// The result's value is the backup's path: Ok with an empty path when there is nothing to keep: no
+// file, something other than a regular file (a save refuses those), or a file that already holds
+// `replacement`. Ok with the newest backup's path when that backup holds the same bytes: saves
+// without a change push no older backup out. Not Ok, with the reason, when the file could not be
+// read or the backup could not be written.
+Result<std::string> BackupBeforeReplacing(const std::string& path, std::string_view replacement,
+                                          WallClock::time_point now);
 
 }  // namespace penwick

@@ -200,6 +200,8 @@ TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
       {head + "Grocer\r\r\n100.00" + tail,
        "Line 7 is damaged: it holds a carriage return within the line."},
       {"-5\r\n" + kOpeningBlock, "Line 1 is damaged: the number of rows is negative."},
+      // One digit, as a reader that dropped the sign would read one row.
+      {"-1\r\n" + kOpeningBlock, "Line 1 is damaged: the number of rows is negative."},
       {"\r\n  \r\n -99999999999999\r\n" + kOpeningBlock,
        "Line 3 is damaged: the number of rows is negative."},
       {std::string(1, '\0') + "1\r\n" + kOpeningBlock, "Line 1 is damaged: it holds a NUL byte."},

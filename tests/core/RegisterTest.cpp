@@ -43,7 +43,12 @@ TEST(Register, ClearRowsBlanksEveryRowAndKeepsCountAndOpenFlag) {
   EXPECT_TRUE(reg.RegisterOpen());
 }
 
+// The release build's clamp of a count that reached it all the same.
 TEST(Register, SetRowCountStaysWithinTheTable) {
+#ifdef PENWICK_ASSERTIONS
+  GTEST_SKIP() << "built with PENWICK_ASSERTIONS: a count outside 0..199 stops the test "
+                  "(RegisterDeathTest)";
+#endif
   const std::pair<int, int> cases[] = {{-32768, 0}, {-1, 0},    {0, 0},      {1, 1},
                                        {199, 199},  {200, 199}, {32767, 199}};
   for (const auto& [given, kept] : cases) {
@@ -110,7 +115,34 @@ TEST(Register, DeleteRowOutsideTheRowsInUseKeepsTheCount) {
   EXPECT_EQ(reg, before);
 }
 
+// No caller asks for a row outside 1..200: in a build with the assertions
+// the first that does stops there, naming the breach.
+TEST(RegisterDeathTest, IndexOutsideTheTableStopsATestBuild) {
+#ifndef PENWICK_ASSERTIONS
+  GTEST_SKIP() << "built without PENWICK_ASSERTIONS: the release build gives such an index "
+                  "the scratch row instead (the next test)";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Register reg = NumberedRegister(3);
+  const Register& view = reg;
+  EXPECT_DEATH(reg.Row(201).Number = "HACK", "assertion failed: ValidIndex\\(index\\)");
+  EXPECT_DEATH(reg.Row(0), "assertion failed: ValidIndex\\(index\\)");
+  EXPECT_DEATH(static_cast<void>(view.Row(201)), "assertion failed: ValidIndex\\(index\\)");
+  EXPECT_DEATH(reg.SetRowCount(200), "assertion failed: count >= 0 && count <= kMaxRows");
+  EXPECT_DEATH(reg.SetRowCount(-1), "assertion failed: count >= 0 && count <= kMaxRows");
+  // The edges of the table are rows, and the edges of the count are counts.
+  reg.Row(200).Number = "200";
+  reg.SetRowCount(199);
+  reg.SetRowCount(0);
+  EXPECT_EQ(view.Row(200).Number, "200");
+#endif
+}
+
+// What the release build does with an index that reached it all the same.
 TEST(Register, IndexOutsideTheTableReachesNoRow) {
+#ifdef PENWICK_ASSERTIONS
+  GTEST_SKIP() << "built with PENWICK_ASSERTIONS: such an index stops the test (the test before)";
+#endif
   Register reg = NumberedRegister(3);
   const Register before = reg;
   for (const int index : {0, -1, 201, 32767, -32768}) {

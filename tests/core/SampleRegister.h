@@ -1,6 +1,7 @@
 #pragma once
 // A register that uses every kind of row and text the file must carry.
 
+#include <cstdlib>
 #include <string>
 
 #include "Rows.h"
@@ -26,7 +27,7 @@ inline Register SampleRegister() {
         "b";
   reg.AppendRow(CheckRow("2000.00", "9999", longPayee));  // goes negative
   reg.Row(6).Date = "12/31/99";
-  RecomputeBalances(reg);
+  if (RecomputeBalances(reg) != BalanceFit::Fits) std::abort();
   return reg;
 }
 

@@ -47,7 +47,7 @@ TEST(History, ANewStepForgetsWhatCouldBeRedone) {
   History history;
   history.Record("one", state(1, false), state(2, true));
   history.Record("two", state(2, true), state(3, true));
-  history.Undo();
+  ASSERT_TRUE(history.Undo());
   history.Record("three", state(2, true), state(4, true));
   EXPECT_FALSE(history.CanRedo());
   EXPECT_EQ(history.Steps(), 2u);

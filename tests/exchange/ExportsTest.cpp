@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/Balances.h"
 #include "core/Rows.h"
 #include "exchange/ImportPlan.h"
@@ -25,7 +28,7 @@ Register SmallRegister() {
   RegisterRow deposit = DepositRow("05.00");
   deposit.Date = "07/06/91";
   reg.AppendRow(deposit);
-  RecomputeBalances(reg);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   return reg;
 }
 
@@ -60,7 +63,7 @@ TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
   for (const auto& c : cases) reg.AppendRow(CheckRow("100.00", "101", c.description));
   RegisterRow guardedNumber = CheckRow("1.00", "-5", "Number");
   reg.AppendRow(guardedNumber);
-  RecomputeBalances(reg);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   const std::string csv = ExportCsv(reg);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const std::string line = "101,1991-07-04," + std::string(cases[i].written) + ",,100.00,no,-" +
@@ -77,6 +80,29 @@ TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
   const ImportPlan plan = PlanImport(reg, read.Read);
   EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
   EXPECT_EQ(plan.After, reg);
+}
+
+// Each character that needs quoting quotes the field on its own: a quote
+// without a comma too. What is written reads back as it was.
+TEST(Exports, CsvQuotesAFieldForEachCharacterThatNeedsItAndReadsItBack) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Plain", "Plain"},
+      {"Say \"hi\"", "\"Say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"A, B", "\"A, B\""},
+  };
+  for (const auto& [description, field] : cases) {
+    SCOPED_TRACE(description);
+    Register reg = OpenRegister("100.00");
+    reg.AppendRow(CheckRow("1.00", "0101", description));
+    EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
+    const std::string csv = ExportCsv(reg);
+    EXPECT_NE(csv.find("\r\n0101,1991-07-04," + field + ",,1.00,"), std::string::npos) << csv;
+    const StatementRead back = ReadCsvStatement(csv);
+    ASSERT_TRUE(back.Ok) << back.Error;
+    ASSERT_EQ(back.Read.Entries.size(), 2u);
+    EXPECT_EQ(back.Read.Entries[1].Description, description);
+  }
 }
 
 TEST(Exports, QifHasARecordARow) {
@@ -130,7 +156,7 @@ TEST(Exports, JournalAndQifReadBackWhatTheRegisterHolds) {
   RegisterRow numbered = CheckRow("2.00", "107", "*Starred*");
   numbered.Date = "01/03/24";
   reg.AppendRow(numbered);
-  RecomputeBalances(reg);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   EXPECT_EQ(ExportJournal(reg, {2024, 1, 1}),
             "2024-01-02 * Opening Ballance\n"
             "    ; register date \"03/01/24\"\n"

@@ -24,7 +24,8 @@ inline std::string ReadFixture(const std::string& name) {
 // A register file of the fixtures, as Open reads it.
 inline Register FixtureRegister(const std::string& name) {
   Register reg;
-  LoadRegisterFile(FixturePath(name), reg);
+  const Result<FileStamp> read = LoadRegisterFile(FixturePath(name), reg);
+  if (!read) ADD_FAILURE() << name << ": " << read.Error();
   reg.SetRegisterOpen(reg.RowCount() > 0);
   return reg;
 }

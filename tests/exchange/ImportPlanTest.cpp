@@ -39,7 +39,7 @@ Statement Of(std::vector<StatementEntry> entries, bool fromBank = false) {
 Register OneCheck() {
   Register reg = OpenRegister("100.00");
   reg.AppendRow(CheckRow("12.50", "101"));
-  RecomputeBalances(reg);
+  EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   return reg;
 }
 
@@ -109,7 +109,7 @@ TEST(ImportPlan, RefusesWhatDoesNotFitWholeAndListsIt) {
 TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
   Register nearlyFull = OpenRegister("100.00");
   while (nearlyFull.RowCount() < kMaxRows - 1) nearlyFull.AppendRow(DepositRow("1.00"));
-  RecomputeBalances(nearlyFull);
+  EXPECT_EQ(RecomputeBalances(nearlyFull), BalanceFit::Fits);
   const ImportPlan full =
       PlanImport(nearlyFull, Of({Entry(false, 200, {1991, 7, 6}, "", "Second"),
                                  Entry(false, 100, {1991, 7, 5}, "", "First")}));

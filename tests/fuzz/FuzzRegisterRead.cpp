@@ -21,7 +21,8 @@ using namespace penwick;
 namespace {
 
 // The error text of a failed read, empty for one that succeeded.
-std::string ErrorOf(const Result<>& result) {
+template <typename T>
+std::string ErrorOf(const Result<T>& result) {
   return result.Ok() ? std::string() : result.Error();
 }
 
@@ -58,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned pick = size ? data[size - 1] : 0;
   const std::size_t bufferSize = pick < 32 ? 1 + pick % 16 : kReadBufferSize;
   Register streamed;
-  const ReadResult streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
-  FUZZ_CHECK(streamResult.Ok == memoryResult.Ok());
-  FUZZ_CHECK(streamResult.Error == ErrorOf(memoryResult));
+  const Result<FileStamp> streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
+  FUZZ_CHECK(streamResult.Ok() == memoryResult.Ok());
+  FUZZ_CHECK(ErrorOf(streamResult) == ErrorOf(memoryResult));
   FUZZ_CHECK(streamed == inMemory);
   return 0;
 }

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: fuzz_seed_register FILE\n");
     return 2;
   }
-  const penwick::WriteResult result =
+  const penwick::Result<penwick::FileStamp> result =
       penwick::SaveRegisterFile(argv[1], penwick::fixtures::SampleRegister());
-  if (!result.Ok) std::fprintf(stderr, "%s: %s\n", argv[1], result.Error.c_str());
-  return result.Ok ? 0 : 1;
+  if (!result.Ok()) std::fprintf(stderr, "%s: %s\n", argv[1], result.Error().c_str());
+  return result.Ok() ? 0 : 1;
 }

@@ -39,14 +39,14 @@ Register Start() {
   return reg;
 }
 
-void CheckPlan(const Register& before, const StatementRead& read) {
-  if (!read.Ok) {
-    FUZZ_CHECK(!read.Error.empty());
+void CheckPlan(const Register& before, const Result<Statement>& read) {
+  if (!read.Ok()) {
+    FUZZ_CHECK(!read.Error().empty());
     return;
   }
-  const ImportPlan plan = PlanImport(before, read.Read);
+  const ImportPlan plan = PlanImport(before, read.Value());
   const ImportSummary& s = plan.Summary;
-  FUZZ_CHECK(s.Added + s.Matched + s.Refused == static_cast<int>(read.Read.Entries.size()));
+  FUZZ_CHECK(s.Added + s.Matched + s.Refused == static_cast<int>(read.Value().Entries.size()));
   FUZZ_CHECK(plan.After.RowCount() == before.RowCount() + s.Added);
   for (int i = 1; i <= kRowSlots; ++i) {
     const RegisterRow& row = plan.After.Row(i);
@@ -56,9 +56,9 @@ void CheckPlan(const Register& before, const StatementRead& read) {
       FUZZ_CHECK(ValidateAmount(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View())
                      .Accepted);
   }
-  const StatementRead back = ReadCsvStatement(ExportCsv(plan.After));
-  FUZZ_CHECK(back.Ok);
-  const ImportPlan again = PlanImport(plan.After, back.Read);
+  const Result<Statement> back = ReadCsvStatement(ExportCsv(plan.After));
+  FUZZ_CHECK(back.Ok());
+  const ImportPlan again = PlanImport(plan.After, back.Value());
   FUZZ_CHECK(again.Summary.Matched == plan.After.RowCount() && again.Summary.Added == 0);
 }
 

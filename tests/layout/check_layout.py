@@ -24,7 +24,8 @@ LINK = re.compile(r'target_link_libraries\(\s*(\S+)\s+(?:PUBLIC|PRIVATE|INTERFAC
 LIBRARY = re.compile(r'add_library\(\s*(\S+)')
 QT_HEADER = re.compile(r'^Q[A-Za-z]|^Qt[A-Za-z]*/')
 FILE_SYSTEM_HEADER = re.compile(r'^(?:fcntl\.h|unistd\.h|dirent\.h|sys/.*|filesystem|fstream)$')
-EVERYWHERE = {'Version.h'}
+# The version the build makes, and the assertion macro (a header of the standard library alone).
+EVERYWHERE = {'Version.h', 'core/Assert.h'}
 # The bottom of the tree, whatever the table says: the register's arithmetic
 # and text format stand on nothing of the project, the file system on them.
 BOTTOM = {'core': set(), 'storage': {'core'}}

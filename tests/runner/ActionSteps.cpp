@@ -62,7 +62,7 @@ Runner::Result Runner::onMenu(const Step& step, std::string& found) {
   QWidget* main = idleMain(found);
   if (!main) return Result::Fail;
   int command = 0;
-  if (!IntArg(step, 0, command, found)) return Result::Fail;
+  if (!CommandArg(step, 0, command, found)) return Result::Fail;
   for (QAction* action : main->findChildren<QAction*>()) {
     if (action->data().isValid() && action->data().toInt() == command) {
       // A greyed item cannot be chosen: a step that tries is a mistake.

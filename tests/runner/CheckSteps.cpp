@@ -42,7 +42,7 @@ Runner::Result Runner::onHelpwindows(const Step& step, std::string& found) {
 // "right" when it stands at the right end of the menu bar.
 Runner::Result Runner::onMenutext(const Step& step, std::string& found) {
   int command = 0;
-  if (!IntArg(step, 0, command, found) || step.args.size() < 2) {
+  if (!CommandArg(step, 0, command, found) || step.args.size() < 2) {
     if (found.empty()) found = "menutext N \"TEXT\" [right]";
     return Result::Fail;
   }
@@ -149,7 +149,7 @@ Runner::Result Runner::onFolder(const Step& step, std::string& found) {
 Runner::Result Runner::onNamed(const Step& step, std::string& found) {
   QWidget* window = target();
   int id = 0;
-  if (!IntArg(step, 0, id, found) || step.args.size() < 2) {
+  if (!ControlArg(step, 0, window, id, found) || step.args.size() < 2) {
     if (found.empty()) found = "named ID \"NAME\" [\"DESCRIPTION\"]";
     return Result::Fail;
   }
@@ -169,8 +169,8 @@ Runner::Result Runner::onNamed(const Step& step, std::string& found) {
 
 // The control whose id is the first argument, in the window steps act on.
 QWidget* Runner::controlArg(const Step& step, int& id, std::string& found) const {
-  if (!IntArg(step, 0, id, found)) return nullptr;
   QWidget* window = target();
+  if (!ControlArg(step, 0, window, id, found)) return nullptr;
   QWidget* control = FindControl(window, id);
   if (!control)
     found = "no control " + std::to_string(id) + " in " + Describe(window).toStdString();

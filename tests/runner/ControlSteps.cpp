@@ -55,10 +55,11 @@ void PressLoneAlt(QWidget* receiver) {
 
 // The arguments ID "TEXT" [N] of the steps that act on a line of a list: the
 // control's id and which of the lines that show TEXT (from 1).
-bool LineArgs(const Step& step, int& id, int& occurrence, std::string& found) {
+bool LineArgs(const Step& step, QWidget* window, int& id, int& occurrence, std::string& found) {
   occurrence = 1;
   if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return false;
-  return (step.args.size() == 3 || ArgCount(step, 2, found)) && IntArg(step, 0, id, found);
+  return (step.args.size() == 3 || ArgCount(step, 2, found)) &&
+         ControlArg(step, 0, window, id, found);
 }
 
 // The `occurrence`th item (from 1) that shows `text`: equal lines are told
@@ -120,7 +121,7 @@ QWidget* Runner::actionTarget(std::string& found) const {
 Runner::Result Runner::onSet(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
   int id = 0;
-  if (!window || !IntArg(step, 0, id, found)) return Result::Fail;
+  if (!window || !ControlArg(step, 0, window, id, found)) return Result::Fail;
   auto* edit = qobject_cast<QLineEdit*>(FindControl(window, id));
   if (!edit) {
     found = "no edit control " + std::to_string(id) + " in " + Describe(window).toStdString();
@@ -156,7 +157,7 @@ Runner::Result Runner::onType(const Step& step, std::string& found) {
 Runner::Result Runner::onPress(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
   int id = 0;
-  if (!window || !IntArg(step, 0, id, found)) return Result::Fail;
+  if (!window || !ControlArg(step, 0, window, id, found)) return Result::Fail;
   if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && (id == 1 || id == 2)) {
     // The dialog's own buttons: accepting checks the typed name as Qt does.
     QPointer<QFileDialog> guarded = dialog;
@@ -304,7 +305,7 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
 Runner::Result Runner::onAction(const Step& step, std::string& found) {
   QWidget* window = actionTarget(found);
   int id = 0, occurrence = 1;
-  if (!window || !LineArgs(step, id, occurrence, found)) return Result::Fail;
+  if (!window || !LineArgs(step, window, id, occurrence, found)) return Result::Fail;
   auto* list = qobject_cast<QListWidget*>(FindControl(window, id));
   QListWidgetItem* item = list ? findItem(list, Arg(step, 1), occurrence) : nullptr;
   if (!item) {
@@ -342,7 +343,7 @@ Runner::Result Runner::onDblclick(const Step& step, std::string& found) {
 Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twice) {
   QWidget* window = actionTarget(found);
   int id = 0, occurrence = 1;
-  if (!window || !LineArgs(step, id, occurrence, found)) return Result::Fail;
+  if (!window || !LineArgs(step, window, id, occurrence, found)) return Result::Fail;
   QWidget* control = FindControl(window, id);
   const QString text = Arg(step, 1);
   if (auto* list = qobject_cast<QListWidget*>(control)) {

@@ -40,7 +40,7 @@ Runner::Result Runner::onShortcut(const Step& step, std::string& found) {
 // greyed N yes|no: whether the menu item of command N is greyed.
 Runner::Result Runner::onGreyed(const Step& step, std::string& found) {
   int command = 0;
-  if (!IntArg(step, 0, command, found)) return Result::Fail;
+  if (!CommandArg(step, 0, command, found)) return Result::Fail;
   QWidget* main = mainWidget();
   if (!main) {
     found = "the main window is not open";

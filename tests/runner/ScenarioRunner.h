@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class Runner {
   void Begin(std::size_t step = 0);
   // After the message loop ended with `exitCode`: the steps that remain.
   [[noreturn]] void AfterEnd(int exitCode);
+  // What --help prints: every verb with the number of its arguments, and the
+  // names that stand for commands and controls beside their numbers.
+  static std::string HelpText();
 
  private:
   enum class Result { Done, Wait, Fail };
@@ -63,6 +67,7 @@ class Runner {
   static constexpr int kAnyArgs = -1;
   // The verb of that name; nullptr when there is none.
   static const Verb* findVerb(const std::string& name);
+  static std::span<const Verb> verbs();
 
   void tick();
   Result run(const Step& step, std::string& found);

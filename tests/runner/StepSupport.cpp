@@ -1,9 +1,13 @@
 #include "StepSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QVariant>
+
+#include "UiProbe.h"
 
 namespace scenario {
 
@@ -35,6 +39,88 @@ bool IntArg(const Step& step, std::size_t i, int& value, std::string& found) {
   value = QString::fromStdString(step.args[i].text).toInt(&ok);
   if (!ok) found = "not a number: " + step.args[i].text;
   return ok;
+}
+
+namespace {
+
+std::string gScriptPath;
+
+// The buttons of message boxes and file dialogs, which no template names.
+constexpr std::pair<const char*, int> kStandardButtons[] = {
+    {"OK", 1}, {"Cancel", 2}, {"Yes", 6}, {"No", 7}};
+
+// With PENWICK_SCENARIO_NAMES set, a number that has a name is noted there
+// (file, line, argument, name), for scripts/name-scenarios.py to write in.
+void noteName(const Step& step, std::size_t i, const QString& name) {
+  const QByteArray notes = qgetenv("PENWICK_SCENARIO_NAMES");
+  if (notes.isEmpty() || name.isEmpty()) return;
+  QFile file(QString::fromLocal8Bit(notes));
+  if (!file.open(QIODevice::Append)) return;
+  file.write(
+      (gScriptPath + "\t" + std::to_string(step.line) + "\t" + std::to_string(i) + "\t").c_str());
+  file.write(name.toUtf8() + "\n");
+}
+
+bool isNumber(const std::string& text) {
+  bool ok = false;
+  QString::fromStdString(text).toInt(&ok);
+  return ok;
+}
+
+}  // namespace
+
+void SetScriptPath(std::string path) {
+  gScriptPath = std::move(path);
+}
+
+const std::vector<std::pair<const char*, int>>& CommandNames() {
+  static const std::vector<std::pair<const char*, int>> names = {
+#include "CommandNames.inc"
+  };
+  return names;
+}
+
+bool CommandArg(const Step& step, std::size_t i, int& command, std::string& found) {
+  if (i < step.args.size() && !isNumber(step.args[i].text)) {
+    for (const auto& [name, number] : CommandNames())
+      if (step.args[i].text == name) {
+        command = number;
+        return true;
+      }
+    found = "no command named " + step.args[i].text;
+    return false;
+  }
+  if (!IntArg(step, i, command, found)) return false;
+  for (const auto& [name, number] : CommandNames())
+    if (number == command) noteName(step, i, name);
+  return true;
+}
+
+bool ControlArg(const Step& step, std::size_t i, QWidget* window, int& id, std::string& found) {
+  if (i < step.args.size() && !isNumber(step.args[i].text)) {
+    const QString wanted = QString::fromStdString(step.args[i].text);
+    if (window)
+      for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->property("fwControlName").toString() == wanted && child->isVisible()) {
+          id = child->property("fwControlId").toInt();
+          return true;
+        }
+    for (const auto& [name, number] : kStandardButtons)
+      if (wanted == name && window && !FindControl(window, number)) {
+        id = number;
+        return true;
+      }
+    found = "no control named " + step.args[i].text;
+    return false;
+  }
+  if (!IntArg(step, i, id, found)) return false;
+  if (QWidget* control = FindControl(window, id)) {
+    noteName(step, i, control->property("fwControlName").toString());
+  } else {
+    for (const auto& [name, number] : kStandardButtons)
+      if (number == id) noteName(step, i, name);
+  }
+  return true;
 }
 
 bool ArgCount(const Step& step, std::size_t count, std::string& found) {

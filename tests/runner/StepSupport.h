@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ScenarioScript.h"
 
@@ -18,6 +20,18 @@ inline std::string Quoted(const std::string& text) {
 
 // Argument `i` as a number; false (and `found` says why) when it is none.
 bool IntArg(const Step& step, std::size_t i, int& value, std::string& found);
+// Argument `i` as a command: its number, or its name in
+// resources/CommandIds.h, the constant's name without a leading "k"
+// (`menu 201`, `menu AddCheck`).
+bool CommandArg(const Step& step, std::size_t i, int& command, std::string& found);
+// Argument `i` as a control of `window`: its id, or the name its template
+// gives it (`set 110 "12.50"`, `set Amount "12.50"`); a message box's and a
+// file dialog's buttons are named OK, Cancel, Yes and No.
+bool ControlArg(const Step& step, std::size_t i, QWidget* window, int& id, std::string& found);
+// Every command name with its number, in the order of CommandIds.h.
+const std::vector<std::pair<const char*, int>>& CommandNames();
+// The file the script was read from, for the names noted for a rewrite.
+void SetScriptPath(std::string path);
 // True when the step has exactly `count` arguments; else `found` says so.
 bool ArgCount(const Step& step, std::size_t count, std::string& found);
 inline QString Arg(const Step& step, std::size_t i) {

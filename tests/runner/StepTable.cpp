@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "ScenarioRunner.h"
+#include "StepSupport.h"
+#include "framework/Resources.h"
+#include "resources/MenuResource.h"
 
 namespace scenario {
 namespace {
@@ -19,7 +22,7 @@ constexpr bool namesDiffer(const Table& table) {
 
 }  // namespace
 
-const Runner::Verb* Runner::findVerb(const std::string& name) {
+std::span<const Runner::Verb> Runner::verbs() {
   constexpr bool kAfterEnd = true;
   static constexpr Verb kVerbs[] = {
       // The application as a whole (ActionSteps.cpp).
@@ -115,9 +118,49 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
   };
   // A second entry of a verb would never be reached.
   static_assert(namesDiffer(kVerbs));
-  for (const Verb& verb : kVerbs)
+  return kVerbs;
+}
+
+const Runner::Verb* Runner::findVerb(const std::string& name) {
+  for (const Verb& verb : verbs())
     if (name == verb.name) return &verb;
   return nullptr;
+}
+
+std::string Runner::HelpText() {
+  std::string text =
+      "usage: penwick-scenario [--timeout SECONDS] FILE\n"
+      "\n"
+      "Verbs, each with the number of its arguments (* where its forms differ):\n";
+  // Appended piece by piece: GCC 12 warns wrongly of overlap in a chain of +.
+  for (const Verb& verb : verbs())
+    text.append("  ")
+        .append(verb.name)
+        .append(" ")
+        .append(verb.args == kAnyArgs ? std::string("*") : std::to_string(verb.args))
+        .append("\n");
+  text +=
+      "\n"
+      "A COMMAND (menu, menutext, greyed) is its number or its name in CommandIds.h,\n"
+      "the constant's name without a leading k: menu 201 or menu AddCheck.\n";
+  for (const auto& [name, number] : CommandNames())
+    text.append("  ").append(std::to_string(number)).append(" ").append(name).append("\n");
+  text +=
+      "\n"
+      "An ID (set, press, select, dblclick, action, named, text, items, selected,\n"
+      "focused, whole, picture) is the control's number or its name in the\n"
+      "template of the window steps act on: set 110 \"12.50\" or set Amount \"12.50\".\n"
+      "A message box's and a file dialog's buttons are OK, Cancel, Yes and No; the\n"
+      "controls that code makes, and the framework's and the printer layer's\n"
+      "dialogs, are named where they are made. The application's templates:\n";
+  for (const fw::DialogTemplate& dialog : penwick::kDialogTemplates) {
+    text.append("  ").append(dialog.Name).append(":");
+    for (const fw::ControlTemplate& control : dialog.Controls)
+      if (control.Name)
+        text.append(" ").append(std::to_string(control.Id)).append(" ").append(control.Name);
+    text.append("\n");
+  }
+  return text;
 }
 
 }  // namespace scenario

@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "ScenarioRunner.h"
+#include "StepSupport.h"
 #include "app/PenwickApplication.h"
 
 namespace {
@@ -188,6 +189,10 @@ int main(int argc, char** argv) {
     argv += 2;
     argc -= 2;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(scenario::Runner::HelpText().c_str(), stdout);
+    return 0;
+  }
   if (argc != 2 || timeout == 0) {
     std::fprintf(stderr, "usage: penwick-scenario [--timeout SECONDS] FILE\n");
     return 2;
@@ -198,6 +203,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const scenario::Script script = scenario::ParseScript(file.readAll().toStdString());
+  scenario::SetScriptPath(argv[1]);
   if (!script.error.empty()) {
     std::printf("scenario failed at %s\n", script.error.c_str());
     return 1;

@@ -126,8 +126,8 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
   TestFileOps ops;
   ops.chunk = 4093;  // short writes
   ops.interruptEveryOtherWrite = true;
-  const WriteResult result = WriteFileAtomically(path, kNew, ops);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(ReadWholeFile(path), kNew);
   EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
 }
@@ -162,10 +162,10 @@ TEST(WriteFileAtomically, AnyFailureLeavesTheOldFileAndNoTemporaryFile) {
       if (oldFileExists) WriteWholeFile(path, kOld);
       TestFileOps ops;
       c.arrange(ops);
-      const WriteResult result = WriteFileAtomically(path, kNew, ops);
-      EXPECT_FALSE(result.Ok);
-      EXPECT_TRUE(Contains(result.Error, std::strerror(c.error))) << result.Error;
-      EXPECT_TRUE(Contains(result.Error, c.step)) << result.Error;
+      const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
+      EXPECT_FALSE(result.Ok());
+      EXPECT_TRUE(Contains(result.Error(), std::strerror(c.error))) << result.Error();
+      EXPECT_TRUE(Contains(result.Error(), c.step)) << result.Error();
       if (oldFileExists) {
         EXPECT_EQ(ReadWholeFile(path), kOld);
         EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
@@ -188,11 +188,11 @@ TEST(WriteFileAtomically, SaysWhyTheFileCannotBeWritten) {
   };
   for (const auto& [path, error] : cases) {
     SCOPED_TRACE(path);
-    const WriteResult result = WriteFileAtomically(path, kNew);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_FALSE(result.Error.empty());
+    const Result<FileStamp> result = WriteFileAtomically(path, kNew);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Error().empty());
     if (error != 0) {
-      EXPECT_TRUE(Contains(result.Error, std::strerror(error))) << result.Error;
+      EXPECT_TRUE(Contains(result.Error(), std::strerror(error))) << result.Error();
     }
   }
   EXPECT_EQ(::access("/proc/penwick-test.pwk", F_OK), -1);
@@ -205,7 +205,7 @@ TEST(WriteFileAtomically, KeepsTheOldFilesPermissions) {
   for (const mode_t mode : {0604, 0640, 0600, 0666}) {
     WriteWholeFile(path, kOld);
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-    ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+    ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
     EXPECT_EQ(Permissions(path), mode) << std::oct << mode;
   }
 }
@@ -213,9 +213,9 @@ TEST(WriteFileAtomically, KeepsTheOldFilesPermissions) {
 TEST(WriteFileAtomically, GivesANewFileTheUsualPermissions) {
   TempFolder folder;
   const mode_t saved = ::umask(027);
-  const WriteResult result = WriteFileAtomically(folder.File("new.pwk"), kNew);
+  const Result<FileStamp> result = WriteFileAtomically(folder.File("new.pwk"), kNew);
   ::umask(saved);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(Permissions(folder.File("new.pwk")), 0640u);
 }
 
@@ -230,8 +230,8 @@ TEST(WriteFileAtomically, ALinkStaysALinkAndItsTargetIsReplaced) {
   ASSERT_EQ(::symlink("../data/real.pwk", folder.File("links/first.pwk").c_str()), 0);
   ASSERT_EQ(::symlink("first.pwk", folder.File("links/reg.pwk").c_str()), 0);
 
-  const WriteResult result = WriteFileAtomically(folder.File("links/reg.pwk"), kNew);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = WriteFileAtomically(folder.File("links/reg.pwk"), kNew);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_TRUE(IsLink(folder.File("links/reg.pwk")));
   EXPECT_TRUE(IsLink(folder.File("links/first.pwk")));
   EXPECT_EQ(ReadWholeFile(target), kNew);
@@ -243,8 +243,8 @@ TEST(WriteFileAtomically, ALinkStaysALinkAndItsTargetIsReplaced) {
 TEST(WriteFileAtomically, ALinkToNoFileYetGetsItsTargetCreated) {
   TempFolder folder;
   ASSERT_EQ(::symlink("real.pwk", folder.File("reg.pwk").c_str()), 0);
-  const WriteResult result = WriteFileAtomically(folder.File("reg.pwk"), kNew);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = WriteFileAtomically(folder.File("reg.pwk"), kNew);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_TRUE(IsLink(folder.File("reg.pwk")));
   EXPECT_EQ(ReadWholeFile(folder.File("real.pwk")), kNew);
 }
@@ -253,9 +253,9 @@ TEST(WriteFileAtomically, ALoopOfLinksIsRefused) {
   TempFolder folder;
   ASSERT_EQ(::symlink("b.pwk", folder.File("a.pwk").c_str()), 0);
   ASSERT_EQ(::symlink("a.pwk", folder.File("b.pwk").c_str()), 0);
-  const WriteResult result = WriteFileAtomically(folder.File("a.pwk"), kNew);
-  EXPECT_FALSE(result.Ok);
-  EXPECT_TRUE(Contains(result.Error, std::strerror(ELOOP))) << result.Error;
+  const Result<FileStamp> result = WriteFileAtomically(folder.File("a.pwk"), kNew);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_TRUE(Contains(result.Error(), std::strerror(ELOOP))) << result.Error();
   EXPECT_EQ(folder.Names(), (Names{"a.pwk", "b.pwk"}));
 }
 
@@ -263,7 +263,7 @@ TEST(WriteFileAtomically, FailsAtEveryWriteInTurnAndKeepsTheOldFile) {
   TestFileOps counting;
   counting.chunk = 4096;
   TempFolder scratch;
-  ASSERT_TRUE(WriteFileAtomically(scratch.File("count.pwk"), kNew, counting).Ok);
+  ASSERT_TRUE(WriteFileAtomically(scratch.File("count.pwk"), kNew, counting).Ok());
   const long writes = (counting.written + 4095) / 4096;
   ASSERT_GT(writes, 5);
   for (long failing = 0; failing < writes; ++failing) {
@@ -275,9 +275,9 @@ TEST(WriteFileAtomically, FailsAtEveryWriteInTurnAndKeepsTheOldFile) {
     ops.chunk = 4096;
     ops.failWriteAfter = failing * 4096;
     ops.writeError = failing % 2 ? EFBIG : ENOSPC;
-    const WriteResult result = WriteFileAtomically(path, kNew, ops);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_TRUE(Contains(result.Error, std::strerror(ops.writeError))) << result.Error;
+    const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_TRUE(Contains(result.Error(), std::strerror(ops.writeError))) << result.Error();
     EXPECT_EQ(ReadWholeFile(path), kOld);
     EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
   }
@@ -291,8 +291,8 @@ TEST(WriteFileAtomically, AFailingFolderFlushAfterTheRenameStillSaves) {
   WriteWholeFile(path, kOld);
   TestFileOps ops;
   ops.folderSyncError = EIO;
-  const WriteResult result = WriteFileAtomically(path, kNew, ops);
-  EXPECT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
+  EXPECT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(ops.folderSyncs, 1);
   EXPECT_EQ(ReadWholeFile(path), kNew);
   EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
@@ -303,8 +303,8 @@ TEST(WriteFileAtomically, ANameAsLongAsTheSystemAllowsCanBeSaved) {
   for (const std::size_t length : {247u, 248u, 255u}) {
     SCOPED_TRACE(length);
     const std::string path = folder.File(std::string(length - 4, 'r') + ".pwk");
-    const WriteResult result = WriteFileAtomically(path, kNew);
-    ASSERT_TRUE(result.Ok) << result.Error;
+    const Result<FileStamp> result = WriteFileAtomically(path, kNew);
+    ASSERT_TRUE(result.Ok()) << result.Error();
     EXPECT_EQ(ReadWholeFile(path), kNew);
     ::unlink(path.c_str());
   }
@@ -326,7 +326,7 @@ TEST(WriteFileAtomically, TheNextSaveRemovesWhatAKilledSaveLeft) {
   WriteWholeFile(folder.File(".penwick-save-notes"), "mine");
   ASSERT_EQ(folder.Names().size(), 6u);  // three left behind
 
-  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
   EXPECT_EQ(ReadWholeFile(path), kNew);
   // Only this register's leftovers go; another register's, and files of
   // other names, stay.
@@ -346,9 +346,9 @@ TEST(WriteFileAtomically, RefusesAFileWithoutWritePermissionAsEditorsDo) {
     SCOPED_TRACE(::testing::PrintToString(mode));
     WriteWholeFile(path, kOld);
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-    const WriteResult result = WriteFileAtomically(path, kNew);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Cannot replace the file: it is read-only");
+    const Result<FileStamp> result = WriteFileAtomically(path, kNew);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), "Cannot replace the file: it is read-only");
     EXPECT_EQ(Permissions(path), mode);
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     EXPECT_EQ(ReadWholeFile(path), kOld);
@@ -376,15 +376,15 @@ TEST(WriteFileAtomically, RefusesLinksOfAndToAnotherUser) {
   };
   for (const auto& [link, message] : cases) {
     SCOPED_TRACE(link);
-    const WriteResult result = WriteFileAtomically(folder.File(link), kNew);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, message);
+    const Result<FileStamp> result = WriteFileAtomically(folder.File(link), kNew);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), message);
   }
   EXPECT_EQ(ReadWholeFile(theirs), kOld);
   EXPECT_EQ(ReadWholeFile(mine), kOld);
   EXPECT_EQ(folder.Names().size(), 4u);
   // The file of another user itself, named directly, is its folder's matter.
-  EXPECT_TRUE(WriteFileAtomically(theirs, kNew).Ok);
+  EXPECT_TRUE(WriteFileAtomically(theirs, kNew).Ok());
 }
 
 TEST(WriteFileAtomically, NeverSweepsTheTemporaryFileOfALiveSave) {
@@ -399,10 +399,10 @@ TEST(WriteFileAtomically, NeverSweepsTheTemporaryFileOfALiveSave) {
   ASSERT_GE(live, 0);
   ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
-  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
   EXPECT_EQ(folder.Names(), (Names{prefix + "living", "reg.pwk"}));
   ::close(live);
-  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok);
+  ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
   EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
 }
 
@@ -418,8 +418,8 @@ TEST(WriteFileAtomically, ParallelSavesOfOneFileAllSucceed) {
     writers.emplace_back([&, w] {
       const std::string content(20000 + w, static_cast<char>('a' + w));
       for (int i = 0; i < kSaves && errors[w].empty(); ++i) {
-        const WriteResult result = WriteFileAtomically(path, content);
-        if (!result.Ok) errors[w] = result.Error;
+        const Result<FileStamp> result = WriteFileAtomically(path, content);
+        if (!result.Ok()) errors[w] = result.Error();
       }
     });
   }
@@ -468,8 +468,8 @@ TEST(WriteFileAtomically, KeepsTheAclAndTheExtendedAttributes) {
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
-  const WriteResult result = WriteFileAtomically(path, kNew);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = WriteFileAtomically(path, kNew);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(ReadWholeFile(path), kNew);
   EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
   EXPECT_EQ(Attribute(path, "user.penwick.colour"), "blue");
@@ -488,28 +488,28 @@ TEST(WriteFileAtomically, WritesAFileWithTwoNamesInPlaceOnceItsOldContentIsKept)
   ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
 
   // Without a keeper of the old content it is refused, and nothing changes.
-  const WriteResult refused = WriteFileAtomically(path, kNew);
-  EXPECT_FALSE(refused.Ok);
-  EXPECT_EQ(refused.Error,
+  const Result<FileStamp> refused = WriteFileAtomically(path, kNew);
+  EXPECT_FALSE(refused.Ok());
+  EXPECT_EQ(refused.Error(),
             "Cannot replace the file without losing its owner, its other names or its sharing");
   EXPECT_EQ(ReadWholeFile(other), kOld);
 
   std::vector<std::string> kept;
   TestFileOps ops;
   ops.chunk = 4093;
-  const WriteResult result = WriteFileAtomically(path, kNew, ops, [&](std::string_view old) {
+  const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops, [&](std::string_view old) {
     kept.emplace_back(old);
-    return std::string();
+    return Result<>();
   });
-  ASSERT_TRUE(result.Ok) << result.Error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(kept, std::vector<std::string>{kOld});
   EXPECT_EQ(ReadWholeFile(other), kNew);  // one file under both names still
-  EXPECT_EQ(result.Stamp.Content, kNew);
+  EXPECT_EQ(result.Value().Content, kNew);
   EXPECT_EQ(folder.Names(), (Names{"also.pwk", "reg.pwk"}));
 
   // A shorter content cuts the file to its length.
   ASSERT_TRUE(
-      WriteFileAtomically(path, kOld, ops, [](std::string_view) { return std::string(); }).Ok);
+      WriteFileAtomically(path, kOld, ops, [](std::string_view) { return Result<>(); }).Ok());
   EXPECT_EQ(ReadWholeFile(other), kOld);
 }
 
@@ -537,10 +537,13 @@ TEST(WriteFileAtomically, AFailedWriteInPlaceLeavesTheOldContent) {
     ASSERT_EQ(::link(path.c_str(), folder.File("also.pwk").c_str()), 0);
     TestFileOps ops;
     c.arrange(ops);
-    const WriteResult result = WriteFileAtomically(
-        path, kNew, ops, [&](std::string_view) { return std::string(c.keeperSays); });
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, c.error);
+    const Result<FileStamp> result =
+        WriteFileAtomically(path, kNew, ops, [&](std::string_view) -> Result<> {
+          if (*c.keeperSays != '\0') return Failure{c.keeperSays};
+          return {};
+        });
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), c.error);
     EXPECT_EQ(ReadWholeFile(path), kOld);
     EXPECT_EQ(folder.Names(), (Names{"also.pwk", "reg.pwk"}));
   }
@@ -572,7 +575,7 @@ TEST(SaveRegisterFile, AnotherUsersSharedRegisterKeepsItsOwnerAndAclAndABackup) 
   if (child == 0) {
     if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) std::_Exit(2);
     ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-    std::_Exit(SaveRegisterFile(path, changed).Ok ? 0 : 1);
+    std::_Exit(SaveRegisterFile(path, changed).Ok() ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -38,15 +38,15 @@ class BackupsTest : public ::testing::Test {
 TEST_F(BackupsTest, AreKeptWholeInTheStateFolderUnderNamesThatNeverCollide) {
   EXPECT_EQ(BackupFolder(), state_.Path() + "/penwick/backups");
   const WallClock::time_point when = noon(0);
-  const BackupResult first = KeepBackup("/home/u/house.pwk", "first\r\n", when);
-  const BackupResult second = KeepBackup("/home/u/house.pwk", "second\r\n", when);
-  ASSERT_TRUE(first.Ok) << first.Error;
-  ASSERT_TRUE(second.Ok) << second.Error;
-  EXPECT_NE(first.Path, second.Path);
-  EXPECT_EQ(ReadWholeFile(first.Path), "first\r\n");
-  EXPECT_EQ(ReadWholeFile(second.Path), "second\r\n");
-  EXPECT_EQ(first.Path.rfind(BackupFolder() + "/house.pwk~", 0), 0u) << first.Path;
-  EXPECT_TRUE(first.Path.ends_with(".pwk"));
+  const Result<std::string> first = KeepBackup("/home/u/house.pwk", "first\r\n", when);
+  const Result<std::string> second = KeepBackup("/home/u/house.pwk", "second\r\n", when);
+  ASSERT_TRUE(first.Ok()) << first.Error();
+  ASSERT_TRUE(second.Ok()) << second.Error();
+  EXPECT_NE(first.Value(), second.Value());
+  EXPECT_EQ(ReadWholeFile(first.Value()), "first\r\n");
+  EXPECT_EQ(ReadWholeFile(second.Value()), "second\r\n");
+  EXPECT_EQ(first.Value().rfind(BackupFolder() + "/house.pwk~", 0), 0u) << first.Value();
+  EXPECT_TRUE(first.Value().ends_with(".pwk"));
 
   struct stat folder {};
   ASSERT_EQ(::stat(BackupFolder().c_str(), &folder), 0);
@@ -56,9 +56,9 @@ TEST_F(BackupsTest, AreKeptWholeInTheStateFolderUnderNamesThatNeverCollide) {
 }
 
 TEST_F(BackupsTest, TwoRegistersOfOneNameInTwoFoldersKeepApartNewestFirst) {
-  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a1", noon(2)).Ok);
-  ASSERT_TRUE(KeepBackup("/b/house.pwk", "b1", noon(1)).Ok);
-  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a2", noon(0)).Ok);
+  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a1", noon(2)).Ok());
+  ASSERT_TRUE(KeepBackup("/b/house.pwk", "b1", noon(1)).Ok());
+  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a2", noon(0)).Ok());
   const std::vector<std::string> a = BackupsOf("/a/house.pwk");
   ASSERT_EQ(a.size(), 2u);
   EXPECT_EQ(ReadWholeFile(a[0]), "a2");
@@ -71,10 +71,10 @@ TEST_F(BackupsTest, PruningKeepsTheNewestSavesAndTheNewestOfEachRecentDay) {
   const std::string reg = "/home/u/house.pwk";
   // Two saves a day for 40 days, then 25 saves today.
   for (int day = 40; day >= 1; --day) {
-    ASSERT_TRUE(KeepBackup(reg, "morning " + std::to_string(day), noon(day) - 2h).Ok);
-    ASSERT_TRUE(KeepBackup(reg, "noon " + std::to_string(day), noon(day)).Ok);
+    ASSERT_TRUE(KeepBackup(reg, "morning " + std::to_string(day), noon(day) - 2h).Ok());
+    ASSERT_TRUE(KeepBackup(reg, "noon " + std::to_string(day), noon(day)).Ok());
   }
-  for (int i = 0; i < 25; ++i) ASSERT_TRUE(KeepBackup(reg, "today", noon(0) + i * 1s).Ok);
+  for (int i = 0; i < 25; ++i) ASSERT_TRUE(KeepBackup(reg, "today", noon(0) + i * 1s).Ok());
   PruneBackups(reg, noon(0) + 1h);
 
   const std::vector<std::string> kept = BackupsOf(reg);
@@ -88,9 +88,9 @@ TEST_F(BackupsTest, PruningKeepsTheNewestSavesAndTheNewestOfEachRecentDay) {
 
 TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
   fixtures::WriteWholeFile(state_.File("penwick"), "a file where the folder should be");
-  const BackupResult result = KeepBackup("/home/u/house.pwk", "x", noon(0));
-  EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Cannot make the backup folder: Not a directory");
+  const Result<std::string> result = KeepBackup("/home/u/house.pwk", "x", noon(0));
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(result.Error(), "Cannot make the backup folder: Not a directory");
   EXPECT_TRUE(BackupsOf("/home/u/house.pwk").empty());
 }
 

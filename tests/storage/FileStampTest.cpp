@@ -51,10 +51,10 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
       {"written in place, other size",
        [](const std::string& path) { WriteWholeFile(path, "0\r\n"); }, true},
       {"replaced by a rename, same bytes",
-       [](const std::string& path) { ASSERT_TRUE(WriteFileAtomically(path, kSaved).Ok); }, false},
+       [](const std::string& path) { ASSERT_TRUE(WriteFileAtomically(path, kSaved).Ok()); }, false},
       {"replaced by a rename, other bytes of the same size",
        [](const std::string& path) {
-         ASSERT_TRUE(WriteFileAtomically(path, "2\r\nthe register as SAVED\r\n").Ok);
+         ASSERT_TRUE(WriteFileAtomically(path, "2\r\nthe register as SAVED\r\n").Ok());
        },
        true},
       {"removed", [](const std::string& path) { ::unlink(path.c_str()); }, false},

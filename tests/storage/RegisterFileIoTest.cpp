@@ -23,8 +23,9 @@ using fixtures::SampleRegister;
 
 TEST(LoadRegisterFile, ReadsAWindows1252File) {
   Register reg;
-  const ReadResult result = LoadRegisterFile(PENWICK_STORAGE_FIXTURES "/windows1252.pwk", reg);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result =
+      LoadRegisterFile(PENWICK_STORAGE_FIXTURES "/windows1252.pwk", reg);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(reg.RowCount(), 3);
   EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
   EXPECT_EQ(reg.Row(2).Description, "Caf\xC3\xA9 M\xC3\xBCller");
@@ -41,17 +42,17 @@ TEST(LoadRegisterFile, ReadsWhatSaveWrote) {
   fixtures::TempFolder folder;
   const std::string path = folder.File("sample.pwk");
   const Register reg = SampleRegister();
-  const WriteResult saved = SaveRegisterFile(path, reg);
-  ASSERT_TRUE(saved.Ok) << saved.Error;
+  const Result<FileStamp> saved = SaveRegisterFile(path, reg);
+  ASSERT_TRUE(saved.Ok()) << saved.Error();
   EXPECT_EQ(fixtures::ReadWholeFile(path), FormatRegisterFile(reg));
 
   Register read;
   read.SetRegisterOpen(true);
-  const ReadResult loaded = LoadRegisterFile(path, read);
-  ASSERT_TRUE(loaded.Ok) << loaded.Error;
+  const Result<FileStamp> loaded = LoadRegisterFile(path, read);
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
   EXPECT_EQ(read, reg);
   // Both note the file as it is, for the check before the next save.
-  for (const FileStamp* stamp : {&saved.Stamp, &loaded.Stamp}) {
+  for (const FileStamp* stamp : {&saved.Value(), &loaded.Value()}) {
     EXPECT_TRUE(stamp->Known);
     EXPECT_EQ(stamp->Content, FormatRegisterFile(reg));
     EXPECT_FALSE(ChangedSince(path, *stamp));
@@ -69,9 +70,9 @@ TEST(LoadRegisterFile, SaysWhyAFileCannotBeRead) {
     SCOPED_TRACE(path);
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = LoadRegisterFile(path, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_NE(result.Error.find(std::strerror(error)), std::string::npos) << result.Error;
+    const Result<FileStamp> result = LoadRegisterFile(path, reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().find(std::strerror(error)), std::string::npos) << result.Error();
     EXPECT_EQ(reg, before);
   }
 }
@@ -85,9 +86,9 @@ TEST(LoadRegisterFile, ReadsOnlyRegularFilesAndNeverBlocks) {
     SCOPED_TRACE(name);
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = LoadRegisterFile(folder.File(name), reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Cannot open the file: it is not a regular file");
+    const Result<FileStamp> result = LoadRegisterFile(folder.File(name), reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), "Cannot open the file: it is not a regular file");
     EXPECT_EQ(reg, before);
   }
 }
@@ -106,16 +107,16 @@ TEST(LoadRegisterFile, AFileTooLargeToBeARegisterIsRefusedFromItsSize) {
     ASSERT_EQ(::truncate(path.c_str(), size), 0);
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = LoadRegisterFile(path, reg);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, kTooLarge);
+    const Result<FileStamp> result = LoadRegisterFile(path, reg);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), kTooLarge);
     EXPECT_EQ(reg, before);
   }
   // At the bound it is read: its padding of blanks is a long last line.
   fixtures::WriteWholeFile(path, start + std::string(kMaxRegisterFileBytes - start.size(), ' '));
   Register reg;
-  const ReadResult result = LoadRegisterFile(path, reg);
-  ASSERT_TRUE(result.Ok) << result.Error;
+  const Result<FileStamp> result = LoadRegisterFile(path, reg);
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
 }
 
@@ -139,10 +140,10 @@ TEST(ReadRegisterFrom, StopsAtTheBoundWhateverTheFileDoesMeanwhile) {
   for (const int fd : {grown, endless}) {
     Register reg = FilledRegister();
     const Register before = reg;
-    const ReadResult result = ReadRegisterFrom(fd, reg);
+    const Result<FileStamp> result = ReadRegisterFrom(fd, reg);
     ::close(fd);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, kTooLarge);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), kTooLarge);
     EXPECT_EQ(reg, before);
   }
 }
@@ -164,9 +165,9 @@ TEST(ReadRegisterFrom, ReadsTheSameThroughAnyBufferSize) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     Register streamed;
-    const ReadResult result = ReadRegisterFrom(fd, streamed, size);
+    const Result<FileStamp> result = ReadRegisterFrom(fd, streamed, size);
     ::close(fd);
-    ASSERT_TRUE(result.Ok) << result.Error;
+    ASSERT_TRUE(result.Ok()) << result.Error();
     EXPECT_EQ(streamed, inMemory);
   }
   EXPECT_EQ(inMemory.Row(2).Description, "Caf\xC3\xA9");

@@ -35,18 +35,18 @@ class SaveBackupTest : public ::testing::Test {
 
 TEST_F(SaveBackupTest, KeepsWhatEachSaveReplacesByteForByteAndNotTheSameTwice) {
   WriteWholeFile(reg_, "1\r\nfirst\r\n");
-  const BackupResult first = BackupBeforeReplacing(reg_, "1\r\nsecond\r\n", now_);
-  ASSERT_TRUE(first.Ok) << first.Error;
+  const Result<std::string> first = BackupBeforeReplacing(reg_, "1\r\nsecond\r\n", now_);
+  ASSERT_TRUE(first.Ok()) << first.Error();
   WriteWholeFile(reg_, "1\r\nsecond\r\n");
   // A save that writes what the file holds replaces nothing.
-  const BackupResult same = BackupBeforeReplacing(reg_, "1\r\nsecond\r\n", now_ + 1s);
-  ASSERT_TRUE(same.Ok);
-  EXPECT_EQ(same.Path, "");
-  ASSERT_TRUE(BackupBeforeReplacing(reg_, "1\r\nthird\r\n", now_ + 2s).Ok);
+  const Result<std::string> same = BackupBeforeReplacing(reg_, "1\r\nsecond\r\n", now_ + 1s);
+  ASSERT_TRUE(same.Ok());
+  EXPECT_EQ(same.Value(), "");
+  ASSERT_TRUE(BackupBeforeReplacing(reg_, "1\r\nthird\r\n", now_ + 2s).Ok());
   // What the newest backup holds already is not kept twice.
-  const BackupResult again = BackupBeforeReplacing(reg_, "1\r\nfourth\r\n", now_ + 3s);
-  ASSERT_TRUE(again.Ok);
-  EXPECT_EQ(again.Path, BackupsOf(reg_).front());
+  const Result<std::string> again = BackupBeforeReplacing(reg_, "1\r\nfourth\r\n", now_ + 3s);
+  ASSERT_TRUE(again.Ok());
+  EXPECT_EQ(again.Value(), BackupsOf(reg_).front());
   EXPECT_EQ(contentsOfBackups(), (std::vector<std::string>{"1\r\nsecond\r\n", "1\r\nfirst\r\n"}));
   // Never beside the register.
   EXPECT_EQ(registers_.Names(), std::vector<std::string>{"house.pwk"});
@@ -55,7 +55,7 @@ TEST_F(SaveBackupTest, KeepsWhatEachSaveReplacesByteForByteAndNotTheSameTwice) {
 TEST_F(SaveBackupTest, IsPrunedToTheKeptCount) {
   for (int save = 0; save < 25; ++save) {
     WriteWholeFile(reg_, "save " + std::to_string(save));
-    ASSERT_TRUE(BackupBeforeReplacing(reg_, "next", now_ + save * 1s).Ok);
+    ASSERT_TRUE(BackupBeforeReplacing(reg_, "next", now_ + save * 1s).Ok());
   }
   const std::vector<std::string> contents = contentsOfBackups();
   ASSERT_EQ(contents.size(), kKeptSaves);
@@ -68,9 +68,9 @@ TEST_F(SaveBackupTest, NothingIsKeptOfWhatIsNoRegularFile) {
   // Neither a missing file, nor a FIFO (which is not waited on), nor a folder.
   for (const std::string& path :
        {registers_.File("missing.pwk"), registers_.File("fifo.pwk"), registers_.Path()}) {
-    const BackupResult result = BackupBeforeReplacing(path, "new", now_);
-    EXPECT_TRUE(result.Ok) << path << ": " << result.Error;
-    EXPECT_EQ(result.Path, "") << path;
+    const Result<std::string> result = BackupBeforeReplacing(path, "new", now_);
+    EXPECT_TRUE(result.Ok()) << path << ": " << result.Error();
+    EXPECT_EQ(result.Value(), "") << path;
   }
   EXPECT_TRUE(fixtures::NamesIn(state_.Path()).empty());
 }
@@ -80,9 +80,9 @@ TEST_F(SaveBackupTest, ABackupThatCannotBeWrittenIsReportedWithTheReason) {
   // A file where the backup folder should be: no account can write there.
   ASSERT_EQ(::mkdir(state_.File("penwick").c_str(), 0700), 0);
   WriteWholeFile(state_.File("penwick/backups"), "");
-  const BackupResult result = BackupBeforeReplacing(reg_, "2\r\n", now_);
-  EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Cannot write the backup: Not a directory");
+  const Result<std::string> result = BackupBeforeReplacing(reg_, "2\r\n", now_);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(result.Error(), "Cannot write the backup: Not a directory");
   EXPECT_EQ(ReadWholeFile(reg_), "1\r\n");
 }
 
