@@ -58,7 +58,7 @@ bool ReadWithColumns(CommandHost& host, const std::string& path, StatementRead& 
     return true;
   }
   CsvColumns chosen;
-  if (fw::Application::Instance()->ExecDialog(
+  if (fw::Application::ExecDialog(
           std::make_unique<CsvColumnsDialog>(&host.Owner(), header, chosen)) != fw::IdOk)
     return false;
   read = ReadCsvStatement(bytes, &chosen);
@@ -80,7 +80,7 @@ std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::stri
   while (!reading.Finished(std::chrono::milliseconds(20))) {
     fw::DispatchPendingMessages();
     if (reading.Elapsed() < kProgressAfter) continue;
-    const int ended = fw::Application::Instance()->ExecDialog(
+    const int ended = fw::Application::ExecDialog(
         std::make_unique<ReadingDialog>(&host.Owner(), reading));
     if (ended == fw::IdCancel) return std::nullopt;
     if (ended == ReadingDialog::kOverBudget) {
@@ -170,7 +170,7 @@ void Import(CommandHost& host) {
   Statement statement = std::move(read.Read);
   if (!read.Accounts.empty()) {
     int account = 0;
-    if (fw::Application::Instance()->ExecDialog(std::make_unique<AccountChoiceDialog>(
+    if (fw::Application::ExecDialog(std::make_unique<AccountChoiceDialog>(
             &host.Owner(), read.Accounts, account)) != fw::IdOk)
       return;
     statement = read.Accounts[static_cast<std::size_t>(account)];
@@ -179,7 +179,7 @@ void Import(CommandHost& host) {
   const std::string registerKey = RegisterKey(doc);
   const BankIds remembered = registerKey.empty() ? BankIds{} : RememberedBankIds(registerKey);
   std::vector<PlannedLine> lines = ProposeLines(doc.Reg(), statement, remembered.Known());
-  if (fw::Application::Instance()->ExecDialog(std::make_unique<ImportReviewDialog>(
+  if (fw::Application::ExecDialog(std::make_unique<ImportReviewDialog>(
           &host.Owner(), doc.Reg(), statement, lines)) != fw::IdOk)
     return;
 

@@ -33,8 +33,9 @@ class Application {
   int Run();
 
   // Runs `dialog` modally and frees it: 1 for OK, 2 for Cancel or a dialog
-  // that could not be created.
-  int ExecDialog(std::unique_ptr<Dialog> dialog);
+  // that could not be created. Needs no application object (a command's
+  // test runs its dialogs without one).
+  static int ExecDialog(std::unique_ptr<Dialog> dialog);
   // Creates and shows a modeless window, which lives until it is closed or the
   // main window goes. Nullptr (and the object freed) when creation fails.
   Window* MakeWindow(std::unique_ptr<Window> window);

@@ -51,7 +51,7 @@ int InputBox(Window* parent, const std::string& caption, const std::string& prom
              std::string& buffer, int size) {
   auto dialog = std::make_unique<InputDialog>(parent, caption, prompt);
   dialog->BindText(kInputEditId, buffer, size);
-  return Application::Instance()->ExecDialog(std::move(dialog));
+  return Application::ExecDialog(std::move(dialog));
 }
 
 }  // namespace fw

@@ -9,7 +9,7 @@
 namespace penwick {
 
 void About(CommandHost& host) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<fw::Dialog>(&host.Owner(), "about"));
+  fw::Application::ExecDialog(std::make_unique<fw::Dialog>(&host.Owner(), "about"));
 }
 
 }  // namespace penwick

@@ -65,7 +65,7 @@ void AddAdjustment(CommandHost& host, const Comparison& comparison) {
 void reconcileStages(CommandHost& host) {
   Document& doc = host.Doc();
   fw::Window* owner = &host.Owner();
-  if (fw::Application::Instance()->ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::IdOk) {
+  if (fw::Application::ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::IdOk) {
     fw::MessageBox(owner, "Cancelled", kReconcileCaption, fw::MbOk);
     return;
   }

@@ -80,7 +80,7 @@ void DeleteCheck(CommandHost& host) {
   // recomputation goes back to the register as the list opened.
   const RegisterSnapshot snapshot = TakeSnapshot(host);
   std::vector<Register> deletions;
-  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteCheckDialog>(host, deletions));
+  fw::Application::ExecDialog(std::make_unique<DeleteCheckDialog>(host, deletions));
   if (!RecomputeOrUndo(host, snapshot)) return;
   host.RedrawRows();
   recordDeletions(host, snapshot, deletions);

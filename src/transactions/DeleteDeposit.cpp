@@ -64,7 +64,7 @@ void DeleteDepositDialog::LineChosen(int, fw::ListBox& list, int selected) {
 }
 
 void DeleteDeposit(CommandHost& host) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<DeleteDepositDialog>(host));
+  fw::Application::ExecDialog(std::make_unique<DeleteDepositDialog>(host));
 }
 
 }  // namespace penwick

@@ -41,7 +41,7 @@ void EditCheckDialog::LineChosen(int, fw::ListBox& list, int selected) {
 }
 
 void EditCheck(CommandHost& host) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<EditCheckDialog>(host));
+  fw::Application::ExecDialog(std::make_unique<EditCheckDialog>(host));
   // Whatever the dialog's result, also when nothing was edited.
   host.Doc().SetChanged(true);
 }

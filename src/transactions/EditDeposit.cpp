@@ -39,7 +39,7 @@ void EditDepositDialog::LineChosen(int, fw::ListBox& list, int selected) {
 }
 
 void EditDeposit(CommandHost& host) {
-  fw::Application::Instance()->ExecDialog(std::make_unique<EditDepositDialog>(host));
+  fw::Application::ExecDialog(std::make_unique<EditDepositDialog>(host));
 }
 
 }  // namespace penwick

@@ -112,7 +112,7 @@ std::unique_ptr<fw::Dialog> MakeEntryDialog(fw::Window* parent, EntryBuffer& buf
 }
 
 int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer, EntryAids aids) {
-  return fw::Application::Instance()->ExecDialog(MakeEntryDialog(parent, buffer, std::move(aids)));
+  return fw::Application::ExecDialog(MakeEntryDialog(parent, buffer, std::move(aids)));
 }
 
 bool EntryAccepted(CommandHost& host, EntryBuffer& buffer) {

@@ -120,7 +120,7 @@ class BoxFirstWindow : public Window {
 
  protected:
   void Setup() override {
-    Application::Instance()->ExecDialog(std::make_unique<ScriptedDialog>(this, [this](Dialog& box) {
+    Application::ExecDialog(std::make_unique<ScriptedDialog>(this, [this](Dialog& box) {
       barDuringBox = menuBarOf(*this) != nullptr;
       clientTopDuringBox = Client()->y();
       // The bar comes once the box has been painted, while it is still open.
