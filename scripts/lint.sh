@@ -19,7 +19,9 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "lint: clang-tidy over src/, tests/ and bench/"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet "$PWD/(src|tests|bench)/" >"$log" 2>&1; then
+# Not the snippet that drops results on purpose (core.dropped_result_does_not_build).
+if ! run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet \
+  "$PWD/(src|tests|bench)/(?!core/dropped_result/)" >"$log" 2>&1; then
   grep -E '(warning|error):' "$log" | sort -u >&2 || cat "$log" >&2
   exit 1
 fi
