@@ -523,7 +523,7 @@ struct PageTexts {
   QString size;
 };
 
-PageTexts pageTexts(const QString& pdf) {
+PageTexts readPageTexts(const QString& pdf) {
   PageTexts texts;
   QProcess text;
   text.start("pdftotext", {"-layout", pdf, "-"});
@@ -563,8 +563,8 @@ TEST_F(CupsPrint, ExportedPdfIsThePrintedRegisterPageForPage) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(pdf.Value().data(), static_cast<qint64>(pdf.Value().size()));
       file.close();
-      const PageTexts printed = pageTexts(capturedPdf(job.id));
-      const PageTexts exported = pageTexts(file.fileName());
+      const PageTexts printed = readPageTexts(capturedPdf(job.id));
+      const PageTexts exported = readPageTexts(file.fileName());
       EXPECT_GT(printed.pages.size(), 1) << name;
       EXPECT_EQ(exported.pages, printed.pages) << name;
       EXPECT_EQ(exported.size, printed.size) << name;

@@ -222,11 +222,11 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
   QStringList held;
   for (bool more = true; more;) {
     more = false;
-    for (const auto& [prefix, modifier, compositorName] : kModifiers) {
-      if (name.rfind(prefix, 0) != 0 || name.size() == std::strlen(prefix)) continue;
-      modifiers |= modifier;
-      held << compositorName;
-      name.erase(0, std::strlen(prefix));
+    for (const Modifier& with : kModifiers) {
+      if (name.rfind(with.prefix, 0) != 0 || name.size() == std::strlen(with.prefix)) continue;
+      modifiers |= with.modifier;
+      held << with.compositorName;
+      name.erase(0, std::strlen(with.prefix));
       more = true;
     }
   }
