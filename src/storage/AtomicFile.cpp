@@ -265,6 +265,8 @@ WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops
     Discard(written);
     return WriteResult{false, SystemError("Cannot replace the file", code)};
   }
+  // The rename changes the file's change time on some file systems.
+  RestampTimes(written.Lock.Get(), written.Stamp);
   written.Lock.Reset(-1);
   RemoveStaleTemporaries(target.Folder, target.Prefix);
   // The new file is in place and flushed whatever this gives, so a failure

@@ -33,9 +33,17 @@ FileStamp StampOf(int fd, std::string content) {
   stamp.Inode = info.st_ino;
   stamp.Size = info.st_size;
   stamp.Modified = info.st_mtim;
+  stamp.Changed = info.st_ctim;
   ::clock_gettime(CLOCK_REALTIME, &stamp.Taken);
   stamp.Content = std::move(content);
   return stamp;
+}
+
+void RestampTimes(int fd, FileStamp& stamp) {
+  struct stat info {};
+  if (!stamp.Known || ::fstat(fd, &info) != 0 || info.st_ino != stamp.Inode) return;
+  stamp.Modified = info.st_mtim;
+  stamp.Changed = info.st_ctim;
 }
 
 bool NamesStampedFile(const std::string& path, const FileStamp& stamp) {
@@ -50,7 +58,8 @@ bool ChangedSince(const std::string& path, const FileStamp& stamp) {
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (static_cast<std::size_t>(info.st_size) != stamp.Content.size()) return true;
   const bool sameFile = info.st_dev == stamp.Device && info.st_ino == stamp.Inode &&
-                        info.st_size == stamp.Size && SameTime(info.st_mtim, stamp.Modified);
+                        info.st_size == stamp.Size && SameTime(info.st_mtim, stamp.Modified) &&
+                        SameTime(info.st_ctim, stamp.Changed);
   const bool doubt =
       Nanoseconds(stamp.Taken) - Nanoseconds(stamp.Modified) < kTimestampDoubtNanoseconds;
   if (sameFile && !doubt) return false;
