@@ -37,7 +37,7 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
     TellFileError(host, "The register could not be saved to", path, result.Error);
     return SaveOutcome::Failed;
   }
-  doc.NameFile(path, LockForSave(doc, path), std::move(result.Stamp));
+  doc.NameFile(path, LockForSave(host, path), std::move(result.Stamp));
   doc.SetChanged(false);
   host.UpdateCaption();
   AfterSave(host, backup);
