@@ -174,16 +174,15 @@ bool CopyAttributes(const std::string& from, int fd) {
   return true;
 }
 
-// A temporary file beside the target, made and locked; its descriptor, or -1
-// with errno set. A sweep by another save may take a file between its making
-// and its locking; then it is gone, and another is made.
+// A temporary file beside the target, made and locked before any other
+// process sees it; its descriptor, or -1 with errno set. Only where it had
+// to be made with its name (no unnamed files there) can a sweep take it
+// before its lock: then it is gone, and another is made.
 int MakeLockedTemporary(const Target& target, FileOps& ops, std::string& temporary) {
   for (int attempt = 0;; ++attempt) {
     temporary = target.Folder + "/" + target.Prefix + std::string(kTemporaryTail);
     const int fd = ops.CreateTemporary(temporary.data());
     if (fd < 0) return -1;
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
     ::close(fd);
