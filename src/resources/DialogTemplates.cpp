@@ -76,6 +76,13 @@ constexpr ControlTemplate kPrintReport[] = {
     {ControlKind::Static, 13, "Year", 107, 6, 21, 9, SsRight},
 };
 
+// Newest first, as listed: not sorted by text.
+constexpr ControlTemplate kRestoreBackup[] = {
+    {ControlKind::ListBox, 160, nullptr, 6, 6, 188, 90, LbsNotify | WsBorder | WsVScroll | WsTabStop},
+    {ControlKind::PushButton, 1, "Restore", 40, 102, 50, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, 2, "Cancel", 110, 102, 50, 14, BsPushButton | WsTabStop},
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{"ABOUT", WsPopup | WsDlgFrame, 10, 35, 267, 151, nullptr, nullptr, 0, kAbout},
     DialogTemplate{"ADDCHECK", WsPopup | WsDlgFrame | WsSysMenu, 10, 42, 276, 125, nullptr, "Helv",
@@ -89,6 +96,8 @@ constexpr std::array kTemplates = {
     DialogTemplate{"CLEAR", kCaptionedModal, 30, 29, 207, 149, "Reconcile", nullptr, 0, kClear},
     DialogTemplate{"PRINTREPORT", kCaptionedModal, 10, 35, 140, 98, "Print Report", nullptr, 0,
                    kPrintReport},
+    DialogTemplate{"RESTORE_BACKUP", kCaptionedModal, 20, 30, 200, 122, "Restore Backup", nullptr,
+                   0, kRestoreBackup},
 };
 
 }  // namespace

@@ -53,7 +53,11 @@ ReadResult ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize) {
 
 WriteResult SaveRegisterFile(const std::string& path, const Register& reg) {
   return SaveRegisterFile(path, reg, [&path](std::string_view old) {
-    const BackupResult backup = KeepBackup(path, old, WallClock::now());
+    // Dated by when the old content was written, as every backup is.
+    struct stat info {};
+    WallClock::time_point written = WallClock::now();
+    if (::stat(path.c_str(), &info) == 0) written = WallTimeOf(info.st_mtim);
+    const BackupResult backup = KeepBackup(path, old, written);
     return backup.Ok ? std::string() : backup.Error;
   });
 }

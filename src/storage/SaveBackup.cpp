@@ -39,7 +39,7 @@ BackupResult BackupBeforeReplacing(const std::string& path, std::string_view rep
 
   const std::vector<std::string> backups = BackupsOf(path);
   if (!backups.empty() && holds(backups.front(), content)) return {true, backups.front(), {}};
-  BackupResult kept = KeepBackup(path, content, now);
+  BackupResult kept = KeepBackup(path, content, WallTimeOf(info.st_mtim));
   if (kept.Ok) PruneBackups(path, now);
   return kept;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 #include <cstdlib>
 
 #include "TempFolder.h"
@@ -32,6 +34,27 @@ class SaveBackupTest : public ::testing::Test {
   const std::string reg_ = registers_.File("house.pwk");
   const WallClock::time_point now_ = WallClock::now();
 };
+
+// Yesterday's last file, then 25 saves today: its backup is dated by when it
+// was written, so it stays yesterday's newest however many saves follow.
+TEST_F(SaveBackupTest, TheBackupOfYesterdaysLastFileOutlivesTodaysSaves) {
+  WriteWholeFile(reg_, "1\r\nyesterday evening\r\n");
+  timespec yesterday{};
+  ::clock_gettime(CLOCK_REALTIME, &yesterday);
+  yesterday.tv_sec -= 24 * 3600;
+  const timespec times[2] = {yesterday, yesterday};
+  ASSERT_EQ(::utimensat(AT_FDCWD, reg_.c_str(), times, 0), 0);
+  for (int save = 1; save <= 25; ++save) {
+    const std::string next = "1\r\ntoday " + std::to_string(save) + "\r\n";
+    ASSERT_TRUE(BackupBeforeReplacing(reg_, next, now_ + save * 1s).Ok);
+    WriteWholeFile(reg_, next);
+  }
+  const std::vector<std::string> contents = contentsOfBackups();
+  ASSERT_EQ(contents.size(), kKeptSaves + 1);
+  EXPECT_EQ(contents.front(), "1\r\ntoday 24\r\n");
+  EXPECT_EQ(contents.back(), "1\r\nyesterday evening\r\n");
+  EXPECT_EQ(BackupWritten(BackupsOf(reg_).back()), WallTimeOf(yesterday));
+}
 
 TEST_F(SaveBackupTest, KeepsWhatEachSaveReplacesByteForByteAndNotTheSameTwice) {
   WriteWholeFile(reg_, "1\r\nfirst\r\n");
