@@ -18,6 +18,7 @@
 #include "help/HelpCommands.h"
 #include "recovery/RecoveryOffer.h"
 #include "resources/PenwickResources.h"
+#include "storage/Backups.h"
 #include "storage/RecoveryCopy.h"
 
 namespace penwick {
@@ -28,7 +29,7 @@ constexpr const char* kStartCaption = "Penwick version " PENWICK_VERSION;
 }  // namespace
 
 MainWindow::MainWindow()
-    : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder()) {
+    : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder(), this) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
   SetSize(635, 260);
   SetMenu(fw::resources::FindMenu(kMainMenu));
@@ -60,6 +61,8 @@ void MainWindow::Setup() {
 }
 
 void MainWindow::startUp() {
+  SweepBackupTemporaries();
+  SweepRecoveryTemporaries(RecoveryFolder());
   recovery_.CommandStarts();
   if (!startFile_.empty()) OpenFile(*this, startFile_);
   OfferRecovery(*this, RecoveryFolder());

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "FileGuards.h"
+#include "host/FileGuards.h"
 #include "SaveBackup.h"
 #include "core/AmountRules.h"
 #include "document/Document.h"

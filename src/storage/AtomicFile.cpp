@@ -17,6 +17,7 @@
 #include "InPlaceFile.h"
 #include "NameHash.h"
 #include "PosixFile.h"
+#include "PrivateFiles.h"
 
 namespace penwick {
 
@@ -49,34 +50,6 @@ std::string TemporaryPrefix(const std::string& name) {
   return ".penwick-save-" + NameHashText(name) + "-";
 }
 constexpr std::string_view kTemporaryTail = "XXXXXX";
-
-// Takes away what earlier saves of the same register left behind when they
-// were killed before their rename: our own plain files of our own naming that
-// no live save holds locked (it holds its file from making it to renaming it).
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + kTemporaryTail.size() || !name.starts_with(prefix)) continue;
-    struct stat info {};
-    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    Descriptor file(
-        ::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
-    if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
-    // Still the file looked at, under the lock: not one renamed away meanwhile.
-    struct stat locked {};
-    struct stat named {};
-    if (::fstat(file.Get(), &locked) != 0 ||
-        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        locked.st_dev != named.st_dev || locked.st_ino != named.st_ino)
-      continue;
-    ::unlinkat(dirFd, entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
 
 // Whether the user may replace the file by its permissions, as editors
 // decide: root too is held to a file's missing write bit for its owner.
@@ -267,7 +240,9 @@ WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops
   // The rename changes the file's change time on some file systems.
   RestampTimes(written.Lock.Get(), written.Stamp);
   written.Lock.Reset(-1);
-  RemoveStaleTemporaries(target.Folder, target.Prefix);
+  // What earlier saves of the same register left when they were killed before
+  // their rename: a live save holds its file locked from before it has a name.
+  SweepLeftTemporaries(target.Folder, target.Prefix);
   // The new file is in place and flushed whatever this gives, so a failure
   // here does not make the save a failure.
   const int folder = ::open(target.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

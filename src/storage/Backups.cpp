@@ -17,6 +17,7 @@
 #include "FileOps.h"
 #include "NameHash.h"
 #include "PosixFile.h"
+#include "PrivateFiles.h"
 
 namespace penwick {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 // holds the hash, the time and the extension.
 constexpr std::size_t kNameBytes = 160;
 constexpr std::string_view kExtension = ".pwk";
+constexpr std::string_view kTemporaryPrefix = ".backup-";
 
 // Cut at `bytes` without splitting a UTF-8 character.
 std::string bounded(std::string name, std::size_t bytes) {
@@ -93,39 +95,28 @@ BackupResult failed(std::string_view what, int error) {
   return {false, {}, SystemError(what, error)};
 }
 
-// Writes `content` to a new temporary file in `folder` and flushes it; its
-// name, or empty with errno set.
-std::string writeTemporary(const std::string& folder, std::string_view content,
-                           const timespec& written) {
-  std::string name = folder + "/.backup-XXXXXX";
-  Descriptor fd(::mkstemp(name.data()));
-  if (fd.Get() < 0) return {};
+// Writes `content` to a new temporary file in `folder`, locked until it is
+// given its name (a start's sweep takes one whose writer was killed), dated
+// `written`, and flushes it; its name, or a failure.
+Result<std::string> writeTemporary(const std::string& folder, std::string_view content,
+                                   const timespec& written, Descriptor& hold) {
+  std::string name;
+  Result<int> made = MakeLockedTemporary(folder, kTemporaryPrefix, name);
+  if (!made) return Failure{SystemError("Cannot write the backup", errno)};
+  hold.Reset(made.Value());
   FileOps plain;
-  if (const int error = WriteAll(fd.Get(), content, plain); error != 0) {
-    ::unlink(name.c_str());
-    errno = error;
-    return {};
-  }
+  int error = WriteAll(hold.Get(), content, plain);
   // Dated by when its content was written, not by the save that replaced it.
   const timespec times[2] = {written, written};
-  if (::futimens(fd.Get(), times) != 0 || ::fsync(fd.Get()) != 0 || fd.Close() != 0) {
-    const int error = errno;
+  if (error == 0 && (::futimens(hold.Get(), times) != 0 || ::fsync(hold.Get()) != 0)) error = errno;
+  if (error != 0) {
     ::unlink(name.c_str());
-    errno = error;
-    return {};
+    return Failure{SystemError("Cannot write the backup", error)};
   }
   return name;
 }
 
 }  // namespace
-
-std::string StateFolder() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/penwick";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state/penwick";
-  return {};
-}
 
 std::string BackupFolder() {
   const std::string state = StateFolder();
@@ -138,18 +129,19 @@ std::string BackupPrefix(const std::string& registerPath) {
 
 BackupResult KeepBackup(const std::string& registerPath, std::string_view content,
                         WallClock::time_point written) {
-  const std::string folder = BackupFolder();
-  if (folder.empty()) return {false, {}, "There is no home folder for the backups"};
-  if (const int error = MakePrivateFolders(folder))
-    return failed("Cannot make the backup folder", error);
+  const Result<std::string> used = StateSubfolder("backups");
+  if (!used) return {false, {}, used.Error()};
+  const std::string& folder = used.Value();
   const auto since = written.time_since_epoch();
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
   timespec writtenAt{};
   writtenAt.tv_sec = static_cast<std::time_t>(seconds.count());
   writtenAt.tv_nsec = static_cast<long>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
-  const std::string temporary = writeTemporary(folder, content, writtenAt);
-  if (temporary.empty()) return failed("Cannot write the backup", errno);
+  Descriptor hold(-1);
+  const Result<std::string> made = writeTemporary(folder, content, writtenAt, hold);
+  if (!made) return {false, {}, made.Error()};
+  const std::string& temporary = made.Value();
   // A link, not a rename, so that a backup of the same number (another
   // window's, meanwhile) is never replaced: the next number is taken instead.
   const std::string prefix = BackupPrefix(registerPath);
@@ -174,7 +166,10 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
 }
 
 std::vector<std::string> BackupsOf(const std::string& registerPath) {
-  const std::string folder = BackupFolder();
+  // Only from a folder of the user's own, which no one else could fill.
+  const Result<std::string> used = StateSubfolder("backups");
+  if (!used) return {};
+  const std::string& folder = used.Value();
   const std::string prefix = BackupPrefix(registerPath);
   std::vector<std::string> names;
   DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -216,6 +211,11 @@ void PruneBackups(const std::string& registerPath, WallClock::time_point now) {
   for (std::size_t i = kKeptSaves; i < backups.size(); ++i) {
     if (!keptDays.count(i)) ::unlink(backups[i].c_str());
   }
+}
+
+void SweepBackupTemporaries() {
+  const std::string folder = BackupFolder();
+  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder)) SweepLeftTemporaries(folder, kTemporaryPrefix);
 }
 
 }  // namespace penwick

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "PrivateFiles.h"
+
 namespace penwick {
 
 using WallClock = std::chrono::system_clock;
@@ -26,9 +28,6 @@ inline WallClock::time_point WallTimeOf(const timespec& time) {
       std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)));
 }
 
-// $XDG_STATE_HOME/penwick when that is an absolute path, else
-// $HOME/.local/state/penwick. Empty when neither can be found.
-std::string StateFolder();
 // StateFolder() + "/backups".
 std::string BackupFolder();
 
@@ -54,6 +53,9 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
 std::vector<std::string> BackupsOf(const std::string& registerPath);
 // When the content of the backup at `backupPath` was written.
 WallClock::time_point BackupWritten(const std::string& backupPath);
+
+// Removes the temporary files of backups whose writer was killed.
+void SweepBackupTemporaries();
 
 inline constexpr std::size_t kKeptSaves = 20;
 inline constexpr int kKeptDays = 30;

@@ -39,6 +39,16 @@ FileStamp StampOf(int fd, std::string content) {
   return stamp;
 }
 
+FileStamp StampOfFile(const std::string& path) {
+  constexpr std::size_t kLimit = 1u << 20;
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  std::string content;
+  if (ReadUpTo(file.Get(), kLimit + 1, content) != 0 || content.size() > kLimit) return {};
+  return StampOf(file.Get(), std::move(content));
+}
+
 void RestampTimes(int fd, FileStamp& stamp) {
   struct stat info {};
   if (!stamp.Known || ::fstat(fd, &info) != 0 || info.st_ino != stamp.Inode) return;

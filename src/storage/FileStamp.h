@@ -26,6 +26,9 @@ struct FileStamp {
 // The stamp of the open file `fd`, which holds `content`; not Known when the
 // file cannot be examined.
 FileStamp StampOf(int fd, std::string content);
+// The stamp of the file at `path` as it is now (a regular file of at most
+// 1 MiB, read without blocking); not Known when there is none to be read.
+FileStamp StampOfFile(const std::string& path);
 // Notes again the times of `fd`, the stamped file, after a step of this
 // process's own that changes them (the rename that puts it in place).
 void RestampTimes(int fd, FileStamp& stamp);

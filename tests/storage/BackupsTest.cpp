@@ -127,7 +127,8 @@ TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
   fixtures::WriteWholeFile(state_.File("penwick"), "a file where the folder should be");
   const BackupResult result = KeepBackup("/home/u/house.pwk", "x", noon(0));
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Cannot make the backup folder: Not a directory");
+  EXPECT_EQ(result.Error,
+            "The folder " + state_.File("penwick") + " cannot be used: it is not a folder");
   EXPECT_TRUE(BackupsOf("/home/u/house.pwk").empty());
 }
 

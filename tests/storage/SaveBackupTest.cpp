@@ -98,6 +98,20 @@ TEST_F(SaveBackupTest, NothingIsKeptOfWhatIsNoRegularFile) {
   EXPECT_TRUE(fixtures::NamesIn(state_.Path()).empty());
 }
 
+// Another user's folder, or one others may write in, is never used: the
+// backups are off, and the reason names the folder.
+TEST_F(SaveBackupTest, AStateFolderOthersMayWriteInIsNotUsed) {
+  WriteWholeFile(reg_, "1\r\n");
+  ASSERT_EQ(::mkdir(state_.File("penwick").c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(state_.File("penwick").c_str(), 0777), 0);
+  const BackupResult result = BackupBeforeReplacing(reg_, "2\r\n", now_);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Error,
+            "The folder " + state_.File("penwick") + " cannot be used: other users may write in it");
+  EXPECT_EQ(fixtures::NamesIn(state_.File("penwick")), std::vector<std::string>{});
+  EXPECT_TRUE(BackupsOf(reg_).empty());
+}
+
 TEST_F(SaveBackupTest, ABackupThatCannotBeWrittenIsReportedWithTheReason) {
   WriteWholeFile(reg_, "1\r\n");
   // A file where the backup folder should be: no account can write there.
@@ -105,7 +119,8 @@ TEST_F(SaveBackupTest, ABackupThatCannotBeWrittenIsReportedWithTheReason) {
   WriteWholeFile(state_.File("penwick/backups"), "");
   const BackupResult result = BackupBeforeReplacing(reg_, "2\r\n", now_);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error, "Cannot write the backup: Not a directory");
+  EXPECT_EQ(result.Error,
+            "The folder " + state_.File("penwick/backups") + " cannot be used: it is not a folder");
   EXPECT_EQ(ReadWholeFile(reg_), "1\r\n");
 }
 

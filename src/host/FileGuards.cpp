@@ -3,7 +3,7 @@
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
-#include "host/CommandHost.h"
+#include "CommandHost.h"
 #include "storage/FileStamp.h"
 
 namespace penwick {
