@@ -149,6 +149,8 @@ TEST(RecoveryCopy, OnlyAFolderOfTheUsersOwnAndOnlyRegularFiles) {
   const pid_t child = copyingProcess(state.Path(), "kept", "/home/u/house.pwk", Then::Ends);
   ASSERT_GT(child, 0);
   reap(child);
+  // A FIFO among the infos is skipped, never waited on.
+  ASSERT_EQ(::mkfifo(state.File("copy-fifo.info").c_str(), 0600), 0);
   std::vector<LeftCopy> left = LeftCopies(state.Path());
   ASSERT_EQ(left.size(), 1u);
   ASSERT_EQ(::unlink(left[0].Path.c_str()), 0);
