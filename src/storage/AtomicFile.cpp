@@ -18,6 +18,7 @@
 #include "NameHash.h"
 #include "PosixFile.h"
 #include "PrivateFiles.h"
+#include "SaveNotes.h"
 
 namespace penwick {
 
@@ -240,6 +241,8 @@ WriteResult CommitTemporary(const Target& target, Written& written, FileOps& ops
   // The rename changes the file's change time on some file systems.
   RestampTimes(written.Lock.Get(), written.Stamp);
   written.Lock.Reset(-1);
+  // Whole now, whatever an earlier save written in place left.
+  EndSaveNote(target.Path);
   // What earlier saves of the same register left when they were killed before
   // their rename: a live save holds its file locked from before it has a name.
   SweepLeftTemporaries(target.Folder, target.Prefix);

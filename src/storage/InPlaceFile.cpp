@@ -8,6 +8,7 @@
 
 #include "BoundedRead.h"
 #include "PosixFile.h"
+#include "SaveNotes.h"
 
 namespace penwick {
 namespace {
@@ -52,6 +53,10 @@ WriteResult WriteInPlace(const std::string& file, std::string_view content, cons
       errno != EOPNOTSUPP && errno != ENOSYS)
     return WriteResult{false, SystemError("Cannot write the file", errno)};
 
+  // From here until the flush the file may be cut off part-way: noted, so
+  // the next open tells it rather than reading a mix.
+  if (Result<> noted = NoteSaveInProgress(file); !noted)
+    return WriteResult{false, noted.Error()};
   int error = WriteFromStart(fd.Get(), content, ops);
   std::string_view what = "Cannot write the file";
   if (error == 0 && ops.Sync(fd.Get()) != 0) {
@@ -60,9 +65,13 @@ WriteResult WriteInPlace(const std::string& file, std::string_view content, cons
   }
   if (error != 0) {
     std::string text = SystemError(what, error);
-    if (!Restore(fd.Get(), old)) text += "; its old content is kept as a backup";
+    if (Restore(fd.Get(), old))
+      EndSaveNote(file);
+    else
+      text += "; its old content is kept as a backup";
     return WriteResult{false, text};
   }
+  EndSaveNote(file);
   FileStamp stamp = StampOf(fd.Get(), std::string(content));
   if (ops.Close(fd.Release()) != 0)
     return WriteResult{false, SystemError("Cannot close the file", errno)};
