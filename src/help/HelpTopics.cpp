@@ -62,7 +62,8 @@ const std::array<HelpTopic, 20> kHelpTopics = {{
      "register that opens with the cleared\r\n"
      "balance and holds the checks not yet\r\n"
      "cleared, and opens it. The old file is\r\n"
-     "kept as it was."},
+     "kept as it was. Its file dialog starts\r\n"
+     "in the register's folder."},
     {"Edit|Undo and Find",
      "Undo (Ctrl+Z) takes back the last step:\r\n"
      "an opening balance, a check or deposit\r\n"
@@ -79,22 +80,30 @@ const std::array<HelpTopic, 20> kHelpTopics = {{
      "the top. Find Next (F3) goes on."},
     {"File|Backups",
      "Each save keeps what it replaces as a\r\n"
-     "backup in ~/.local/state/penwick: the\r\n"
-     "last 20 saves, and the last of each of\r\n"
-     "the last 30 days. Restore Backup reads\r\n"
-     "one back into the window; Undo takes it\r\n"
+     "backup in ~/.local/state/penwick, dated\r\n"
+     "by when that content was written: the\r\n"
+     "last 20 saves, and each of the last 30\r\n"
+     "days as it stood at the day's end.\r\n"
+     "Restore Backup lists them with their\r\n"
+     "dates and rows, and reads the one you\r\n"
+     "choose into the window; Undo takes it\r\n"
      "back, and nothing is written until you\r\n"
      "save.\r\n"
      "\r\n"
      "Unsaved changes are kept as a recovery\r\n"
      "copy. If Penwick ends before they are\r\n"
-     "saved, the next start offers them."},
+     "saved, the next start offers them. A\r\n"
+     "save cut off part-way is told at the\r\n"
+     "next open, which offers the backup."},
     {"File|Shared Files",
      "A register open in a window is locked.\r\n"
      "Penwick asks before it opens a register\r\n"
      "open in another window, and before it\r\n"
      "saves over one changed outside its\r\n"
-     "window.  A damaged file is not read."},
+     "window.  A damaged file is not read.\r\n"
+     "A register that cannot be locked is\r\n"
+     "told once, and still checked before\r\n"
+     "each save."},
     {"Keyboard",
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"
