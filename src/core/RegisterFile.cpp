@@ -236,7 +236,7 @@ Result<> ParseRegisterFile(std::string_view content, Register& reg) {
     lines.Next();
   }
   if (damagedLine != 0) return Failure{Damaged(damagedLine, "its amount cannot be read")};
-  reg = std::move(read);
+  reg = read;
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = i <= reg.RowCount();

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "host/FileGuards.h"
 #include "SaveBackup.h"
 #include "core/AmountRules.h"
 #include "document/Document.h"
@@ -12,6 +11,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/FileGuards.h"
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
 #include "storage/Backups.h"
@@ -93,7 +93,8 @@ bool OpenFile(CommandHost& host, const std::string& path) {
   // rows and the old tail: its backup holds the last whole register.
   bool fromBackup = false;
   std::optional<Register> loaded;
-  const std::vector<std::string> backups = SaveWasCutOff(path) ? BackupsOf(path) : std::vector<std::string>{};
+  const std::vector<std::string> backups =
+      SaveWasCutOff(path) ? BackupsOf(path) : std::vector<std::string>{};
   if (!backups.empty() &&
       fw::MessageBox(&host.Owner(),
                      "The last save of this register was cut off.\r\n"
@@ -111,7 +112,7 @@ bool OpenFile(CommandHost& host, const std::string& path) {
   doc.Reg() = *loaded;
   doc.NameFile(path, std::move(lock), std::move(stamp));
   if (fromBackup) doc.SetChanged(true);  // the file still holds the cut-off save
-  doc.UndoHistory().Clear();  // another register
+  doc.UndoHistory().Clear();             // another register
   // The opening row at the top, not where the last register stood.
   host.SetScrollPosition(1);
   host.RedrawRows();

@@ -38,9 +38,9 @@ constexpr int kBackupListId = 160;
 std::string WrittenOut(WallClock::time_point when) {
   static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
-  static constexpr const char* kMonths[] = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
+  static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
   const std::time_t seconds = WallClock::to_time_t(when);
   std::tm local{};
   localtime_r(&seconds, &local);

@@ -1,9 +1,9 @@
 #include "FileGuards.h"
 
+#include "CommandHost.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
-#include "CommandHost.h"
 #include "storage/FileStamp.h"
 
 namespace penwick {
@@ -31,7 +31,8 @@ FileLock TakeLock(CommandHost& host, const std::string& path, FileLock::Outcome&
   Document& doc = host.Doc();
   if (outcome == FileLock::Outcome::Failed && !doc.LockFailureTold()) {
     doc.SetLockFailureTold();
-    fw::MessageBox(&host.Owner(), "This register cannot be locked against other windows\r\n" + reason,
+    fw::MessageBox(&host.Owner(),
+                   "This register cannot be locked against other windows\r\n" + reason,
                    kProductName, fw::MbOk | fw::MbIconExclamation);
   }
   return lock;

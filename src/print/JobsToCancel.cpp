@@ -1,7 +1,7 @@
 #include "JobsToCancel.h"
 
-#include "printerlayer/KeptJobs.h"
 #include <cstdio>
+#include "printerlayer/KeptJobs.h"
 
 #include "storage/PrivateFiles.h"
 

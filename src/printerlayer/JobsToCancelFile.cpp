@@ -94,8 +94,7 @@ std::string readAll(int fd) {
 // The file, opened as every file of the state folder is; -1 when it cannot
 // be, or is no regular file.
 int openPrivate(const std::string& path, int flags) {
-  const int fd =
-      ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0600);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||

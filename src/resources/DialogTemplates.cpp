@@ -78,7 +78,8 @@ constexpr ControlTemplate kPrintReport[] = {
 
 // Newest first, as listed: not sorted by text.
 constexpr ControlTemplate kRestoreBackup[] = {
-    {ControlKind::ListBox, 160, nullptr, 6, 6, 188, 90, LbsNotify | WsBorder | WsVScroll | WsTabStop},
+    {ControlKind::ListBox, 160, nullptr, 6, 6, 188, 90,
+     LbsNotify | WsBorder | WsVScroll | WsTabStop},
     {ControlKind::PushButton, 1, "Restore", 40, 102, 50, 14, BsDefPushButton | WsTabStop},
     {ControlKind::PushButton, 2, "Cancel", 110, 102, 50, 14, BsPushButton | WsTabStop},
 };

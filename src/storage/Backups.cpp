@@ -149,8 +149,11 @@ BackupResult KeepBackup(const std::string& registerPath, std::string_view conten
   unsigned long long sequence =
       existing.empty() ? 0 : sequenceOf(NameOf(existing.front()), prefix.size());
   for (;;) {
-    const std::string path =
-        folder + "/" + prefix + sequenceText(++sequence) + std::string(kExtension);
+    std::string path = folder;
+    path += '/';
+    path += prefix;
+    path += sequenceText(++sequence);
+    path += kExtension;
     if (::link(temporary.c_str(), path.c_str()) == 0) {
       ::unlink(temporary.c_str());
       if (Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)); dir.Get() >= 0)
@@ -215,7 +218,8 @@ void PruneBackups(const std::string& registerPath, WallClock::time_point now) {
 
 void SweepBackupTemporaries() {
   const std::string folder = BackupFolder();
-  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder)) SweepLeftTemporaries(folder, kTemporaryPrefix);
+  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder))
+    SweepLeftTemporaries(folder, kTemporaryPrefix);
 }
 
 }  // namespace penwick

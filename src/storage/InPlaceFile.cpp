@@ -55,8 +55,7 @@ WriteResult WriteInPlace(const std::string& file, std::string_view content, cons
 
   // From here until the flush the file may be cut off part-way: noted, so
   // the next open tells it rather than reading a mix.
-  if (Result<> noted = NoteSaveInProgress(file); !noted)
-    return WriteResult{false, noted.Error()};
+  if (Result<> noted = NoteSaveInProgress(file); !noted) return WriteResult{false, noted.Error()};
   int error = WriteFromStart(fd.Get(), content, ops);
   std::string_view what = "Cannot write the file";
   if (error == 0 && ops.Sync(fd.Get()) != 0) {

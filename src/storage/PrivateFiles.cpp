@@ -25,8 +25,7 @@ Failure FolderRefused(const std::string& folder, std::string_view why) {
 // One folder, as it is now.
 Result<> CheckFolder(const std::string& folder) {
   struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0)
-    return FolderRefused(folder, std::strerror(errno));
+  if (::lstat(folder.c_str(), &info) != 0) return FolderRefused(folder, std::strerror(errno));
   if (!S_ISDIR(info.st_mode)) return FolderRefused(folder, "it is not a folder");
   if (info.st_uid != ::geteuid()) return FolderRefused(folder, "it belongs to another user");
   if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
@@ -46,7 +45,8 @@ std::string StateFolder() {
 
 Result<> UsePrivateFolder(const std::string& givenRoot, const std::string& folder) {
   // A folder outside the root (a test's own) is checked alone.
-  const std::string& root = !givenRoot.empty() && folder.starts_with(givenRoot) ? givenRoot : folder;
+  const std::string& root =
+      !givenRoot.empty() && folder.starts_with(givenRoot) ? givenRoot : folder;
   const std::size_t slash = root.rfind('/');
   if (slash != std::string::npos && slash > 0) {
     if (const int error = MakePrivateFolders(root.substr(0, slash)); error != 0)

@@ -142,7 +142,9 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!name.ends_with(kInfoExtension) || name.starts_with(".")) continue;
-    const std::string info = folder + "/" + name;
+    std::string info = folder;
+    info += '/';
+    info += name;
     LeftCopy copy;
     copy.Path = info.substr(0, info.size() - kInfoExtension.size()) + std::string(kCopyExtension);
     // Only when no one holds it, and not kept: the offer takes it later.

@@ -53,8 +53,8 @@ class RecoveryCopy {
 
 // A copy that no running Penwick holds.
 struct LeftCopy {
-  std::string Path;          // NAME.pwk
-  std::string RegisterPath;  // the register it is a copy of; empty: one with no file yet
+  std::string Path;                  // NAME.pwk
+  std::string RegisterPath;          // the register it is a copy of; empty: one with no file yet
   std::shared_ptr<Descriptor> Hold;  // the lock on its info, once taken
 };
 

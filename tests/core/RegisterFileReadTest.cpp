@@ -265,18 +265,17 @@ TEST(ParseRegisterFile, AnAmountIsReadByOneRuleAndAnyOtherIsDamageNamingItsLine)
     int damagedLine;  // 0: read
   };
   const Case cases[] = {
-      {"", ".50", "99.50", 0},         {"", "05.00", "-001.00 ", 0},
-      {"", "12.5", "  87.50", 0},      {"       ", "7.", "93.00", 0},
-      {"", "1e308", "99.00", 19},      {"", "-5.00", "105.00", 19},
-      {"abc", "", "99.00", 18},        {"", "1.2.34", "99.00", 19},
-      {"", "12", "88.00", 19},         {"", "1.234", "99.00", 19},
-      {"", "1.00", "9 9.00", 20},      {"", "1.00", "--1.00", 20},
-      {"", "1.00", "+99.00", 20},      {"", "0000012.50", "99.00", 19},  // longer than its field
+      {"", ".50", "99.50", 0},       {"", "05.00", "-001.00 ", 0},    {"", "12.5", "  87.50", 0},
+      {"       ", "7.", "93.00", 0}, {"", "1e308", "99.00", 19},      {"", "-5.00", "105.00", 19},
+      {"abc", "", "99.00", 18},      {"", "1.2.34", "99.00", 19},     {"", "12", "88.00", 19},
+      {"", "1.234", "99.00", 19},    {"", "1.00", "9 9.00", 20},      {"", "1.00", "--1.00", 20},
+      {"", "1.00", "+99.00", 20},    {"", "0000012.50", "99.00", 19},  // longer than its field
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.deposit) + "|" + c.check + "|" + c.balance);
-    const std::string content = "2\r\n" + kOpeningBlock + "1\r\n0\r\n0\r\n101\r\n07/04/91\r\nRent\r\n" +
-                                c.deposit + "\r\n" + c.check + "\r\n" + c.balance + "\r\n\r\n";
+    const std::string content = "2\r\n" + kOpeningBlock +
+                                "1\r\n0\r\n0\r\n101\r\n07/04/91\r\nRent\r\n" + c.deposit + "\r\n" +
+                                c.check + "\r\n" + c.balance + "\r\n\r\n";
     Register reg = FilledRegister();
     const Register before = reg;
     const Result<> read = ParseRegisterFile(content, reg);
@@ -290,7 +289,8 @@ TEST(ParseRegisterFile, AnAmountIsReadByOneRuleAndAnyOtherIsDamageNamingItsLine)
     EXPECT_EQ(reg, before);
   }
   // Past the count the slots are no rows, and what they hold is not read as amounts.
-  const std::string unused = "1\r\n" + kOpeningBlock + "0\r\n0\r\n0\r\n\r\n\r\n\r\n\r\nabc\r\nabc\r\n\r\n";
+  const std::string unused =
+      "1\r\n" + kOpeningBlock + "0\r\n0\r\n0\r\n\r\n\r\n\r\n\r\nabc\r\nabc\r\n\r\n";
   Register reg;
   EXPECT_TRUE(ParseRegisterFile(unused, reg).Ok());
 }

@@ -41,7 +41,7 @@ TEST_F(SaveBackupTest, TheBackupOfYesterdaysLastFileOutlivesTodaysSaves) {
   WriteWholeFile(reg_, "1\r\nyesterday evening\r\n");
   timespec yesterday{};
   ::clock_gettime(CLOCK_REALTIME, &yesterday);
-  yesterday.tv_sec -= 24 * 3600;
+  yesterday.tv_sec -= 24L * 3600;
   const timespec times[2] = {yesterday, yesterday};
   ASSERT_EQ(::utimensat(AT_FDCWD, reg_.c_str(), times, 0), 0);
   for (int save = 1; save <= 25; ++save) {
@@ -106,8 +106,8 @@ TEST_F(SaveBackupTest, AStateFolderOthersMayWriteInIsNotUsed) {
   ASSERT_EQ(::chmod(state_.File("penwick").c_str(), 0777), 0);
   const BackupResult result = BackupBeforeReplacing(reg_, "2\r\n", now_);
   EXPECT_FALSE(result.Ok);
-  EXPECT_EQ(result.Error,
-            "The folder " + state_.File("penwick") + " cannot be used: other users may write in it");
+  EXPECT_EQ(result.Error, "The folder " + state_.File("penwick") +
+                              " cannot be used: other users may write in it");
   EXPECT_EQ(fixtures::NamesIn(state_.File("penwick")), std::vector<std::string>{});
   EXPECT_TRUE(BackupsOf(reg_).empty());
 }
