@@ -46,6 +46,8 @@ void RecoveryKeeper::Close() {
   timer_.stop();
   copyWanted_ = false;
   Post(Job{true, {}, {}});
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return !pending_ && !busy_; });
 }
 
 void RecoveryKeeper::Update() {
@@ -80,16 +82,20 @@ void RecoveryKeeper::WriterLoop() {
       if (!pending_) return;  // stopping, nothing left to do
       job = std::move(*pending_);
       pending_.reset();
+      busy_ = true;
     }
     if (job.Remove) {
       copy_.Remove();
-      continue;
-    }
-    if (Result<> written = copy_.Write(job.Content, job.File); !written) {
+    } else if (Result<> written = copy_.Write(job.Content, job.File); !written) {
       // Told on the window's thread; dropped with the timer when the window goes.
       QMetaObject::invokeMethod(
           &timer_, [this, reason = written.Error()] { Failed(reason); }, Qt::QueuedConnection);
     }
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      busy_ = false;
+    }
+    idle_.notify_all();
   }
 }
 

@@ -43,7 +43,8 @@ class RecoveryKeeper {
   void CommandEnds();
   // Brings the copy up to date with the document now.
   void Update();
-  // The window closes: the copy goes, and no other is written.
+  // The window closes: the copy goes (gone when this returns), and no other
+  // is written.
   void Close();
 
  private:
@@ -72,6 +73,8 @@ class RecoveryKeeper {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<Job> pending_;  // the newest; an older one not begun is dropped
+  bool busy_ = false;           // a job is being done
+  std::condition_variable idle_;
   bool stopping_ = false;
   std::thread writer_;
 };

@@ -124,7 +124,7 @@ Result<> WritePrivateFile(const std::string& path, std::string_view content) {
   const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
   std::string temporary;
   Result<int> made = MakeLockedTemporary(folder, "." + name + ".new-", temporary);
-  if (!made) return Failure{made.Error()};
+  if (!made) return Failure{made.Error()};  // errno kept for the caller
   Descriptor file(made.Value());
   FileOps plain;
   int error = WriteAll(file.Get(), content, plain);
@@ -132,7 +132,9 @@ Result<> WritePrivateFile(const std::string& path, std::string_view content) {
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return Failure{SystemError("Cannot write " + path, error)};
+    Failure failure{SystemError("Cannot write " + path, error)};
+    errno = error;  // for a caller that words it its own way
+    return failure;
   }
   return {};
 }

@@ -43,7 +43,8 @@ inline constexpr std::size_t kMaxPrivateFileBytes = 4u << 20;
 [[nodiscard]] Result<std::string> ReadPrivateFile(const std::string& path,
                                                   std::size_t limit = kMaxPrivateFileBytes);
 
-// Writes `content` as the whole of `path` (0600, replaced by a rename).
+// Writes `content` as the whole of `path` (0600, flushed, then renamed over
+// it). On failure errno is the reason, for a caller that words it its own way.
 [[nodiscard]] Result<> WritePrivateFile(const std::string& path, std::string_view content);
 
 // A temporary file in `folder` named `prefix` and six letters, 0600, locked

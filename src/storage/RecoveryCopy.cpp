@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "AtomicFile.h"
 #include "BoundedRead.h"
 #include "FileLinks.h"
+#include "FileOps.h"
 #include "PrivateFiles.h"
 
 namespace penwick {
@@ -108,14 +108,9 @@ Result<> RecoveryCopy::Write(std::string_view content, const std::string& regist
     writtenInfo_ = info;
   }
   exists_ = true;  // the info stands: Remove must take it away
-  // Made private first: the atomic writer keeps an old file's mode.
-  if (::access(path_.c_str(), F_OK) != 0) {
-    Result<int> made = OpenPrivateFile(path_, O_RDWR | O_CREAT);
-    if (!made) return Failure{"Cannot write the recovery copy: it is not a regular file"};
-    ::close(made.Value());
-  }
-  const WriteResult written = WriteFileAtomically(path_, content);
-  if (!written.Ok) return Failure{written.Error};
+  // Whole, for this user only, under its name only once it is flushed.
+  if (Result<> written = WritePrivateFile(path_, content); !written)
+    return Failure{SystemError("Cannot write the recovery copy", errno)};
   return {};
 }
 
