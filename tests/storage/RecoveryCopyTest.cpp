@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "TempFolder.h"
 
@@ -159,6 +160,21 @@ TEST(RecoveryCopy, OnlyAFolderOfTheUsersOwnAndOnlyRegularFiles) {
   ASSERT_EQ(::unlink(left[0].Path.c_str()), 0);
   ASSERT_EQ(::symlink("/etc/passwd", left[0].Path.c_str()), 0);
   EXPECT_TRUE(LeftCopies(state.Path()).empty());
+}
+
+// Run by ctest with tests/storage/FullDisk.cpp preloaded, which fills the
+// folders named full-recovery: the write fails with the system's reason and
+// names no file of the state folder.
+TEST(RecoveryCopyOnAFullDisk, TheWriteFailsWithTheReason) {
+  if (!std::getenv("PENWICK_TEST_FULL_FOLDER")) GTEST_SKIP() << "run by ctest with FullDisk";
+  TempFolder state;
+  const std::string folder = state.File("full-recovery");
+  RecoveryCopy copy(folder);
+  const Result<> written = copy.Write("1\r\nfirst\r\n", "/home/u/house.pwk");
+  ASSERT_FALSE(written.Ok());
+  EXPECT_EQ(written.Error(), "Cannot write the recovery copy: No space left on device");
+  copy.Remove();
+  EXPECT_TRUE(NamesIn(folder).empty());
 }
 
 }  // namespace
