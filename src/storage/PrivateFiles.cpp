@@ -33,14 +33,35 @@ Result<> CheckFolder(const std::string& folder) {
   return {};
 }
 
+// Penwick's folder under the base folder `variable` names when that is an
+// absolute path, else under $HOME + `fallback`; empty without either.
+std::string OwnFolder(const char* variable, std::string_view fallback) {
+  const char* base = std::getenv(variable);
+  if (base && base[0] == '/') return std::string(base) + "/penwick";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + std::string(fallback) + "/penwick";
+  return {};
+}
+
+Result<std::string> Subfolder(const std::string& root, std::string_view name) {
+  if (root.empty()) return Failure{"There is no home folder for Penwick's files"};
+  const std::string folder = name.empty() ? root : root + "/" + std::string(name);
+  if (Result<> used = UsePrivateFolder(root, folder); !used) return Failure{used.Error()};
+  return folder;
+}
+
 }  // namespace
 
 std::string StateFolder() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/penwick";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state/penwick";
-  return {};
+  return OwnFolder("XDG_STATE_HOME", "/.local/state");
+}
+
+std::string DataFolder() {
+  return OwnFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string ConfigFolder() {
+  return OwnFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 Result<> UsePrivateFolder(const std::string& givenRoot, const std::string& folder) {
@@ -64,11 +85,15 @@ Result<> UsePrivateFolder(const std::string& givenRoot, const std::string& folde
 }
 
 Result<std::string> StateSubfolder(std::string_view name) {
-  const std::string root = StateFolder();
-  if (root.empty()) return Failure{"There is no home folder for Penwick's state"};
-  const std::string folder = name.empty() ? root : root + "/" + std::string(name);
-  if (Result<> used = UsePrivateFolder(root, folder); !used) return Failure{used.Error()};
-  return folder;
+  return Subfolder(StateFolder(), name);
+}
+
+Result<std::string> DataSubfolder(std::string_view name) {
+  return Subfolder(DataFolder(), name);
+}
+
+Result<std::string> ConfigSubfolder(std::string_view name) {
+  return Subfolder(ConfigFolder(), name);
 }
 
 Result<int> OpenPrivateFile(const std::string& path, int flags) {

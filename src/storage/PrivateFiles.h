@@ -22,6 +22,11 @@ namespace penwick {
 // $HOME/.local/state/penwick. Empty when neither can be found.
 std::string StateFolder();
 
+// $XDG_DATA_HOME/penwick and $XDG_CONFIG_HOME/penwick, by the same rule
+// ($HOME/.local/share/penwick and $HOME/.config/penwick without them).
+std::string DataFolder();
+std::string ConfigFolder();
+
 // Makes `folder` (and the folders above it that are missing, each 0700) and
 // checks each folder from `root` (or `folder` alone, when outside it) down
 // to it: a folder, not a link, of this
@@ -31,6 +36,9 @@ std::string StateFolder();
 // StateFolder() + "/" + `name` (or StateFolder() itself for an empty name),
 // made and checked from StateFolder() down.
 [[nodiscard]] Result<std::string> StateSubfolder(std::string_view name);
+// The same in DataFolder() and ConfigFolder() (the payees, the import's memory).
+[[nodiscard]] Result<std::string> DataSubfolder(std::string_view name);
+[[nodiscard]] Result<std::string> ConfigSubfolder(std::string_view name);
 
 // Opens `path` with `flags` (O_RDONLY, or O_RDWR and O_CREAT), never
 // following a symbolic link and never blocking; a new file, or one of this
