@@ -15,3 +15,4 @@ cmake --build build -j6 >/dev/null
 (cd build && ctest --output-on-failure -j6 \
   -R 'WriteFileAtomically|SaveRegisterFile|LoadRegisterFile|ReadRegisterFrom|ParseRegisterFile|RegisterFileText|FileLock|ChangedSince|scenario\.(file_faults|file_errors|file_damage|file_outside_change|file_two_windows|file_sharing|file_path_bytes|bad_input)')
 scripts/kill-save.sh "$kills"
+PENWICK_KILL_IN_PLACE=1 scripts/kill-save.sh "$kills"

@@ -5,12 +5,23 @@
 # never a mix or a part. At the end one more save in each folder must go
 # through and leave no temporary file behind.
 #   scripts/kill-save.sh [KILLS]
+# With PENWICK_KILL_IN_PLACE=1 the register has a second name, so every save
+# after the first is written in place, and writes are slowed (1 KiB at a time,
+# a pause in each flush, tests/storage/SlowWrites.cpp): after a kill the file
+# must be whole, or noted as a save cut off (the next open offers its backup);
+# a file that is neither is counted as mixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:-200}
 parallel=${PENWICK_KILL_PARALLEL:-4}  # runs at once
 runner=build/tests/runner/penwick-scenario
 [ -x "$runner" ] || { echo "build first: $runner is missing" >&2; exit 1; }
+in_place=${PENWICK_KILL_IN_PLACE:-0}
+preload=
+if [ "$in_place" = 1 ]; then
+  preload=$PWD/build/tests/storage/libpenwick_slow_writes.so
+  [ -e "$preload" ] || { echo "build first: $preload is missing" >&2; exit 1; }
+fi
 
 work=$(mktemp -d /tmp/penwick-kill-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -22,6 +33,7 @@ export TMPDIR=$work/tmp  # the runner's HOMEs, which a kill leaves behind
 # One scenario per folder: a register of 1000.00, then one check of 1.00 after
 # another, each saved at once.
 saves=150
+[ "$in_place" = 1 ] && saves=40  # each save is slow there
 make_scenario() {  # make_scenario FOLDER
   {
     echo "today 07/04/1991"
@@ -43,6 +55,7 @@ make_scenario() {  # make_scenario FOLDER
     echo "type \"$1/reg.pwk\""
     echo "press 1"
     echo "expect main"
+    if [ "$in_place" = 1 ]; then echo "run \"ln -f $1/reg.pwk $1/second-name.pwk\""; fi
     for ((i = 1; i <= saves; i++)); do
       echo "menu 201"
       echo "expect dialog ADDCHECK"
@@ -86,17 +99,18 @@ PY
 
 # How long one whole run takes, so that the kills fall all over it.
 begin=$(date +%s%N)
-"$runner" "$work/f0.scn" >/dev/null
+LD_PRELOAD=$preload "$runner" "$work/f0.scn" >/dev/null
 full_ms=$((($(date +%s%N) - begin) / 1000000))
 verify "$work/f0/reg.pwk" || { echo "the uninterrupted run wrote a wrong file" >&2; exit 1; }
 
 survived=0
 midsave=0
 failed=0
+cut=0
 trial() {  # trial FOLDER-INDEX: one run killed at a random moment; prints its verdict
   local p=$1 folder=$work/f$1
-  rm -f "$folder/reg.pwk"
-  "$runner" "$work/f$p.scn" >/dev/null 2>&1 &
+  rm -f "$folder/reg.pwk" "$folder/second-name.pwk"
+  LD_PRELOAD=$preload "$runner" "$work/f$p.scn" >/dev/null 2>&1 &
   local pid=$!
   local delay=$((RANDOM % full_ms))
   sleep "$(awk -v ms="$delay" 'BEGIN { printf "%.3f", ms / 1000 }')"
@@ -104,8 +118,14 @@ trial() {  # trial FOLDER-INDEX: one run killed at a random moment; prints its v
   wait "$pid" 2>/dev/null || true
   local left
   left=$(find "$folder" -name '.penwick-save-*' | wc -l)
+  # The note of a save written in place that the kill cut off.
+  local notes
+  notes=$(grep -lxF "$folder/reg.pwk" "$work"/tmp/*/.local/state/penwick/saving/*.note 2>/dev/null || true)
+  [ -z "$notes" ] || rm -f $notes
   if [ ! -e "$folder/reg.pwk" ] || verify "$folder/reg.pwk"; then
     echo "ok $left"
+  elif [ -n "$notes" ]; then
+    echo "cut $left"
   else
     mkdir -p build/kill-save-damaged
     cp "$folder/reg.pwk" "build/kill-save-damaged/f$p-$RANDOM.pwk"
@@ -122,14 +142,18 @@ while ((done_kills < kills)); do
   for ((p = 0; p < parallel && done_kills < kills; p++)); do
     read -r verdict left <"$work/result$p"
     done_kills=$((done_kills + 1))
-    if [ "$verdict" = ok ]; then survived=$((survived + 1)); else failed=$((failed + 1)); fi
+    case $verdict in
+      ok) survived=$((survived + 1)) ;;
+      cut) cut=$((cut + 1)) ;;
+      *) failed=$((failed + 1)) ;;
+    esac
     if ((left > 0)); then midsave=$((midsave + 1)); fi
   done
 done
 
 # A later save in each folder goes through and sweeps every leftover.
 for ((p = 0; p < parallel; p++)); do
-  (rm -f "$work/f$p/reg.pwk" && "$runner" "$work/f$p.scn" >/dev/null && verify "$work/f$p/reg.pwk") >"$work/final$p" 2>&1 &
+  (rm -f "$work/f$p/reg.pwk" "$work/f$p/second-name.pwk" && LD_PRELOAD=$preload "$runner" "$work/f$p.scn" >/dev/null && verify "$work/f$p/reg.pwk") >"$work/final$p" 2>&1 &
 done
 final_failed=0
 for ((p = 0; p < parallel; p++)); do
@@ -137,6 +161,11 @@ for ((p = 0; p < parallel; p++)); do
 done
 leftover=$(find "$work"/f* -name '.penwick-save-*' | wc -l)
 failed=$((failed + final_failed))
-echo "kill-save: $done_kills kills (runs of ${full_ms} ms, $saves saves each), $survived left a complete register," \
-  "$midsave left a temporary file (killed mid-save), $failed damaged; $leftover temporary files after the next save"
+if [ "$in_place" = 1 ]; then
+  echo "kill-save in place, slowed: $done_kills kills (runs of ${full_ms} ms, $saves saves each), $survived left a complete register," \
+    "$cut were noted as a save cut off, mixed files: $failed of $done_kills; $leftover temporary files after the next save"
+else
+  echo "kill-save: $done_kills kills (runs of ${full_ms} ms, $saves saves each), $survived left a complete register," \
+    "$midsave left a temporary file (killed mid-save), $failed damaged; $leftover temporary files after the next save"
+fi
 [ "$failed" = 0 ] && [ "$leftover" = 0 ]

@@ -23,11 +23,12 @@
 #include "recovery/RecoveryOffer.h"
 #include "resources/CommandIds.h"
 #include "resources/PenwickResources.h"
+#include "storage/Backups.h"
 #include "storage/RecoveryCopy.h"
 
 namespace penwick {
 MainWindow::MainWindow()
-    : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder()) {
+    : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder(), this) {
   SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
   SetSize(635, 260);
   SetMenu(fw::resources::FindMenu(kMainMenu));
@@ -59,6 +60,8 @@ void MainWindow::Setup() {
 }
 
 void MainWindow::startUp() {
+  SweepBackupTemporaries();
+  SweepRecoveryTemporaries(RecoveryFolder());
   recovery_.CommandStarts();
   if (!startFile_.empty()) OpenFile(*this, startFile_);
   OfferRecovery(*this, RecoveryFolder());

@@ -163,8 +163,9 @@ void ReadFlag(Lines& lines, bool& flag) {
 
 // The line's first Capacity characters, a tab read as a blank: a line that is
 // UTF-8 is taken as UTF-8, any other as Windows-1252 (one character per byte).
+// Returns the line as it stood in the file.
 template <std::size_t Capacity>
-void ReadText(Lines& lines, FixedText<Capacity>& text) {
+std::string_view ReadText(Lines& lines, FixedText<Capacity>& text) {
   const std::string_view line = lines.Next();
   const bool ascii = std::all_of(line.begin(), line.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -175,10 +176,31 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
                     ' ');
   if (utf8) {
     text = std::string_view(kept, size);
-    return;
+    return line;
   }
   char decoded[Capacity * 3];
   text = std::string_view(decoded, DecodeWindows1252(std::string_view(kept, size), decoded));
+  return line;
+}
+
+// An amount line as read (a tab already a blank): blank, or digits (none or
+// more), one point and at most two digits, between blanks; a balance may
+// have a leading '-'. Anything else would be read one way by the balances
+// and another by an export, so it is damage.
+bool SoundAmount(std::string_view text, bool signAllowed) {
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && IsBlank(text[start])) ++start;
+  while (end > start && IsBlank(text[end - 1])) --end;
+  text = text.substr(start, end - start);
+  if (text.empty()) return true;
+  if (signAllowed && text.front() == '-') text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || text.size() - point - 1 > 2) return false;
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return IsAsciiDigit(c); });
+  };
+  return digits(text.substr(0, point)) && digits(text.substr(point + 1));
 }
 
 }  // namespace
@@ -186,14 +208,34 @@ void ReadText(Lines& lines, FixedText<Capacity>& text) {
 Result<> ParseRegisterFile(std::string_view content, Register& reg) {
   if (Result<> damage = FindDamage(content); !damage) return damage;
   Lines lines(content);
-  const Result<int> count = ReadCount(lines);
-  if (!count) return Failure{count.Error()};
-  reg.SetRowCount(count.Value());
+  const Result<int> counted = ReadCount(lines);
+  if (!counted) return Failure{counted.Error()};
+  const int count = counted.Value();
+  // Read into a copy: a refused file leaves the register as it was.
+  Register read = reg;
+  read.SetRowCount(count);
+  // The block's texts in order: number, date, description, then the deposit,
+  // check and balance amounts, and the memo.
+  constexpr int kFirstAmountText = 3;
+  constexpr int kBalanceText = 5;
+  int damagedLine = 0;
   for (int i = 1; i <= kRowSlots; ++i) {
+    int textIndex = 0;
     EachFieldOfBlock(
-        reg.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },
-        [&](auto& text) { ReadText(lines, text); });
+        read.Row(i), [&](bool& flag) { ReadFlag(lines, flag); },
+        [&](auto& text) {
+          const std::string_view line = ReadText(lines, text);
+          const bool amount = textIndex >= kFirstAmountText && textIndex <= kBalanceText;
+          const bool sign = textIndex == kBalanceText;
+          // The line whole, and what its field keeps of it (a longer line is cut).
+          if (amount && i <= count && damagedLine == 0 &&
+              (!SoundAmount(line, sign) || !SoundAmount(text.View(), sign)))
+            damagedLine = lines.Number();
+          ++textIndex;
+        });
   }
+  if (damagedLine != 0) return Failure{Damaged(damagedLine, "its amount cannot be read")};
+  reg = read;
   // The rows in use are 1..RowCount whatever the flag lines said: a row left
   // in use past the count would be overwritten by the next addition.
   for (int i = 1; i <= kRowSlots; ++i) reg.Row(i).InUse = i <= reg.RowCount();

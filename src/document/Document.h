@@ -79,6 +79,9 @@ class Document {
   // they are told once for the window, not at every save.
   bool BackupFailureTold() const { return backupFailureTold_; }
   void SetBackupFailureTold() { backupFailureTold_ = true; }
+  // The same for a register that could not be locked against other windows.
+  bool LockFailureTold() const { return lockFailureTold_; }
+  void SetLockFailureTold() { lockFailureTold_ = true; }
 
   // The register and the changed flag, as the undo history keeps them.
   DocumentState State() const { return {register_, changed_}; }
@@ -95,6 +98,7 @@ class Document {
   History history_;
   FindState find_;
   bool backupFailureTold_ = false;
+  bool lockFailureTold_ = false;
 };
 
 }  // namespace penwick

@@ -80,8 +80,8 @@ std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::stri
   while (!reading.Finished(std::chrono::milliseconds(20))) {
     fw::DispatchPendingMessages();
     if (reading.Elapsed() < kProgressAfter) continue;
-    const int ended = fw::Application::ExecDialog(
-        std::make_unique<ReadingDialog>(&host.Owner(), reading));
+    const int ended =
+        fw::Application::ExecDialog(std::make_unique<ReadingDialog>(&host.Owner(), reading));
     if (ended == fw::IdCancel) return std::nullopt;
     if (ended == ReadingDialog::kOverBudget) {
       StatementRead over;

@@ -1,16 +1,27 @@
 #include "ImportMemory.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <sstream>
 
 #include "TextRules.h"
-#include "storage/PrivateStateFiles.h"
+#include "storage/PrivateFiles.h"
 
 namespace penwick {
 namespace {
 
 std::string ColumnsFile() {
-  const std::string folder = ConfigFolder();
-  return folder.empty() ? folder : folder + "/csv-columns";
+  const Result<std::string> folder = ConfigSubfolder("");
+  return folder ? folder.Value() + "/csv-columns" : std::string();
+}
+
+// What the file holds; nothing yet when there is none.
+Result<std::string> ReadColumnsFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return std::string();
+  return ReadPrivateFile(path);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -30,7 +41,7 @@ constexpr std::optional<std::size_t> CsvColumns::*kColumnOrder[] = {
 std::optional<CsvColumns> RememberedColumns(const std::vector<std::string>& header) {
   const std::string path = ColumnsFile();
   if (path.empty()) return std::nullopt;
-  const Result<std::string> text = ReadPrivateFile(path);
+  const Result<std::string> text = ReadColumnsFile(path);
   if (!text) return std::nullopt;
   const std::string key = CsvHeaderSignature(header) + "\t";
   for (const std::string& line : Lines(text.Value())) {
@@ -51,7 +62,7 @@ std::optional<CsvColumns> RememberedColumns(const std::vector<std::string>& head
 Result<> RememberColumns(const std::vector<std::string>& header, const CsvColumns& columns) {
   const std::string path = ColumnsFile();
   if (path.empty()) return Failure{"There is no home folder for the settings"};
-  const Result<std::string> old = ReadPrivateFile(path);
+  const Result<std::string> old = ReadColumnsFile(path);
   if (!old) return Failure{old.Error()};
   const std::string key = CsvHeaderSignature(header) + "\t";
   std::string text;

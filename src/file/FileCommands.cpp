@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "FileGuards.h"
 #include "SaveBackup.h"
 #include "core/AmountRules.h"
 #include "document/Document.h"
@@ -13,10 +12,14 @@
 #include "framework/Styles.h"
 #include "framework/Window.h"
 #include "host/CommandHost.h"
+#include "host/FileGuards.h"
 #include "host/RegisterReading.h"
 #include "host/UndoableStep.h"
+#include "storage/Backups.h"
+#include "storage/FileStamp.h"
 #include "storage/PayeeFile.h"
 #include "storage/RegisterFileIo.h"
+#include "storage/SaveNotes.h"
 
 namespace penwick {
 namespace {
@@ -38,7 +41,7 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
     TellFileError(host, "The register could not be saved to", path, saved.Written.Error());
     return SaveOutcome::Failed;
   }
-  doc.NameFile(path, LockForSave(doc, path), std::move(saved.Written.Value()));
+  doc.NameFile(path, LockForSave(host, path), std::move(saved.Written.Value()));
   doc.SetChanged(false);
   host.UpdateCaption();
   AfterSave(host, saved.Backup);
@@ -90,13 +93,30 @@ void Open(CommandHost& host) {
 bool OpenFile(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
   FileStamp stamp;
-  std::optional<Register> loaded = ReadRegisterFor(host, path, &stamp);
+  // A save written in place that was cut off may have left a mix of the new
+  // rows and the old tail: its backup holds the last whole register.
+  bool fromBackup = false;
+  std::optional<Register> loaded;
+  const std::vector<std::string> backups =
+      SaveWasCutOff(path) ? BackupsOf(path) : std::vector<std::string>{};
+  if (!backups.empty() &&
+      fw::MessageBox(&host.Owner(),
+                     "The last save of this register was cut off.\r\n"
+                     "Restore the register from its backup?",
+                     kProductName, fw::MbYesNo | fw::MbIconQuestion) == fw::IdYes) {
+    loaded = ReadRegisterFor(host, backups.front());
+    stamp = StampOfFile(path);
+    fromBackup = true;
+  } else {
+    loaded = ReadRegisterFor(host, path, &stamp);
+  }
   if (!loaded) return false;
   FileLock lock;
   if (!LockForOpen(host, path, lock)) return false;
   doc.Reg() = *loaded;
   doc.NameFile(path, std::move(lock), std::move(stamp));
-  doc.UndoHistory().Clear();  // another register
+  if (fromBackup) doc.SetChanged(true);  // the file still holds the cut-off save
+  doc.UndoHistory().Clear();             // another register
   // The opening row at the top, not where the last register stood.
   host.SetScrollPosition(1);
   host.SetCurrentRow(1);

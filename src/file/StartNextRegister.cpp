@@ -29,7 +29,10 @@ constexpr const char* kSavePattern = "*.pwk";
 bool askNewFile(CommandHost& host, std::string& path) {
   const Document& doc = host.Doc();
   for (;;) {
-    path = kSavePattern;
+    // In the open register's folder, as Open and Save As start, not wherever
+    // a dialog was last used (an Import's statement folder).
+    path = doc.NoFileName() ? std::string(kSavePattern)
+                            : FolderOf(doc.FileName()) + "/" + kSavePattern;
     if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return false;
     if (doc.NoFileName() || !SameFile(path, doc.FileName())) return true;
     fw::MessageBox(&host.Owner(), "The next register needs a file of its own", kCaption, fw::MbOk);

@@ -78,7 +78,8 @@ constexpr HelpTopic kTopics[] = {
      "register that opens with the cleared\r\n"
      "balance and holds the checks not yet\r\n"
      "cleared, and opens it. The old file is kept\r\n"
-     "as it was."},
+     "as it was. Its file dialog starts in the\r\n"
+     "register's folder."},
     {"Edit|Undo and Find",
      "Undo (Ctrl+Z) takes back the last step:\r\n"
      "an opening balance, a check or deposit\r\n"
@@ -110,20 +111,23 @@ constexpr HelpTopic kTopics[] = {
     {"File|Backups",
      "Each save keeps what it replaces as a\r\n"
      "backup in ~/.local/state/penwick: the last\r\n"
-     "20 saves, and the last of each of the last\r\n"
-     "30 days. Restore Backup reads one back\r\n"
-     "into the window; Undo takes it back, and\r\n"
-     "nothing is written until you save.\r\n"
-     "\r\n"
-     "Unsaved changes are kept as a recovery\r\n"
-     "copy. If Penwick ends before they are\r\n"
-     "saved, the next start offers them."},
+     "20 saves, and each of the last 30 days as\r\n"
+     "it stood at its end.\r\n"
+     "Restore Backup lists them by date and\r\n"
+     "rows and reads one into the window\r\n"
+     "(Undo takes it back).\r\n"
+     "Unsaved changes are kept for recovery\r\n"
+     "at the next start; a save cut off part-way\r\n"
+     "is told at the next open, which offers the\r\n"
+     "backup."},
     {"File|Shared Files",
      "A register open in a window is locked.\r\n"
      "Penwick asks before it opens a register\r\n"
      "open in another window, and before it\r\n"
      "saves over one changed outside its\r\n"
-     "window.  A damaged file is not read."},
+     "window. A damaged file is not read.\r\n"
+     "A register that cannot be locked is told\r\n"
+     "once, and still checked before each save."},
     {"Keyboard",
      "Ctrl+N New, Ctrl+O Open, Ctrl+S Save,\r\n"
      "Ctrl+Shift+S Save As, Ctrl+P Print\r\n"

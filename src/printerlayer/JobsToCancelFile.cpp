@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,15 +91,33 @@ std::string readAll(int fd) {
   std::string content;
   char buffer[4096];
   ::lseek(fd, 0, SEEK_SET);
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+  // Bounded: no list of jobs grows to a megabyte.
+  constexpr std::size_t kMaxBytes = 1u << 20;
+  for (ssize_t n; content.size() < kMaxBytes && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
     content.append(buffer, static_cast<std::size_t>(n));
   return content;
+}
+
+// The file, opened as every file of the state folder is; -1 when it cannot
+// be, or is no regular file.
+int openPrivate(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      ((info.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // Opens the file, locks it, changes its jobs and writes them back; false
 // when it cannot be opened or written.
 bool rewrite(const std::string& path, const std::function<void(std::vector<JobRecord>&)>& change) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // Never through a link, never waiting on a FIFO, only a regular file, 0600
+  // whatever the umask (the state folder's rules, src/storage/PrivateFiles.h).
+  const int fd = openPrivate(path, O_RDWR | O_CREAT);
   if (fd < 0) return false;
   bool written = false;
   if (::flock(fd, LOCK_EX) == 0) {
@@ -152,7 +171,7 @@ void JobsToCancelFile::Remove(const JobRecord& job) const {
 
 std::vector<JobRecord> JobsToCancelFile::Read() const {
   if (path_.empty()) return {};
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openPrivate(path_, O_RDONLY);
   if (fd < 0) return {};
   std::vector<JobRecord> jobs;
   if (::flock(fd, LOCK_SH) == 0) jobs = parseAll(readAll(fd));

@@ -1,15 +1,18 @@
 #include "RecoveryOffer.h"
 
-#include <optional>
+#include <utility>
 
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramInfo.h"
 #include "framework/Styles.h"
 #include "host/CommandHost.h"
+#include "host/FileGuards.h"
 #include "host/LogCategories.h"
 #include "host/RegisterReading.h"
+#include "storage/FileStamp.h"
 #include "storage/RecoveryCopy.h"
+#include "storage/RegisterFileIo.h"
 
 namespace penwick {
 namespace {
@@ -23,9 +26,11 @@ std::string registerName(const LeftCopy& copy) {
 
 void OfferRecovery(CommandHost& host, const std::string& folder) {
   const std::string program = fw::Program().DisplayName;
-  const std::vector<LeftCopy> copies = LeftCopies(folder);
+  std::vector<LeftCopy> copies = LeftCopies(folder);
   qCDebug(RecoveryLog) << "copies left by ended runs in" << folder.c_str() << ":" << copies.size();
-  for (const LeftCopy& copy : copies) {
+  for (LeftCopy& copy : copies) {
+    // Another Penwick started with this one may be offering it already.
+    if (!TakeLeftCopy(copy)) continue;
     const int answer = fw::MessageBox(
         &host.Owner(),
         program + " ended before " + registerName(copy) + " was saved.\r\nRecover the changes?",
@@ -36,18 +41,33 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
       RemoveLeftCopy(copy);
       continue;
     }
-    std::optional<Register> recovered = ReadRegisterFor(host, copy.Path);
-    if (!recovered) {
+    // Read as Open reads (into a copy of the window's register); told
+    // without the copy's own path, which is no business of the user's.
+    Register recovered = host.Doc().Reg();
+    if (const Result<FileStamp> read = LoadRegisterFile(copy.Path, recovered); !read) {
       qCDebug(RecoveryLog) << "the copy cannot be read; it stays for another try";
-      continue;  // told
+      fw::MessageBox(&host.Owner(), "The changes could not be recovered\r\n\r\n" + read.Error(),
+                     program, fw::MbOk | fw::MbIconExclamation);
+      copy.Hold.reset();  // the copy stays for another try
+      continue;
     }
-    qCDebug(RecoveryLog) << "recovered" << recovered->RowCount() << "rows";
+    qCDebug(RecoveryLog) << "recovered" << recovered.RowCount() << "rows";
     Document& doc = host.Doc();
-    doc.Reg() = *recovered;
-    if (copy.RegisterPath.empty())
+    if (copy.RegisterPath.empty()) {
       doc.UnnameFile(kNoFilePattern);
-    else
-      doc.NameFile(copy.RegisterPath);
+    } else {
+      // Guarded as an opened register: its lock (shared with the window's
+      // own when it has the same one open), and the file as it is now, so
+      // the first save asks when it changed since.
+      FileLock lock;
+      if (!LockForOpen(host, copy.RegisterPath, lock)) {
+        copy.Hold.reset();
+        continue;
+      }
+      doc.NameFile(copy.RegisterPath, std::move(lock), StampOfFile(copy.RegisterPath));
+    }
+    recovered.SetRegisterOpen(recovered.RowCount() > 0);
+    doc.Reg() = recovered;
     doc.SetChanged(true);
     doc.UndoHistory().Clear();
     host.SetScrollPosition(1);

@@ -139,6 +139,14 @@ constexpr ControlTemplate kImportReading[] = {
     {ControlKind::PushButton, 2, "Cancel", 44, 24, 52, 14, BsDefPushButton | WsTabStop},
 };
 
+// Newest first, as listed: not sorted by text.
+constexpr ControlTemplate kRestoreBackup[] = {
+    {ControlKind::ListBox, 160, nullptr, 6, 6, 188, 90,
+     LbsNotify | WsBorder | WsVScroll | WsTabStop},
+    {ControlKind::PushButton, 1, "Restore", 40, 102, 50, 14, BsDefPushButton | WsTabStop},
+    {ControlKind::PushButton, 2, "Cancel", 110, 102, 50, 14, BsPushButton | WsTabStop},
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{"ABOUT", WsPopup | WsDlgFrame, 10, 35, 267, 151, nullptr, nullptr, 0, kAbout},
     DialogTemplate{"ADDCHECK", WsPopup | WsDlgFrame | WsSysMenu, 10, 42, 276, 125, nullptr, "Helv",
@@ -162,6 +170,8 @@ constexpr std::array kTemplates = {
                    kImportReading},
     DialogTemplate{"CSVCOLUMNS", kCaptionedModal, 20, 20, 300, 202, "Import", nullptr, 0,
                    kCsvColumns},
+    DialogTemplate{"RESTORE_BACKUP", kCaptionedModal, 20, 30, 200, 122, "Restore Backup", nullptr,
+                   0, kRestoreBackup},
 };
 
 }  // namespace

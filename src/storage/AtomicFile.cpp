@@ -17,6 +17,8 @@
 #include "InPlaceFile.h"
 #include "NameHash.h"
 #include "PosixFile.h"
+#include "PrivateFiles.h"
+#include "SaveNotes.h"
 #include "core/Log.h"
 
 namespace penwick {
@@ -50,34 +52,6 @@ std::string TemporaryPrefix(const std::string& name) {
   return ".penwick-save-" + NameHashText(name) + "-";
 }
 constexpr std::string_view kTemporaryTail = "XXXXXX";
-
-// Takes away what earlier saves of the same register left behind when they
-// were killed before their rename: our own plain files of our own naming that
-// no live save holds locked (it holds its file from making it to renaming it).
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + kTemporaryTail.size() || !name.starts_with(prefix)) continue;
-    struct stat info {};
-    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    Descriptor file(
-        ::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
-    if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
-    // Still the file looked at, under the lock: not one renamed away meanwhile.
-    struct stat locked {};
-    struct stat named {};
-    if (::fstat(file.Get(), &locked) != 0 ||
-        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        locked.st_dev != named.st_dev || locked.st_ino != named.st_ino)
-      continue;
-    ::unlinkat(dirFd, entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
 
 // Whether the user may replace the file by its permissions, as editors
 // decide: root too is held to a file's missing write bit for its owner.
@@ -172,16 +146,15 @@ bool CopyAttributes(const std::string& from, int fd) {
   return true;
 }
 
-// A temporary file beside the target, made and locked; its descriptor, or -1
-// with errno set. A sweep by another save may take a file between its making
-// and its locking; then it is gone, and another is made.
+// A temporary file beside the target, made and locked before any other
+// process sees it; its descriptor, or -1 with errno set. Only where it had
+// to be made with its name (no unnamed files there) can a sweep take it
+// before its lock: then it is gone, and another is made.
 int MakeLockedTemporary(const Target& target, FileOps& ops, std::string& temporary) {
   for (int attempt = 0;; ++attempt) {
     temporary = target.Folder + "/" + target.Prefix + std::string(kTemporaryTail);
     const int fd = ops.CreateTemporary(temporary.data());
     if (fd < 0) return -1;
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
     ::close(fd);
@@ -263,8 +236,14 @@ Result<FileStamp> CommitTemporary(const Target& target, Written& written, FileOp
     Discard(written);
     return Failure{SystemError("Cannot replace the file", code)};
   }
+  // The rename changes the file's change time on some file systems.
+  RestampTimes(written.Lock.Get(), written.Stamp);
   written.Lock.Reset(-1);
-  RemoveStaleTemporaries(target.Folder, target.Prefix);
+  // Whole now, whatever an earlier save written in place left.
+  EndSaveNote(target.Path);
+  // What earlier saves of the same register left when they were killed before
+  // their rename: a live save holds its file locked from before it has a name.
+  SweepLeftTemporaries(target.Folder, target.Prefix);
   // The new file is in place and flushed whatever this gives, so a failure
   // here does not make the save a failure.
   const int folder = ::open(target.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "FileLinks.h"
 #include "FileOps.h"
 #include "NameHash.h"
 #include "PosixFile.h"
+#include "PrivateFiles.h"
 
 namespace penwick {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 // holds the hash, the time and the extension.
 constexpr std::size_t kNameBytes = 160;
 constexpr std::string_view kExtension = ".pwk";
+constexpr std::string_view kTemporaryPrefix = ".backup-";
 
 // Cut at `bytes` without splitting a UTF-8 character.
 std::string bounded(std::string name, std::size_t bytes) {
@@ -41,60 +44,79 @@ std::tm localTime(WallClock::time_point when) {
   return local;
 }
 
-// "20261224-223015.123456789": the local time, which sorts as the time does
-// (but for the hour a change from summer time repeats).
-std::string timeText(WallClock::time_point when) {
+// "20261224": the local day of `when`.
+std::string dayText(WallClock::time_point when) {
   const std::tm local = localTime(when);
-  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               when.time_since_epoch() % std::chrono::seconds(1))
-                               .count();
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d.%09lld", local.tm_year + 1900,
-                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                static_cast<long long>(nanoseconds));
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday);
   return text;
 }
 
-// The day of a backup's name, "20261224"; empty when the name has no time.
-std::string dayOf(const std::string& name, std::size_t prefixSize) {
-  if (name.size() < prefixSize + 8) return {};
-  return name.substr(prefixSize, 8);
+// The local day `daysAgo` calendar days before `now`'s, whatever the length
+// of the days between (a change of summer time).
+std::string dayBefore(WallClock::time_point now, int daysAgo) {
+  std::tm local = localTime(now);
+  local.tm_mday -= daysAgo;
+  local.tm_hour = 12;
+  local.tm_min = local.tm_sec = 0;
+  local.tm_isdst = -1;
+  return dayText(WallClock::from_time_t(std::mktime(&local)));
+}
+
+// A backup's sequence number in its name: "s" and 12 digits, counting up
+// from the newest backup there is, so that a clock set back never makes a new
+// backup look older. (Names of older versions hold the local time, a digit
+// first: they sort below every numbered one.)
+constexpr std::string_view kSequenceMark = "s";
+constexpr int kSequenceDigits = 12;
+
+std::string sequenceText(unsigned long long sequence) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%0*llu", kSequenceDigits, sequence);
+  return std::string(kSequenceMark) + text;
+}
+
+// The sequence number of a backup named `name` (without its folder) after
+// `prefix`; 0 for a name of an older version.
+unsigned long long sequenceOf(std::string_view name, std::size_t prefixSize) {
+  name.remove_prefix(std::min(prefixSize, name.size()));
+  if (!name.starts_with(kSequenceMark)) return 0;
+  name.remove_prefix(kSequenceMark.size());
+  unsigned long long sequence = 0;
+  for (std::size_t i = 0; i < name.size() && i < kSequenceDigits; ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    sequence = sequence * 10 + static_cast<unsigned>(name[i] - '0');
+  }
+  return sequence;
 }
 
 Failure failed(std::string_view what, int error) {
   return Failure{SystemError(what, error)};
 }
 
-// Writes `content` to a new temporary file in `folder` and flushes it; its
-// name, or empty with errno set.
-std::string writeTemporary(const std::string& folder, std::string_view content) {
-  std::string name = folder + "/.backup-XXXXXX";
-  Descriptor fd(::mkstemp(name.data()));
-  if (fd.Get() < 0) return {};
+// Writes `content` to a new temporary file in `folder`, locked until it is
+// given its name (a start's sweep takes one whose writer was killed), dated
+// `written`, and flushes it; its name, or a failure.
+Result<std::string> writeTemporary(const std::string& folder, std::string_view content,
+                                   const timespec& written, Descriptor& hold) {
+  std::string name;
+  Result<int> made = MakeLockedTemporary(folder, kTemporaryPrefix, name);
+  if (!made) return Failure{SystemError("Cannot write the backup", errno)};
+  hold.Reset(made.Value());
   FileOps plain;
-  if (const int error = WriteAll(fd.Get(), content, plain); error != 0) {
+  int error = WriteAll(hold.Get(), content, plain);
+  // Dated by when its content was written, not by the save that replaced it.
+  const timespec times[2] = {written, written};
+  if (error == 0 && (::futimens(hold.Get(), times) != 0 || ::fsync(hold.Get()) != 0)) error = errno;
+  if (error != 0) {
     ::unlink(name.c_str());
-    errno = error;
-    return {};
-  }
-  if (::fsync(fd.Get()) != 0 || fd.Close() != 0) {
-    const int error = errno;
-    ::unlink(name.c_str());
-    errno = error;
-    return {};
+    return Failure{SystemError("Cannot write the backup", error)};
   }
   return name;
 }
 
 }  // namespace
-
-std::string StateFolder() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/penwick";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state/penwick";
-  return {};
-}
 
 std::string BackupFolder() {
   const std::string state = StateFolder();
@@ -106,18 +128,32 @@ std::string BackupPrefix(const std::string& registerPath) {
 }
 
 Result<std::string> KeepBackup(const std::string& registerPath, std::string_view content,
-                               WallClock::time_point now) {
-  const std::string folder = BackupFolder();
-  if (folder.empty()) return Failure{"There is no home folder for the backups"};
-  if (const int error = MakePrivateFolders(folder))
-    return failed("Cannot make the backup folder", error);
-  const std::string temporary = writeTemporary(folder, content);
-  if (temporary.empty()) return failed("Cannot write the backup", errno);
-  // A link, not a rename, so that a backup of the same nanosecond is never
-  // replaced: the next nanosecond is taken instead.
-  const std::string prefix = folder + "/" + BackupPrefix(registerPath);
-  for (WallClock::time_point when = now;; when += std::chrono::nanoseconds(1)) {
-    const std::string path = prefix + timeText(when) + std::string(kExtension);
+                               WallClock::time_point written) {
+  const Result<std::string> used = StateSubfolder("backups");
+  if (!used) return Failure{used.Error()};
+  const std::string& folder = used.Value();
+  const auto since = written.time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+  timespec writtenAt{};
+  writtenAt.tv_sec = static_cast<std::time_t>(seconds.count());
+  writtenAt.tv_nsec = static_cast<long>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+  Descriptor hold(-1);
+  const Result<std::string> made = writeTemporary(folder, content, writtenAt, hold);
+  if (!made) return Failure{made.Error()};
+  const std::string& temporary = made.Value();
+  // A link, not a rename, so that a backup of the same number (another
+  // window's, meanwhile) is never replaced: the next number is taken instead.
+  const std::string prefix = BackupPrefix(registerPath);
+  const std::vector<std::string> existing = BackupsOf(registerPath);
+  unsigned long long sequence =
+      existing.empty() ? 0 : sequenceOf(NameOf(existing.front()), prefix.size());
+  for (;;) {
+    std::string path = folder;
+    path += '/';
+    path += prefix;
+    path += sequenceText(++sequence);
+    path += kExtension;
     if (::link(temporary.c_str(), path.c_str()) == 0) {
       ::unlink(temporary.c_str());
       if (Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)); dir.Get() >= 0)
@@ -133,7 +169,10 @@ Result<std::string> KeepBackup(const std::string& registerPath, std::string_view
 }
 
 std::vector<std::string> BackupsOf(const std::string& registerPath) {
-  const std::string folder = BackupFolder();
+  // Only from a folder of the user's own, which no one else could fill.
+  const Result<std::string> used = StateSubfolder("backups");
+  if (!used) return {};
+  const std::string& folder = used.Value();
   const std::string prefix = BackupPrefix(registerPath);
   std::vector<std::string> names;
   DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -150,19 +189,37 @@ std::vector<std::string> BackupsOf(const std::string& registerPath) {
   return names;
 }
 
+WallClock::time_point BackupWritten(const std::string& backupPath) {
+  struct stat info {};
+  if (::stat(backupPath.c_str(), &info) != 0) return {};
+  return WallTimeOf(info.st_mtim);
+}
+
 void PruneBackups(const std::string& registerPath, WallClock::time_point now) {
   const std::vector<std::string> backups = BackupsOf(registerPath);
-  const std::size_t prefixSize = BackupFolder().size() + 1 + BackupPrefix(registerPath).size();
   std::set<std::string> recentDays;
-  for (int day = 0; day < kKeptDays; ++day)
-    recentDays.insert(timeText(now - std::chrono::hours(24) * day).substr(0, 8));
-  std::set<std::string> daysKept;
+  for (int day = 0; day < kKeptDays; ++day) recentDays.insert(dayBefore(now, day));
+  // The newest of each recent day by when its content was written; among
+  // backups of one time, the later in the sequence.
+  std::map<std::string, std::pair<WallClock::time_point, std::size_t>> newestOfDay;
   for (std::size_t i = 0; i < backups.size(); ++i) {
-    const std::string day = dayOf(backups[i], prefixSize);
-    const bool newestOfItsDay = recentDays.count(day) && daysKept.insert(day).second;
-    if (i < kKeptSaves || newestOfItsDay) continue;
-    ::unlink(backups[i].c_str());
+    const WallClock::time_point written = BackupWritten(backups[i]);
+    const std::string day = dayText(written);
+    if (!recentDays.count(day)) continue;
+    const auto [at, added] = newestOfDay.try_emplace(day, written, i);
+    if (!added && written > at->second.first) at->second = {written, i};
   }
+  std::set<std::size_t> keptDays;
+  for (const auto& [day, newest] : newestOfDay) keptDays.insert(newest.second);
+  for (std::size_t i = kKeptSaves; i < backups.size(); ++i) {
+    if (!keptDays.count(i)) ::unlink(backups[i].c_str());
+  }
+}
+
+void SweepBackupTemporaries() {
+  const std::string folder = BackupFolder();
+  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder))
+    SweepLeftTemporaries(folder, kTemporaryPrefix);
 }
 
 }  // namespace penwick

@@ -5,19 +5,19 @@
 
 #include "Backups.h"
 #include "NameHash.h"
-#include "PrivateStateFiles.h"
+#include "PrivateFiles.h"
 
 namespace penwick {
 namespace {
 
 // A file per register's full path: a relative path or one with ".." names the same register.
-std::string BankIdsFile(const std::string& registerPath) {
-  const std::string folder = StateFolder();
-  if (folder.empty()) return {};
+Result<std::string> BankIdsFile(const std::string& registerPath) {
+  const Result<std::string> folder = StateSubfolder("bank-ids");
+  if (!folder) return folder;
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(registerPath, error);
   const std::string key = error ? registerPath : full.lexically_normal().string();
-  return folder + "/bank-ids/" + NameHashText(key, 16);
+  return folder.Value() + "/" + NameHashText(key, 16);
 }
 
 std::string TrimmedText(std::string_view text) {
@@ -42,9 +42,9 @@ std::set<std::string> BankIds::Known() const {
 
 BankIds RememberedBankIds(const std::string& registerPath) {
   BankIds ids;
-  const std::string path = BankIdsFile(registerPath);
-  if (path.empty()) return ids;
-  const Result<std::string> text = ReadPrivateFile(path);
+  const Result<std::string> path = BankIdsFile(registerPath);
+  if (!path) return ids;
+  const Result<std::string> text = ReadPrivateFile(path.Value());
   if (!text) return ids;
   std::istringstream in(text.Value());
   for (std::string line; std::getline(in, line);) {
@@ -58,8 +58,8 @@ BankIds RememberedBankIds(const std::string& registerPath) {
 Result<> RememberBankIds(const std::string& registerPath,
                          const std::vector<std::pair<std::string, std::string>>& ids) {
   if (ids.empty()) return {};
-  const std::string path = BankIdsFile(registerPath);
-  if (path.empty()) return Failure{"There is no home folder for the state"};
+  const Result<std::string> path = BankIdsFile(registerPath);
+  if (!path) return Failure{path.Error()};
   BankIds all = RememberedBankIds(registerPath);
   std::set<std::string> known = all.Known();
   for (const auto& entry : ids)
@@ -71,7 +71,7 @@ Result<> RememberBankIds(const std::string& registerPath,
     text += row;
     text += '\n';
   }
-  return WritePrivateFile(path, text);
+  return WritePrivateFile(path.Value(), text);
 }
 
 Result<> CarryBankIds(const std::string& from, const std::string& to, const Register& carried) {

@@ -13,6 +13,7 @@
 
 #include "FileLinks.h"
 #include "NameHash.h"
+#include "PosixFile.h"
 #include "core/Log.h"
 
 namespace penwick {
@@ -83,8 +84,10 @@ std::string LockFilePath(const std::string& registerPath) {
   return FolderOf(file) + "/" + LockFileName(NameOf(file));
 }
 
-FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, Outcome& outcome) {
+FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, Outcome& outcome,
+                        std::string& reason) {
   outcome = Outcome::NoLockFile;
+  reason.clear();
   const std::string path = LockFilePath(registerPath);
   // Whichever way the function returns, the decision is logged.
   struct Logged {
@@ -94,23 +97,37 @@ FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, O
       Log(LogCategory::File, [this] {
         const char* what = Decided == Outcome::Held        ? "held by this window"
                            : Decided == Outcome::Elsewhere ? "held elsewhere"
+                           : Decided == Outcome::Failed    ? "cannot be taken"
                                                            : "no lock file can be made";
         return "lock " + Path + ": " + what;
       });
     }
   } logged{path, outcome};
+  const auto fail = [&](std::string text) {
+    outcome = Outcome::Failed;
+    reason = std::move(text);
+    return FileLock();
+  };
   // A lock file that someone removes and makes again between the open and the
   // lock would leave this lock on a file no other window finds: a few tries.
   for (int attempt = 0; attempt < 3; ++attempt) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
     const bool writable = fd >= 0;
     // Another user's lock file in a shared folder can still be locked.
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
-    if (fd < 0) return {};
+    if (fd < 0 && errno != ELOOP) fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    if (fd < 0) {
+      const int error = errno;
+      struct stat there {};
+      // Nothing there and none can be made: a read-only or missing folder.
+      if (::lstat(path.c_str(), &there) != 0) return {};
+      if (S_ISLNK(there.st_mode)) return fail("The lock file is a symbolic link");
+      return fail(SystemError("Cannot open the lock file", error));
+    }
     FileLock lock;
     lock.fd_ = fd;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (::fstat(fd, &info) != 0) return fail(SystemError("Cannot examine the lock file", errno));
+    if (!S_ISREG(info.st_mode)) return fail("The lock file is not a regular file");
     lock.device_ = info.st_dev;
     lock.inode_ = info.st_ino;
     if (held.Held() && held.device_ == lock.device_ && held.inode_ == lock.inode_) {
@@ -120,8 +137,11 @@ FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, O
       return lock;
     }
     if (!LockedNow(fd)) {
-      if (errno == EWOULDBLOCK) outcome = Outcome::Elsewhere;
-      return {};
+      if (errno == EWOULDBLOCK) {
+        outcome = Outcome::Elsewhere;
+        return {};
+      }
+      return fail(SystemError("Cannot lock the lock file", errno));
     }
     struct stat now {};
     if (::stat(path.c_str(), &now) != 0 || now.st_dev != info.st_dev || now.st_ino != info.st_ino)
@@ -131,7 +151,7 @@ FileLock FileLock::Take(const std::string& registerPath, const FileLock& held, O
     outcome = Outcome::Held;
     return lock;
   }
-  return {};
+  return fail("The lock file keeps being replaced");
 }
 
 }  // namespace penwick

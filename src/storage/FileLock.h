@@ -18,7 +18,8 @@ class FileLock {
   enum class Outcome {
     Held,        // the lock is this object's
     Elsewhere,   // another process or window holds it
-    NoLockFile,  // no lock file can be made or opened there (a read-only folder)
+    NoLockFile,  // no lock file can be made there (a read-only or missing folder)
+    Failed,      // there is one, or could be, but it cannot be locked (see the reason)
   };
 
   FileLock() = default;
@@ -31,8 +32,16 @@ class FileLock {
   // Takes the lock of the register at `registerPath` (of the file at the end
   // of its links). `held` is the lock the caller holds now: when it is the
   // same lock file, the lock is shared with it rather than refused.
+  // On Failed, `reason` says why in the system's words: a link or anything
+  // but a regular file in the lock file's place, a lock file this user may
+  // not open, a file system without flock.
   [[nodiscard]] static FileLock Take(const std::string& registerPath, const FileLock& held,
-                                     Outcome& outcome);
+                                     Outcome& outcome, std::string& reason);
+  [[nodiscard]] static FileLock Take(const std::string& registerPath, const FileLock& held,
+                                     Outcome& outcome) {
+    std::string reason;
+    return Take(registerPath, held, outcome, reason);
+  }
 
   bool Held() const { return fd_ >= 0; }
   void Release();

@@ -22,7 +22,11 @@ class FileOps {
   // As fsync(2) and rename(2).
   virtual int Sync(int fd);
   virtual int Rename(const char* from, const char* to);
-  // As mkstemp(3) on `pattern` (ending in XXXXXX, replaced by the name made).
+  // As mkstemp(3) on `pattern` (a path ending in XXXXXX, replaced by the
+  // name made), with the file locked (flock, exclusive) before any other
+  // process can see it: made unnamed (O_TMPFILE) and linked under its name
+  // once locked, or, where the file system cannot make an unnamed file, made
+  // by mkstemp and locked at once.
   virtual int CreateTemporary(char* pattern);
   // As close(2); the descriptor is gone whatever it returns.
   virtual int Close(int fd);

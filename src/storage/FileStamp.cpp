@@ -34,9 +34,27 @@ FileStamp StampOf(int fd, std::string content) {
   stamp.Inode = info.st_ino;
   stamp.Size = info.st_size;
   stamp.Modified = info.st_mtim;
+  stamp.Changed = info.st_ctim;
   ::clock_gettime(CLOCK_REALTIME, &stamp.Taken);
   stamp.Content = std::move(content);
   return stamp;
+}
+
+FileStamp StampOfFile(const std::string& path) {
+  constexpr std::size_t kLimit = 1u << 20;
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  std::string content;
+  if (ReadUpTo(file.Get(), kLimit + 1, content) != 0 || content.size() > kLimit) return {};
+  return StampOf(file.Get(), std::move(content));
+}
+
+void RestampTimes(int fd, FileStamp& stamp) {
+  struct stat info {};
+  if (!stamp.Known || ::fstat(fd, &info) != 0 || info.st_ino != stamp.Inode) return;
+  stamp.Modified = info.st_mtim;
+  stamp.Changed = info.st_ctim;
 }
 
 bool NamesStampedFile(const std::string& path, const FileStamp& stamp) {
@@ -57,7 +75,8 @@ bool Changed(const std::string& path, const FileStamp& stamp, const char*& why) 
   why = "its size differs";
   if (static_cast<std::size_t>(info.st_size) != stamp.Content.size()) return true;
   const bool sameFile = info.st_dev == stamp.Device && info.st_ino == stamp.Inode &&
-                        info.st_size == stamp.Size && SameTime(info.st_mtim, stamp.Modified);
+                        info.st_size == stamp.Size && SameTime(info.st_mtim, stamp.Modified) &&
+                        SameTime(info.st_ctim, stamp.Changed);
   const bool doubt =
       Nanoseconds(stamp.Taken) - Nanoseconds(stamp.Modified) < kTimestampDoubtNanoseconds;
   why = "the same device, inode, size and modification time";

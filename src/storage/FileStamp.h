@@ -1,7 +1,7 @@
 #pragma once
 // What a window knows of the file it last read or wrote: where the file is
-// on disk (device and inode), its size and modification time to the
-// nanosecond, when that was noted, and the bytes it held. A later save asks
+// on disk (device and inode), its size, modification time and inode change
+// time to the nanosecond, when that was noted, and the bytes it held. A later save asks
 // ChangedSince whether another program or window has changed the file since,
 // so that it is not silently replaced. It locks nothing.
 
@@ -18,6 +18,7 @@ struct FileStamp {
   ino_t Inode = 0;
   off_t Size = 0;
   timespec Modified{};
+  timespec Changed{};   // the inode's change time: no program can set it back
   timespec Taken{};     // when the stamp was taken, by the wall clock
   std::string Content;  // what the file held
 };
@@ -25,14 +26,20 @@ struct FileStamp {
 // The stamp of the open file `fd`, which holds `content`; not Known when the
 // file cannot be examined.
 FileStamp StampOf(int fd, std::string content);
+// The stamp of the file at `path` as it is now (a regular file of at most
+// 1 MiB, read without blocking); not Known when there is none to be read.
+FileStamp StampOfFile(const std::string& path);
+// Notes again the times of `fd`, the stamped file, after a step of this
+// process's own that changes them (the rename that puts it in place).
+void RestampTimes(int fd, FileStamp& stamp);
 
 // Whether `path` names the file `stamp` was taken of (the same device and
 // inode), by this name or another.
 bool NamesStampedFile(const std::string& path, const FileStamp& stamp);
 
 // Whether the file at `path` now differs from the one `stamp` recorded. It
-// has not when its device, inode, size and modification time are the same
-// and the time is old enough to tell (a write within the file system's
+// has not when its device, inode, size, modification time and change time are
+// the same and the time is old enough to tell (a write within the file system's
 // timestamp granularity of the stamp would keep it); in doubt, and when only
 // its place or time differ, the content decides, so a file written again with
 // the same bytes has not changed. No file at `path`, or anything but a

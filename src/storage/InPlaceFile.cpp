@@ -8,6 +8,7 @@
 
 #include "BoundedRead.h"
 #include "PosixFile.h"
+#include "SaveNotes.h"
 
 namespace penwick {
 namespace {
@@ -49,6 +50,9 @@ Result<FileStamp> WriteInPlace(const std::string& file, std::string_view content
       errno != EOPNOTSUPP && errno != ENOSYS)
     return Failure{SystemError("Cannot write the file", errno)};
 
+  // From here until the flush the file may be cut off part-way: noted, so
+  // the next open tells it rather than reading a mix.
+  if (Result<> noted = NoteSaveInProgress(file); !noted) return Failure{noted.Error()};
   int error = WriteFromStart(fd.Get(), content, ops);
   std::string_view what = "Cannot write the file";
   if (error == 0 && ops.Sync(fd.Get()) != 0) {
@@ -57,9 +61,13 @@ Result<FileStamp> WriteInPlace(const std::string& file, std::string_view content
   }
   if (error != 0) {
     std::string text = SystemError(what, error);
-    if (!Restore(fd.Get(), old)) text += "; its old content is kept as a backup";
+    if (Restore(fd.Get(), old))
+      EndSaveNote(file);
+    else
+      text += "; its old content is kept as a backup";
     return Failure{text};
   }
+  EndSaveNote(file);
   FileStamp stamp = StampOf(fd.Get(), std::string(content));
   if (ops.Close(fd.Release()) != 0) return Failure{SystemError("Cannot close the file", errno)};
   return stamp;

@@ -2,19 +2,19 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
+#include <cerrno>
 #include <utility>
 
-#include "AtomicFile.h"
-#include "Backups.h"
 #include "BoundedRead.h"
-#include "NameHash.h"
-#include "PosixFile.h"
+#include "FileLinks.h"
+#include "FileOps.h"
+#include "PrivateFiles.h"
 #include "core/Log.h"
 
 namespace penwick {
@@ -23,75 +23,41 @@ namespace {
 constexpr std::string_view kInfoFirstLine = "Penwick recovery copy";
 constexpr std::string_view kCopyExtension = ".pwk";
 constexpr std::string_view kInfoExtension = ".info";
+constexpr std::size_t kMaxInfoBytes = 65536;
+// Every temporary file in the folder starts with a point: an info's (this
+// prefix) and a copy's (the atomic writer's).
+constexpr std::string_view kTemporaryPrefix = ".info-";
 
-// A small file of the system's, whole; empty when it cannot be read.
-std::string readSmallFile(const std::string& path) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  std::string text;
-  if (fd.Get() >= 0) ReadAll(fd.Get(), text);
-  return text;
-}
-
-std::string firstLine(const std::string& text) {
-  return text.substr(0, text.find('\n'));
-}
-
-// The start time of process `pid`, field 22 of its stat file; 0 when it is
-// gone, also when it has ended and only waits for its parent to see it.
-unsigned long long startOf(long pid) {
-  const std::string stat = readSmallFile("/proc/" + std::to_string(pid) + "/stat");
-  // The name in parentheses may hold blanks and parentheses itself.
-  const std::size_t nameEnd = stat.rfind(')');
-  if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) return 0;
-  const char state = stat[nameEnd + 2];
-  if (state == 'Z' || state == 'X') return 0;
-  std::size_t at = nameEnd + 1;
-  for (int field = 2; field < 22; ++field) {
-    at = stat.find(' ', at);
-    if (at == std::string::npos) return 0;
-    ++at;
-  }
-  return std::strtoull(stat.c_str() + at, nullptr, 10);
-}
-
-std::string hostName() {
-  char name[HOST_NAME_MAX + 1] = {};
-  if (::gethostname(name, sizeof name - 1) != 0) return {};
-  return name;
-}
-
-std::string infoText(const ProcessMark& mark, const std::string& registerPath) {
-  std::string text(kInfoFirstLine);
-  text += "\nhost " + mark.Host + "\nboot " + mark.Boot + "\npid " + std::to_string(mark.Pid) +
-          "\nstart " + std::to_string(mark.Start) + "\n";
+std::string InfoText(const std::string& registerPath) {
   // Last, to the end of the file: a path may hold any character but NUL.
-  text += "register " + registerPath;
-  return text;
+  return std::string(kInfoFirstLine) + "\nregister " + registerPath;
 }
 
-// The mark and the register path an info holds; false when it is none.
-bool parseInfo(const std::string& text, ProcessMark& mark, std::string& registerPath) {
-  std::size_t at = 0;
-  auto field = [&](std::string_view key, std::string& value, bool last) {
-    const std::string start = std::string(key) + " ";
-    if (text.compare(at, start.size(), start) != 0) return false;
-    const std::size_t end = last ? text.size() : text.find('\n', at);
-    if (end == std::string::npos) return false;
-    value = text.substr(at + start.size(), end - at - start.size());
-    at = end + 1;
-    return true;
-  };
-  if (text.compare(0, kInfoFirstLine.size() + 1, std::string(kInfoFirstLine) + "\n") != 0)
-    return false;
-  at = kInfoFirstLine.size() + 1;
-  std::string pid, start;
-  if (!field("host", mark.Host, false) || !field("boot", mark.Boot, false) ||
-      !field("pid", pid, false) || !field("start", start, false) ||
-      !field("register", registerPath, true))
-    return false;
-  mark.Pid = std::strtol(pid.c_str(), nullptr, 10);
-  mark.Start = std::strtoull(start.c_str(), nullptr, 10);
-  return mark.Pid > 0;
+// The register path an info holds; false when it is none.
+bool ParseInfo(const std::string& text, std::string& registerPath) {
+  const std::string start = std::string(kInfoFirstLine) + "\nregister ";
+  if (!text.starts_with(start)) return false;
+  registerPath = text.substr(start.size());
+  return true;
+}
+
+bool LockedNow(int fd) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+// Whether `fd` is still the file named `path` (not one renamed or removed).
+bool StillNamed(int fd, const std::string& path) {
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+std::string InfoOf(const std::string& copyPath) {
+  return copyPath.substr(0, copyPath.size() - kCopyExtension.size()) + std::string(kInfoExtension);
 }
 
 }  // namespace
@@ -101,44 +67,56 @@ std::string RecoveryFolder() {
   return state.empty() ? state : state + "/recovery";
 }
 
-ProcessMark ProcessMark::ThisProcess() {
-  ProcessMark mark;
-  mark.Host = hostName();
-  mark.Boot = firstLine(readSmallFile("/proc/sys/kernel/random/boot_id"));
-  mark.Pid = static_cast<long>(::getpid());
-  mark.Start = startOf(mark.Pid);
-  return mark;
+RecoveryCopy::RecoveryCopy(std::string folder) : folder_(std::move(folder)) {}
+
+Result<> RecoveryCopy::WriteInfo(const std::string& text) {
+  // A new info, locked before it has a name, takes the old one's place, so
+  // the lock is never let go while the copy stands.
+  std::string temporary;
+  Result<int> made = MakeLockedTemporary(folder_, kTemporaryPrefix, temporary);
+  if (!made) return Failure{SystemError("Cannot write the recovery copy", errno)};
+  Descriptor info(made.Value());
+  FileOps plain;
+  int error = WriteAll(info.Get(), text, plain);
+  if (error == 0 && ::fsync(info.Get()) != 0) error = errno;
+  if (error == 0 && info_.empty()) {
+    // The copy's name: the temporary file's own letters, never one in use.
+    const std::string base = folder_ + "/copy-" + temporary.substr(temporary.size() - 6);
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, (base + ".info").c_str(),
+                    RENAME_NOREPLACE) != 0)
+      error = errno;
+    else {
+      info_ = base + std::string(kInfoExtension);
+      path_ = base + std::string(kCopyExtension);
+    }
+  } else if (error == 0 && ::rename(temporary.c_str(), info_.c_str()) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return Failure{SystemError("Cannot write the recovery copy", error)};
+  }
+  hold_.Reset(info.Release());
+  return {};
 }
 
-bool ProcessMark::Runs() const {
-  const ProcessMark here = ThisProcess();
-  if (Host != here.Host) return true;
-  if (Boot != here.Boot) return false;
-  return Start != 0 && startOf(Pid) == Start;
-}
-
-RecoveryCopy::RecoveryCopy(std::string folder)
-    : folder_(std::move(folder)), mark_(ProcessMark::ThisProcess()) {
-  const std::string name = folder_ + "/" + NameHashText(mark_.Boot, 8) + "-" +
-                           std::to_string(mark_.Pid) + "-" + std::to_string(mark_.Start);
-  path_ = name + std::string(kCopyExtension);
-  info_ = name + std::string(kInfoExtension);
-}
-
-bool RecoveryCopy::Write(std::string_view content, const std::string& registerPath) {
-  if (folder_.empty() || MakePrivateFolders(folder_) != 0) return false;
-  const std::string info = infoText(mark_, registerPath);
+Result<> RecoveryCopy::Write(std::string_view content, const std::string& registerPath) {
+  if (folder_.empty()) return Failure{"There is no home folder for Penwick's state"};
+  if (Result<> used = UsePrivateFolder(StateFolder(), folder_); !used) return used;
+  const std::string info = InfoText(registerPath);
   if (!exists_ || info != writtenInfo_) {
-    if (!WriteFileAtomically(info_, info)) return false;
+    if (Result<> written = WriteInfo(info); !written) return written;
     writtenInfo_ = info;
   }
   exists_ = true;  // the info stands: Remove must take it away
-  const Result<FileStamp> written = WriteFileAtomically(path_, content);
+  // Whole, for this user only, under its name only once it is flushed.
+  Result<> written = WritePrivateFile(path_, content);
   Log(LogCategory::Recovery, [&] {
     return "copy " + path_ + ", " + std::to_string(content.size()) +
            " bytes: " + (written ? "written" : "failed: " + written.Error());
   });
-  return written.Ok();
+  if (!written) return Failure{SystemError("Cannot write the recovery copy", errno)};
+  return {};
 }
 
 void RecoveryCopy::Remove() {
@@ -146,8 +124,11 @@ void RecoveryCopy::Remove() {
   Log(LogCategory::Recovery, [this] { return "copy " + path_ + ": removed"; });
   ::unlink(path_.c_str());
   ::unlink(info_.c_str());
+  hold_.Reset(-1);
   exists_ = false;
   writtenInfo_.clear();
+  info_.clear();
+  path_.clear();
 }
 
 std::vector<LeftCopy> LeftCopies(const std::string& folder) {
@@ -156,7 +137,8 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
     struct timespec Written;
   };
   std::vector<Found> found;
-  DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+  if (folder.empty() || !UsePrivateFolder(StateFolder(), folder)) return {};
+  DIR* dir = ::opendir(folder.c_str());
   if (!dir) return {};
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
@@ -164,16 +146,22 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
     std::string info = folder;
     info += '/';
     info += name;
-    ProcessMark mark;
     LeftCopy copy;
-    if (!parseInfo(readSmallFile(info), mark, copy.RegisterPath) || mark.Runs()) continue;
-    copy.Path = info.substr(0, info.size() - kInfoExtension.size());
-    copy.Path += kCopyExtension;
+    copy.Path = info.substr(0, info.size() - kInfoExtension.size()) + std::string(kCopyExtension);
+    // Only when no one holds it, and not kept: the offer takes it later.
+    Result<int> opened = OpenPrivateFile(info, O_RDONLY);
+    if (!opened) continue;
+    Descriptor probe(opened.Value());
+    if (!LockedNow(probe.Get())) continue;
+    std::string text;
+    if (ReadUpTo(probe.Get(), kMaxInfoBytes, text) != 0 || !ParseInfo(text, copy.RegisterPath))
+      continue;
     struct stat written {};
-    if (::stat(copy.Path.c_str(), &written) != 0) {
-      ::unlink(info.c_str());
+    if (::lstat(copy.Path.c_str(), &written) != 0) {
+      if (errno == ENOENT && StillNamed(probe.Get(), info)) ::unlink(info.c_str());
       continue;
     }
+    if (!S_ISREG(written.st_mode) || written.st_uid != ::geteuid()) continue;
     found.push_back({std::move(copy), written.st_mtim});
   }
   ::closedir(dir);
@@ -187,11 +175,27 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
   return copies;
 }
 
-void RemoveLeftCopy(const LeftCopy& copy) {
+void SweepRecoveryTemporaries(const std::string& folder) {
+  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder)) SweepLeftTemporaries(folder, ".");
+}
+
+bool TakeLeftCopy(LeftCopy& copy) {
+  const std::string info = InfoOf(copy.Path);
+  Result<int> opened = OpenPrivateFile(info, O_RDONLY);
+  if (!opened) return false;
+  auto hold = std::make_shared<Descriptor>(opened.Value());
+  if (!LockedNow(hold->Get()) || !StillNamed(hold->Get(), info)) return false;
+  struct stat written {};
+  if (::lstat(copy.Path.c_str(), &written) != 0 || !S_ISREG(written.st_mode)) return false;
+  copy.Hold = std::move(hold);
+  return true;
+}
+
+void RemoveLeftCopy(LeftCopy& copy) {
+  if (!copy.Hold) return;
   ::unlink(copy.Path.c_str());
-  const std::string info =
-      copy.Path.substr(0, copy.Path.size() - kCopyExtension.size()) + std::string(kInfoExtension);
-  ::unlink(info.c_str());
+  ::unlink(InfoOf(copy.Path).c_str());
+  copy.Hold.reset();
 }
 
 }  // namespace penwick

@@ -65,7 +65,11 @@ Result<FileStamp> ReadRegisterFrom(int fd, Register& reg, std::size_t bufferSize
 
 Result<FileStamp> SaveRegisterFile(const std::string& path, const Register& reg) {
   return SaveRegisterFile(path, reg, [&path](std::string_view old) -> Result<> {
-    const Result<std::string> backup = KeepBackup(path, old, WallClock::now());
+    // Dated by when the old content was written, as every backup is.
+    struct stat info {};
+    WallClock::time_point written = WallClock::now();
+    if (::stat(path.c_str(), &info) == 0) written = WallTimeOf(info.st_mtim);
+    const Result<std::string> backup = KeepBackup(path, old, written);
     if (!backup) return Failure{backup.Error()};
     return {};
   });

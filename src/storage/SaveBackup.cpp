@@ -38,7 +38,7 @@ Result<std::string> Backup(const std::string& path, std::string_view replacement
 
   const std::vector<std::string> backups = BackupsOf(path);
   if (!backups.empty() && holds(backups.front(), content)) return backups.front();
-  Result<std::string> kept = KeepBackup(path, content, now);
+  Result<std::string> kept = KeepBackup(path, content, WallTimeOf(info.st_mtim));
   if (kept) PruneBackups(path, now);
   return kept;
 }

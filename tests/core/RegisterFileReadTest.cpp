@@ -129,8 +129,10 @@ TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
 
 TEST(ParseRegisterFile, CutsOverLongLinesAtTheFieldsCapacityInCharacters) {
   const std::string e5 = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";  // ééééé
+  // A count of 0: the slots are read but are no rows, so their amount lines
+  // are only texts to cut (an amount of a row in use must be whole).
   const std::string content =
-      "1\r\n1\r\n0\r\n0\r\n"
+      "0\r\n1\r\n0\r\n0\r\n"
       "123456789012\r\n"
       "07/04/1991x\r\n" +
       std::string(45, 'D') + "\r\n" + "123456.789\r\n" + e5 + "\r\n" +
@@ -243,7 +245,7 @@ TEST(ParseRegisterFile, ATabReadsAsABlankAndOddFormsReadAsTheyAre) {
   const std::string content =
       "\t2\trows\r\n" + kOpeningBlock +
       // A flag line that starts with a tab keeps the flag (row 2 starts as a check).
-      "1\r\n\t1\r\nyes\r\n\t101\r\n07/04/91\r\nTab\there\r\n\r\n1.2.34\r\n98.00\t\r\n";
+      "1\r\n\t1\r\nyes\r\n\t101\r\n07/04/91\r\nTab\there\r\n\r\n12.5\r\n98.00\t\r\n";
   Register reg;
   ASSERT_TRUE(ParseRegisterFile(content, reg).Ok());
   EXPECT_EQ(reg.RowCount(), 2);
@@ -252,8 +254,47 @@ TEST(ParseRegisterFile, ATabReadsAsABlankAndOddFormsReadAsTheyAre) {
   EXPECT_FALSE(row.Cleared);
   EXPECT_EQ(row.Number, " 101");
   EXPECT_EQ(row.Description, "Tab here");
-  EXPECT_EQ(row.CheckAmount, "1.2.34");  // a second point is the amount rules' matter
+  EXPECT_EQ(row.CheckAmount, "12.5");  // one decimal is an amount, kept as written
   EXPECT_EQ(row.Balance, "98.00 ");
+}
+
+// Row 2's deposit, check and balance lines are the file's lines 18, 19 and 20.
+TEST(ParseRegisterFile, AnAmountIsReadByOneRuleAndAnyOtherIsDamageNamingItsLine) {
+  struct Case {
+    const char* deposit;
+    const char* check;
+    const char* balance;
+    int damagedLine;  // 0: read
+  };
+  const Case cases[] = {
+      {"", ".50", "99.50", 0},       {"", "05.00", "-001.00 ", 0},    {"", "12.5", "  87.50", 0},
+      {"       ", "7.", "93.00", 0}, {"", "1e308", "99.00", 19},      {"", "-5.00", "105.00", 19},
+      {"abc", "", "99.00", 18},      {"", "1.2.34", "99.00", 19},     {"", "12", "88.00", 19},
+      {"", "1.234", "99.00", 19},    {"", "1.00", "9 9.00", 20},      {"", "1.00", "--1.00", 20},
+      {"", "1.00", "+99.00", 20},    {"", "0000012.50", "99.00", 19},  // longer than its field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.deposit) + "|" + c.check + "|" + c.balance);
+    const std::string content = "2\r\n" + kOpeningBlock +
+                                "1\r\n0\r\n0\r\n101\r\n07/04/91\r\nRent\r\n" + c.deposit + "\r\n" +
+                                c.check + "\r\n" + c.balance + "\r\n\r\n";
+    Register reg = FilledRegister();
+    const Register before = reg;
+    const Result<> read = ParseRegisterFile(content, reg);
+    if (c.damagedLine == 0) {
+      EXPECT_TRUE(read.Ok());
+      continue;
+    }
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.Error(),
+              "Line " + std::to_string(c.damagedLine) + " is damaged: its amount cannot be read.");
+    EXPECT_EQ(reg, before);
+  }
+  // Past the count the slots are no rows, and what they hold is not read as amounts.
+  const std::string unused =
+      "1\r\n" + kOpeningBlock + "0\r\n0\r\n0\r\n\r\n\r\n\r\n\r\nabc\r\nabc\r\n\r\n";
+  Register reg;
+  EXPECT_TRUE(ParseRegisterFile(unused, reg).Ok());
 }
 
 TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {

@@ -7,7 +7,7 @@
 #include "core/Balances.h"
 #include "core/Rows.h"
 #include "storage/BankIds.h"
-#include "storage/PrivateStateFiles.h"
+#include "storage/PrivateFiles.h"
 #include "storage/TempFolder.h"
 
 namespace penwick {

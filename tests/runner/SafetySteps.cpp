@@ -59,23 +59,6 @@ Runner::Result Runner::onCopybackup(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
-// typebackup "REGISTER" K: types the name of its Kth newest backup into the
-// file dialog in front, as a user reads it in the dialog's list.
-Runner::Result Runner::onTypebackup(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
-  if (!window) return Result::Fail;
-  const QString backup = backupArg(step, found);
-  if (backup.isEmpty()) return Result::Fail;
-  auto* field = IsFileDialog(window) ? qobject_cast<QLineEdit*>(NameField(window)) : nullptr;
-  if (!field) {
-    found = "no file dialog: " + Describe(window).toStdString();
-    return Result::Fail;
-  }
-  field->clear();
-  field->insert(QFileInfo(backup).fileName());
-  return Result::Done;
-}
-
 // recovery N: within a second, N recovery copies stand in the state folder.
 Runner::Result Runner::onRecovery(const Step& step, std::string& found) {
   int n = 0;

@@ -165,7 +165,6 @@ class Runner {
   // SafetySteps.cpp: backups, recovery copies, and the end by SIGKILL.
   Result onBackups(const Step& step, std::string& found);
   Result onCopybackup(const Step& step, std::string& found);
-  Result onTypebackup(const Step& step, std::string& found);
   Result onRecovery(const Step& step, std::string& found);
   Result onKill(const Step& step, std::string& found);
   // ProcessSteps.cpp: a shell command, and a second instance of the application.

@@ -92,7 +92,6 @@ std::span<const Runner::Verb> Runner::verbs() {
       // Backups, recovery copies and the end by SIGKILL (SafetySteps.cpp).
       {"backups", 2, &Runner::onBackups, kAfterEnd},
       {"copybackup", 3, &Runner::onCopybackup, kAfterEnd},
-      {"typebackup", 2, &Runner::onTypebackup, false},
       {"recovery", 1, &Runner::onRecovery, kAfterEnd},
       {"kill", 0, &Runner::onKill, false},
       // Other processes (ProcessSteps.cpp).

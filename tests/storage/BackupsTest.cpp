@@ -45,8 +45,12 @@ TEST_F(BackupsTest, AreKeptWholeInTheStateFolderUnderNamesThatNeverCollide) {
   EXPECT_NE(first.Value(), second.Value());
   EXPECT_EQ(ReadWholeFile(first.Value()), "first\r\n");
   EXPECT_EQ(ReadWholeFile(second.Value()), "second\r\n");
-  EXPECT_EQ(first.Value().rfind(BackupFolder() + "/house.pwk~", 0), 0u) << first.Value();
-  EXPECT_TRUE(first.Value().ends_with(".pwk"));
+  // Numbered in the order kept, whatever the times of their contents.
+  const std::string prefix = BackupFolder() + "/" + BackupPrefix("/home/u/house.pwk");
+  EXPECT_EQ(prefix.rfind(BackupFolder() + "/house.pwk~", 0), 0u) << prefix;
+  EXPECT_EQ(first.Value(), prefix + "s000000000001.pwk");
+  EXPECT_EQ(second.Value(), prefix + "s000000000002.pwk");
+  EXPECT_EQ(BackupWritten(first.Value()), when);
 
   struct stat folder {};
   ASSERT_EQ(::stat(BackupFolder().c_str(), &folder), 0);
@@ -86,11 +90,46 @@ TEST_F(BackupsTest, PruningKeepsTheNewestSavesAndTheNewestOfEachRecentDay) {
     EXPECT_EQ(ReadWholeFile(kept[19 + std::size_t(day)]), "noon " + std::to_string(day));
 }
 
+// A clock set back, or the hour repeated at the end of summer time: the
+// backup kept last is the newest, and pruning never takes it.
+TEST_F(BackupsTest, TheLastKeptIsTheNewestWhateverTheClockSays) {
+  const char* zone = std::getenv("TZ");
+  const std::string oldZone = zone ? zone : "";
+  ::setenv("TZ", "America/New_York", 1);
+  ::tzset();
+  // 1:50 EDT on 11/1/26, then 1:10 EST, which comes forty minutes later.
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 10;
+  local.tm_mday = 1;
+  local.tm_hour = 1;
+  local.tm_min = 50;
+  local.tm_isdst = 1;
+  const WallClock::time_point summer = WallClock::from_time_t(std::mktime(&local));
+  const std::string reg = "/home/u/house.pwk";
+  for (int i = 0; i < 21; ++i)
+    ASSERT_TRUE(KeepBackup(reg, "summer", summer - 1min * (21 - i)).Ok());
+  ASSERT_TRUE(KeepBackup(reg, "winter", summer + 20min).Ok());
+  PruneBackups(reg, summer + 21min);
+  ASSERT_TRUE(KeepBackup(reg, "clock set back", summer - 48h).Ok());
+  PruneBackups(reg, summer - 48h);
+  const std::vector<std::string> kept = BackupsOf(reg);
+  ASSERT_GE(kept.size(), 2u);
+  EXPECT_EQ(ReadWholeFile(kept[0]), "clock set back");
+  EXPECT_EQ(ReadWholeFile(kept[1]), "winter");
+  if (zone)
+    ::setenv("TZ", oldZone.c_str(), 1);
+  else
+    ::unsetenv("TZ");
+  ::tzset();
+}
+
 TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
   fixtures::WriteWholeFile(state_.File("penwick"), "a file where the folder should be");
   const Result<std::string> result = KeepBackup("/home/u/house.pwk", "x", noon(0));
   EXPECT_FALSE(result.Ok());
-  EXPECT_EQ(result.Error(), "Cannot make the backup folder: Not a directory");
+  EXPECT_EQ(result.Error(),
+            "The folder " + state_.File("penwick") + " cannot be used: it is not a folder");
   EXPECT_TRUE(BackupsOf("/home/u/house.pwk").empty());
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "TempFolder.h"
@@ -75,19 +76,50 @@ TEST(FileLock, OneHolderAtATimeAndTheLockFileStays) {
   EXPECT_FALSE(FreeForOthers(lockFile));
 }
 
-TEST(FileLock, NoLockWhereNoLockFileCanBeMade) {
+TEST(FileLock, NoLockWhereNoLockFileCanBeMadeAndAFailureWithItsReasonOtherwise) {
   TempFolder folder;
   // A folder or a link in the lock file's place is never followed or written.
   ASSERT_EQ(::mkdir(folder.File(".dir.pwk.lock").c_str(), 0755), 0);
   ASSERT_EQ(::symlink("victim", folder.File(".link.pwk.lock").c_str()), 0);
-  for (const char* name : {"dir.pwk", "link.pwk", "no-such-folder/house.pwk"}) {
-    SCOPED_TRACE(name);
+  ASSERT_EQ(::mkfifo(folder.File(".fifo.pwk.lock").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(folder.File("readonly").c_str(), 0500), 0);
+  struct Case {
+    const char* name;
+    Outcome outcome;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dir.pwk", Outcome::Failed, "The lock file is not a regular file"},
+      {"link.pwk", Outcome::Failed, "The lock file is a symbolic link"},
+      {"fifo.pwk", Outcome::Failed, "The lock file is not a regular file"},
+      {"no-such-folder/house.pwk", Outcome::NoLockFile, ""},
+      // Root writes in any folder: there the read-only folder has its lock file.
+      {"readonly/house.pwk", ::geteuid() == 0 ? Outcome::Held : Outcome::NoLockFile, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Outcome outcome{};
-    const FileLock lock = FileLock::Take(folder.File(name), FileLock(), outcome);
-    EXPECT_EQ(outcome, Outcome::NoLockFile);
-    EXPECT_FALSE(lock.Held());
+    std::string reason = "stale";
+    const FileLock lock = FileLock::Take(folder.File(c.name), FileLock(), outcome, reason);
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(lock.Held(), c.outcome == Outcome::Held);
   }
   EXPECT_EQ(::access(folder.File("victim").c_str(), F_OK), -1);
+  ::chmod(folder.File("readonly").c_str(), 0700);
+}
+
+// Run by ctest with tests/storage/NoFlock.cpp preloaded, which makes flock(2)
+// fail as on a file system without it.
+TEST(FileLockWithoutFlock, TheFailureIsReportedWithTheSystemsReason) {
+  if (!std::getenv("PENWICK_TEST_NO_FLOCK")) GTEST_SKIP() << "run by ctest with NoFlock preloaded";
+  TempFolder folder;
+  Outcome outcome{};
+  std::string reason;
+  const FileLock lock = FileLock::Take(folder.File("house.pwk"), FileLock(), outcome, reason);
+  EXPECT_EQ(outcome, Outcome::Failed);
+  EXPECT_EQ(reason, "Cannot lock the lock file: No locks available");
+  EXPECT_FALSE(lock.Held());
 }
 
 }  // namespace

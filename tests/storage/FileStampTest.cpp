@@ -65,15 +65,27 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
        },
        false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempFolder folder;
-    const std::string path = folder.File("reg.pwk");
-    WriteWholeFile(path, kSaved);
-    const FileStamp stamp = StampOfFile(path, kSaved);
-    ASSERT_TRUE(stamp.Known);
-    c.change(path);
-    EXPECT_EQ(ChangedSince(path, stamp), c.changed);
+  // A file written long before it was read leaves no doubt in its times: the
+  // change time, which no program can put back, tells a rewrite that restores
+  // the modification time.
+  for (const bool writtenLongAgo : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (writtenLongAgo ? ", written long ago" : ""));
+      TempFolder folder;
+      const std::string path = folder.File("reg.pwk");
+      WriteWholeFile(path, kSaved);
+      if (writtenLongAgo) {
+        timespec times[2] = {};
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= 3600;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+      }
+      const FileStamp stamp = StampOfFile(path, kSaved);
+      ASSERT_TRUE(stamp.Known);
+      c.change(path);
+      EXPECT_EQ(ChangedSince(path, stamp), c.changed);
+    }
   }
   EXPECT_FALSE(ChangedSince("/no/such/file", FileStamp{}));
 }

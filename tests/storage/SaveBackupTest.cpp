@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 #include <cstdlib>
 
 #include "TempFolder.h"
@@ -32,6 +34,27 @@ class SaveBackupTest : public ::testing::Test {
   const std::string reg_ = registers_.File("house.pwk");
   const WallClock::time_point now_ = WallClock::now();
 };
+
+// Yesterday's last file, then 25 saves today: its backup is dated by when it
+// was written, so it stays yesterday's newest however many saves follow.
+TEST_F(SaveBackupTest, TheBackupOfYesterdaysLastFileOutlivesTodaysSaves) {
+  WriteWholeFile(reg_, "1\r\nyesterday evening\r\n");
+  timespec yesterday{};
+  ::clock_gettime(CLOCK_REALTIME, &yesterday);
+  yesterday.tv_sec -= 24L * 3600;
+  const timespec times[2] = {yesterday, yesterday};
+  ASSERT_EQ(::utimensat(AT_FDCWD, reg_.c_str(), times, 0), 0);
+  for (int save = 1; save <= 25; ++save) {
+    const std::string next = "1\r\ntoday " + std::to_string(save) + "\r\n";
+    ASSERT_TRUE(BackupBeforeReplacing(reg_, next, now_ + save * 1s).Ok());
+    WriteWholeFile(reg_, next);
+  }
+  const std::vector<std::string> contents = contentsOfBackups();
+  ASSERT_EQ(contents.size(), kKeptSaves + 1);
+  EXPECT_EQ(contents.front(), "1\r\ntoday 24\r\n");
+  EXPECT_EQ(contents.back(), "1\r\nyesterday evening\r\n");
+  EXPECT_EQ(BackupWritten(BackupsOf(reg_).back()), WallTimeOf(yesterday));
+}
 
 TEST_F(SaveBackupTest, KeepsWhatEachSaveReplacesByteForByteAndNotTheSameTwice) {
   WriteWholeFile(reg_, "1\r\nfirst\r\n");
@@ -75,6 +98,20 @@ TEST_F(SaveBackupTest, NothingIsKeptOfWhatIsNoRegularFile) {
   EXPECT_TRUE(fixtures::NamesIn(state_.Path()).empty());
 }
 
+// Another user's folder, or one others may write in, is never used: the
+// backups are off, and the reason names the folder.
+TEST_F(SaveBackupTest, AStateFolderOthersMayWriteInIsNotUsed) {
+  WriteWholeFile(reg_, "1\r\n");
+  ASSERT_EQ(::mkdir(state_.File("penwick").c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(state_.File("penwick").c_str(), 0777), 0);
+  const Result<std::string> result = BackupBeforeReplacing(reg_, "2\r\n", now_);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(result.Error(), "The folder " + state_.File("penwick") +
+                                " cannot be used: other users may write in it");
+  EXPECT_EQ(fixtures::NamesIn(state_.File("penwick")), std::vector<std::string>{});
+  EXPECT_TRUE(BackupsOf(reg_).empty());
+}
+
 TEST_F(SaveBackupTest, ABackupThatCannotBeWrittenIsReportedWithTheReason) {
   WriteWholeFile(reg_, "1\r\n");
   // A file where the backup folder should be: no account can write there.
@@ -82,7 +119,8 @@ TEST_F(SaveBackupTest, ABackupThatCannotBeWrittenIsReportedWithTheReason) {
   WriteWholeFile(state_.File("penwick/backups"), "");
   const Result<std::string> result = BackupBeforeReplacing(reg_, "2\r\n", now_);
   EXPECT_FALSE(result.Ok());
-  EXPECT_EQ(result.Error(), "Cannot write the backup: Not a directory");
+  EXPECT_EQ(result.Error(),
+            "The folder " + state_.File("penwick/backups") + " cannot be used: it is not a folder");
   EXPECT_EQ(ReadWholeFile(reg_), "1\r\n");
 }
 

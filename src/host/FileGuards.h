@@ -17,12 +17,15 @@ class Document;
 // This window's lock on `path` for an Open. When another window holds it,
 // asks whether to open the register anyway: false when the user answers No,
 // and `lock` then holds nothing. Where no lock file can be made the register
-// opens without one.
+// opens without one. A lock that cannot be taken for another reason (a link
+// in the lock file's place, a file system without flock) is told, once for
+// the window, and the register opens without it.
 [[nodiscard]] bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock);
 
 // This window's lock on `path`, which a save has just written: the document's
-// own when it is the same file, none when another window holds it.
-FileLock LockForSave(const Document& doc, const std::string& path);
+// own when it is the same file, none when another window holds it; told as
+// for an Open when it cannot be taken.
+FileLock LockForSave(CommandHost& host, const std::string& path);
 
 // Whether a save may replace `path`. When it is the file this window last
 // read or wrote and another has changed it since, asks whether to replace it:

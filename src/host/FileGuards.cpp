@@ -1,9 +1,9 @@
 #include "FileGuards.h"
 
+#include "CommandHost.h"
 #include "document/Document.h"
 #include "framework/MessageBox.h"
 #include "framework/Styles.h"
-#include "host/CommandHost.h"
 #include "host/LogCategories.h"
 #include "storage/FileStamp.h"
 
@@ -24,11 +24,26 @@ bool IsStampedFile(const Document& doc, const std::string& path) {
   return path == doc.FileName() || NamesStampedFile(path, doc.Stamp());
 }
 
+// The lock of `path`; a lock that cannot be taken for a reason other than a
+// folder where no lock file can be made is told once for the window.
+FileLock TakeLock(CommandHost& host, const std::string& path, FileLock::Outcome& outcome) {
+  std::string reason;
+  FileLock lock = FileLock::Take(path, host.Doc().Lock(), outcome, reason);
+  Document& doc = host.Doc();
+  if (outcome == FileLock::Outcome::Failed && !doc.LockFailureTold()) {
+    doc.SetLockFailureTold();
+    fw::MessageBox(&host.Owner(),
+                   "This register cannot be locked against other windows\r\n" + reason,
+                   kProductName, fw::MbOk | fw::MbIconExclamation);
+  }
+  return lock;
+}
+
 }  // namespace
 
 bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock) {
   FileLock::Outcome outcome;
-  lock = FileLock::Take(path, host.Doc().Lock(), outcome);
+  lock = TakeLock(host, path, outcome);
   if (outcome != FileLock::Outcome::Elsewhere) return true;
   const bool anyway =
       Ask(host, "The register is already open in another window.\r\nOpen it anyway?");
@@ -37,9 +52,9 @@ bool LockForOpen(CommandHost& host, const std::string& path, FileLock& lock) {
   return anyway;
 }
 
-FileLock LockForSave(const Document& doc, const std::string& path) {
+FileLock LockForSave(CommandHost& host, const std::string& path) {
   FileLock::Outcome ignored;
-  return FileLock::Take(path, doc.Lock(), ignored);
+  return TakeLock(host, path, ignored);
 }
 
 bool MayReplace(CommandHost& host, const std::string& path) {
