@@ -17,7 +17,8 @@ namespace penwick {
 inline constexpr std::size_t kKeptPayees = 500;
 inline constexpr std::size_t kMaxPayeeFileBytes = std::size_t{64} * 1024;
 
-// StateFolder() + "/payees"; empty when there is no state folder.
+// StateFolder() + "/payees", the folder made or checked by the private
+// folders' rules (PrivateFiles.h); empty when there is none to use.
 [[nodiscard]] std::string PayeeFilePath();
 
 // The payees the file at `path` holds, most recent first; none when it is
@@ -25,8 +26,7 @@ inline constexpr std::size_t kMaxPayeeFileBytes = std::size_t{64} * 1024;
 [[nodiscard]] std::vector<PayeeAmount> ReadPayeeFile(const std::string& path);
 
 // Puts the register's payees first in the file at `path`, the file's others
-// after them: through a new file of this user only (0600, in a folder made
-// 0700 when missing), renamed over the old one.
-Result<> UpdatePayeeFile(const std::string& path, const std::vector<PayeeAmount>& latest);
+// after them, written as every private file is (WritePrivateFile).
+[[nodiscard]] Result<> UpdatePayeeFile(const std::string& path, const std::vector<PayeeAmount>& latest);
 
 }  // namespace penwick

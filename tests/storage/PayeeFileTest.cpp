@@ -16,7 +16,10 @@ using fixtures::OpenRegister;
 
 TEST(PayeeFile, IsThisUsersOnlyAndPutsTheLatestFirst) {
   const fixtures::TempFolder temp;
-  const std::string path = temp.File("state/penwick/payees");
+  ::setenv("XDG_STATE_HOME", temp.File("state").c_str(), 1);
+  const std::string path = PayeeFilePath();
+  ::unsetenv("XDG_STATE_HOME");
+  ASSERT_EQ(path, temp.File("state/penwick/payees"));
   ASSERT_TRUE(UpdatePayeeFile(path, {{"Garage", "80.00", false}, {"Grocer", "9.00", false}}));
   ASSERT_TRUE(UpdatePayeeFile(path, {{"Grocer", "12.50", false}}));
   const std::vector<PayeeAmount> expected = {{"Grocer", "12.50", false},
