@@ -27,6 +27,7 @@ inline constexpr std::size_t kMaxPayeeFileBytes = std::size_t{64} * 1024;
 
 // Puts the register's payees first in the file at `path`, the file's others
 // after them, written as every private file is (WritePrivateFile).
-[[nodiscard]] Result<> UpdatePayeeFile(const std::string& path, const std::vector<PayeeAmount>& latest);
+[[nodiscard]] Result<> UpdatePayeeFile(const std::string& path,
+                                       const std::vector<PayeeAmount>& latest);
 
 }  // namespace penwick
