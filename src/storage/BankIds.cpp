@@ -12,7 +12,7 @@ namespace {
 
 // A file per register's full path: a relative path or one with ".." names the same register.
 Result<std::string> BankIdsFile(const std::string& registerPath) {
-  const Result<std::string> folder = StateSubfolder("bank-ids");
+  Result<std::string> folder = StateSubfolder("bank-ids");
   if (!folder) return folder;
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(registerPath, error);
