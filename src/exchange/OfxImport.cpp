@@ -230,29 +230,17 @@ void quietLibrary(const OfxLibrary& ofx) {
 
 }  // namespace
 
-StatementRead ReadOfxStatement(std::string_view bytes) {
-  StatementRead result;
+Result<StatementFile> ReadOfxStatement(std::string_view bytes) {
   const OfxScan scan = ScanOfx(bytes);
-  if (scan.InvestmentStatement && !scan.BankStatement) {
-    result.Error = kInvestmentRefusal;
-    return result;
-  }
-  if (scan.Transactions > kLargestOfxTransactions) {
-    result.Error = "The file holds " + std::to_string(scan.Transactions) +
+  if (scan.InvestmentStatement && !scan.BankStatement) return Failure{kInvestmentRefusal};
+  if (scan.Transactions > kLargestOfxTransactions)
+    return Failure{"The file holds " + std::to_string(scan.Transactions) +
                    " transactions; an OFX file of more than " + kLargestOfxTransactionsText +
-                   " is not read (a year of one account is a few thousand).";
-    return result;
-  }
+                   " is not read (a year of one account is a few thousand)."};
   const MemoryCopy copy(scan.Bytes);
-  if (!copy.Error().empty()) {
-    result.Error = copy.Error();
-    return result;
-  }
+  if (!copy.Error().empty()) return Failure{copy.Error()};
   const Result<const OfxLibrary*> library = LoadOfxLibrary();
-  if (!library) {
-    result.Error = "The OFX library cannot be loaded (" + library.Error() + ").";
-    return result;
-  }
+  if (!library) return Failure{"The OFX library cannot be loaded (" + library.Error() + ")."};
   const OfxLibrary& ofx = *library.Value();
   Collected collected;
   collected.Scan = &scan;
@@ -268,25 +256,22 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     ofx.FreeContext(context);
     messages = console.Restore();
   }
-  if (status < 0)
-    result.Error = "The file is not an OFX or QFX file.";
-  else if (!collected.StatementSeen)
-    result.Error = "The file holds no bank statement.";
-  else if (!endsWithOfxEnd(bytes))
-    result.Error = "The file ends before its statement does (there is no </OFX> at its end).";
-  else if (const std::string date = dateError(messages); !date.empty())
-    result.Error = "A date in the statement cannot be read (" + date + ").";
-  else if (collected.Incomplete)
-    result.Error = "A transaction of the statement has no amount or no date.";
-  if (!result.Error.empty()) return result;
-  result.Ok = true;
+  if (status < 0) return Failure{"The file is not an OFX or QFX file."};
+  if (!collected.StatementSeen) return Failure{"The file holds no bank statement."};
+  if (!endsWithOfxEnd(bytes))
+    return Failure{"The file ends before its statement does (there is no </OFX> at its end)."};
+  if (const std::string date = dateError(messages); !date.empty())
+    return Failure{"A date in the statement cannot be read (" + date + ")."};
+  if (collected.Incomplete)
+    return Failure{"A transaction of the statement has no amount or no date."};
+  StatementFile file;
   if (collected.Accounts.empty()) {
-    result.Read.FromBank = true;
+    file.First.FromBank = true;
   } else {
-    result.Read = collected.Accounts.front();
+    file.First = collected.Accounts.front();
   }
-  if (collected.Accounts.size() > 1) result.Accounts = std::move(collected.Accounts);
-  return result;
+  if (collected.Accounts.size() > 1) file.Accounts = std::move(collected.Accounts);
+  return file;
 }
 
 }  // namespace penwick
