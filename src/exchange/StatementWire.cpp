@@ -65,6 +65,7 @@ void Put(Writer& out, const Statement& statement) {
     out.Number(e.Cents);
     out.Text(e.Number);
     out.Text(e.Description);
+    out.Text(e.Memo);
     out.Number(e.Cleared ? 1 : 0);
     out.Text(e.Problem);
     out.Text(e.BankId);
@@ -83,7 +84,7 @@ bool Get(Reader& in, Statement& statement) {
     int year = 0, month = 0, day = 0, deposit = 0, cleared = 0;
     if (!in.Text(e.DateText) || !in.Number(year) || !in.Number(month) || !in.Number(day) ||
         !in.Number(deposit) || !in.Number(e.Cents) || !in.Text(e.Number) ||
-        !in.Text(e.Description) || !in.Number(cleared) || !in.Text(e.Problem) || !in.Text(e.BankId))
+        !in.Text(e.Description) || !in.Text(e.Memo) || !in.Number(cleared) || !in.Text(e.Problem) || !in.Text(e.BankId))
       return false;
     if (year >= 0) e.Date = CivilDate{year, month, day};
     e.IsDeposit = deposit != 0;
