@@ -167,7 +167,8 @@ BENCHMARK(BM_ReviewCsv100k)->Unit(benchmark::kMillisecond);
 void BM_PlanOfx12000(benchmark::State& state) {
   std::mt19937 random(4);
   const Register reg = RegisterOf(200, random);
-  const Result<StatementFile> read = ReadOfxStatement(OfxOf(static_cast<int>(kLargestOfxTransactions)));
+  const Result<StatementFile> read =
+      ReadOfxStatement(OfxOf(static_cast<int>(kLargestOfxTransactions)));
   for (auto _ : state) {
     const std::vector<PlannedLine> lines = ProposeLines(reg, read.Value().First);
     benchmark::DoNotOptimize(ApplyLines(reg, read.Value().First, lines));

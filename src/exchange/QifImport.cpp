@@ -143,7 +143,8 @@ Result<QifSections> ReadSections(const std::vector<std::string>& lines) {
     }
     if (!reading.Started) return Failure{"A QIF file begins with a line such as \"!Type:Bank\"."};
     if (line[0] == '^') {
-      if (reading.In == Section::Money && reading.Open) reading.Read.Records.push_back(reading.Record);
+      if (reading.In == Section::Money && reading.Open)
+        reading.Read.Records.push_back(reading.Record);
       reading.Record = QifRecord{};
       reading.Open = false;
       continue;
@@ -167,8 +168,7 @@ Result<QifSections> ReadSections(const std::vector<std::string>& lines) {
 // without a date or an amount.
 Result<StatementEntry> EntryOf(const QifRecord& record, DayOrder order) {
   if (!record.HasDate) return Failure{LineError(record.Line, "a record has no date (D line).")};
-  if (!record.HasAmount)
-    return Failure{LineError(record.Line, "a record has no amount (T line).")};
+  if (!record.HasAmount) return Failure{LineError(record.Line, "a record has no amount (T line).")};
   StatementEntry entry;
   entry.DateText = record.Date;
   entry.Date = ParseFileDate(record.Date, order);

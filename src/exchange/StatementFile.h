@@ -20,7 +20,6 @@ enum class StatementKind { Ofx, Qif, Csv };
 // Reads the regular file at `path` (a FIFO or a device is refused without
 // blocking, and so is a file over kLargestStatementBytes) with the reader of
 // `kind`.
-[[nodiscard]] Result<StatementFile> ReadStatementFile(const std::string& path,
-                                                    StatementKind kind);
+[[nodiscard]] Result<StatementFile> ReadStatementFile(const std::string& path, StatementKind kind);
 
 }  // namespace penwick

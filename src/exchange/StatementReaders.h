@@ -42,7 +42,8 @@ inline constexpr const char* kCsvColumnsUnknown =
 // (the order the locale's when no date tells). `chosen` (the user's choice)
 // stands in for the header's names; a file whose columns are not enough
 // fails with kCsvHeaderRule and kColumnsUnknownCode.
-[[nodiscard]] Result<StatementFile> ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen = nullptr);
+[[nodiscard]] Result<StatementFile> ReadCsvStatement(std::string_view bytes,
+                                                     const CsvColumns* chosen = nullptr);
 
 // A column name without case, blanks or punctuation: "Check or Slip #" is "checkorslip".
 [[nodiscard]] std::string HeaderKey(std::string_view name);

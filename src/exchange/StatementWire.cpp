@@ -84,7 +84,8 @@ bool Get(Reader& in, Statement& statement) {
     int year = 0, month = 0, day = 0, deposit = 0, cleared = 0;
     if (!in.Text(e.DateText) || !in.Number(year) || !in.Number(month) || !in.Number(day) ||
         !in.Number(deposit) || !in.Number(e.Cents) || !in.Text(e.Number) ||
-        !in.Text(e.Description) || !in.Text(e.Memo) || !in.Number(cleared) || !in.Text(e.Problem) || !in.Text(e.BankId))
+        !in.Text(e.Description) || !in.Text(e.Memo) || !in.Number(cleared) || !in.Text(e.Problem) ||
+        !in.Text(e.BankId))
       return false;
     if (year >= 0) e.Date = CivilDate{year, month, day};
     e.IsDeposit = deposit != 0;

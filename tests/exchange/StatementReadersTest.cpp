@@ -232,8 +232,9 @@ TEST(QifStatement, SlashedDatesTakeTheOrderOfTheWholeFile) {
   const Result<StatementFile> read = ReadQifStatement(
       "!Type:Bank\nD05/01/2021\nT-1.00\n^\nD25/01/2021\nT-1.00\n^\nD1/ 3' 5\nT1\n^\n");
   ASSERT_TRUE(read.Ok()) << read.Error();
-  EXPECT_EQ(read.Value().First.Entries.at(0).Date, (CivilDate{2021, 1, 5}));
-  EXPECT_EQ(read.Value().First.Entries.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file
+  const auto& e = read.Value().First.Entries;
+  EXPECT_EQ(e.at(0).Date, (CivilDate{2021, 1, 5}));
+  EXPECT_EQ(e.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file
 }
 
 }  // namespace

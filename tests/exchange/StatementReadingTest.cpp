@@ -47,7 +47,7 @@ class StatementReadingTest : public ::testing::Test {
 
 TEST_F(StatementReadingTest, ReadsApartAndLeavesNothingBehind) {
   const Result<StatementFile> read = ReadStatementApart(fixtures::FixturePath("statement.ofx"),
-                                                StatementKind::Ofx, nullptr, nullptr);
+                                                        StatementKind::Ofx, nullptr, nullptr);
   ASSERT_TRUE(read.Ok()) << read.Error();
   EXPECT_EQ(read.Value().First.Entries.size(), 7u);
   EXPECT_EQ(read.Value().First.Entries[0].BankId, "2024031201");

@@ -67,7 +67,8 @@ TEST(StatementWire, AFailureKeepsItsCodeAndACutReadingSaysSo) {
   StatementFile file;
   file.First.Entries = {Entry("Grocer", "")};
   const std::string whole = EncodeStatementRead(file);
-  for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
+  for (const std::size_t cut :
+       {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
     SCOPED_TRACE(cut);
     const Result<StatementFile> read = DecodeStatementRead(whole.substr(0, cut));
     ASSERT_FALSE(read.Ok());
