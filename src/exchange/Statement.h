@@ -50,7 +50,7 @@ struct StatementFile {
 
 // The codes of a reading's failures that a caller acts on (Failure::Code).
 inline constexpr int kColumnsUnknownCode = 1;  // a CSV file whose header names no known columns
-inline constexpr int kCancelledCode = 2;       // the user stopped the reading
+inline constexpr int kCancelledCode = 2;       // the user stopped the reading or its choices
 
 // "Checking ...4567", "Credit card ...9012", "Account": the account as a heading names it.
 std::string AccountHeading(const Statement& statement);
