@@ -17,9 +17,10 @@ clang-format --dry-run --Werror "${sources[@]}"
   exit 1
 }
 echo "lint: clang-tidy over src/, tests/ and bench/"
+# The dropped-result probe drops results on purpose; its own test builds it.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet "$PWD/(src|tests|bench)/" >"$log" 2>&1; then
+if ! run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet "$PWD/(src|tests(?!/core/dropped_result/)|bench)/" >"$log" 2>&1; then
   grep -E '(warning|error):' "$log" | sort -u >&2 || cat "$log" >&2
   exit 1
 fi

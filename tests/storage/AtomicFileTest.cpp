@@ -318,11 +318,11 @@ TEST(WriteFileAtomically, TheNextSaveRemovesWhatAKilledSaveLeft) {
   for (int killed = 0; killed < 2; ++killed) {
     TestFileOps dying;
     dying.dieBeforeRename = true;
-    EXPECT_THROW(WriteFileAtomically(path, kNew, dying), Killed);
+    EXPECT_THROW((void)WriteFileAtomically(path, kNew, dying), Killed);
   }
   TestFileOps dyingOther;
   dyingOther.dieBeforeRename = true;
-  EXPECT_THROW(WriteFileAtomically(folder.File("other.pwk"), kNew, dyingOther), Killed);
+  EXPECT_THROW((void)WriteFileAtomically(folder.File("other.pwk"), kNew, dyingOther), Killed);
   WriteWholeFile(folder.File(".penwick-save-notes"), "mine");
   ASSERT_EQ(folder.Names().size(), 6u);  // three left behind
 
