@@ -35,7 +35,7 @@ Register Start() {
   check.Date = "01/05/24";
   check.CheckAmount = "12.50";
   reg.AppendRow(check);
-  RecomputeBalances(reg);
+  FUZZ_CHECK(RecomputeBalances(reg) == BalanceFit::Fits);
   return reg;
 }
 
