@@ -108,10 +108,10 @@ BENCHMARK(BM_ReadCsv100k)->Unit(benchmark::kMillisecond);
 void BM_PlanCsv100k(benchmark::State& state) {
   std::mt19937 random(3);
   const Register reg = RegisterOf(200, random);
-  const StatementRead read = ReadCsvStatement(CsvOf(100000));
+  const Result<StatementFile> read = ReadCsvStatement(CsvOf(100000));
   for (auto _ : state) {
-    const std::vector<PlannedLine> lines = ProposeLines(reg, read.Read);
-    benchmark::DoNotOptimize(ApplyLines(reg, read.Read, lines));
+    const std::vector<PlannedLine> lines = ProposeLines(reg, read.Value().First);
+    benchmark::DoNotOptimize(ApplyLines(reg, read.Value().First, lines));
   }
 }
 BENCHMARK(BM_PlanCsv100k)->Unit(benchmark::kMillisecond);
@@ -137,8 +137,8 @@ std::string OfxOf(int lines) {
 void BM_ReadOfx(benchmark::State& state) {
   const std::string text = OfxOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const StatementRead read = ReadOfxStatement(text);
-    if (!read.Ok) state.SkipWithError(read.Error.c_str());
+    const Result<StatementFile> read = ReadOfxStatement(text);
+    if (!read.Ok()) state.SkipWithError(read.Error().c_str());
     benchmark::DoNotOptimize(read);
   }
 }
@@ -152,14 +152,14 @@ BENCHMARK(BM_ReadOfx)
 void BM_ReviewCsv100k(benchmark::State& state) {
   std::mt19937 random(3);
   const Register reg = RegisterOf(200, random);
-  const StatementRead read = ReadCsvStatement(CsvOf(100000));
-  const std::vector<PlannedLine> lines = ProposeLines(reg, read.Read);
+  const Result<StatementFile> read = ReadCsvStatement(CsvOf(100000));
+  const std::vector<PlannedLine> lines = ProposeLines(reg, read.Value().First);
   for (auto _ : state) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < lines.size(); ++i)
-      characters += ReviewLineText(read.Read.Entries[i], lines[i], reg).size();
+      characters += ReviewLineText(read.Value().First.Entries[i], lines[i], reg).size();
     benchmark::DoNotOptimize(characters);
-    benchmark::DoNotOptimize(SummaryCounts(ApplyLines(reg, read.Read, lines).Summary));
+    benchmark::DoNotOptimize(SummaryCounts(ApplyLines(reg, read.Value().First, lines).Summary));
   }
 }
 BENCHMARK(BM_ReviewCsv100k)->Unit(benchmark::kMillisecond);
@@ -167,10 +167,11 @@ BENCHMARK(BM_ReviewCsv100k)->Unit(benchmark::kMillisecond);
 void BM_PlanOfx12000(benchmark::State& state) {
   std::mt19937 random(4);
   const Register reg = RegisterOf(200, random);
-  const StatementRead read = ReadOfxStatement(OfxOf(static_cast<int>(kLargestOfxTransactions)));
+  const Result<StatementFile> read =
+      ReadOfxStatement(OfxOf(static_cast<int>(kLargestOfxTransactions)));
   for (auto _ : state) {
-    const std::vector<PlannedLine> lines = ProposeLines(reg, read.Read);
-    benchmark::DoNotOptimize(ApplyLines(reg, read.Read, lines));
+    const std::vector<PlannedLine> lines = ProposeLines(reg, read.Value().First);
+    benchmark::DoNotOptimize(ApplyLines(reg, read.Value().First, lines));
   }
 }
 BENCHMARK(BM_PlanOfx12000)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@ clang-format --dry-run --Werror "${sources[@]}"
   exit 1
 }
 echo "lint: clang-tidy over src/, tests/ and bench/"
+# The dropped-result probe drops results on purpose; its own test builds it.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # Not the snippet that drops results on purpose (core.dropped_result_does_not_build).

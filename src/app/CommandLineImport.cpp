@@ -64,17 +64,17 @@ std::string PlanLine(const StatementEntry& entry, const PlannedLine& line,
 }
 
 // The statement's account: the only one, or the one --account names.
-std::optional<Statement> ChooseAccount(StatementRead& read, const std::string& lastFour,
+std::optional<Statement> ChooseAccount(StatementFile& file, const std::string& lastFour,
                                        int& status) {
-  if (read.Accounts.empty()) return std::move(read.Read);
-  for (const Statement& account : read.Accounts)
+  if (file.Accounts.empty()) return std::move(file.First);
+  for (const Statement& account : file.Accounts)
     if (!lastFour.empty() && AccountLastFour(account) == lastFour) return account;
   std::fprintf(stderr,
                lastFour.empty()
                    ? "penwick: the file holds %zu accounts; choose one with --account LAST4:\n"
                    : "penwick: the file holds no account ending in that; its %zu accounts:\n",
-               read.Accounts.size());
-  for (const Statement& account : read.Accounts)
+               file.Accounts.size());
+  for (const Statement& account : file.Accounts)
     std::fprintf(stderr, "%s\t%s\n", AccountLastFour(account).c_str(),
                  AccountChoiceText(account).c_str());
   status = 2;
@@ -102,17 +102,18 @@ int RunImportFromCommandLine(const CommandLine& line) {
   if (!kind)
     return Refuse("the type of " + line.Statement + " is not known: .ofx, .qfx, .qif or .csv");
   SweepReadingFolders();
-  StatementRead read = ReadStatementApart(line.Statement, *kind, nullptr, nullptr);
-  if (!read.Ok && read.ColumnsUnknown) {
-    const Bytes bytes = ReadStatementBytes(line.Statement);
+  Result<StatementFile> read = ReadStatementApart(line.Statement, *kind, nullptr, nullptr);
+  if (read.FailedWith(kColumnsUnknownCode)) {
+    // Through the columns chosen for its header in the window before.
+    const Result<std::string> bytes = ReadStatementBytes(line.Statement);
     const std::optional<CsvColumns> known =
-        RememberedColumns(ReadCsvHeader(bytes.Content, 0).Names);
+        bytes ? RememberedColumns(ReadCsvHeader(bytes.Value(), 0).Names) : std::nullopt;
     if (!known) return Refuse(kCsvColumnsUnknown);
-    read = ReadCsvStatement(bytes.Content, &*known);
+    read = ReadCsvStatement(bytes.Value(), &*known);
   }
-  if (!read.Ok) return Refuse(line.Statement + ": " + read.Error);
+  if (!read) return Refuse(line.Statement + ": " + read.Error());
   int status = 0;
-  const std::optional<Statement> statement = ChooseAccount(read, line.Account, status);
+  const std::optional<Statement> statement = ChooseAccount(read.Value(), line.Account, status);
   if (!statement) return status;
 
   const BankIds remembered = RememberedBankIds(line.File);

@@ -11,9 +11,12 @@
 
 namespace penwick {
 
-// Why something failed, in the words a message box or a log can show.
+// Why something failed, in the words a message box or a log can show, and
+// a code for the few failures a caller acts on in a way of its own (each
+// layer names its codes; 0 for any other failure).
 struct Failure {
   std::string Message;
+  int Code = 0;
 };
 
 template <typename T = void>
@@ -39,6 +42,13 @@ class [[nodiscard]] Result {
     PENWICK_ASSERT(!Ok());
     return std::get<1>(state_).Message;
   }
+  // Only on a result that is not Ok.
+  int ErrorCode() const {
+    PENWICK_ASSERT(!Ok());
+    return std::get<1>(state_).Code;
+  }
+  // A failure of that code (never an Ok result).
+  bool FailedWith(int code) const { return !Ok() && std::get<1>(state_).Code == code; }
 
  private:
   std::variant<T, Failure> state_;
@@ -48,8 +58,8 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Failure failure)
-      : error_(std::move(failure.Message)), ok_(false) {}  // NOLINT(google-explicit-constructor)
+  Result(Failure failure)  // NOLINT(google-explicit-constructor)
+      : error_(std::move(failure.Message)), code_(failure.Code), ok_(false) {}
 
   bool Ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
@@ -57,9 +67,15 @@ class [[nodiscard]] Result<void> {
     PENWICK_ASSERT(!ok_);
     return error_;
   }
+  int ErrorCode() const {
+    PENWICK_ASSERT(!ok_);
+    return code_;
+  }
+  bool FailedWith(int code) const { return !ok_ && code_ == code; }
 
  private:
   std::string error_;
+  int code_ = 0;
   bool ok_ = true;
 };
 

@@ -86,9 +86,10 @@ void CsvColumnsDialog::ShowSample() {
     for (std::size_t i = 0; i < record.size(); ++i) field(i, record[i]);
     text.push_back('\n');
   }
-  const StatementRead read = ReadCsvStatement(text, &columns);
+  const Result<StatementFile> read = ReadCsvStatement(text, &columns);
+  if (!read) return;
   const Register none;
-  for (const StatementEntry& entry : read.Read.Entries) {
+  for (const StatementEntry& entry : read.Value().First.Entries) {
     PlannedLine line;
     if (!entry.Problem.empty()) {
       line.Action = LineAction::Refused;

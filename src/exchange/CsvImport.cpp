@@ -17,14 +17,11 @@ struct Record {
   std::vector<std::string> Fields;
 };
 
-struct Records {
-  std::vector<Record> List;
-  std::string Error;
-};
+using Records = std::vector<Record>;
 
 // Splits RFC 4180 text into records of fields, `separator` between them;
 // blank lines are no records.
-Records SplitRecords(const std::string& text, char separator) {
+Result<Records> SplitRecords(const std::string& text, char separator) {
   Records records;
   Record record;
   std::string field;
@@ -39,7 +36,7 @@ Records SplitRecords(const std::string& text, char separator) {
   const auto endRecord = [&] {
     if (any || !field.empty() || wasQuoted) {
       endField();
-      records.List.push_back(record);
+      records.push_back(record);
     }
     record = Record{};
     record.Line = line;
@@ -73,18 +70,15 @@ Records SplitRecords(const std::string& text, char separator) {
       ++line;
       endRecord();
     } else if (wasQuoted) {
-      records.Error =
-          "Line " + std::to_string(line) + ": a quoted field goes on after its closing quote.";
-      return records;
+      return Failure{"Line " + std::to_string(line) +
+                     ": a quoted field goes on after its closing quote."};
     } else {
       field += c;
       any = true;
     }
   }
-  if (quoted) {
-    records.Error = "Line " + std::to_string(record.Line) + ": a quoted field is not closed.";
-    return records;
-  }
+  if (quoted)
+    return Failure{"Line " + std::to_string(record.Line) + ": a quoted field is not closed."};
   endRecord();
   return records;
 }
@@ -223,11 +217,12 @@ std::string CsvHeaderSignature(const std::vector<std::string>& header) {
 CsvHeader ReadCsvHeader(std::string_view bytes, std::size_t sampleLines) {
   CsvHeader header;
   const std::string text = FileText(bytes);
-  const Records records = SplitRecords(text, FindSeparator(text));
-  if (records.List.empty()) return header;
-  header.Names = records.List.front().Fields;
-  for (std::size_t i = 1; i < records.List.size() && i <= sampleLines; ++i)
-    header.Sample.push_back(records.List[i].Fields);
+  const Result<Records> split = SplitRecords(text, FindSeparator(text));
+  if (!split || split.Value().empty()) return header;
+  const Records& records = split.Value();
+  header.Names = records.front().Fields;
+  for (std::size_t i = 1; i < records.size() && i <= sampleLines; ++i)
+    header.Sample.push_back(records[i].Fields);
   header.Known = FindColumns(header.Names);
   return header;
 }
@@ -236,24 +231,14 @@ bool CsvColumns::Enough() const {
   return Date && (Amount || (MoneyOut && MoneyIn));
 }
 
-StatementRead ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen) {
-  StatementRead result;
+Result<StatementFile> ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen) {
   const std::string text = FileText(bytes);
-  const Records records = SplitRecords(text, FindSeparator(text));
-  if (!records.Error.empty()) {
-    result.Error = records.Error;
-    return result;
-  }
-  if (records.List.empty()) {
-    result.Error = "The file is empty.";
-    return result;
-  }
-  const CsvColumns columns = chosen ? *chosen : FindColumns(records.List.front().Fields);
-  if (!columns.Enough()) {
-    result.Error = kCsvHeaderRule;
-    result.ColumnsUnknown = true;
-    return result;
-  }
+  const Result<Records> split = SplitRecords(text, FindSeparator(text));
+  if (!split) return Failure{split.Error()};
+  const Records& records = split.Value();
+  if (records.empty()) return Failure{"The file is empty."};
+  const CsvColumns columns = chosen ? *chosen : FindColumns(records.front().Fields);
+  if (!columns.Enough()) return Failure{kCsvHeaderRule, kColumnsUnknownCode};
   const auto field = [](const Record& record, std::optional<std::size_t> column) {
     return column && *column < record.Fields.size() ? CleanField(record.Fields[*column])
                                                     : std::string();
@@ -265,16 +250,17 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen)
                : std::string();
   };
   std::vector<std::string> dates, amounts;
-  for (std::size_t i = 1; i < records.List.size(); ++i) {
-    dates.push_back(field(records.List[i], columns.Date));
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    dates.push_back(field(records[i], columns.Date));
     for (const auto column : {columns.Amount, columns.MoneyOut, columns.MoneyIn})
-      if (column) amounts.push_back(field(records.List[i], column));
+      if (column) amounts.push_back(field(records[i], column));
   }
   const DayOrder order = DetectDayOrder(dates, LocaleDayOrder());
   const char decimalMark = DetectDecimalMark(amounts);
 
-  for (std::size_t i = 1; i < records.List.size(); ++i) {
-    const Record& record = records.List[i];
+  StatementFile file;
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const Record& record = records[i];
     StatementEntry entry;
     entry.DateText = dates[i - 1];
     entry.Date = ParseFileDate(entry.DateText, order);
@@ -283,10 +269,9 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen)
     entry.Cleared = ClearedText(field(record, columns.Cleared));
     entry.Memo = textField(record, columns.Memo);
     ReadAmount(columns, record.Fields, decimalMark, entry);
-    result.Read.Entries.push_back(std::move(entry));
+    file.First.Entries.push_back(std::move(entry));
   }
-  result.Ok = true;
-  return result;
+  return file;
 }
 
 }  // namespace penwick

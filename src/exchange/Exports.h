@@ -15,7 +15,7 @@ namespace penwick {
 enum class ExportFormat { Csv, Qif, Journal };
 
 // "csv", "qif" or "journal": the names of the command line.
-std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
+[[nodiscard]] std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
 
 // RFC 4180, UTF-8, CR LF: the header
 // Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo, then a line a

@@ -49,32 +49,31 @@ std::string RegisterKey(const Document& doc) {
 
 // A CSV file whose header is not known is read through the columns the
 // user chose for that header before, or chooses now (and are remembered).
-// False when the user cancelled.
-bool ReadWithColumns(CommandHost& host, const std::string& path, StatementRead& read) {
-  const std::string bytes = ReadStatementBytes(path).Content;
-  const CsvHeader header = ReadCsvHeader(bytes, 5);
-  if (const std::optional<CsvColumns> known = RememberedColumns(header.Names)) {
-    read = ReadCsvStatement(bytes, &*known);
-    return true;
-  }
+// Fails with kCancelledCode when the user cancelled.
+Result<StatementFile> ReadWithColumns(CommandHost& host, const std::string& path) {
+  const Result<std::string> bytes = ReadStatementBytes(path);
+  if (!bytes) return Failure{bytes.Error()};
+  const CsvHeader header = ReadCsvHeader(bytes.Value(), 5);
+  if (const std::optional<CsvColumns> known = RememberedColumns(header.Names))
+    return ReadCsvStatement(bytes.Value(), &*known);
   CsvColumns chosen;
   if (fw::Application::ExecDialog(
           std::make_unique<CsvColumnsDialog>(&host.Owner(), header, chosen)) != fw::IdOk)
-    return false;
-  read = ReadCsvStatement(bytes, &chosen);
-  if (read.Ok) {
+    return Failure{"Cancelled.", kCancelledCode};
+  Result<StatementFile> read = ReadCsvStatement(bytes.Value(), &chosen);
+  if (read) {
     if (const Result<> kept = RememberColumns(header.Names, chosen); !kept)
       fw::MessageBox(&host.Owner(),
                      "The choice of columns could not be remembered:\r\n" + kept.Error(), kCaption,
                      fw::MbOk | fw::MbIconExclamation);
   }
-  return true;
+  return read;
 }
 
 // The file read apart, the window painting meanwhile; past half a second a
-// box with Cancel shows. Nothing when the user cancelled.
-std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::string& path,
-                                              StatementKind kind) {
+// box with Cancel shows. Fails with kCancelledCode when the user cancelled.
+Result<StatementFile> ReadWithProgress(CommandHost& host, const std::string& path,
+                                       StatementKind kind) {
   SweepReadingFolders();
   StatementReading reading(path, kind);
   while (!reading.Finished(std::chrono::milliseconds(20))) {
@@ -82,18 +81,14 @@ std::optional<StatementRead> ReadWithProgress(CommandHost& host, const std::stri
     if (reading.Elapsed() < kProgressAfter) continue;
     const int ended =
         fw::Application::ExecDialog(std::make_unique<ReadingDialog>(&host.Owner(), reading));
-    if (ended == fw::IdCancel) return std::nullopt;
-    if (ended == ReadingDialog::kOverBudget) {
-      StatementRead over;
-      over.Error = kOverBudgetMessage;
-      return over;
-    }
+    if (ended == fw::IdCancel) return Failure{"Cancelled.", kCancelledCode};
+    if (ended == ReadingDialog::kOverBudget) return Failure{kOverBudgetMessage};
     if (!reading.Finished(std::chrono::milliseconds(0))) {
       reading.Stop();  // the box could not be shown: stopped rather than waited for blind
     }
     break;
   }
-  return reading.Result();
+  return reading.Outcome();
 }
 
 const char* KindName(StatementKind kind) {
@@ -156,24 +151,24 @@ void Import(CommandHost& host) {
          "Its type is not known: a statement ends in .ofx or .qfx, or the file in .qif or .csv.");
     return;
   }
-  std::optional<StatementRead> reading = ReadWithProgress(host, path, *kind);
-  if (!reading) return;
-  StatementRead read = std::move(*reading);
-  if (!read.Ok && read.ColumnsUnknown && !ReadWithColumns(host, path, read)) return;
+  Result<StatementFile> read = ReadWithProgress(host, path, *kind);
+  if (read.FailedWith(kColumnsUnknownCode)) read = ReadWithColumns(host, path);
+  if (read.FailedWith(kCancelledCode)) return;
   qCDebug(ImportLog) << "read" << path.c_str() << "as" << KindName(*kind) << ":"
-                     << (read.Ok ? "read" : read.Error.c_str()) << "accounts"
-                     << (read.Accounts.empty() ? 1 : read.Accounts.size());
-  if (!read.Ok) {
-    Tell(host, path, read.Error);
+                     << (read ? "read" : read.Error().c_str()) << "accounts"
+                     << (read && !read.Value().Accounts.empty() ? read.Value().Accounts.size() : 1);
+  if (!read) {
+    Tell(host, path, read.Error());
     return;
   }
-  Statement statement = std::move(read.Read);
-  if (!read.Accounts.empty()) {
+  StatementFile& file = read.Value();
+  Statement statement = std::move(file.First);
+  if (!file.Accounts.empty()) {
     int account = 0;
     if (fw::Application::ExecDialog(std::make_unique<AccountChoiceDialog>(
-            &host.Owner(), read.Accounts, account)) != fw::IdOk)
+            &host.Owner(), file.Accounts, account)) != fw::IdOk)
       return;
-    statement = read.Accounts[static_cast<std::size_t>(account)];
+    statement = file.Accounts[static_cast<std::size_t>(account)];
   }
 
   const std::string registerKey = RegisterKey(doc);

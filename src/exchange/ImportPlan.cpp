@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "TextRules.h"
 #include "core/Assert.h"
@@ -17,16 +16,16 @@ namespace {
 constexpr std::size_t kNumberDigits = 4;
 constexpr std::size_t kDescriptionLength = 40;
 
-// Why a transaction cannot become a row, or nothing when it can.
-std::optional<std::string> Refusal(const StatementEntry& entry) {
-  if (!entry.Problem.empty()) return entry.Problem;
-  if (entry.Cents > kLargestAdjustmentCents) return "the amount is over 9999.99";
-  if (!entry.Date) return "its date is not a date";
+// Whether a transaction can become a row; the reason when it cannot.
+Result<> CanBecomeRow(const StatementEntry& entry) {
+  if (!entry.Problem.empty()) return Failure{entry.Problem};
+  if (entry.Cents > kLargestAdjustmentCents) return Failure{"the amount is over 9999.99"};
+  if (!entry.Date) return Failure{"its date is not a date"};
   if (entry.Date->Year < kFirstYear || entry.Date->Year > kLastYear)
-    return "its year is outside 1969-2068";
+    return Failure{"its year is outside 1969-2068"};
   if (!entry.IsDeposit && entry.Number.size() > kNumberDigits)
-    return "its check number has more than 4 digits";
-  return std::nullopt;
+    return Failure{"its check number has more than 4 digits"};
+  return {};
 }
 
 RegisterRow RowOf(const StatementEntry& entry, bool fromBank) {
@@ -74,9 +73,9 @@ std::vector<PlannedLine> ProposeLines(const Register& reg, const Statement& stat
       line.Row = matched[e];
     } else if (line.ImportedBefore) {
       line.Action = LineAction::Before;
-    } else if (const std::optional<std::string> why = Refusal(entry)) {
+    } else if (const Result<> fits = CanBecomeRow(entry); !fits) {
       line.Action = LineAction::Refused;
-      line.Reason = *why;
+      line.Reason = fits.Error();
     }
   }
   return lines;
@@ -112,8 +111,8 @@ ImportPlan ApplyLines(const Register& reg, const Statement& statement,
         break;
       case LineAction::Add:
         // A line set to Add may still be one that cannot become a row.
-        if (const std::optional<std::string> why = Refusal(entry))
-          refused[e] = *why;
+        if (const Result<> fits = CanBecomeRow(entry); !fits)
+          refused[e] = fits.Error();
         else
           additions.push_back(e);
         break;

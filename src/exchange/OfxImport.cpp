@@ -56,35 +56,19 @@ class ConsoleCapture {
   int saved_ = -1;
 };
 
-// The statement's bytes in a memory file, for libofx, which reads only
-// files by name: /proc/self/fd/N names it, and it goes with the process,
-// so no copy of the statement is ever left on a disk.
-class MemoryCopy {
- public:
-  explicit MemoryCopy(std::string_view bytes) : fd_(::memfd_create("penwick-statement", 0)) {
-    if (fd_.Get() < 0) {
-      error_ = SystemError("Cannot make a copy of the file for reading", errno);
-      return;
-    }
-    for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t n = ::write(fd_.Get(), bytes.data() + done, bytes.size() - done);
-      if (n <= 0) {
-        error_ = SystemError("Cannot make a copy of the file for reading", errno);
-        return;
-      }
-      done += static_cast<std::size_t>(n);
-    }
-    path_ = "/proc/self/fd/" + std::to_string(fd_.Get());
+// The statement's bytes written into `memory`, a memory file, for libofx,
+// which reads only files by name: the name, /proc/self/fd/N, goes with the
+// process, so no copy of the statement is ever left on a disk.
+Result<std::string> CopyIntoMemory(const Descriptor& memory, std::string_view bytes) {
+  constexpr const char* kCannot = "Cannot make a copy of the file for reading";
+  if (memory.Get() < 0) return Failure{SystemError(kCannot, errno)};
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(memory.Get(), bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return Failure{SystemError(kCannot, errno)};
+    done += static_cast<std::size_t>(n);
   }
-  const std::string& Path() const { return path_; }
-  // Why the copy could not be made; empty when it was.
-  const std::string& Error() const { return error_; }
-
- private:
-  Descriptor fd_;
-  std::string path_;
-  std::string error_;
-};
+  return "/proc/self/fd/" + std::to_string(memory.Get());
+}
 
 struct Collected {
   bool StatementSeen = false;
@@ -230,29 +214,18 @@ void quietLibrary(const OfxLibrary& ofx) {
 
 }  // namespace
 
-StatementRead ReadOfxStatement(std::string_view bytes) {
-  StatementRead result;
+Result<StatementFile> ReadOfxStatement(std::string_view bytes) {
   const OfxScan scan = ScanOfx(bytes);
-  if (scan.InvestmentStatement && !scan.BankStatement) {
-    result.Error = kInvestmentRefusal;
-    return result;
-  }
-  if (scan.Transactions > kLargestOfxTransactions) {
-    result.Error = "The file holds " + std::to_string(scan.Transactions) +
+  if (scan.InvestmentStatement && !scan.BankStatement) return Failure{kInvestmentRefusal};
+  if (scan.Transactions > kLargestOfxTransactions)
+    return Failure{"The file holds " + std::to_string(scan.Transactions) +
                    " transactions; an OFX file of more than " + kLargestOfxTransactionsText +
-                   " is not read (a year of one account is a few thousand).";
-    return result;
-  }
-  const MemoryCopy copy(scan.Bytes);
-  if (!copy.Error().empty()) {
-    result.Error = copy.Error();
-    return result;
-  }
+                   " is not read (a year of one account is a few thousand)."};
+  const Descriptor memory(::memfd_create("penwick-statement", 0));
+  const Result<std::string> copy = CopyIntoMemory(memory, scan.Bytes);
+  if (!copy) return Failure{copy.Error()};
   const Result<const OfxLibrary*> library = LoadOfxLibrary();
-  if (!library) {
-    result.Error = "The OFX library cannot be loaded (" + library.Error() + ").";
-    return result;
-  }
+  if (!library) return Failure{"The OFX library cannot be loaded (" + library.Error() + ")."};
   const OfxLibrary& ofx = *library.Value();
   Collected collected;
   collected.Scan = &scan;
@@ -264,29 +237,26 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     LibofxContextPtr context = ofx.GetNewContext();
     ofx.SetTransactionCb(context, OnTransaction, &collected);
     ofx.SetStatementCb(context, OnStatement, &collected);
-    status = ofx.ProcFile(context, copy.Path().c_str(), AUTODETECT);
+    status = ofx.ProcFile(context, copy.Value().c_str(), AUTODETECT);
     ofx.FreeContext(context);
     messages = console.Restore();
   }
-  if (status < 0)
-    result.Error = "The file is not an OFX or QFX file.";
-  else if (!collected.StatementSeen)
-    result.Error = "The file holds no bank statement.";
-  else if (!endsWithOfxEnd(bytes))
-    result.Error = "The file ends before its statement does (there is no </OFX> at its end).";
-  else if (const std::string date = dateError(messages); !date.empty())
-    result.Error = "A date in the statement cannot be read (" + date + ").";
-  else if (collected.Incomplete)
-    result.Error = "A transaction of the statement has no amount or no date.";
-  if (!result.Error.empty()) return result;
-  result.Ok = true;
+  if (status < 0) return Failure{"The file is not an OFX or QFX file."};
+  if (!collected.StatementSeen) return Failure{"The file holds no bank statement."};
+  if (!endsWithOfxEnd(bytes))
+    return Failure{"The file ends before its statement does (there is no </OFX> at its end)."};
+  if (const std::string date = dateError(messages); !date.empty())
+    return Failure{"A date in the statement cannot be read (" + date + ")."};
+  if (collected.Incomplete)
+    return Failure{"A transaction of the statement has no amount or no date."};
+  StatementFile file;
   if (collected.Accounts.empty()) {
-    result.Read.FromBank = true;
+    file.First.FromBank = true;
   } else {
-    result.Read = collected.Accounts.front();
+    file.First = collected.Accounts.front();
   }
-  if (collected.Accounts.size() > 1) result.Accounts = std::move(collected.Accounts);
-  return result;
+  if (collected.Accounts.size() > 1) file.Accounts = std::move(collected.Accounts);
+  return file;
 }
 
 }  // namespace penwick

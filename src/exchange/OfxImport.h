@@ -24,6 +24,6 @@ namespace penwick {
 // take about 1.3 s on the machine this was measured on; 15,000 2 s).
 inline constexpr std::size_t kLargestOfxTransactions = 12000;
 inline constexpr const char* kLargestOfxTransactionsText = "12,000";
-StatementRead ReadOfxStatement(std::string_view bytes);
+[[nodiscard]] Result<StatementFile> ReadOfxStatement(std::string_view bytes);
 
 }  // namespace penwick

@@ -20,7 +20,7 @@ std::optional<std::string> MoneyKind(const std::string& header) {
   return std::nullopt;
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -34,6 +34,11 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+std::string LineError(int line, const std::string& what) {
+  return "Line " + std::to_string(line) + ": " + what;
+}
+
+// One record of money as the file writes it, before its values are read.
 struct QifRecord {
   int Line = 0;
   std::string Date, Amount, Number, Payee, Memo, Cleared;
@@ -45,148 +50,172 @@ struct QifAccount {
   std::string Name, Kind;
 };
 
-std::string lineError(int line, const std::string& what) {
-  return "Line " + std::to_string(line) + ": " + what;
+// What the header lines make of a file: its accounts, and the records of
+// its sections of money.
+struct QifSections {
+  std::vector<QifAccount> Accounts;
+  std::vector<QifRecord> Records;
+  bool MoneySeen = false, InvestmentSeen = false;
+};
+
+enum class Section { None, Money, Account, Other };
+
+// Where the reading of the lines is.
+struct QifReading {
+  QifSections Read;
+  Section In = Section::None;
+  bool Started = false;                // a "!" line was read
+  std::string AccountName;             // of the last !Account record
+  std::optional<std::size_t> Current;  // the account of the section of money
+  QifRecord Record;
+  bool Open = false;  // inside a record of money
+};
+
+// A "!" line: the section it starts, and for a section of money its account.
+void TakeHeader(QifReading& reading, const std::string& line) {
+  const std::string header = LowerTrimmed(line);
+  reading.Started = true;
+  if (header.starts_with("!option") || header.starts_with("!clear")) return;
+  if (header == "!account") {
+    reading.In = Section::Account;
+    return;
+  }
+  const std::optional<std::string> kind = MoneyKind(header);
+  if (!kind) {
+    if (header.starts_with("!type:invst")) reading.Read.InvestmentSeen = true;
+    reading.In = Section::Other;
+    return;
+  }
+  reading.In = Section::Money;
+  reading.Read.MoneySeen = true;
+  // Each section of money goes to the account named last, one statement each.
+  std::vector<QifAccount>& accounts = reading.Read.Accounts;
+  const auto same = [&](const QifAccount& a) {
+    return a.Name == reading.AccountName && a.Kind == *kind;
+  };
+  const auto found = std::find_if(accounts.begin(), accounts.end(), same);
+  reading.Current = static_cast<std::size_t>(found - accounts.begin());
+  if (found == accounts.end()) accounts.push_back({reading.AccountName, *kind});
+}
+
+// One line of a record of money.
+void TakeField(QifRecord& record, const std::string& line) {
+  const std::string value = line.substr(1);
+  switch (line[0]) {
+    case 'D':
+      record.Date = CleanField(value);
+      record.HasDate = true;
+      break;
+    case 'T':
+    case 'U':
+      if (!record.HasAmount) record.Amount = value;
+      record.HasAmount = true;
+      break;
+    case 'N':
+      record.Number = value;
+      break;
+    case 'P':
+      record.Payee = CleanField(value);
+      break;
+    case 'M':
+      record.Memo = CleanField(value);
+      break;
+    case 'C':
+      record.Cleared = LowerTrimmed(value);
+      break;
+    default:
+      break;  // categories, addresses, splits: not the register's
+  }
+}
+
+// The file's lines into sections and records; fails where a record is not
+// closed or the file does not begin as a QIF file does.
+Result<QifSections> ReadSections(const std::vector<std::string>& lines) {
+  QifReading reading;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (Trimmed(line).empty()) continue;
+    if (line[0] == '!') {
+      if (reading.Open)
+        return Failure{LineError(reading.Record.Line, "a record has no \"^\" at its end.")};
+      TakeHeader(reading, line);
+      continue;
+    }
+    if (!reading.Started) return Failure{"A QIF file begins with a line such as \"!Type:Bank\"."};
+    if (line[0] == '^') {
+      if (reading.In == Section::Money && reading.Open)
+        reading.Read.Records.push_back(reading.Record);
+      reading.Record = QifRecord{};
+      reading.Open = false;
+      continue;
+    }
+    if (reading.In == Section::Account && line[0] == 'N')
+      reading.AccountName = CleanField(line.substr(1));
+    if (reading.In != Section::Money) continue;
+    if (!reading.Open) {
+      reading.Record.Line = static_cast<int>(i) + 1;
+      reading.Record.Account = reading.Current.value_or(0);
+      reading.Open = true;
+    }
+    TakeField(reading.Record, line);
+  }
+  if (reading.Open)
+    return Failure{LineError(reading.Record.Line, "the file ends inside a record (no \"^\").")};
+  return std::move(reading.Read);
+}
+
+// A record's values read, the file's dates in `order`; fails for a record
+// without a date or an amount.
+Result<StatementEntry> EntryOf(const QifRecord& record, DayOrder order) {
+  if (!record.HasDate) return Failure{LineError(record.Line, "a record has no date (D line).")};
+  if (!record.HasAmount) return Failure{LineError(record.Line, "a record has no amount (T line).")};
+  StatementEntry entry;
+  entry.DateText = record.Date;
+  entry.Date = ParseFileDate(record.Date, order);
+  if (const std::optional<Money> money = ParseMoney(record.Amount)) {
+    entry.Cents = money->Cents;
+    entry.IsDeposit = !money->Negative;
+  } else {
+    entry.Problem = "the amount \"" + CleanField(record.Amount) + "\" cannot be read";
+  }
+  entry.Number = CheckNumber(record.Number);
+  entry.Description = record.Payee.empty() ? record.Memo : record.Payee;
+  if (!record.Payee.empty()) entry.Memo = record.Memo;
+  const std::string& c = record.Cleared;
+  entry.Cleared = c == "*" || c == "c" || c == "x" || c == "r";
+  return entry;
 }
 
 }  // namespace
 
-StatementRead ReadQifStatement(std::string_view bytes) {
-  StatementRead result;
-  const std::vector<std::string> all = lines(FileText(bytes));
-  enum class Section { None, Money, Account, Other } section = Section::None;
-  bool moneySeen = false, started = false, investmentSeen = false;
-  std::vector<QifAccount> accounts;
-  std::string accountName;  // of the last !Account record
-  std::optional<std::size_t> current;
-  std::vector<QifRecord> records;
-  QifRecord record;
-  bool open = false;
-
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    const std::string& line = all[i];
-    if (Trimmed(line).empty()) continue;
-    if (line[0] == '!') {
-      if (open) {
-        result.Error = lineError(record.Line, "a record has no \"^\" at its end.");
-        return result;
-      }
-      const std::string header = LowerTrimmed(line);
-      started = true;
-      if (header.starts_with("!option") || header.starts_with("!clear")) continue;
-      if (header == "!account") {
-        section = Section::Account;
-      } else if (const std::optional<std::string> kind = MoneyKind(header)) {
-        section = Section::Money;
-        moneySeen = true;
-        // Each section of money goes to the account named last, one statement each.
-        const auto same = [&](const QifAccount& a) {
-          return a.Name == accountName && a.Kind == *kind;
-        };
-        const auto found = std::find_if(accounts.begin(), accounts.end(), same);
-        current = static_cast<std::size_t>(found - accounts.begin());
-        if (found == accounts.end()) accounts.push_back({accountName, *kind});
-      } else {
-        if (header.starts_with("!type:invst")) investmentSeen = true;
-        section = Section::Other;
-      }
-      continue;
-    }
-    if (!started) {
-      result.Error = "A QIF file begins with a line such as \"!Type:Bank\".";
-      return result;
-    }
-    if (line[0] == '^') {
-      if (section == Section::Money && open) records.push_back(record);
-      record = QifRecord{};
-      open = false;
-      continue;
-    }
-    if (section == Section::Account && line[0] == 'N') accountName = CleanField(line.substr(1));
-    if (section != Section::Money) continue;
-    if (!open) {
-      record.Line = number;
-      record.Account = current.value_or(0);
-      open = true;
-    }
-    const std::string value = line.substr(1);
-    switch (line[0]) {
-      case 'D':
-        record.Date = CleanField(value);
-        record.HasDate = true;
-        break;
-      case 'T':
-      case 'U':
-        if (!record.HasAmount) record.Amount = value;
-        record.HasAmount = true;
-        break;
-      case 'N':
-        record.Number = value;
-        break;
-      case 'P':
-        record.Payee = CleanField(value);
-        break;
-      case 'M':
-        record.Memo = CleanField(value);
-        break;
-      case 'C':
-        record.Cleared = LowerTrimmed(value);
-        break;
-      default:
-        break;  // categories, addresses, splits: not the register's
-    }
-  }
-  if (open) {
-    result.Error = lineError(record.Line, "the file ends inside a record (no \"^\").");
-    return result;
-  }
-  if (!moneySeen && investmentSeen) {
-    result.Error = kInvestmentRefusal;
-    return result;
-  }
-  if (!moneySeen) {
-    result.Error = "The file holds no bank account's transactions (no \"!Type:Bank\" line).";
-    return result;
-  }
+Result<StatementFile> ReadQifStatement(std::string_view bytes) {
+  const Result<QifSections> read = ReadSections(SplitLines(FileText(bytes)));
+  if (!read) return Failure{read.Error()};
+  const QifSections& sections = read.Value();
+  if (!sections.MoneySeen && sections.InvestmentSeen) return Failure{kInvestmentRefusal};
+  if (!sections.MoneySeen)
+    return Failure{"The file holds no bank account's transactions (no \"!Type:Bank\" line)."};
 
   std::vector<std::string> dates;
-  dates.reserve(records.size());
-  for (const QifRecord& r : records) dates.push_back(r.Date);
+  dates.reserve(sections.Records.size());
+  for (const QifRecord& r : sections.Records) dates.push_back(r.Date);
   const DayOrder order = DetectDayOrder(dates, LocaleDayOrder());
-  std::vector<Statement> statements(accounts.size());
-  for (std::size_t a = 0; a < accounts.size(); ++a) {
-    statements[a].AccountKind = accounts[a].Kind;
-    statements[a].AccountId = accounts[a].Name;
+  std::vector<Statement> statements(sections.Accounts.size());
+  for (std::size_t a = 0; a < sections.Accounts.size(); ++a) {
+    statements[a].AccountKind = sections.Accounts[a].Kind;
+    statements[a].AccountId = sections.Accounts[a].Name;
   }
-  for (const QifRecord& r : records) {
-    if (!r.HasDate || !r.HasAmount) {
-      result.Error = lineError(r.Line, r.HasDate ? "a record has no amount (T line)."
-                                                 : "a record has no date (D line).");
-      return result;
-    }
-    StatementEntry entry;
-    entry.DateText = r.Date;
-    entry.Date = ParseFileDate(r.Date, order);
-    const std::optional<Money> money = ParseMoney(r.Amount);
-    if (money) {
-      entry.Cents = money->Cents;
-      entry.IsDeposit = !money->Negative;
-    } else {
-      entry.Problem = "the amount \"" + CleanField(r.Amount) + "\" cannot be read";
-    }
-    entry.Number = CheckNumber(r.Number);
-    entry.Description = r.Payee.empty() ? r.Memo : r.Payee;
-    if (!r.Payee.empty()) entry.Memo = r.Memo;
-    entry.Cleared = r.Cleared == "*" || r.Cleared == "c" || r.Cleared == "x" || r.Cleared == "r";
-    statements[r.Account].Entries.push_back(std::move(entry));
+  for (const QifRecord& r : sections.Records) {
+    Result<StatementEntry> entry = EntryOf(r, order);
+    if (!entry) return Failure{entry.Error()};
+    statements[r.Account].Entries.push_back(std::move(entry.Value()));
   }
   // Sections of no transactions (an account list's) are no statement to choose.
   std::erase_if(statements, [](const Statement& s) { return s.Entries.empty(); });
-  if (!statements.empty()) result.Read = statements.front();
-  if (statements.size() > 1) result.Accounts = std::move(statements);
-  result.Ok = true;
-  return result;
+  StatementFile file;
+  if (!statements.empty()) file.First = statements.front();
+  if (statements.size() > 1) file.Accounts = std::move(statements);
+  return file;
 }
 
 }  // namespace penwick

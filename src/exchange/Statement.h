@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Calendar.h"
+#include "core/Result.h"
 
 namespace penwick {
 
@@ -39,15 +40,17 @@ struct Statement {
   std::string AccountId;
 };
 
-struct StatementRead {
-  bool Ok = false;
-  std::string Error;  // why the file is not what its type says, when !Ok
-  Statement Read;     // the file's only account, or its first
+// What a reader gives for a file it could read.
+struct StatementFile {
+  Statement First;  // the file's only account, or its first
   // Every account of a file that holds more than one (each a Statement);
   // empty for a file of one account.
   std::vector<Statement> Accounts;
-  bool ColumnsUnknown = false;  // a CSV file whose header names no known columns
 };
+
+// The codes of a reading's failures that a caller acts on (Failure::Code).
+inline constexpr int kColumnsUnknownCode = 1;  // a CSV file whose header names no known columns
+inline constexpr int kCancelledCode = 2;       // the user stopped the reading or its choices
 
 // "Checking ...4567", "Credit card ...9012", "Account": the account as a heading names it.
 std::string AccountHeading(const Statement& statement);

@@ -13,31 +13,21 @@
 #include "storage/PosixFile.h"
 
 namespace penwick {
-namespace {}  // namespace
 
-Bytes ReadStatementBytes(const std::string& path) {
+Result<std::string> ReadStatementBytes(const std::string& path) {
   constexpr const char* kTooLarge = "The file is larger than any statement of one account (16 MB).";
-  Bytes bytes;
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat info {};
-  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0) {
-    bytes.Error = SystemError("Cannot open the file", errno);
-    return bytes;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    bytes.Error = "It is not a regular file.";
-    return bytes;
-  }
-  if (static_cast<std::size_t>(info.st_size) > kLargestStatementBytes) {
-    bytes.Error = kTooLarge;
-    return bytes;
-  }
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0)
+    return Failure{SystemError("Cannot open the file", errno)};
+  if (!S_ISREG(info.st_mode)) return Failure{"It is not a regular file."};
+  if (static_cast<std::size_t>(info.st_size) > kLargestStatementBytes) return Failure{kTooLarge};
+  std::string content;
   // One byte past the bound tells a file that grew while it was read.
-  if (const int error = ReadUpTo(fd.Get(), kLargestStatementBytes + 1, bytes.Content); error != 0)
-    bytes.Error = SystemError("Cannot read the file", error);
-  else if (bytes.Content.size() > kLargestStatementBytes)
-    bytes.Error = kTooLarge;
-  return bytes;
+  if (const int error = ReadUpTo(fd.Get(), kLargestStatementBytes + 1, content); error != 0)
+    return Failure{SystemError("Cannot read the file", error)};
+  if (content.size() > kLargestStatementBytes) return Failure{kTooLarge};
+  return content;
 }
 
 std::optional<StatementKind> KindOfPath(const std::string& path) {
@@ -49,22 +39,18 @@ std::optional<StatementKind> KindOfPath(const std::string& path) {
   return std::nullopt;
 }
 
-StatementRead ReadStatementFile(const std::string& path, StatementKind kind) {
-  const Bytes bytes = ReadStatementBytes(path);
-  if (!bytes.Error.empty()) {
-    StatementRead failed;
-    failed.Error = bytes.Error;
-    return failed;
-  }
+Result<StatementFile> ReadStatementFile(const std::string& path, StatementKind kind) {
+  const Result<std::string> bytes = ReadStatementBytes(path);
+  if (!bytes) return Failure{bytes.Error()};
   switch (kind) {
     case StatementKind::Ofx:
-      return ReadOfxStatement(bytes.Content);
+      return ReadOfxStatement(bytes.Value());
     case StatementKind::Qif:
-      return ReadQifStatement(bytes.Content);
+      return ReadQifStatement(bytes.Value());
     case StatementKind::Csv:
-      return ReadCsvStatement(bytes.Content);
+      return ReadCsvStatement(bytes.Value());
   }
-  return {};
+  return Failure{"The kind of the file is not known."};
 }
 
 }  // namespace penwick

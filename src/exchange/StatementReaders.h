@@ -41,8 +41,9 @@ inline constexpr const char* kCsvColumnsUnknown =
 // The decimal mark and the date order are found once for the whole file
 // (the order the locale's when no date tells). `chosen` (the user's choice)
 // stands in for the header's names; a file whose columns are not enough
-// fails with kCsvHeaderRule and ColumnsUnknown set.
-StatementRead ReadCsvStatement(std::string_view bytes, const CsvColumns* chosen = nullptr);
+// fails with kCsvHeaderRule and kColumnsUnknownCode.
+[[nodiscard]] Result<StatementFile> ReadCsvStatement(std::string_view bytes,
+                                                     const CsvColumns* chosen = nullptr);
 
 // A column name without case, blanks or punctuation: "Check or Slip #" is "checkorslip".
 [[nodiscard]] std::string HeaderKey(std::string_view name);
@@ -61,6 +62,6 @@ struct CsvHeader {
 // like): D date, T or U amount, N number, P payee (M memo when there is no
 // payee), C cleared, "^" at the end of each record. Account blocks and other
 // types' records are passed over.
-StatementRead ReadQifStatement(std::string_view bytes);
+[[nodiscard]] Result<StatementFile> ReadQifStatement(std::string_view bytes);
 
 }  // namespace penwick

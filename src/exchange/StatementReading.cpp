@@ -123,33 +123,25 @@ std::chrono::steady_clock::duration StatementReading::Elapsed() const {
   return std::chrono::steady_clock::now() - started_;
 }
 
-StatementRead StatementReading::Result() const {
-  StatementRead read;
-  if (failure_.empty()) {
-    if (std::optional<StatementRead> decoded = DecodeStatementRead(received_)) return *decoded;
-    read.Error = "The reading of the file ended before it was done.";
-    return read;
-  }
-  read.Error = failure_;
-  return read;
+Result<StatementFile> StatementReading::Outcome() const {
+  if (!failure_.empty()) return Failure{failure_};
+  return DecodeStatementRead(received_);
 }
 
-StatementRead ReadStatementApart(const std::string& path, StatementKind kind, bool (*keepOn)(void*),
-                                 void* context) {
+Result<StatementFile> ReadStatementApart(const std::string& path, StatementKind kind,
+                                         bool (*keepOn)(void*), void* context) {
   StatementReading reading(path, kind);
   while (!reading.Finished(std::chrono::milliseconds(20))) {
     if (reading.Elapsed() > kReadingBudget) {
       reading.Stop();
-      StatementRead read;
-      read.Error = kOverBudgetMessage;
-      return read;
+      return Failure{kOverBudgetMessage};
     }
     if (keepOn && !keepOn(context)) {
       reading.Stop();
-      return reading.Result();
+      return Failure{"Stopped.", kCancelledCode};
     }
   }
-  return reading.Result();
+  return reading.Outcome();
 }
 
 void SweepReadingFolders() {

@@ -30,8 +30,8 @@ class StatementReading {
 
   // Takes what the reading gave, waiting at most `wait`; true once it ended.
   [[nodiscard]] bool Finished(std::chrono::milliseconds wait);
-  // After Finished: the statement, or why there is none.
-  [[nodiscard]] StatementRead Result() const;
+  // After Finished: the statement file, or why there is none.
+  [[nodiscard]] Result<StatementFile> Outcome() const;
   // Ends the reading at once.
   void Stop();
   [[nodiscard]] std::chrono::steady_clock::duration Elapsed() const;
@@ -49,9 +49,10 @@ class StatementReading {
 
 // The statement of `path` read apart, waiting in steps of 20 ms: `keepOn()`
 // after each says whether to wait on (false: stopped). A reading over
-// kReadingBudget is stopped with a message.
-[[nodiscard]] StatementRead ReadStatementApart(const std::string& path, StatementKind kind,
-                                               bool (*keepOn)(void*), void* context);
+// kReadingBudget is stopped with a message; one stopped by `keepOn` fails
+// with kCancelledCode.
+[[nodiscard]] Result<StatementFile> ReadStatementApart(const std::string& path, StatementKind kind,
+                                                       bool (*keepOn)(void*), void* context);
 
 // Removes the folders of reading processes that are gone.
 void SweepReadingFolders();

@@ -65,6 +65,7 @@ void Put(Writer& out, const Statement& statement) {
     out.Number(e.Cents);
     out.Text(e.Number);
     out.Text(e.Description);
+    out.Text(e.Memo);
     out.Number(e.Cleared ? 1 : 0);
     out.Text(e.Problem);
     out.Text(e.BankId);
@@ -83,7 +84,8 @@ bool Get(Reader& in, Statement& statement) {
     int year = 0, month = 0, day = 0, deposit = 0, cleared = 0;
     if (!in.Text(e.DateText) || !in.Number(year) || !in.Number(month) || !in.Number(day) ||
         !in.Number(deposit) || !in.Number(e.Cents) || !in.Text(e.Number) ||
-        !in.Text(e.Description) || !in.Number(cleared) || !in.Text(e.Problem) || !in.Text(e.BankId))
+        !in.Text(e.Description) || !in.Text(e.Memo) || !in.Number(cleared) || !in.Text(e.Problem) ||
+        !in.Text(e.BankId))
       return false;
     if (year >= 0) e.Date = CivilDate{year, month, day};
     e.IsDeposit = deposit != 0;
@@ -95,36 +97,46 @@ bool Get(Reader& in, Statement& statement) {
 
 }  // namespace
 
-std::string EncodeStatementRead(const StatementRead& read) {
+// A read file as 1, its first statement, the count of its accounts and
+// each; a failure as 0, its message and its code. Both end with "end".
+std::string EncodeStatementRead(const Result<StatementFile>& read) {
   Writer out;
-  out.Number(read.Ok ? 1 : 0);
-  out.Text(read.Error);
-  out.Number(read.ColumnsUnknown ? 1 : 0);
-  Put(out, read.Read);
-  out.Number(static_cast<std::int64_t>(read.Accounts.size()));
-  for (const Statement& account : read.Accounts) Put(out, account);
+  out.Number(read.Ok() ? 1 : 0);
+  if (read.Ok()) {
+    const StatementFile& file = read.Value();
+    Put(out, file.First);
+    out.Number(static_cast<std::int64_t>(file.Accounts.size()));
+    for (const Statement& account : file.Accounts) Put(out, account);
+  } else {
+    out.Text(read.Error());
+    out.Number(read.ErrorCode());
+  }
   out.Text("end");
   return out.Take();
 }
 
-std::optional<StatementRead> DecodeStatementRead(std::string_view bytes) {
+Result<StatementFile> DecodeStatementRead(std::string_view bytes) {
+  const Failure cut{"The reading of the file ended before it was done."};
   Reader in(bytes);
-  StatementRead read;
-  int ok = 0, unknown = 0;
-  std::size_t accounts = 0;
-  if (!in.Number(ok) || !in.Text(read.Error) || !in.Number(unknown) || !Get(in, read.Read) ||
-      !in.Number(accounts))
-    return std::nullopt;
-  read.Ok = ok != 0;
-  read.ColumnsUnknown = unknown != 0;
-  for (std::size_t i = 0; i < accounts; ++i) {
-    Statement account;
-    if (!Get(in, account)) return std::nullopt;
-    read.Accounts.push_back(std::move(account));
+  int ok = 0;
+  if (!in.Number(ok)) return cut;
+  StatementFile file;
+  Failure failure;
+  if (ok != 0) {
+    std::size_t accounts = 0;
+    if (!Get(in, file.First) || !in.Number(accounts)) return cut;
+    for (std::size_t i = 0; i < accounts; ++i) {
+      Statement account;
+      if (!Get(in, account)) return cut;
+      file.Accounts.push_back(std::move(account));
+    }
+  } else if (!in.Text(failure.Message) || !in.Number(failure.Code)) {
+    return cut;
   }
   std::string end;
-  if (!in.Text(end) || end != "end" || !in.Done()) return std::nullopt;
-  return read;
+  if (!in.Text(end) || end != "end" || !in.Done()) return cut;
+  if (ok == 0) return failure;
+  return file;
 }
 
 }  // namespace penwick

@@ -2,7 +2,6 @@
 // A read statement as bytes and back: how the reading process hands its
 // result to the window's process.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +9,9 @@
 
 namespace penwick {
 
-[[nodiscard]] std::string EncodeStatementRead(const StatementRead& read);
-// Nothing when `bytes` is not what EncodeStatementRead wrote (a reading cut short).
-[[nodiscard]] std::optional<StatementRead> DecodeStatementRead(std::string_view bytes);
+[[nodiscard]] std::string EncodeStatementRead(const Result<StatementFile>& read);
+// What EncodeStatementRead was given; a failure that says the reading ended
+// before it was done when `bytes` is not what it wrote (a reading cut short).
+[[nodiscard]] Result<StatementFile> DecodeStatementRead(std::string_view bytes);
 
 }  // namespace penwick

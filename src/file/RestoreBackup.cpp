@@ -115,8 +115,7 @@ void RestoreBackup(CommandHost& host) {
     return;
   }
   std::string chosen;
-  fw::Application::Instance()->ExecDialog(
-      std::make_unique<RestoreBackupDialog>(host, backups, chosen));
+  fw::Application::ExecDialog(std::make_unique<RestoreBackupDialog>(host, backups, chosen));
   if (chosen.empty()) return;
   std::optional<Register> loaded = ReadRegisterFor(host, chosen);
   if (!loaded) return;

@@ -72,12 +72,12 @@ TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
   }
   EXPECT_NE(csv.find("'-5,1991-07-04,Number,,1.00,no,-791.00,\r\n"), std::string::npos) << csv;
 
-  const StatementRead read = ReadCsvStatement(csv);
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), std::size(cases) + 2);
+  const Result<StatementFile> read = ReadCsvStatement(csv);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().First.Entries.size(), std::size(cases) + 2);
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(read.Read.Entries[i + 1].Description, cases[i].description);
-  const ImportPlan plan = PlanImport(reg, read.Read);
+    EXPECT_EQ(read.Value().First.Entries[i + 1].Description, cases[i].description);
+  const ImportPlan plan = PlanImport(reg, read.Value().First);
   EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
   EXPECT_EQ(plan.After, reg);
 }
@@ -98,10 +98,10 @@ TEST(Exports, CsvQuotesAFieldForEachCharacterThatNeedsItAndReadsItBack) {
     EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
     const std::string csv = ExportCsv(reg);
     EXPECT_NE(csv.find("\r\n0101,1991-07-04," + field + ",,1.00,"), std::string::npos) << csv;
-    const StatementRead back = ReadCsvStatement(csv);
-    ASSERT_TRUE(back.Ok) << back.Error;
-    ASSERT_EQ(back.Read.Entries.size(), 2u);
-    EXPECT_EQ(back.Read.Entries[1].Description, description);
+    const Result<StatementFile> back = ReadCsvStatement(csv);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    ASSERT_EQ(back.Value().First.Entries.size(), 2u);
+    EXPECT_EQ(back.Value().First.Entries[1].Description, description);
   }
 }
 

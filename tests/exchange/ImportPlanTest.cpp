@@ -139,9 +139,9 @@ class StatementImport : public fixtures::InTimeZone {};
 // it is not check 102 and comes in beside it with two new lines; the car is
 // too large and the interest unreadable.
 TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
-  const StatementRead read = ReadOfxStatement(ReadFixture("statement.ofx"));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), read.Read);
+  const Result<StatementFile> read = ReadOfxStatement(ReadFixture("statement.ofx"));
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  const ImportPlan plan = PlanImport(FixtureRegister("before_statement.pwk"), read.Value().First);
   EXPECT_EQ(SummaryText(plan.Summary),
             "Added 3, matched 2 (1 marked cleared), refused 2\r\n"
             "2024-03-13 -12000.00 Used car: the amount is over 9999.99\r\n"
@@ -158,7 +158,7 @@ TEST_F(StatementImport, MatchesMarksAndAddsTheBanksTransactions) {
   EXPECT_EQ(reg.Row(7).Balance, "1277.75");
   EXPECT_EQ(plan.RowOfLine, (std::vector<int>{7, 2, 5, 4, 6, 0, 0}));
 
-  const ImportPlan again = PlanImport(reg, read.Read);
+  const ImportPlan again = PlanImport(reg, read.Value().First);
   EXPECT_EQ(again.Summary.Added, 0);
   EXPECT_EQ(again.Summary.Matched, 5);
   EXPECT_EQ(again.Summary.MarkedCleared, 0);
@@ -172,10 +172,10 @@ TEST(ImportPlan, AnExportedFileMatchesEveryRowOfItsRegister) {
   for (const char* name : {"mixed.pwk", "full.pwk", "twelve.pwk", "journal_texts.pwk"}) {
     SCOPED_TRACE(name);
     const Register reg = FixtureRegister(name);
-    for (const StatementRead& read :
+    for (const Result<StatementFile>& read :
          {ReadCsvStatement(ExportCsv(reg)), ReadQifStatement(ExportQif(reg))}) {
-      ASSERT_TRUE(read.Ok) << read.Error;
-      const ImportPlan plan = PlanImport(reg, read.Read);
+      ASSERT_TRUE(read.Ok()) << read.Error();
+      const ImportPlan plan = PlanImport(reg, read.Value().First);
       EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
       EXPECT_EQ(plan.Summary.Added + plan.Summary.Refused, 0);
       EXPECT_EQ(plan.After, reg);

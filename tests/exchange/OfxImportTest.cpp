@@ -22,10 +22,10 @@ class OfxImport : public fixtures::InTimeZone {
 };
 
 TEST_F(OfxImport, ReadsEveryTransactionOfAStatement) {
-  const StatementRead read = ReadOfxStatement(ReadFixture("statement.ofx"));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  EXPECT_TRUE(read.Read.FromBank);
-  const auto& e = read.Read.Entries;
+  const Result<StatementFile> read = ReadOfxStatement(ReadFixture("statement.ofx"));
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_TRUE(read.Value().First.FromBank);
+  const auto& e = read.Value().First.Entries;
   ASSERT_EQ(e.size(), 7u);
   EXPECT_EQ(e[0].Date, (CivilDate{2024, 3, 12}));
   EXPECT_EQ(e[0].DateText, "2024-03-12");
@@ -46,9 +46,9 @@ TEST_F(OfxImport, ReadsEveryTransactionOfAStatement) {
 }
 
 TEST_F(OfxImport, ReadsTheXmlFormWithItsCharacters) {
-  const StatementRead read = ReadOfxStatement(ReadFixture("statement2.qfx"));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  const auto& e = read.Read.Entries;
+  const Result<StatementFile> read = ReadOfxStatement(ReadFixture("statement2.qfx"));
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  const auto& e = read.Value().First.Entries;
   ASSERT_EQ(e.size(), 3u);
   EXPECT_EQ(e[0].Description, "Caf\xC3\xA9 Cr\xC3\xA8me");
   EXPECT_EQ(e[0].Cents, 325);
@@ -79,10 +79,9 @@ TEST_F(OfxImport, AFileThatIsNotAWholeStatementSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const StatementRead read = ReadOfxStatement(c.content);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
-    EXPECT_TRUE(read.Read.Entries.empty());
+    const Result<StatementFile> read = ReadOfxStatement(c.content);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
   }
 }
 
@@ -133,52 +132,52 @@ TEST(OfxDates, AreTheCalendarDatesTheFileWrites) {
     SCOPED_TRACE(zone);
     ::setenv("TZ", zone, 1);
     ::tzset();
-    const StatementRead read = ReadOfxStatement(file);
+    const Result<StatementFile> read = ReadOfxStatement(file);
     ::unsetenv("TZ");
     ::tzset();
-    ASSERT_TRUE(read.Ok) << read.Error;
-    ASSERT_EQ(read.Read.Entries.size(), 3u);
-    EXPECT_EQ(read.Read.Entries[0].DateText, "2024-03-06");
-    EXPECT_EQ(read.Read.Entries[1].DateText, "2024-03-07");
-    EXPECT_EQ(read.Read.Entries[2].DateText, "2024-03-08");
-    EXPECT_EQ(read.Read.Entries[0].BankId, "a");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_EQ(read.Value().First.Entries.size(), 3u);
+    EXPECT_EQ(read.Value().First.Entries[0].DateText, "2024-03-06");
+    EXPECT_EQ(read.Value().First.Entries[1].DateText, "2024-03-07");
+    EXPECT_EQ(read.Value().First.Entries[2].DateText, "2024-03-08");
+    EXPECT_EQ(read.Value().First.Entries[0].BankId, "a");
   }
 }
 
 TEST(OfxAmounts, AThousandsSeparatorIsReadAsOne) {
-  const StatementRead read = ReadOfxStatement(Ofx(BankStatement(
+  const Result<StatementFile> read = ReadOfxStatement(Ofx(BankStatement(
       "CHECKING", "1", {{"20240305", "-1,234.00", "a"}, {"20240305", "1,234,567.5", "b"}})));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), 2u);
-  EXPECT_EQ(read.Read.Entries[0].Problem, "");
-  EXPECT_EQ(read.Read.Entries[0].Cents, 123400);
-  EXPECT_FALSE(read.Read.Entries[0].IsDeposit);
-  EXPECT_EQ(read.Read.Entries[1].Cents, 123456750);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().First.Entries.size(), 2u);
+  EXPECT_EQ(read.Value().First.Entries[0].Problem, "");
+  EXPECT_EQ(read.Value().First.Entries[0].Cents, 123400);
+  EXPECT_FALSE(read.Value().First.Entries[0].IsDeposit);
+  EXPECT_EQ(read.Value().First.Entries[1].Cents, 123456750);
 }
 
 TEST(OfxAccounts, EachStatementOfAFileIsAnAccountToChoose) {
-  const StatementRead read =
+  const Result<StatementFile> read =
       ReadOfxStatement(Ofx(BankStatement("CHECKING", "0001234567", {{"20240305", "-1.00", "a"}}) +
                            BankStatement("SAVINGS", "0009998888",
                                          {{"20240306", "2.00", "b"}, {"20240310", "3.00", "c"}}) +
                            CardStatement("4111000011119012", {{"20240307", "-4.00", "d"}})));
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Accounts.size(), 3u);
-  EXPECT_EQ(AccountChoiceText(read.Accounts[0]),
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().Accounts.size(), 3u);
+  EXPECT_EQ(AccountChoiceText(read.Value().Accounts[0]),
             "Checking ...4567, 1 transaction, 2024-03-05 to 2024-03-05");
-  EXPECT_EQ(AccountChoiceText(read.Accounts[1]),
+  EXPECT_EQ(AccountChoiceText(read.Value().Accounts[1]),
             "Savings ...8888, 2 transactions, 2024-03-06 to 2024-03-10");
-  EXPECT_EQ(AccountHeading(read.Accounts[2]), "Credit card ...9012");
-  EXPECT_EQ(AccountLastFour(read.Accounts[2]), "9012");
+  EXPECT_EQ(AccountHeading(read.Value().Accounts[2]), "Credit card ...9012");
+  EXPECT_EQ(AccountLastFour(read.Value().Accounts[2]), "9012");
   // A card's charge is money out, as a check is.
-  EXPECT_FALSE(read.Accounts[2].Entries.at(0).IsDeposit);
-  EXPECT_TRUE(read.Accounts[2].FromBank);
+  EXPECT_FALSE(read.Value().Accounts[2].Entries.at(0).IsDeposit);
+  EXPECT_TRUE(read.Value().Accounts[2].FromBank);
 
-  const StatementRead card =
+  const Result<StatementFile> card =
       ReadOfxStatement(Ofx(CardStatement("9012", {{"20240307", "-4.00", "d"}})));
-  ASSERT_TRUE(card.Ok) << card.Error;
-  EXPECT_TRUE(card.Accounts.empty());
-  EXPECT_EQ(AccountHeading(card.Read), "Credit card ...9012");
+  ASSERT_TRUE(card.Ok()) << card.Error();
+  EXPECT_TRUE(card.Value().Accounts.empty());
+  EXPECT_EQ(AccountHeading(card.Value().First), "Credit card ...9012");
 }
 
 TEST(OfxAccounts, AnInvestmentStatementIsRefused) {
@@ -189,25 +188,25 @@ TEST(OfxAccounts, AnInvestmentStatementIsRefused) {
       "<INVBANKTRAN><STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20240305<TRNAMT>10.00<FITID>i1"
       "</STMTTRN><SUBACCTFUND>CASH</INVBANKTRAN></INVTRANLIST></INVSTMTRS></INVSTMTTRNRS>"
       "</INVSTMTMSGSRSV1>\n";
-  const StatementRead read = ReadOfxStatement(Ofx(investment));
-  EXPECT_FALSE(read.Ok);
-  EXPECT_EQ(read.Error, kInvestmentRefusal);
+  const Result<StatementFile> read = ReadOfxStatement(Ofx(investment));
+  ASSERT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), kInvestmentRefusal);
   // Beside a bank's statement the investment is passed over.
-  const StatementRead both = ReadOfxStatement(
+  const Result<StatementFile> both = ReadOfxStatement(
       Ofx(BankStatement("CHECKING", "1", {{"20240309", "-1.00", "a"}}) + investment));
-  ASSERT_TRUE(both.Ok) << both.Error;
-  EXPECT_TRUE(both.Accounts.empty());
-  ASSERT_EQ(both.Read.Entries.size(), 1u);
-  EXPECT_EQ(both.Read.Entries[0].DateText, "2024-03-09");
+  ASSERT_TRUE(both.Ok()) << both.Error();
+  EXPECT_TRUE(both.Value().Accounts.empty());
+  ASSERT_EQ(both.Value().First.Entries.size(), 1u);
+  EXPECT_EQ(both.Value().First.Entries[0].DateText, "2024-03-09");
 }
 
 // The library's time grows with the square of the transactions: a file over
 // the bound is refused before the library reads it, naming the bound.
 TEST(OfxBounds, AFileOfTooManyTransactionsIsRefused) {
   std::vector<Line> lines(kLargestOfxTransactions + 1, Line{"20240305", "-1.00", "x"});
-  const StatementRead read = ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", lines)));
-  EXPECT_FALSE(read.Ok);
-  EXPECT_EQ(read.Error,
+  const Result<StatementFile> read = ReadOfxStatement(Ofx(BankStatement("CHECKING", "1", lines)));
+  ASSERT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(),
             "The file holds 12001 transactions; an OFX file of more than 12,000 is "
             "not read (a year of one account is a few thousand).");
 }

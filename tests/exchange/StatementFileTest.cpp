@@ -23,10 +23,10 @@ TEST(StatementFile, ReadsARegularFileWholeAcrossManyReads) {
   const std::string path = folder.File("big.csv");
   WriteWholeFile(path, csv);
 
-  const StatementRead read = ReadStatementFile(path, StatementKind::Csv);
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), static_cast<std::size_t>(rows));
-  EXPECT_EQ(read.Read.Entries.back().Description, "Grocer number 4999");
+  const Result<StatementFile> read = ReadStatementFile(path, StatementKind::Csv);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().First.Entries.size(), static_cast<std::size_t>(rows));
+  EXPECT_EQ(read.Value().First.Entries.back().Description, "Grocer number 4999");
 }
 
 TEST(StatementFile, RefusesWhatIsNoStatementFileWithoutReadingIt) {
@@ -47,9 +47,9 @@ TEST(StatementFile, RefusesWhatIsNoStatementFileWithoutReadingIt) {
       {folder.File("missing.csv"), "Cannot open the file: No such file or directory"},
   };
   for (const Case& c : cases) {
-    const StatementRead read = ReadStatementFile(c.path, StatementKind::Csv);
-    EXPECT_FALSE(read.Ok) << c.path;
-    EXPECT_EQ(read.Error, c.error) << c.path;
+    const Result<StatementFile> read = ReadStatementFile(c.path, StatementKind::Csv);
+    ASSERT_FALSE(read.Ok()) << c.path;
+    EXPECT_EQ(read.Error(), c.error) << c.path;
   }
 }
 

@@ -6,34 +6,34 @@ namespace penwick {
 namespace {
 
 TEST(CsvStatement, ReadsAmountColumnsOrDepositAndWithdrawalInAnyOrderAndCase) {
-  const StatementRead read = ReadCsvStatement(
+  const Result<StatementFile> read = ReadCsvStatement(
       "\xEF\xBB\xBF"
       "amount,PAYEE,Check,Date,Memo\n"
       "-12.50,\"Grocer, \"\"Fresh\"\"\",0101,03/05/2024,x\n"
       "\n"
       "\"1,000.00\",Payroll,,2024-03-06,\n");
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), 2u);
-  const StatementEntry& check = read.Read.Entries[0];
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().First.Entries.size(), 2u);
+  const StatementEntry& check = read.Value().First.Entries[0];
   EXPECT_FALSE(check.IsDeposit);
   EXPECT_EQ(check.Cents, 1250);
   EXPECT_EQ(check.Number, "101");
   EXPECT_EQ(check.Description, "Grocer, \"Fresh\"");
   EXPECT_EQ(check.Memo, "x");
   EXPECT_EQ(check.Date, (CivilDate{2024, 3, 5}));
-  EXPECT_TRUE(read.Read.Entries[1].IsDeposit);
-  EXPECT_EQ(read.Read.Entries[1].Cents, 100000);
-  EXPECT_FALSE(read.Read.FromBank);
+  EXPECT_TRUE(read.Value().First.Entries[1].IsDeposit);
+  EXPECT_EQ(read.Value().First.Entries[1].Cents, 100000);
+  EXPECT_FALSE(read.Value().First.FromBank);
 
-  const StatementRead split = ReadCsvStatement(
+  const Result<StatementFile> split = ReadCsvStatement(
       "Date,Description,Deposit,Withdrawal,Cleared\r\n"
       "15/03/2024,Rent,,-600.00,yes\r\n"
       "16/03/2024,Refund,5.00,,no\r\n"
       "17/03/2024,Both,5.00,1.00,\r\n"
       "18/03/2024,Neither,,,\r\n"
       "13/45/24,Bad,abc,,\r\n");
-  ASSERT_TRUE(split.Ok) << split.Error;
-  const auto& e = split.Read.Entries;
+  ASSERT_TRUE(split.Ok()) << split.Error();
+  const auto& e = split.Value().First.Entries;
   ASSERT_EQ(e.size(), 5u);
   EXPECT_FALSE(e[0].IsDeposit);
   EXPECT_EQ(e[0].Cents, 60000);
@@ -47,25 +47,28 @@ TEST(CsvStatement, ReadsAmountColumnsOrDepositAndWithdrawalInAnyOrderAndCase) {
   EXPECT_FALSE(e[4].Date);
 }
 
+// Only a file whose columns are not known is told apart: its columns can be chosen.
 TEST(CsvStatement, AFileThatIsNotOneSaysWhy) {
   struct Case {
     const char* content;
     const char* error;
+    bool columnsUnknown;
   };
   const Case cases[] = {
-      {"", "The file is empty."},
-      {"Number,Payee,Amount\n1,x,5.00\n", "The first line of a CSV file names its columns"},
-      {"Date,Deposit\n2024-01-01,5.00\n", "The first line of a CSV file names its columns"},
-      {"Date,Amount\n2024-01-01,\"5.00\n", "Line 2: a quoted field is not closed."},
+      {"", "The file is empty.", false},
+      {"Number,Payee,Amount\n1,x,5.00\n", "The first line of a CSV file names its columns", true},
+      {"Date,Deposit\n2024-01-01,5.00\n", "The first line of a CSV file names its columns", true},
+      {"Date,Amount\n2024-01-01,\"5.00\n", "Line 2: a quoted field is not closed.", false},
       {"Date,Amount\n2024-01-01,\"5.00\"x\n",
-       "Line 2: a quoted field goes on after its closing quote."},
-      {"1\r\n1\r\n1\r\n1\r\nXXX\r\n", "The first line of a CSV file names its columns"},
+       "Line 2: a quoted field goes on after its closing quote.", false},
+      {"1\r\n1\r\n1\r\n1\r\nXXX\r\n", "The first line of a CSV file names its columns", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    const StatementRead read = ReadCsvStatement(c.content);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
+    const Result<StatementFile> read = ReadCsvStatement(c.content);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
+    EXPECT_EQ(read.FailedWith(kColumnsUnknownCode), c.columnsUnknown);
   }
 }
 
@@ -120,10 +123,10 @@ TEST(CsvStatement, ReadsTheFormsBanksWrite) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const StatementRead read = ReadCsvStatement(c.content);
-    ASSERT_TRUE(read.Ok) << read.Error;
-    ASSERT_EQ(read.Read.Entries.size(), c.lines);
-    const StatementEntry& e = read.Read.Entries.front();
+    const Result<StatementFile> read = ReadCsvStatement(c.content);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_EQ(read.Value().First.Entries.size(), c.lines);
+    const StatementEntry& e = read.Value().First.Entries.front();
     EXPECT_EQ(e.Problem, "");
     EXPECT_EQ(e.Date, c.first.Date);
     EXPECT_EQ(e.IsDeposit, c.first.IsDeposit);
@@ -138,9 +141,9 @@ TEST(CsvStatement, DatesThatLeaveTheOrderOpenGoByTheLocale) {
   const char* csv = "Date,Description,Amount\n05/03/2024,A,1.00\n06/03/2024,B,2.00\n";
   const auto firstDate = [&](const char* locale) {
     ::setenv("LC_ALL", locale, 1);
-    const StatementRead read = ReadCsvStatement(csv);
+    const Result<StatementFile> read = ReadCsvStatement(csv);
     ::unsetenv("LC_ALL");
-    return read.Read.Entries.at(0).Date;
+    return read.Value().First.Entries.at(0).Date;
   };
   EXPECT_EQ(firstDate("en_US.UTF-8"), (CivilDate{2024, 5, 3}));
   EXPECT_EQ(firstDate("en_GB.UTF-8"), (CivilDate{2024, 3, 5}));
@@ -148,8 +151,8 @@ TEST(CsvStatement, DatesThatLeaveTheOrderOpenGoByTheLocale) {
 
 TEST(CsvStatement, AChosenColumnSetReadsAnUnknownHeader) {
   const char* csv = "Wann;Was;Betrag\n05.03.2024;Miete;-600,00\n";
-  const StatementRead unknown = ReadCsvStatement(csv);
-  EXPECT_TRUE(unknown.ColumnsUnknown);
+  const Result<StatementFile> unknown = ReadCsvStatement(csv);
+  EXPECT_TRUE(unknown.FailedWith(kColumnsUnknownCode));
   const CsvHeader header = ReadCsvHeader(csv, 5);
   EXPECT_EQ(header.Names, (std::vector<std::string>{"Wann", "Was", "Betrag"}));
   ASSERT_EQ(header.Sample.size(), 1u);
@@ -157,14 +160,14 @@ TEST(CsvStatement, AChosenColumnSetReadsAnUnknownHeader) {
   chosen.Date = 0;
   chosen.Description = 1;
   chosen.Amount = 2;
-  const StatementRead read = ReadCsvStatement(csv, &chosen);
-  ASSERT_TRUE(read.Ok) << read.Error;
-  EXPECT_EQ(read.Read.Entries.at(0).Cents, 60000);
+  const Result<StatementFile> read = ReadCsvStatement(csv, &chosen);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_EQ(read.Value().First.Entries.at(0).Cents, 60000);
   EXPECT_EQ(CsvHeaderSignature(header.Names), "wann|was|betrag|");
 }
 
 TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
-  const StatementRead read = ReadQifStatement(
+  const Result<StatementFile> read = ReadQifStatement(
       "!Option:AutoSwitch\r\n"
       "!Account\r\nNChecking\r\nTBank\r\n^\r\n"
       "!Type:Cat\r\nNFood\r\n^\r\n"
@@ -172,9 +175,9 @@ TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
       "D3/ 5'24\r\nT-1,012.50\r\nN0101\r\nPGrocer\r\nMweekly\r\nCX\r\nLFood\r\n^\r\n"
       "D3/6'24\r\nU25.00\r\nT25.00\r\nMTransfer in\r\n^\r\n"
       "!Type:Invst\r\nD3/7'24\r\nNBuy\r\nT-5.00\r\n^\r\n");
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Read.Entries.size(), 2u);
-  const StatementEntry& check = read.Read.Entries[0];
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().First.Entries.size(), 2u);
+  const StatementEntry& check = read.Value().First.Entries[0];
   EXPECT_EQ(check.Date, (CivilDate{2024, 3, 5}));
   EXPECT_FALSE(check.IsDeposit);
   EXPECT_EQ(check.Cents, 101250);
@@ -182,7 +185,7 @@ TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
   EXPECT_EQ(check.Description, "Grocer");
   EXPECT_EQ(check.Memo, "weekly");
   EXPECT_TRUE(check.Cleared);
-  const StatementEntry& deposit = read.Read.Entries[1];
+  const StatementEntry& deposit = read.Value().First.Entries[1];
   EXPECT_TRUE(deposit.IsDeposit);
   EXPECT_EQ(deposit.Cents, 2500);
   EXPECT_EQ(deposit.Description, "Transfer in");  // the memo, with no payee
@@ -205,32 +208,33 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
-    const StatementRead read = ReadQifStatement(c.content);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_TRUE(read.Error.starts_with(c.error)) << read.Error;
+    const Result<StatementFile> read = ReadQifStatement(c.content);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
   }
 }
 
 TEST(QifStatement, EachAccountSectionIsAnAccountToChoose) {
-  const StatementRead read = ReadQifStatement(
+  const Result<StatementFile> read = ReadQifStatement(
       "!Option:AutoSwitch\n!Account\nNEveryday\nTBank\n^\nNVisa 9012\nTCCard\n^\n"
       "!Clear:AutoSwitch\n"
       "!Account\nNEveryday\nTBank\n^\n!Type:Bank\nD2021/01/05\nT-1.00\n^\nD2021/01/25\nT-2.00\n^\n"
       "!Account\nNVisa 9012\nTCCard\n^\n!Type:CCard\nD5.1.2021\nT-3.00\n^\n");
-  ASSERT_TRUE(read.Ok) << read.Error;
-  ASSERT_EQ(read.Accounts.size(), 2u);
-  EXPECT_EQ(AccountChoiceText(read.Accounts[0]),
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  ASSERT_EQ(read.Value().Accounts.size(), 2u);
+  EXPECT_EQ(AccountChoiceText(read.Value().Accounts[0]),
             "Bank ...yday, 2 transactions, 2021-01-05 to 2021-01-25");
-  EXPECT_EQ(AccountHeading(read.Accounts[1]), "Credit card ...9012");
-  EXPECT_EQ(read.Accounts[1].Entries.at(0).Date, (CivilDate{2021, 1, 5}));
+  EXPECT_EQ(AccountHeading(read.Value().Accounts[1]), "Credit card ...9012");
+  EXPECT_EQ(read.Value().Accounts[1].Entries.at(0).Date, (CivilDate{2021, 1, 5}));
 }
 
 TEST(QifStatement, SlashedDatesTakeTheOrderOfTheWholeFile) {
-  const StatementRead read = ReadQifStatement(
+  const Result<StatementFile> read = ReadQifStatement(
       "!Type:Bank\nD05/01/2021\nT-1.00\n^\nD25/01/2021\nT-1.00\n^\nD1/ 3' 5\nT1\n^\n");
-  ASSERT_TRUE(read.Ok) << read.Error;
-  EXPECT_EQ(read.Read.Entries.at(0).Date, (CivilDate{2021, 1, 5}));
-  EXPECT_EQ(read.Read.Entries.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  const auto& e = read.Value().First.Entries;
+  EXPECT_EQ(e.at(0).Date, (CivilDate{2021, 1, 5}));
+  EXPECT_EQ(e.at(2).Date, (CivilDate{2005, 3, 1}));  // day first, as the file
 }
 
 }  // namespace

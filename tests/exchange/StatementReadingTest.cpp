@@ -46,27 +46,28 @@ class StatementReadingTest : public ::testing::Test {
 };
 
 TEST_F(StatementReadingTest, ReadsApartAndLeavesNothingBehind) {
-  const StatementRead read = ReadStatementApart(fixtures::FixturePath("statement.ofx"),
-                                                StatementKind::Ofx, nullptr, nullptr);
-  ASSERT_TRUE(read.Ok) << read.Error;
-  EXPECT_EQ(read.Read.Entries.size(), 7u);
-  EXPECT_EQ(read.Read.Entries[0].BankId, "2024031201");
+  const Result<StatementFile> read = ReadStatementApart(fixtures::FixturePath("statement.ofx"),
+                                                        StatementKind::Ofx, nullptr, nullptr);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_EQ(read.Value().First.Entries.size(), 7u);
+  EXPECT_EQ(read.Value().First.Entries[0].BankId, "2024031201");
   EXPECT_TRUE(Readings().empty());
 }
 
 TEST_F(StatementReadingTest, StopsAtTheBudgetAndAtOnceWhenCancelled) {
   const std::string slow = SlowFile();
   const auto start = std::chrono::steady_clock::now();
-  const StatementRead over = ReadStatementApart(slow, StatementKind::Ofx, nullptr, nullptr);
+  const Result<StatementFile> over = ReadStatementApart(slow, StatementKind::Ofx, nullptr, nullptr);
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_FALSE(over.Ok);
-  EXPECT_EQ(over.Error, kOverBudgetMessage);
+  ASSERT_FALSE(over.Ok());
+  EXPECT_EQ(over.Error(), kOverBudgetMessage);
+  EXPECT_FALSE(over.FailedWith(kCancelledCode));
   EXPECT_LT(took, kReadingBudget + std::chrono::seconds(2));
 
   int polls = 0;
-  const StatementRead cancelled = ReadStatementApart(
+  const Result<StatementFile> cancelled = ReadStatementApart(
       slow, StatementKind::Ofx, [](void* n) { return ++*static_cast<int*>(n) < 5; }, &polls);
-  EXPECT_FALSE(cancelled.Ok);
+  EXPECT_TRUE(cancelled.FailedWith(kCancelledCode));
   EXPECT_EQ(polls, 5);
   EXPECT_TRUE(Readings().empty());
 }

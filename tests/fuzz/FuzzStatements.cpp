@@ -39,14 +39,10 @@ Register Start() {
   return reg;
 }
 
-void CheckPlan(const Register& before, const Result<Statement>& read) {
-  if (!read.Ok()) {
-    FUZZ_CHECK(!read.Error().empty());
-    return;
-  }
-  const ImportPlan plan = PlanImport(before, read.Value());
+void CheckPlan(const Register& before, const Statement& statement) {
+  const ImportPlan plan = PlanImport(before, statement);
   const ImportSummary& s = plan.Summary;
-  FUZZ_CHECK(s.Added + s.Matched + s.Refused == static_cast<int>(read.Value().Entries.size()));
+  FUZZ_CHECK(s.Added + s.Matched + s.Refused == static_cast<int>(statement.Entries.size()));
   FUZZ_CHECK(plan.After.RowCount() == before.RowCount() + s.Added);
   for (int i = 1; i <= kRowSlots; ++i) {
     const RegisterRow& row = plan.After.Row(i);
@@ -56,10 +52,23 @@ void CheckPlan(const Register& before, const Result<Statement>& read) {
       FUZZ_CHECK(ValidateAmount(row.IsDeposit ? row.DepositAmount.View() : row.CheckAmount.View())
                      .Accepted);
   }
-  const Result<Statement> back = ReadCsvStatement(ExportCsv(plan.After));
+  const Result<StatementFile> back = ReadCsvStatement(ExportCsv(plan.After));
   FUZZ_CHECK(back.Ok());
-  const ImportPlan again = PlanImport(plan.After, back.Value());
+  FUZZ_CHECK(back.Value().Accounts.empty());
+  const ImportPlan again = PlanImport(plan.After, back.Value().First);
   FUZZ_CHECK(again.Summary.Matched == plan.After.RowCount() && again.Summary.Added == 0);
+}
+
+// Every account of a file that was read; a file that was not says why.
+void CheckRead(const Register& before, const Result<StatementFile>& read) {
+  if (!read.Ok()) {
+    FUZZ_CHECK(!read.Error().empty());
+    return;
+  }
+  const StatementFile& file = read.Value();
+  FUZZ_CHECK(file.Accounts.size() != 1);
+  if (file.Accounts.empty()) CheckPlan(before, file.First);
+  for (const Statement& account : file.Accounts) CheckPlan(before, account);
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ void CheckPlan(const Register& before, const Result<Statement>& read) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   static const Register before = Start();
-  CheckPlan(before, ReadCsvStatement(bytes));
-  CheckPlan(before, ReadQifStatement(bytes));
+  CheckRead(before, ReadCsvStatement(bytes));
+  CheckRead(before, ReadQifStatement(bytes));
   return 0;
 }
