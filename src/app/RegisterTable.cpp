@@ -77,8 +77,9 @@ void DrawGrid(fw::DeviceContext& dc) {
   }
 }
 
-void DrawCursor(fw::DeviceContext& dc, int line) {
+void DrawCursor(fw::DeviceContext& dc, int line, int cell) {
   PENWICK_ASSERT(line >= 0 && line < kLines);
+  PENWICK_ASSERT(cell >= 0 && cell < int(std::size(kCells)));
   const int top = RuleY(line);
   const int bottom = RuleY(line + 1);
   // Clear of the rules and of the texts, which start 5 pixels below the rule.
@@ -89,6 +90,17 @@ void DrawCursor(fw::DeviceContext& dc, int line) {
     dc.MoveTo(2 + dx, middle - 4 + dx);
     dc.LineTo(2 + dx, middle + 5 - dx);
   }
+  // Below the texts and above the frame's lower dots, clear of the rules.
+  const int left = kVerticalRules[cell] + 3;
+  const int right = kCells[cell].rule - 2;
+  for (int y = bottom - 5; y < bottom - 3; ++y) {
+    dc.MoveTo(left, y);
+    dc.LineTo(right, y);
+  }
+}
+
+int MovedCell(int cell, bool right) {
+  return std::clamp(cell + (right ? 1 : -1), 0, int(std::size(kCells)) - 1);
 }
 
 int LineAt(int y) {
@@ -182,19 +194,19 @@ fw::TableShape AccessibleShape() {
   shape.Headings = {"NUM",      "Date",    "Description of Transaction", "Deposit", "Cleared",
                     "Withdraw", "Ballance"};
   shape.ColumnEdges.assign(std::begin(kVerticalRules), std::end(kVerticalRules));
-  for (int y = kGridTop; y <= kGridBottom; y += 30) shape.RowEdges.push_back(y);
+  for (int line = 0; line <= kLines; ++line) shape.LineEdges.push_back(RuleY(line));
   return shape;
 }
 
-fw::TableCells AccessibleCells(const Register& reg, int topRow) {
-  fw::TableCells cells(kLines);
-  for (int line = 0; line < kLines; ++line) {
-    const RegisterRow& row = reg.Row(topRow + line);
+fw::TableCells AccessibleCells(const Register& reg) {
+  fw::TableCells cells(std::size_t(reg.RowCount()));
+  for (int index = 0; index < reg.RowCount(); ++index) {
+    const RegisterRow& row = reg.Row(index + 1);
     if (!row.InUse) continue;  // an empty line, as drawn
     for (const CellPlace& place : kCells) {
       fw::TableCell cell{spoken(cellText(row, place.cell)), {}};
       if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
-      cells[std::size_t(line)].push_back(std::move(cell));
+      cells[std::size_t(index)].push_back(std::move(cell));
     }
   }
   return cells;

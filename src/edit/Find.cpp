@@ -34,7 +34,7 @@ void findFrom(CommandHost& host, int after) {
   host.SetCurrentRow(row);
   host.RedrawRows();
   if (fw::Surface* surface = host.Owner().DrawingSurface())
-    fw::FocusTableLine(*surface, row - host.ScrollPosition());
+    fw::FocusTableRow(*surface, row - 1);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void Surface::focusInEvent(QFocusEvent* event) {
   // After Qt has told of the surface itself taking the focus.
   if (table_)
     QTimer::singleShot(0, this, [this] {
-      if (table_ && hasFocus()) table_->Focus(table_->CurrentLine);
+      if (table_ && hasFocus()) table_->Focus(table_->Current);
     });
   if (focusChanged_) focusChanged_(true);
 }

@@ -2,8 +2,8 @@
 # The register table as a screen reader gets it: over AT-SPI, from penwick
 # running on a private X display with a private session bus and accessibility
 # bus, found in the application's accessible tree and read through the AT-SPI
-# Table interface; the table taking the focus and, on each scroll, moving it
-# to the row now at the top, and following the row cursor as a click or a key moves it;
+# Table interface, every row in use in it; the table taking the focus and
+# the focus following the current cell as the keys and a click move it;
 # then a list dialog's lines and a line's action,
 # and the dialogs named by their headings. Skipped (77) where Xvfb or the
 # AT-SPI bus is not installed.
@@ -89,7 +89,6 @@ done
 [[ -n $table ]] || fail "no table in penwick's accessible tree"
 
 expect_same "table name" "(<'Register'>,)" "$(get "$table" org.a11y.atspi.Accessible Name)"
-expect_same "rows" "(<6>,)" "$(get "$table" org.a11y.atspi.Table NRows)"
 expect_same "columns" "(<7>,)" "$(get "$table" org.a11y.atspi.Table NColumns)"
 expect_same "mark column" "('Cleared',)" "$(call "$table" org.a11y.atspi.Table.GetColumnDescription 4)"
 cell_at() { call "$table" org.a11y.atspi.Table.GetAccessibleAt "$1" "$2" | grep -o "'/org/a11y/atspi/[^']*'" | tr -d "'"; }
@@ -155,47 +154,64 @@ await_focus() {
 }
 
 # The table takes the keyboard focus, also at a screen reader's request, and
-# the first cell of its top row then has it.
+# the current cell, the first row's first, then has it.
 has_state "$table" 11 || fail "the table cannot take the focus"
 expect_same "grab focus" "(true,)" "$(call "$table" org.a11y.atspi.Component.GrabFocus)"
 for _ in $(seq 50); do has_state "$(cell_at 0 0)" 12 && break; sleep 0.1; done
 has_state "$(cell_at 0 0)" 12 || fail "the first cell of the top row is not focused"
 
-# Each scroll moves the focus to the row now at the top, a new object, which
-# a screen reader then reads. The scroll bar is moved as a screen reader
-# moves it. Until the application has heard of the listener it tells
-# nothing: the focus the table took may have gone untold, and the first
-# scrolls go on until something is.
-bar=$(find_below /org/a11y/atspi/accessible/root "scroll bar") || fail "no scroll bar"
-scroll_to() {
-  gdbus call --address "$a11y" -d "$app" -o "$bar" -m org.freedesktop.DBus.Properties.Set \
-    org.a11y.atspi.Value CurrentValue "<$1.0>" >/dev/null
+# Keys as a screen reader makes them, through the registry's device controller.
+key() {
+  gdbus call --address "$a11y" -d org.a11y.atspi.Registry \
+    -o /org/a11y/atspi/registry/deviceeventcontroller \
+    -m org.a11y.atspi.DeviceEventController.GenerateKeyboardEvent "$1" "" 3 >/dev/null
 }
-top=1
-while [[ -z $(last_focus) ]] && ((top < 6)); do
-  top=$((top + 1))
-  scroll_to "$top"
+declare -A keysym=([Left]=65361 [Up]=65362 [Right]=65363 [Down]=65364 [Home]=65360 [End]=65367)
+# Until the application has heard of the listener it tells nothing: the focus
+# the table took may have gone untold, and Right and Left go on until
+# something is. The cursor is then on the first row's first cell.
+for _ in 1 2 3 4 5; do
+  key "${keysym[Right]}"
   sleep 0.3
+  key "${keysym[Left]}"
+  sleep 0.3
+  [[ -n $(last_focus) ]] && break
 done
-before=
-for step in first second third; do
-  if [[ $step != first ]]; then
-    top=$((top + 3))
-    scroll_to "$top"
-  fi
+[[ -n $(last_focus) ]] || fail "no focus was told on Right and Left"
+before=$(last_focus)
+expect_same "the first row's first cell after Left" "$(cell_at 0 0)" "$before"
+# row_of OBJECT: the table row of a cell, as a screen reader asks for it.
+row_of() {
+  local index
+  index=$(call "$1" org.a11y.atspi.Accessible.GetIndexInParent | grep -o '[0-9-][0-9]*')
+  call "$table" org.a11y.atspi.Table.GetRowAtIndex "$index" | grep -o '[0-9-][0-9]*'
+}
+# Each key moves the cursor to another cell, which takes the focus and is
+# read; a row read whole is a screen reader's part. The fixture's row N is
+# check 100 + N of 01/0N/91, paid to "Payee N"; its first row is the opening one.
+while read -r name row column text; do
+  key "${keysym[$name]}"
   now=$(await_focus "$before")
-  [[ -n $now && $now != "$before" ]] || fail "the focus did not move on the scroll to $top"
-  expect_same "focus after the $step scroll" "$(cell_at 0 0)" "$now"
-  # The fixture's row N is check 100 + N, its first row the opening one.
-  number=XXX
-  ((top == 1)) || number=$(printf '1%02d' "$top")
-  expect_same "the row read after the $step scroll" "$number" "$(name_of "$now")"
+  [[ -n $now && $now != "$before" ]] || fail "the focus did not move on $name"
+  expect_same "the cell focused on $name" "$(cell_at "$row" "$column")" "$now"
+  expect_same "the cell read on $name" "$text" "$(name_of "$now")"
+  expect_same "the row told on $name" "$row" "$(row_of "$now")"
   before=$now
-done
-# The row cursor: a click on a line makes its row current, and Down then
-# moves it to the next row; the screen reader is told each current row. The
-# mouse and the key are worked as a screen reader works them, through the
-# registry's device controller.
+done <<'MOVES'
+Down 1 0 102
+Down 2 0 103
+Up 1 0 102
+Right 1 1 01/02/91
+Right 1 2 Payee 2
+End 11 2 Payee 12
+Left 11 1 01/12/91
+Home 0 1 01/02/91
+MOVES
+# Every row in use is in the table, also those not drawn.
+expect_same "rows" "(<12>,)" "$(get "$table" org.a11y.atspi.Table NRows)"
+
+# A click on a line makes its row current, its column kept. The mouse is
+# worked as a screen reader works it, through the registry's device controller.
 mouse() {
   gdbus call --address "$a11y" -d org.a11y.atspi.Registry \
     -o /org/a11y/atspi/registry/deviceeventcontroller \
@@ -207,18 +223,10 @@ for line in 2 4; do
   mouse $((extents[0] + 5)) $((extents[1] + 5)) b1c
   now=$(await_focus "$before")
   [[ -n $now && $now != "$before" ]] || fail "the focus did not follow the row cursor to line $line"
-  expect_same "the current row's cell" "$(cell_at "$line" 0)" "$now"
-  expect_same "the current row read" "$(printf '1%02d' $((top + line)))" "$(name_of "$now")"
+  expect_same "the current row's cell" "$(cell_at "$line" 1)" "$now"
+  expect_same "the current row read" "$(printf '01/%02d/91' $((line + 1)))" "$(name_of "$now")"
   before=$now
 done
-# Down, made as a screen reader makes keys, moves it to the next row.
-gdbus call --address "$a11y" -d org.a11y.atspi.Registry \
-  -o /org/a11y/atspi/registry/deviceeventcontroller \
-  -m org.a11y.atspi.DeviceEventController.GenerateKeyboardEvent 65364 "" 3 >/dev/null
-now=$(await_focus "$before")
-[[ -n $now && $now != "$before" ]] || fail "the focus did not follow the row cursor on Down"
-expect_same "the current row's cell after Down" "$(cell_at 5 0)" "$now"
-expect_same "the current row read after Down" "$(printf '1%02d' $((top + 5)))" "$(name_of "$now")"
 
 item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
   fail "no menu item Edit Check..."

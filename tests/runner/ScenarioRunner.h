@@ -128,6 +128,7 @@ class Runner {
   Result onPopup(const Step& step, std::string& found);
   Result onSpoken(const Step& step, std::string& found);
   Result spokenLine(const Step& step, int line, std::string& found);
+  Result spokenRows(const Step& step, std::string& found);
 
   // FileSteps.cpp: making, changing and reading files.
   Result onFileline(const Step& step, std::string& found);

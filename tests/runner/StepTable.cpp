@@ -61,7 +61,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"currentrow", 1, &Runner::onCurrentrow, false},
       {"tableclick", kAnyArgs, &Runner::onTableclick, false},
       {"tablepicture", kAnyArgs, &Runner::onTablepicture, false},
-      {"spoken", 8, &Runner::onSpoken, false},
+      {"spoken", kAnyArgs, &Runner::onSpoken, false},
       // Files (FileSteps.cpp).
       {"fileline", 3, &Runner::onFileline, kAfterEnd},
       {"filelines", 2, &Runner::onFilelines, kAfterEnd},
@@ -84,7 +84,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"checked", 2, &Runner::onChecked, false},
       {"popup", kAnyArgs, &Runner::onPopup, false},
       {"messageicon", 1, &Runner::onMessageicon, false},
-      {"focusedline", 1, &Runner::onFocusedline, false},
+      {"focusedline", kAnyArgs, &Runner::onFocusedline, false},
       // Backups, recovery copies and the end by SIGKILL (SafetySteps.cpp).
       {"backups", 2, &Runner::onBackups, kAfterEnd},
       {"copybackup", 3, &Runner::onCopybackup, kAfterEnd},

@@ -184,15 +184,34 @@ Runner::Result Runner::onTablepicture(const Step& step, std::string& found) {
   return Result::Wait;  // the focus may still be on its way
 }
 
-// spoken LINE "CELL"...: the seven cells of a table line as a screen reader
-// reads them, through the main window's accessible tree down to the table; a
-// cell's description follows its text in parentheses. spoken headings "NAME"...:
-// the names of the columns.
+// spoken LINE "CELL"...: the seven cells of the row drawn on a table line as
+// a screen reader reads them, through the main window's accessible tree down
+// to the table; a line without a row reads as empty cells, and a cell's
+// description follows its text in parentheses. spoken headings "NAME"...: the
+// names of the columns. spoken rows N: the number of rows the table has.
 Runner::Result Runner::onSpoken(const Step& step, std::string& found) {
   if (step.args[0].text == "headings") return spokenLine(step, -1, found);
+  if (step.args[0].text == "rows" && step.args.size() == 2) return spokenRows(step, found);
+  if (step.args.size() != 8) {
+    found = "spoken LINE and seven cells, spoken headings and seven names, or spoken rows N";
+    return Result::Fail;
+  }
   int line = 0;
   if (!tableLine(step, line, found) || !tableSurface(found)) return Result::Fail;
   return spokenLine(step, line, found);
+}
+
+Runner::Result Runner::spokenRows(const Step& step, std::string& found) {
+  QAccessibleInterface* table =
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+  if (!table) {
+    found = "no accessible table in the main window";
+    return Result::Fail;
+  }
+  const std::string rows = std::to_string(table->tableInterface()->rowCount());
+  if (rows == Arg(step, 1).toStdString()) return Result::Done;
+  found = rows + " rows";
+  return Result::Fail;
 }
 
 Runner::Result Runner::spokenLine(const Step& step, int line, std::string& found) {
@@ -203,13 +222,15 @@ Runner::Result Runner::spokenLine(const Step& step, int line, std::string& found
     return Result::Fail;
   }
   QAccessibleTableInterface* cells = table->tableInterface();
+  // Register row N, the accessible table's row N - 1, is drawn on line N - top.
+  const int row = line < 0 ? -1 : app_.Main()->TopRow() - 1 + line;
   std::string spoken;
   bool same = cells->columnCount() == 7;
   for (int column = 0; column < cells->columnCount(); ++column) {
-    QAccessibleInterface* cell = line < 0 ? nullptr : cells->cellAt(line, column);
+    QAccessibleInterface* cell = row < 0 ? nullptr : cells->cellAt(row, column);
     QString text = line < 0 ? cells->columnDescription(column)
                    : cell   ? cell->text(QAccessible::Name)
-                            : "(no cell)";
+                            : "";
     if (cell && !cell->text(QAccessible::Description).isEmpty())
       text += " (" + cell->text(QAccessible::Description) + ")";
     same = same && text == Arg(step, std::size_t(column) + 1);
