@@ -78,6 +78,22 @@ class StaticText : public Control {
   std::string text_;
 };
 
+// A long text to be read, not changed: it takes the focus (with WsTabStop),
+// scrolls, and its lines can be gone through with the keys, as a screen
+// reader goes through them. Shows CR LF as a line break, as StaticText does.
+class TextView : public Control {
+ public:
+  using Control::Control;
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  std::string text_;
+};
+
 // A static icon, showing an icon resource by name.
 class IconControl : public Control {
  public:

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QAccessible>
 #include <QRect>
 #include <QWidget>
 #include <cstddef>
@@ -41,9 +42,11 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
   AddChild(std::make_unique<fw::PushButton>(kCancelButtonId, QRect(220, 70, 60, 30),
                                             fw::WsChild | fw::WsVisible | fw::BsPushButton,
                                             "Cancel"));
-  topicText_ = AddChild(
-      std::make_unique<fw::StaticText>(kTopicTextId, QRect(20, 130, 260, 220),
-                                       fw::WsChild | fw::WsVisible | fw::WsBorder | fw::SsLeft));
+  topicText_ = AddChild(std::make_unique<fw::TextView>(
+      kTopicTextId, QRect(20, 130, 260, 220),
+      fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsTabStop));
+  topicList_->SetAccessibleName("Topics");
+  topicText_->SetAccessibleName("Help Information");
   AddChild(std::make_unique<fw::StaticText>(kLabelId, QRect(20, 110, 160, 20),
                                             fw::WsChild | fw::WsVisible | fw::SsLeft))
       ->SetText("Help Information:");
@@ -89,6 +92,10 @@ void HelpWindow::ShowTopic(const std::string& name) {
   for (const HelpTopic& topic : kHelpTopics) {
     if (topic.name == name) {
       topicText_->SetText(std::string(topic.text));
+      // Qt tells a screen reader of no text but the focused one's. Without
+      // one the focus stays, so that the keys go on through the topics.
+      if (QWidget* text = topicText_->Widget(); text && QAccessible::isActive())
+        text->setFocus(Qt::OtherFocusReason);
       return;
     }
   }
