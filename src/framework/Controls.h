@@ -155,6 +155,9 @@ class ListBox : public Control {
   // 0 for an item added without data, -1 when there is no such item.
   int ItemData(int index) const;
   void SetItemData(int index, int data);
+  // The name a screen reader reads for item `index` in place of its text
+  // (an item whose text alone says nothing).
+  void SetItemSpokenName(int index, const std::string& name);
   // Deletes an item; no item is selected afterwards.
   bool Delete(int index);
   int Count() const;

@@ -85,6 +85,12 @@ void ListBox::SetItemData(int index, int data) {
     widget->item(index)->setData(Qt::UserRole, data);
 }
 
+void ListBox::SetItemSpokenName(int index, const std::string& name) {
+  QListWidget* widget = ListWidget();
+  if (widget && index >= 0 && index < widget->count())
+    widget->item(index)->setData(Qt::AccessibleTextRole, QString::fromStdString(name));
+}
+
 bool ListBox::Delete(int index) {
   QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return false;
