@@ -94,8 +94,12 @@ void HelpWindow::ShowTopic(const std::string& name) {
       topicText_->SetText(std::string(topic.text));
       // Qt tells a screen reader of no text but the focused one's. Without
       // one the focus stays, so that the keys go on through the topics.
-      if (QWidget* text = topicText_->Widget(); text && QAccessible::isActive())
+      // A topic chosen through the screen reader's action may leave the
+      // window inactive, where the focus would not show.
+      if (QWidget* text = topicText_->Widget(); text && QAccessible::isActive()) {
+        Widget()->activateWindow();
         text->setFocus(Qt::OtherFocusReason);
+      }
       return;
     }
   }

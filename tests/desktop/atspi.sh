@@ -52,7 +52,8 @@ for _ in $(seq 50); do
 done
 [[ -n $a11y ]] || fail "no accessibility bus"
 
-cp "$fixtures/twelve.pwk" "$work/twelve.pwk"
+# Check 104 without its number, for the name of its list line.
+sed 's/^104\r$/\r/' "$fixtures/twelve.pwk" >"$work/twelve.pwk"
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PENWICK_PROBE_HOLD=60 \
   LD_PRELOAD=$PROBE "$penwick" "$work/twelve.pwk" >"$work/app.out" 2>"$work/app.err" &
@@ -228,6 +229,70 @@ for line in 2 4; do
   before=$now
 done
 
+# The main window is a frame, and the file dialogs of Import and Export are
+# named by their commands. A menu's action runs the modal dialog before it
+# answers: not waited for; Escape closes the dialog again.
+frame=$(children /org/a11y/atspi/accessible/root | head -n 1)
+expect_same "the main window's role" "('frame',)" "$(call "$frame" org.a11y.atspi.Accessible.GetRoleName)"
+for command in Import Export; do
+  item=$(find_below /org/a11y/atspi/accessible/root "menu item" "$command...") ||
+    fail "no menu item $command..."
+  gdbus call --address "$a11y" -d "$app" -o "$item" -m org.a11y.atspi.Action.DoAction 0 \
+    --timeout 2 >/dev/null 2>&1 &
+  track $!
+  await_below /org/a11y/atspi/accessible/root dialog "$command" >/dev/null ||
+    fail "no file dialog named $command"
+  key 65307
+  for _ in $(seq 50); do
+    find_below /org/a11y/atspi/accessible/root dialog "$command" >/dev/null || break
+    sleep 0.1
+  done
+  ! find_below /org/a11y/atspi/accessible/root dialog "$command" >/dev/null ||
+    fail "Escape did not close the $command dialog"
+done
+
+# Help that is read: HELP! opens the help window, its list named Topics; a
+# topic chosen (its line's action, as a double click) shows its text in a
+# read-only text that takes the focus, so that a screen reader reads it.
+item=$(find_below /org/a11y/atspi/accessible/root "menu item" "HELP!") || fail "no menu item HELP!"
+call "$item" org.a11y.atspi.Action.DoAction 0 >/dev/null
+topics=$(await_below /org/a11y/atspi/accessible/root list Topics) || fail "no list named Topics"
+# As a screen reader's user goes to the new window.
+expect_same "the topics take the focus" "(true,)" \
+  "$(call "$topics" org.a11y.atspi.Component.GrabFocus)"
+texts=()
+for topic in Overview "File|Save"; do
+  line=$(find_below "$topics" "list item" "$topic") || fail "no topic $topic"
+  before=$(last_focus)
+  expect_same "the topic's action" "(true,)" "$(call "$line" org.a11y.atspi.Action.DoAction 0)"
+  # The line takes the focus first, as it is chosen; then the text.
+  for _ in $(seq 50); do
+    now=$(last_focus)
+    [[ $now != "$before" && $(call "$now" org.a11y.atspi.Accessible.GetRoleName) == "('text',)" ]] &&
+      break
+    sleep 0.1
+  done
+  expect_same "the focused text's role after $topic" "('text',)" \
+    "$(call "$now" org.a11y.atspi.Accessible.GetRoleName)"
+  expect_same "the focused text's name after $topic" "Help Information" "$(name_of "$now")"
+  has_state "$now" 12 || fail "the text of $topic is not focused"
+  count=$(get "$now" org.a11y.atspi.Text CharacterCount | grep -o '[0-9][0-9]*')
+  texts+=("$(call "$now" org.a11y.atspi.Text.GetText 0 "$count")")
+  [[ ${texts[-1]} != "('',)" ]] || fail "the text of $topic is empty"
+  before=$now
+  # Back to the list for the next topic.
+  key 65056
+  key 65056
+  key 65056
+  sleep 0.3
+done
+[[ ${texts[0]} != "${texts[1]}" ]] || fail "both topics show the same text"
+key 65307
+for _ in $(seq 50); do
+  find_below /org/a11y/atspi/accessible/root list Topics >/dev/null || break
+  sleep 0.1
+done
+
 item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
   fail "no menu item Edit Check..."
 # The menu's action runs the modal dialog before it answers: not waited for.
@@ -242,7 +307,8 @@ lines=()
 for line in $(children "$list"); do
   lines+=("$(get "$line" org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p")")
 done
-expect_same "the list's lines" "102  \$10.00|103  \$10.00|104  \$10.00" \
+# A check without a number is read by its date and amount (and sorts first).
+expect_same "the list's lines" "01/04/91  \$10.00|102  \$10.00|103  \$10.00" \
   "$(IFS='|'; echo "${lines[*]:0:3}")"
 second=$(children "$list" | sed -n 2p)
 expect_same "the line's role" "('list item',)" "$(call "$second" org.a11y.atspi.Accessible.GetRoleName)"
@@ -251,7 +317,7 @@ expect_same "the action is taken" "(true,)" "$(call "$second" org.a11y.atspi.Act
 await_below /org/a11y/atspi/accessible/root label "Enter CHECK Data" >/dev/null ||
   fail "the line's action opened no entry dialog"
 number=$(await_below /org/a11y/atspi/accessible/root text "NUM") || fail "no NUM field"
-expect_same "the entry dialog's check" "('103',)" \
+expect_same "the entry dialog's check" "('102',)" \
   "$(call "$number" org.a11y.atspi.Text.GetText 0 100)"
 entry=$(find_below /org/a11y/atspi/accessible/root dialog "Enter CHECK Data") ||
   fail "the entry dialog is not named by its heading"
