@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "AccessibleCombo.h"
 #include "Controls.h"
 #include "ListWidget.h"
 #include "Styles.h"
@@ -139,6 +140,7 @@ QWidget* ComboBox::MakeWidget(QWidget* parent) {
   combo->setMaxVisibleItems(8);
   QObject::connect(combo, &QComboBox::activated, combo,
                    [this](int) { NotifyParent(CbnSelChange); });
+  UseComboAccessibility(*combo);
   return combo;
 }
 
