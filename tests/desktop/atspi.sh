@@ -7,9 +7,10 @@
 # then a list dialog's lines and a line's action,
 # and the dialogs named by their headings. Skipped (77) where Xvfb or the
 # AT-SPI bus is not installed.
-# Usage: atspi.sh PENWICK PROBE FIXTURES FOCUS-LISTENER
+# Usage: atspi.sh PENWICK PROBE FIXTURES FOCUS-LISTENER COMBO-SAMPLE
 set -euo pipefail
 penwick=$(realpath "$1") PROBE=$(realpath "$2") fixtures=$(realpath "$3") listener=$(realpath "$4")
+sample=$(realpath "$5")
 source "$(dirname "$0")/common.sh"
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -292,6 +293,89 @@ for _ in $(seq 50); do
   find_below /org/a11y/atspi/accessible/root list Topics >/dev/null || break
   sleep 0.1
 done
+
+# Values that are announced: Print Report's drop-down lists are named by
+# their labels, and Down moves the screen reader's focus to the new value's
+# item, which it says.
+item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Print Report...") ||
+  fail "no menu item Print Report..."
+gdbus call --address "$a11y" -d "$app" -o "$item" -m org.a11y.atspi.Action.DoAction 0 \
+  --timeout 2 >/dev/null 2>&1 &
+track $!
+report=$(await_below /org/a11y/atspi/accessible/root dialog "Print Report") ||
+  fail "no dialog Print Report"
+day=$(find_below "$report" "combo box" "From: Day") || fail "no drop-down list named From: Day"
+# Its value, today's day, is told as its description.
+today=$(get "$day" org.a11y.atspi.Accessible Description | sed -n "s/^(<'\([0-9][0-9]\)'>,)$/\1/p")
+[[ -n $today ]] || fail "the day list tells no day"
+# Down past the 29th would reach the list's end.
+move=Down sign=+
+((10#$today < 30)) || move=Up sign=-
+before=$(last_focus)
+expect_same "the day takes the focus" "(true,)" "$(call "$day" org.a11y.atspi.Component.GrabFocus)"
+now=$(await_focus "$before")
+expect_same "the focused day list" "$day" "$now"
+for step in 1 2; do
+  before=$now
+  key "${keysym[$move]}"
+  now=$(await_focus "$before")
+  expect_same "the new day's role" "('list item',)" "$(call "$now" org.a11y.atspi.Accessible.GetRoleName)"
+  expect_same "the new day read" "$(printf '%02d' $((10#$today $sign step)))" "$(name_of "$now")"
+done
+key 65307
+for _ in $(seq 50); do
+  find_below /org/a11y/atspi/accessible/root dialog "Print Report" >/dev/null || break
+  sleep 0.1
+done
+
+# Beside it, Qt's own drop-down list (the smallest program that has one,
+# which goes on to its next value by itself): its name is its value whatever
+# it is named, and it tells a new value only as a changed name and a
+# selection, moving no focus, which a screen reader (Orca 43 among them)
+# does not say.
+DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$sample" \
+  >"$work/sample.out" 2>&1 &
+sample_pid=$!
+track $sample_pid
+other=
+for _ in $(seq 50); do
+  other=$(gdbus call --address "$a11y" -d org.a11y.atspi.Registry -o /org/a11y/atspi/accessible/root \
+    -m org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'" | grep -vx "$app" |
+    head -n 1) && [[ -n $other ]] && break
+  sleep 0.1
+done
+[[ -n $other ]] || fail "the combo sample is not on the accessibility bus"
+sample_call() { gdbus call --address "$a11y" -d "$other" -o "$1" -m "$2" "${@:3}"; }
+combo=
+for _ in $(seq 50); do
+  queue=(/org/a11y/atspi/accessible/root)
+  for ((i = 0; i < ${#queue[@]} && i < 100; i++)); do
+    if [[ $(sample_call "${queue[i]}" org.a11y.atspi.Accessible.GetRoleName) == "('combo box',)" ]]; then
+      combo=${queue[i]}
+      break 2
+    fi
+    queue+=($(sample_call "${queue[i]}" org.a11y.atspi.Accessible.GetChildren |
+      { grep -o "'/org/a11y/atspi/[^']*'" || true; } | tr -d "'"))
+  done
+  sleep 0.1
+done
+[[ -n $combo ]] || fail "no combo box in the sample"
+expect_same "the sample's combo named by its value" "(<'01'>,)" \
+  "$(gdbus call --address "$a11y" -d "$other" -o "$combo" -m org.freedesktop.DBus.Properties.Get \
+    org.a11y.atspi.Accessible Name)"
+sample_call "$combo" org.a11y.atspi.Component.GrabFocus >/dev/null
+for _ in $(seq 50); do [[ $(last_focus) == "$combo" ]] && break; sleep 0.1; done
+expect_same "the sample's combo focused" "$combo" "$(last_focus)"
+for _ in $(seq 50); do grep -q "^PropertyChange accessible-name $combo$" "$work/focus.log" && break; sleep 0.1; done
+grep -q "^PropertyChange accessible-name $combo$" "$work/focus.log" ||
+  fail "the sample told no new name"
+grep -q "^SelectionChanged  $combo$" "$work/focus.log" || fail "the sample told no selection"
+sleep 0.5
+expect_same "the focus after the sample's new value" "$combo" "$(last_focus)"
+expect_same "the sample's combo named by its new value" "(<'02'>,)" \
+  "$(gdbus call --address "$a11y" -d "$other" -o "$combo" -m org.freedesktop.DBus.Properties.Get \
+    org.a11y.atspi.Accessible Name)"
+kill "$sample_pid"
 
 item=$(find_below /org/a11y/atspi/accessible/root "menu item" "Edit Check...") ||
   fail "no menu item Edit Check..."
