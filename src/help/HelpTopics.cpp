@@ -133,11 +133,13 @@ const std::array<HelpTopic, 21> kHelpTopics = {{
     {"Screen Reader",
      "Tab puts the keyboard on the register\r\n"
      "table: a screen reader reads the\r\n"
-     "current row, and the new current row\r\n"
-     "each time the row cursor moves (the\r\n"
-     "top line after a scroll that leaves it\r\n"
-     "out of view). Each dialog is named by\r\n"
-     "its heading, each field by its label."},
+     "current row, and the new row or cell\r\n"
+     "each time the cursor moves; Left and\r\n"
+     "Right go across the row's cells. Each\r\n"
+     "dialog is named by its heading, each\r\n"
+     "field by its label. Tab reaches the\r\n"
+     "text of a help topic, which takes the\r\n"
+     "focus while a screen reader runs."},
 }};
 
 }  // namespace penwick
