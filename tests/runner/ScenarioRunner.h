@@ -121,6 +121,7 @@ class Runner {
   Result onRow(const Step& step, std::string& found);
   Result onRed(const Step& step, std::string& found);
   Result onPixels(const Step& step, std::string& found);
+  Result onRules(const Step& step, std::string& found);
   Result onCurrentrow(const Step& step, std::string& found);
   Result onTableclick(const Step& step, std::string& found);
   Result onTablepicture(const Step& step, std::string& found);

@@ -58,6 +58,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"row", 8, &Runner::onRow, false},
       {"red", 2, &Runner::onRed, false},
       {"pixels", 0, &Runner::onPixels, false},
+      {"rules", 0, &Runner::onRules, false},
       {"currentrow", 1, &Runner::onCurrentrow, false},
       {"tableclick", kAnyArgs, &Runner::onTableclick, false},
       {"tablepicture", kAnyArgs, &Runner::onTablepicture, false},

@@ -2,8 +2,11 @@
 // of a balance, its pixels against a fresh paint, and what a screen reader
 // reads of it.
 #include <QAccessible>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
+
+#include <cmath>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -103,6 +106,72 @@ Runner::Result Runner::onRed(const Step& step, std::string& found) {
   if (red == (step.args[1].text == "yes")) return Result::Done;
   found = red ? "red" : "not red";
   return Result::Fail;
+}
+
+namespace {
+
+// What a rule looks like in `image` at the scale it was drawn at: the device
+// pixels whose centres lie in its logical pixels.
+class RuleCheck {
+ public:
+  explicit RuleCheck(const QImage& image)
+      : image_(image), ratio_(image.devicePixelRatio()), ink_(qRgb(0, 0, 0)) {}
+  int Edge(int logical) const { return int(std::ceil(logical * ratio_ - 0.5)); }
+  bool Ink(int x, int y) const {
+    return image_.rect().contains(x, y) && (image_.pixel(x, y) & 0xffffff) == (ink_ & 0xffffff);
+  }
+  // The vertical rule at `x`, from the grid's top to its bottom: whole, and
+  // no wider than its own pixels below each horizontal rule.
+  std::string Vertical(int x) const {
+    using namespace penwick::table;
+    for (int y = Edge(kGridTop); y < Edge(RuleY(kLines)); ++y)
+      for (int column = Edge(x); column < Edge(x + 1); ++column)
+        if (!Ink(column, y)) return at("the rule at x " + std::to_string(x) + " has a gap", column, y);
+    for (int line = 0; line < kLines; ++line)
+      for (int y = Edge(RuleY(line) + 1); y < Edge(RuleY(line) + 2); ++y)
+        if (Ink(Edge(x) - 1, y) || Ink(Edge(x + 1), y))
+          return at("the rule at x " + std::to_string(x) + " is doubled", Edge(x), y);
+    return {};
+  }
+  // The horizontal rule at `y` across the grid: whole, and no taller than
+  // its own pixels in the middle of each cell.
+  std::string Horizontal(int y) const {
+    using namespace penwick::table;
+    const int right = kVerticalRules[std::size(kVerticalRules) - 1];
+    for (int row = Edge(y); row < Edge(y + 1); ++row)
+      for (int x = Edge(kVerticalRules[0]); x < Edge(right); ++x)
+        if (!Ink(x, row)) return at("the rule at y " + std::to_string(y) + " has a gap", x, row);
+    for (std::size_t i = 0; i + 1 < std::size(kVerticalRules); ++i) {
+      const int middle = Edge((kVerticalRules[i] + kVerticalRules[i + 1]) / 2);
+      if (Ink(middle, Edge(y) - 1) || Ink(middle, Edge(y + 1)))
+        return at("the rule at y " + std::to_string(y) + " is doubled", middle, Edge(y));
+    }
+    return {};
+  }
+
+ private:
+  static std::string at(const std::string& what, int x, int y) {
+    return what + " at device pixel " + std::to_string(x) + "," + std::to_string(y);
+  }
+  const QImage& image_;
+  qreal ratio_;
+  QRgb ink_;
+};
+
+}  // namespace
+
+// rules: every rule of the register table drawn once and whole, in device
+// pixels, at whatever scale the screen has.
+Runner::Result Runner::onRules(const Step&, std::string& found) {
+  fw::Surface* surface = tableSurface(found);
+  if (!surface) return Result::Fail;
+  { fw::DeviceContext flush = surface->Context(); }
+  const RuleCheck check(surface->Image());
+  for (int x : penwick::table::kVerticalRules)
+    if (found = check.Vertical(x); !found.empty()) return Result::Fail;
+  for (int line = 0; line <= penwick::table::kLines; ++line)
+    if (found = check.Horizontal(penwick::table::RuleY(line)); !found.empty()) return Result::Fail;
+  return Result::Done;
 }
 
 // The table as drawn so far against a fresh paint of the same register at
