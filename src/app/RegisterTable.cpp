@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Assert.h"
@@ -16,7 +17,30 @@ constexpr int kGridRight = 610;
 constexpr int kOverflowRight = 640;
 
 const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+// For a base as red as the red: the contrast below which red is not told apart.
+constexpr double kLeastContrast = 3.0;
+const QColor kLightRed(255, 140, 140);
+const QColor kDarkRed(150, 0, 0);
+
+double luminance(const QColor& colour) {
+  const auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+  const double a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Red, on every base it stands out on (white and the usual dark ones); else
+// a lighter or darker red, whichever stands out more.
+QColor negativeColour(const QColor& base) {
+  if (contrast(kRed, base) >= kLeastContrast) return kRed;
+  return contrast(kLightRed, base) > contrast(kDarkRed, base) ? kLightRed : kDarkRed;
+}
 
 std::string_view cellText(const RegisterRow& row, Cell cell) {
   switch (cell) {
@@ -46,12 +70,12 @@ std::string blankRun(fw::DeviceContext& dc, const CellPlace& place) {
   return std::string(std::size_t(std::max(0, (place.rule - place.x) / blank)), ' ');
 }
 
-// A balance that begins with '-' is red; the colour is black again after it.
+// A balance that begins with '-' is red; the colour is the text colour again after it.
 void drawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
   const bool balance = place.cell == Cell::Balance;
-  if (balance && row.Balance.First() == '-') dc.SetTextColor(kRed);
+  if (balance && row.Balance.First() == '-') dc.SetTextColor(negativeColour(dc.BackgroundColor()));
   dc.TextOut(place.x, y, cellText(row, place.cell));
-  if (balance) dc.SetTextColor(kBlack);
+  if (balance) dc.SetTextColor(dc.DefaultTextColor());
 }
 
 // One line's cells, left to right, each after its blank run. Rows not in use

@@ -22,7 +22,10 @@ QRectF Snapped(const QRect& area, qreal ratio) {
 
 }  // namespace
 
-DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) {
+DeviceContext::DeviceContext(Surface& surface)
+    : surface_(&surface),
+      textColor_(surface.palette().color(QPalette::Text)),
+      background_(surface.palette().color(QPalette::Base)) {
   surface_->AcquirePainter();
 }
 
@@ -36,6 +39,10 @@ DeviceContext::DeviceContext(DeviceContext&& other) noexcept
 
 DeviceContext::~DeviceContext() {
   if (surface_) surface_->ReleasePainter();
+}
+
+QColor DeviceContext::DefaultTextColor() const {
+  return surface_->palette().color(QPalette::Text);
 }
 
 QPainter& DeviceContext::Painter() {
@@ -103,9 +110,9 @@ void DeviceContext::LineTo(int x, int y) {
     if (to.x() == position_.x() || to.y() == position_.y()) {
       // A rule fills whole device pixels, as a fill does: at a fractional
       // scale a pen's line would come out broken or doubled.
-      p.fillRect(Snapped(covered, surface_->image_.devicePixelRatio()), Qt::black);
+      p.fillRect(Snapped(covered, surface_->image_.devicePixelRatio()), DefaultTextColor());
     } else {
-      p.setPen(QPen(Qt::black, 1));
+      p.setPen(QPen(DefaultTextColor(), 1));
       p.drawLine(position_, last);
     }
     surface_->Changed(covered.adjusted(-1, -1, 1, 1));

@@ -84,7 +84,7 @@ void Surface::EnsurePainted() {
   }
   if (painted_) return;
   painted_ = true;
-  image_.fill(Qt::white);
+  image_.fill(palette().color(QPalette::Base));
   texts_.clear();
   if (paint_) {
     DeviceContext dc(*this);
@@ -106,6 +106,12 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 void Surface::resizeEvent(QResizeEvent*) {
   Invalidate();
+}
+
+void Surface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Drawn in the palette's colours: another palette, another drawing.
+  if (event->type() == QEvent::PaletteChange) Invalidate();
 }
 
 void Surface::focusInEvent(QFocusEvent* event) {

@@ -51,6 +51,7 @@ class Surface : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // With a table attached, its current cell (AccessibleTable.h) takes the
   // screen reader's focus.
   void focusInEvent(QFocusEvent* event) override;

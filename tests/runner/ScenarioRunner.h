@@ -122,6 +122,7 @@ class Runner {
   Result onRed(const Step& step, std::string& found);
   Result onPixels(const Step& step, std::string& found);
   Result onRules(const Step& step, std::string& found);
+  Result onPalette(const Step& step, std::string& found);
   Result onCurrentrow(const Step& step, std::string& found);
   Result onTableclick(const Step& step, std::string& found);
   Result onTablepicture(const Step& step, std::string& found);

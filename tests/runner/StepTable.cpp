@@ -59,6 +59,7 @@ const Runner::Verb* Runner::findVerb(const std::string& name) {
       {"red", 2, &Runner::onRed, false},
       {"pixels", 0, &Runner::onPixels, false},
       {"rules", 0, &Runner::onRules, false},
+      {"palette", 1, &Runner::onPalette, false},
       {"currentrow", 1, &Runner::onCurrentrow, false},
       {"tableclick", kAnyArgs, &Runner::onTableclick, false},
       {"tablepicture", kAnyArgs, &Runner::onTablepicture, false},

@@ -2,8 +2,11 @@
 // of a balance, its pixels against a fresh paint, and what a screen reader
 // reads of it.
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -111,17 +114,23 @@ Runner::Result Runner::onRed(const Step& step, std::string& found) {
 namespace {
 
 // What a rule looks like in `image` at the scale it was drawn at: the device
-// pixels whose centres lie in its logical pixels.
+// pixels whose centres lie in its logical pixels, in the palette's text
+// colour, with the palette's base colour beside it.
 class RuleCheck {
  public:
-  explicit RuleCheck(const QImage& image)
-      : image_(image), ratio_(image.devicePixelRatio()), ink_(qRgb(0, 0, 0)) {}
+  RuleCheck(const QImage& image, const QPalette& palette)
+      : image_(image),
+        ratio_(image.devicePixelRatio()),
+        ink_(palette.color(QPalette::Text).rgb()),
+        paper_(palette.color(QPalette::Base).rgb()) {}
   int Edge(int logical) const { return int(std::ceil(logical * ratio_ - 0.5)); }
-  bool Ink(int x, int y) const {
-    return image_.rect().contains(x, y) && (image_.pixel(x, y) & 0xffffff) == (ink_ & 0xffffff);
+  bool Ink(int x, int y) const { return Is(x, y, ink_); }
+  bool Paper(int x, int y) const { return Is(x, y, paper_); }
+  bool Is(int x, int y, QRgb colour) const {
+    return image_.rect().contains(x, y) && (image_.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
   }
   // The vertical rule at `x`, from the grid's top to its bottom: whole, and
-  // no wider than its own pixels below each horizontal rule.
+  // no wider than its own pixels below each horizontal rule, base beside it.
   std::string Vertical(int x) const {
     using namespace penwick::table;
     for (int y = Edge(kGridTop); y < Edge(RuleY(kLines)); ++y)
@@ -129,12 +138,12 @@ class RuleCheck {
         if (!Ink(column, y)) return at("the rule at x " + std::to_string(x) + " has a gap", column, y);
     for (int line = 0; line < kLines; ++line)
       for (int y = Edge(RuleY(line) + 1); y < Edge(RuleY(line) + 2); ++y)
-        if (Ink(Edge(x) - 1, y) || Ink(Edge(x + 1), y))
+        if (!Paper(Edge(x) - 1, y) || !Paper(Edge(x + 1), y))
           return at("the rule at x " + std::to_string(x) + " is doubled", Edge(x), y);
     return {};
   }
   // The horizontal rule at `y` across the grid: whole, and no taller than
-  // its own pixels in the middle of each cell.
+  // its own pixels in the middle of each cell, base above and below it.
   std::string Horizontal(int y) const {
     using namespace penwick::table;
     const int right = kVerticalRules[std::size(kVerticalRules) - 1];
@@ -143,7 +152,7 @@ class RuleCheck {
         if (!Ink(x, row)) return at("the rule at y " + std::to_string(y) + " has a gap", x, row);
     for (std::size_t i = 0; i + 1 < std::size(kVerticalRules); ++i) {
       const int middle = Edge((kVerticalRules[i] + kVerticalRules[i + 1]) / 2);
-      if (Ink(middle, Edge(y) - 1) || Ink(middle, Edge(y + 1)))
+      if (!Paper(middle, Edge(y) - 1) || !Paper(middle, Edge(y + 1)))
         return at("the rule at y " + std::to_string(y) + " is doubled", middle, Edge(y));
     }
     return {};
@@ -155,22 +164,46 @@ class RuleCheck {
   }
   const QImage& image_;
   qreal ratio_;
-  QRgb ink_;
+  QRgb ink_, paper_;
 };
 
 }  // namespace
 
 // rules: every rule of the register table drawn once and whole, in device
-// pixels, at whatever scale the screen has.
+// pixels, at whatever scale the screen has, in the palette's text colour on
+// its base colour.
 Runner::Result Runner::onRules(const Step&, std::string& found) {
   fw::Surface* surface = tableSurface(found);
   if (!surface) return Result::Fail;
   { fw::DeviceContext flush = surface->Context(); }
-  const RuleCheck check(surface->Image());
+  const RuleCheck check(surface->Image(), surface->palette());
   for (int x : penwick::table::kVerticalRules)
     if (found = check.Vertical(x); !found.empty()) return Result::Fail;
   for (int line = 0; line <= penwick::table::kLines; ++line)
     if (found = check.Horizontal(penwick::table::RuleY(line)); !found.empty()) return Result::Fail;
+  return Result::Done;
+}
+
+// palette dark|light: the desktop's palette becomes a dark one (light text
+// on a dark base), or the style's own again.
+Runner::Result Runner::onPalette(const Step& step, std::string& found) {
+  if (step.args[0].text == "light") {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    return Result::Done;
+  }
+  if (step.args[0].text != "dark") {
+    found = "palette dark|light";
+    return Result::Fail;
+  }
+  QPalette dark;
+  const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
+  for (const auto& [role, colour] :
+       {std::pair{QPalette::Window, window}, {QPalette::WindowText, text}, {QPalette::Base, base},
+        {QPalette::AlternateBase, window}, {QPalette::Text, text}, {QPalette::Button, window},
+        {QPalette::ButtonText, text}, {QPalette::Highlight, QColor(42, 130, 218)},
+        {QPalette::HighlightedText, QColor(Qt::white)}})
+    dark.setColor(role, colour);
+  QApplication::setPalette(dark);
   return Result::Done;
 }
 
