@@ -181,9 +181,8 @@ int TableInterface::indexOfChild(const QAccessibleInterface* child) const {
   const auto* cell = dynamic_cast<const CellInterface*>(child);
   if (!cell || cell->parent() != this || !cell->isValid()) return -1;
   // The headings first, then the cells row by row.
-  const int row = cell->role() == QAccessible::ColumnHeader
-                      ? -1
-                      : const_cast<CellInterface*>(cell)->rowIndex();
+  const int row =
+      cell->role() == QAccessible::ColumnHeader ? -1 : const_cast<CellInterface*>(cell)->rowIndex();
   return (row + 1) * columnCount() + const_cast<CellInterface*>(cell)->columnIndex();
 }
 
@@ -250,10 +249,11 @@ QAccessibleInterface* TableAccess::Cell(int row, int column) const {
   auto it = cellIds_.find(place);
   if (it == cellIds_.end()) {
     auto& self = const_cast<TableAccess&>(*this);
-    it = cellIds_
-             .emplace(place, QAccessible::registerAccessibleInterface(
-                                 new CellInterface(self, row, column)))
-             .first;
+    it =
+        cellIds_
+            .emplace(place,
+                     QAccessible::registerAccessibleInterface(new CellInterface(self, row, column)))
+            .first;
   }
   return QAccessible::accessibleInterface(it->second);
 }
@@ -280,8 +280,8 @@ QAccessible::State TableAccess::State() const {
 }
 
 void TableAccess::Focus(TablePlace place) {
-  const bool there = place.Row >= 0 && place.Row < Rows() && place.Column >= 0 &&
-                     place.Column < Shape.Columns();
+  const bool there =
+      place.Row >= 0 && place.Row < Rows() && place.Column >= 0 && place.Column < Shape.Columns();
   Focused = there ? place : TablePlace{};
   if (!there) return;
   QAccessibleEvent event(Cell(Focused.Row, Focused.Column), QAccessible::Focus);

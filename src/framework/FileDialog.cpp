@@ -71,8 +71,8 @@ QString suffixOf(const FileType& type) {
 int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
                   int* chosen, const std::string& caption) {
   const QString start = ShownPath(path);
-  const QString title = caption.empty()  ? QString(save ? "File Save As" : "File Open")
-                                         : QString::fromStdString(caption);
+  const QString title = caption.empty() ? QString(save ? "File Save As" : "File Open")
+                                        : QString::fromStdString(caption);
   PathBytesDialog dialog(parent ? parent->Widget() : nullptr, title, path);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);

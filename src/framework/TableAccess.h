@@ -25,10 +25,10 @@ class TableAccess {
 
   Surface& Owner;
   const TableShape Shape;
-  TableCells Cells;       // every row, each Shape.Columns() cells
-  int FirstShown = 0;     // the row on the first line
-  TablePlace Focused;     // the cell with the accessible focus; Row -1: none
-  TablePlace Current;     // the cell that takes it with the keyboard focus
+  TableCells Cells;    // every row, each Shape.Columns() cells
+  int FirstShown = 0;  // the row on the first line
+  TablePlace Focused;  // the cell with the accessible focus; Row -1: none
+  TablePlace Current;  // the cell that takes it with the keyboard focus
 
   int Rows() const { return int(Cells.size()); }
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }

@@ -139,7 +139,9 @@ const std::array<HelpTopic, 21> kHelpTopics = {{
      "dialog is named by its heading, each\r\n"
      "field by its label. Tab reaches the\r\n"
      "text of a help topic, which takes the\r\n"
-     "focus while a screen reader runs."},
+     "focus while a screen reader runs. The\r\n"
+     "table takes the desktop's colours, a\r\n"
+     "dark palette too."},
 }};
 
 }  // namespace penwick

@@ -42,9 +42,9 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
   AddChild(std::make_unique<fw::PushButton>(kCancelButtonId, QRect(220, 70, 60, 30),
                                             fw::WsChild | fw::WsVisible | fw::BsPushButton,
                                             "Cancel"));
-  topicText_ = AddChild(std::make_unique<fw::TextView>(
-      kTopicTextId, QRect(20, 130, 260, 220),
-      fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsTabStop));
+  topicText_ = AddChild(
+      std::make_unique<fw::TextView>(kTopicTextId, QRect(20, 130, 260, 220),
+                                     fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsTabStop));
   topicList_->SetAccessibleName("Topics");
   topicText_->SetAccessibleName("Help Information");
   AddChild(std::make_unique<fw::StaticText>(kLabelId, QRect(20, 110, 160, 20),

@@ -2,8 +2,8 @@
 // own, labelled "Day" as Qt labels it, for the accessibility bus's test to
 // set beside Penwick's: what Qt's own tells a screen reader as its value
 // changes, and what its name is. Focused, it goes on to its second value
-// after three seconds (once the bus has it), as Down would (the test's keys go to the window that has
-// the display's focus, which this one may not get).
+// after three seconds (once the bus has it), as Down would (the test's keys go to the window that
+// has the display's focus, which this one may not get).
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>

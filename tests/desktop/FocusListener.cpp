@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
   for (const char* member : {"PropertyChange", "SelectionChanged"})
     bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", member, &listener,
                 SLOT(changed(QDBusMessage)));
-  for (const char* event : {"focus:", "object:property-change", "object:property-change:accessible-value",
-                            "object:selection-changed"}) {
+  for (const char* event :
+       {"focus:", "object:property-change", "object:property-change:accessible-value",
+        "object:selection-changed"}) {
     QDBusMessage registration =
         QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
                                        "org.a11y.atspi.Registry", "RegisterEvent");

@@ -135,7 +135,8 @@ class RuleCheck {
     using namespace penwick::table;
     for (int y = Edge(kGridTop); y < Edge(RuleY(kLines)); ++y)
       for (int column = Edge(x); column < Edge(x + 1); ++column)
-        if (!Ink(column, y)) return at("the rule at x " + std::to_string(x) + " has a gap", column, y);
+        if (!Ink(column, y))
+          return at("the rule at x " + std::to_string(x) + " has a gap", column, y);
     for (int line = 0; line < kLines; ++line)
       for (int y = Edge(RuleY(line) + 1); y < Edge(RuleY(line) + 2); ++y)
         if (!Paper(Edge(x) - 1, y) || !Paper(Edge(x + 1), y))
@@ -197,11 +198,15 @@ Runner::Result Runner::onPalette(const Step& step, std::string& found) {
   }
   QPalette dark;
   const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
-  for (const auto& [role, colour] :
-       {std::pair{QPalette::Window, window}, {QPalette::WindowText, text}, {QPalette::Base, base},
-        {QPalette::AlternateBase, window}, {QPalette::Text, text}, {QPalette::Button, window},
-        {QPalette::ButtonText, text}, {QPalette::Highlight, QColor(42, 130, 218)},
-        {QPalette::HighlightedText, QColor(Qt::white)}})
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
+                                     {QPalette::WindowText, text},
+                                     {QPalette::Base, base},
+                                     {QPalette::AlternateBase, window},
+                                     {QPalette::Text, text},
+                                     {QPalette::Button, window},
+                                     {QPalette::ButtonText, text},
+                                     {QPalette::Highlight, QColor(42, 130, 218)},
+                                     {QPalette::HighlightedText, QColor(Qt::white)}})
     dark.setColor(role, colour);
   QApplication::setPalette(dark);
   return Result::Done;
