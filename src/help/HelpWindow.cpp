@@ -91,15 +91,17 @@ void HelpWindow::showSelectedTopic() {
 void HelpWindow::ShowTopic(const std::string& name) {
   for (const HelpTopic& topic : kHelpTopics) {
     if (topic.name == name) {
-      topicText_->SetText(std::string(topic.text));
       // Qt tells a screen reader of no text but the focused one's. Without
       // one the focus stays, so that the keys go on through the topics.
       // A topic chosen through the screen reader's action may leave the
-      // window inactive, where the focus would not show.
+      // window inactive, where the focus would not show. The focus comes
+      // first: the new text's caret, told before it, would take the reader
+      // there unannounced.
       if (QWidget* text = topicText_->Widget(); text && QAccessible::isActive()) {
         Widget()->activateWindow();
         text->setFocus(Qt::OtherFocusReason);
       }
+      topicText_->SetText(std::string(topic.text));
       return;
     }
   }
