@@ -92,11 +92,10 @@ void MainWindow::RedrawRows() {
 
 void MainWindow::ShowCursorAndCells(fw::DeviceContext& dc) {
   const int line = CurrentLine();
-  if (line >= 0 && TableFocused()) table::DrawCursor(dc, line);
-  // The current line is the one a screen reader is pointed at; the top one
-  // while the current row is out of view.
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg(), topRow_), topRow_,
-                    std::max(line, 0));
+  if (line >= 0 && TableFocused()) table::DrawCursor(dc, line, currentCell_);
+  // Register row N is the accessible table's row N - 1.
+  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg()), topRow_ - 1,
+                    {currentRow_ - 1, currentCell_});
   RefreshBalanceCharts();
 }
 
@@ -187,6 +186,11 @@ bool MainWindow::KeyDown(int key) {
         MoveCursorTo(table::MovedRow(currentRow_, rowCount, move));
         return true;
       }
+    }
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      currentCell_ = table::MovedCell(currentCell_, key == Qt::Key_Right);
+      MoveCursorTo(currentRow_);
+      return true;
     }
     static constexpr std::pair<int, int> kActions[] = {
         {Qt::Key_Return, command::EditRow},

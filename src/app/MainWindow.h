@@ -59,7 +59,8 @@ class MainWindow : public fw::Window, public CommandHost {
   void Paint(fw::DeviceContext& dc) override;
   bool CanClose() override;
   // The table scrolls with the keys and the wheel as with its scroll bar.
-  // With the table focused, the keys move the row cursor, Enter, Delete and
+  // With the table focused, the keys move the row cursor (Left and Right
+  // across its cells), Enter, Delete and
   // Space act on its row; a click makes a row current, a double click edits
   // it, a right click or the Menu key opens the row's pop-up menu.
   bool KeyDown(int key) override;
@@ -95,6 +96,7 @@ class MainWindow : public fw::Window, public CommandHost {
   fw::ScrollBar* scrollBar_;
   int topRow_ = 0;
   int currentRow_ = 0;
+  int currentCell_ = 0;  // of the current row, the one a screen reader reads (0..6)
 };
 
 }  // namespace penwick

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Assert.h"
@@ -16,7 +17,30 @@ constexpr int kGridRight = 610;
 constexpr int kOverflowRight = 640;
 
 const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+// For a base as red as the red: the contrast below which red is not told apart.
+constexpr double kLeastContrast = 3.0;
+const QColor kLightRed(255, 140, 140);
+const QColor kDarkRed(150, 0, 0);
+
+double luminance(const QColor& colour) {
+  const auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+  const double a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Red, on every base it stands out on (white and the usual dark ones); else
+// a lighter or darker red, whichever stands out more.
+QColor negativeColour(const QColor& base) {
+  if (contrast(kRed, base) >= kLeastContrast) return kRed;
+  return contrast(kLightRed, base) > contrast(kDarkRed, base) ? kLightRed : kDarkRed;
+}
 
 std::string_view cellText(const RegisterRow& row, Cell cell) {
   switch (cell) {
@@ -46,12 +70,12 @@ std::string blankRun(fw::DeviceContext& dc, const CellPlace& place) {
   return std::string(std::size_t(std::max(0, (place.rule - place.x) / blank)), ' ');
 }
 
-// A balance that begins with '-' is red; the colour is black again after it.
+// A balance that begins with '-' is red; the colour is the text colour again after it.
 void drawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
   const bool balance = place.cell == Cell::Balance;
-  if (balance && row.Balance.First() == '-') dc.SetTextColor(kRed);
+  if (balance && row.Balance.First() == '-') dc.SetTextColor(negativeColour(dc.BackgroundColor()));
   dc.TextOut(place.x, y, cellText(row, place.cell));
-  if (balance) dc.SetTextColor(kBlack);
+  if (balance) dc.SetTextColor(dc.DefaultTextColor());
 }
 
 // One line's cells, left to right, each after its blank run. Rows not in use
@@ -77,8 +101,9 @@ void DrawGrid(fw::DeviceContext& dc) {
   }
 }
 
-void DrawCursor(fw::DeviceContext& dc, int line) {
+void DrawCursor(fw::DeviceContext& dc, int line, int cell) {
   PENWICK_ASSERT(line >= 0 && line < kLines);
+  PENWICK_ASSERT(cell >= 0 && cell < int(std::size(kCells)));
   const int top = RuleY(line);
   const int bottom = RuleY(line + 1);
   // Clear of the rules and of the texts, which start 5 pixels below the rule.
@@ -89,6 +114,17 @@ void DrawCursor(fw::DeviceContext& dc, int line) {
     dc.MoveTo(2 + dx, middle - 4 + dx);
     dc.LineTo(2 + dx, middle + 5 - dx);
   }
+  // Below the texts and above the frame's lower dots, clear of the rules.
+  const int left = kVerticalRules[cell] + 3;
+  const int right = kCells[cell].rule - 2;
+  for (int y = bottom - 5; y < bottom - 3; ++y) {
+    dc.MoveTo(left, y);
+    dc.LineTo(right, y);
+  }
+}
+
+int MovedCell(int cell, bool right) {
+  return std::clamp(cell + (right ? 1 : -1), 0, int(std::size(kCells)) - 1);
 }
 
 int LineAt(int y) {
@@ -182,14 +218,14 @@ fw::TableShape AccessibleShape() {
   shape.Headings = {"NUM",      "Date",    "Description of Transaction", "Deposit", "Cleared",
                     "Withdraw", "Ballance"};
   shape.ColumnEdges.assign(std::begin(kVerticalRules), std::end(kVerticalRules));
-  for (int y = kGridTop; y <= kGridBottom; y += 30) shape.RowEdges.push_back(y);
+  for (int line = 0; line <= kLines; ++line) shape.LineEdges.push_back(RuleY(line));
   return shape;
 }
 
-fw::TableCells AccessibleCells(const Register& reg, int topRow) {
-  fw::TableCells cells(kLines);
-  for (int line = 0; line < kLines; ++line) {
-    const RegisterRow& row = reg.Row(topRow + line);
+fw::TableCells AccessibleCells(const Register& reg) {
+  fw::TableCells cells(std::size_t(reg.RowCount()));
+  for (int index = 0; index < reg.RowCount(); ++index) {
+    const RegisterRow& row = reg.Row(index + 1);
     if (!row.InUse) continue;  // an empty line, as drawn
     for (const CellPlace& place : kCells) {
       // The memo stands nowhere in the table: it is the row's tool tip, and
@@ -198,7 +234,7 @@ fw::TableCells AccessibleCells(const Register& reg, int topRow) {
       fw::TableCell cell{spoken(cellText(row, place.cell)), {}, memo};
       if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
       if (place.cell == Cell::Description && !memo.isEmpty()) cell.Description = "memo: " + memo;
-      cells[std::size_t(line)].push_back(std::move(cell));
+      cells[std::size_t(index)].push_back(std::move(cell));
     }
   }
   return cells;

@@ -58,9 +58,10 @@ void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow);
 
 // The row cursor: the mark on table line `line` that shows the current row
 // while the table has the keyboard focus, a dotted frame inside the line's
-// rules and a pointer in the margin left of the grid. A redraw of the line
-// removes it.
-void DrawCursor(fw::DeviceContext& dc, int line);
+// rules and a pointer in the margin left of the grid, and under cell `cell`
+// (0..6, left to right) a solid bar, the cell a screen reader reads. A redraw
+// of the line removes it.
+void DrawCursor(fw::DeviceContext& dc, int line, int cell);
 
 // The table line (0..5) under the client y position `y`; -1 off the lines.
 [[nodiscard]] int LineAt(int y);
@@ -73,10 +74,14 @@ enum class CursorMove { Up, Down, PageUp, PageDown, First, Last };
 // be on one of the six lines, within the scroll range 1..195.
 [[nodiscard]] int TopShowing(int top, int row);
 
-// The same table for assistive technologies: six lines of seven columns named
-// by their headings (the mark column "Cleared"), and the texts of the lines
-// from `topRow` as they are drawn, a negative balance described as negative.
+// The cell the Left and Right keys move the cursor to from `cell`, within 0..6.
+[[nodiscard]] int MovedCell(int cell, bool right);
+
+// The same table for assistive technologies: seven columns named by their
+// headings (the mark column "Cleared") on six lines, and a row for every row
+// in use with its texts as they are drawn, a negative balance described as
+// negative.
 fw::TableShape AccessibleShape();
-fw::TableCells AccessibleCells(const Register& reg, int topRow);
+fw::TableCells AccessibleCells(const Register& reg);
 
 }  // namespace penwick::table

@@ -83,7 +83,7 @@ void ChartWindow::tellScreenReaders() {
     const int width = surface->width();
     shape.ColumnEdges = {0, width / 2, width};
     const int height = std::max(surface->height(), rows + 1);
-    for (int r = 0; r <= rows; ++r) shape.RowEdges.push_back(r * (height - 1) / std::max(rows, 1));
+    for (int r = 0; r <= rows; ++r) shape.LineEdges.push_back(r * (height - 1) / std::max(rows, 1));
     fw::AttachTable(*surface, std::move(shape));
     tableRows_ = rows;
   }
@@ -93,7 +93,7 @@ void ChartWindow::tellScreenReaders() {
     if (point.BalanceCents < 0) balance.Description = "negative";
     cells.push_back({{QString::fromStdString(point.DateText), {}, {}}, std::move(balance)});
   }
-  fw::SetTableCells(*surface, cells);
+  fw::SetTableCells(*surface, cells, 0, {});
 }
 
 }  // namespace penwick

@@ -33,8 +33,7 @@ void findFrom(CommandHost& host, int after) {
   host.SetScrollPosition(row);
   host.SetCurrentRow(row);
   host.RedrawRows();
-  if (fw::Surface* surface = host.Owner().DrawingSurface())
-    fw::FocusTableLine(*surface, row - host.ScrollPosition());
+  if (fw::Surface* surface = host.Owner().DrawingSurface()) fw::FocusTableRow(*surface, row - 1);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void Export(CommandHost& host) {
   if (!doc.NoFileName())
     path = std::filesystem::path(doc.FileName()).replace_extension(".csv").string();
   int chosen = 0;
-  if (fw::FileSaveDialog(&host.Owner(), path, types, &chosen) != fw::IdOk) return;
+  if (fw::FileSaveDialog(&host.Owner(), path, types, &chosen, "Export") != fw::IdOk) return;
 
   const ExportType type = typeFor(path, chosen);
   std::string text;

@@ -143,7 +143,7 @@ void Import(CommandHost& host) {
       {"Bank statements", "*.ofx *.qfx"}, {"QIF", "*.qif"}, {"CSV", "*.csv"}};
   std::string path = "*.ofx";
   int chosen = 0;
-  if (fw::FileOpenDialog(&host.Owner(), path, types, &chosen) != fw::IdOk) return;
+  if (fw::FileOpenDialog(&host.Owner(), path, types, &chosen, "Import") != fw::IdOk) return;
   std::optional<StatementKind> kind = KindOfPath(path);
   if (!kind && chosen >= 0) kind = kKinds[chosen];
   if (!kind) {

@@ -46,7 +46,9 @@ class ItemInterface : public AccessibleLeaf, public QAccessibleActionInterface {
     return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && list_ ? item_->text() : QString();
+    if (t != QAccessible::Name || !list_) return {};
+    const QString spoken = item_->data(Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? item_->text() : spoken;
   }
   QRect rect() const override {
     if (!list_) return {};

@@ -51,18 +51,22 @@ class TableInterface : public QAccessibleInterface,
     if (index < 0 || index >= childCount()) return nullptr;
     return access_.Cell(index / columnCount() - 1, index % columnCount());
   }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (this->child(i) == child) return i;
-    return -1;
-  }
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  // Only the rows drawn on the lines can be under a point.
   QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (child(i)->rect().contains(x, y)) return child(i);
+    for (int column = 0; column < columnCount(); ++column) {
+      if (access_.Bounds(-1, column).contains(x, y)) return access_.Cell(-1, column);
+      for (int line = 0; line < access_.Shape.Lines(); ++line) {
+        const int row = access_.FirstShown + line;
+        if (row >= 0 && row < rowCount() && access_.Bounds(row, column).contains(x, y))
+          return access_.Cell(row, column);
+      }
+    }
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    return access_.FocusedLine >= 0 ? access_.Cell(access_.FocusedLine, 0) : nullptr;
+    const TablePlace& focused = access_.Focused;
+    return focused.Row >= 0 ? access_.Cell(focused.Row, focused.Column) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? access_.Shape.Name : QString();
@@ -70,10 +74,10 @@ class TableInterface : public QAccessibleInterface,
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const TableShape& shape = access_.Shape;
-    if (shape.ColumnEdges.empty() || shape.RowEdges.empty()) return {};
+    if (shape.ColumnEdges.empty() || shape.LineEdges.empty()) return {};
     return onScreen(access_.Owner,
                     QRect(QPoint(shape.ColumnEdges.front(), 0),
-                          QPoint(shape.ColumnEdges.back() - 1, shape.RowEdges.back() - 1)));
+                          QPoint(shape.ColumnEdges.back() - 1, shape.LineEdges.back() - 1)));
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
   QAccessible::State state() const override {
@@ -104,7 +108,7 @@ class TableInterface : public QAccessibleInterface,
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
   int columnCount() const override { return access_.Shape.Columns(); }
-  int rowCount() const override { return access_.Shape.Rows(); }
+  int rowCount() const override { return access_.Rows(); }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -119,40 +123,39 @@ class TableInterface : public QAccessibleInterface,
   TableAccess& access_;
 };
 
-// A cell by the key of what its row shows and its column (a heading: row -1).
+// A cell by its row and column (a heading: row -1).
 class CellInterface : public AccessibleLeaf,
                       public QAccessibleTableCellInterface,
                       public FocusAction {
  public:
-  CellInterface(TableAccess& access, bool heading, int key, int column)
-      : FocusAction(access), access_(access), heading_(heading), key_(key), column_(column) {}
+  CellInterface(TableAccess& access, int row, int column)
+      : FocusAction(access), access_(access), row_(row), column_(column) {}
 
-  // A cell whose thing scrolled away is gone, until its interface is dropped.
-  bool isValid() const override { return heading_ || access_.RowOf(key_) >= 0; }
+  // A cell whose row went is gone, until its interface is dropped.
+  bool isValid() const override { return row_ < access_.Rows(); }
   QWindow* window() const override { return access_.Owner.window()->windowHandle(); }
   QAccessibleInterface* parent() const override { return access_.Table(); }
   QString text(QAccessible::Text t) const override {
-    if (heading_) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
-    const int row = access_.RowOf(key_);
-    if (row < 0) return {};
-    const TableCell& cell = access_.Cells[std::size_t(row)][std::size_t(column_)];
+    if (row_ < 0) return t == QAccessible::Name ? access_.Shape.Headings[std::size_t(column_)] : "";
+    if (!isValid()) return {};
+    const TableCell& cell = access_.Cells[std::size_t(row_)][std::size_t(column_)];
     if (t == QAccessible::Name) return cell.Text;
     if (t == QAccessible::Description) return cell.Description;
     return {};
   }
-  QRect rect() const override { return isValid() ? access_.Bounds(rowIndex(), column_) : QRect(); }
+  QRect rect() const override { return isValid() ? access_.Bounds(row_, column_) : QRect(); }
   QAccessible::Role role() const override {
-    return heading_ ? QAccessible::ColumnHeader : QAccessible::Cell;
+    return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
   QAccessible::State state() const override {
     QAccessible::State state = access_.State();
-    const int row = rowIndex();
-    state.focusable = row >= 0 && column_ == 0;
-    state.focused = state.focusable && row == access_.FocusedLine;
+    state.focusable = row_ >= 0;
+    state.focused = state.focusable && access_.Focused == TablePlace{row_, column_};
+    state.offscreen = row_ >= 0 && !access_.Shown(row_);
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableCellInterface && !heading_)
+    if (type == QAccessible::TableCellInterface && row_ >= 0)
       return static_cast<QAccessibleTableCellInterface*>(this);
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
@@ -164,16 +167,24 @@ class CellInterface : public AccessibleLeaf,
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
-  int rowIndex() const override { return heading_ ? -1 : access_.RowOf(key_); }
+  int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return access_.Table(); }
 
  private:
   TableAccess& access_;
-  bool heading_;
-  int key_, column_;
+  int row_, column_;
 };
+
+int TableInterface::indexOfChild(const QAccessibleInterface* child) const {
+  const auto* cell = dynamic_cast<const CellInterface*>(child);
+  if (!cell || cell->parent() != this || !cell->isValid()) return -1;
+  // The headings first, then the cells row by row.
+  const int row =
+      cell->role() == QAccessible::ColumnHeader ? -1 : const_cast<CellInterface*>(cell)->rowIndex();
+  return (row + 1) * columnCount() + const_cast<CellInterface*>(cell)->columnIndex();
+}
 
 // The surface itself: its child widgets, then the table drawn on it.
 class SurfaceInterface : public QAccessibleWidget {
@@ -220,12 +231,10 @@ void InstallSurfaceAccessibility() {
 
 TableAccess::TableAccess(Surface& s, TableShape tableShape)
     : Owner(s), Shape(std::move(tableShape)) {
-  Cells.assign(std::size_t(Shape.Rows()), std::vector<TableCell>(std::size_t(Shape.Columns())));
-  for (int row = 0; row < Shape.Rows(); ++row) Keys.push_back(row);
   tableId_ = QAccessible::registerAccessibleInterface(new TableInterface(*this));
   for (int column = 0; column < Shape.Columns(); ++column)
     headingIds_.push_back(
-        QAccessible::registerAccessibleInterface(new CellInterface(*this, true, 0, column)));
+        QAccessible::registerAccessibleInterface(new CellInterface(*this, -1, column)));
 }
 
 TableAccess::~TableAccess() {
@@ -236,26 +245,28 @@ TableAccess::~TableAccess() {
 
 QAccessibleInterface* TableAccess::Cell(int row, int column) const {
   if (row < 0) return QAccessible::accessibleInterface(headingIds_[std::size_t(column)]);
-  const std::pair place(Keys[std::size_t(row)], column);
+  const std::pair place(row, column);
   auto it = cellIds_.find(place);
   if (it == cellIds_.end()) {
     auto& self = const_cast<TableAccess&>(*this);
-    it = cellIds_
-             .emplace(place, QAccessible::registerAccessibleInterface(
-                                 new CellInterface(self, false, place.first, column)))
-             .first;
+    it =
+        cellIds_
+            .emplace(place,
+                     QAccessible::registerAccessibleInterface(new CellInterface(self, row, column)))
+            .first;
   }
   return QAccessible::accessibleInterface(it->second);
 }
 
-int TableAccess::RowOf(int key) const {
-  const auto it = std::find(Keys.begin(), Keys.end(), key);
-  return it == Keys.end() ? -1 : int(it - Keys.begin());
+bool TableAccess::Shown(int row) const {
+  return row >= FirstShown && row < FirstShown + Shape.Lines();
 }
 
 QRect TableAccess::Bounds(int row, int column) const {
-  const int top = row < 0 ? 0 : Shape.RowEdges[std::size_t(row)];
-  const int bottom = Shape.RowEdges[std::size_t(row) + 1];
+  if (row >= 0 && !Shown(row)) return {};
+  const int line = row - FirstShown;
+  const int top = row < 0 ? 0 : Shape.LineEdges[std::size_t(line)];
+  const int bottom = Shape.LineEdges[std::size_t(row < 0 ? 0 : line + 1)];
   const QRect local(QPoint(Shape.ColumnEdges[std::size_t(column)], top),
                     QPoint(Shape.ColumnEdges[std::size_t(column) + 1] - 1, bottom - 1));
   return onScreen(Owner, local);
@@ -268,46 +279,42 @@ QAccessible::State TableAccess::State() const {
   return state;
 }
 
-void TableAccess::Focus(int line) {
-  FocusedLine = line >= 0 && line < Shape.Rows() && Shape.Columns() > 0 ? line : -1;
-  if (FocusedLine < 0) return;
-  QAccessibleEvent event(Cell(FocusedLine, 0), QAccessible::Focus);
+void TableAccess::Focus(TablePlace place) {
+  const bool there =
+      place.Row >= 0 && place.Row < Rows() && place.Column >= 0 && place.Column < Shape.Columns();
+  Focused = there ? place : TablePlace{};
+  if (!there) return;
+  QAccessibleEvent event(Cell(Focused.Row, Focused.Column), QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 
-void TableAccess::Set(const TableCells& shown, int firstKey, int currentLine) {
-  const std::vector<int> oldKeys = Keys;
-  const TableCells oldCells = Cells;
-  for (int row = 0; row < Shape.Rows(); ++row) {
-    Keys[std::size_t(row)] = firstKey + row;
-    for (int column = 0; column < Shape.Columns(); ++column) {
-      TableCell next;
-      if (std::size_t(row) < shown.size() && std::size_t(column) < shown[std::size_t(row)].size())
-        next = shown[std::size_t(row)][std::size_t(column)];
-      Cells[std::size_t(row)][std::size_t(column)] = std::move(next);
-    }
-  }
-  // What scrolled away goes; what stays keeps its objects, told of new texts.
+void TableAccess::Set(const TableCells& rows, int firstShown, TablePlace current) {
+  const TableCells oldCells = std::move(Cells);
+  Cells.assign(rows.size(), std::vector<TableCell>(std::size_t(Shape.Columns())));
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    for (std::size_t column = 0; column < Cells[row].size() && column < rows[row].size(); ++column)
+      Cells[row][column] = rows[row][column];
+  FirstShown = firstShown;
+  // The cells of rows that went go; those that stay are told of new texts.
   for (auto it = cellIds_.begin(); it != cellIds_.end();) {
-    if (RowOf(it->first.first) >= 0) {
+    if (it->first.first < Rows()) {
       ++it;
       continue;
     }
     QAccessible::deleteAccessibleInterface(it->second);
     it = cellIds_.erase(it);
   }
+  if (Focused.Row >= Rows()) Focused = {};
   int firstRow = -1, lastRow = -1;
-  for (int row = 0; row < Shape.Rows(); ++row) {
-    const auto before = std::find(oldKeys.begin(), oldKeys.end(), Keys[std::size_t(row)]);
-    const bool stayed = before != oldKeys.end();
+  for (int row = 0; row < Rows(); ++row) {
+    const bool stayed = row < int(oldCells.size());
     for (int column = 0; column < Shape.Columns(); ++column) {
       const TableCell& cell = Cells[std::size_t(row)][std::size_t(column)];
-      const TableCell* was =
-          stayed ? &oldCells[std::size_t(before - oldKeys.begin())][std::size_t(column)] : nullptr;
+      const TableCell* was = stayed ? &oldCells[std::size_t(row)][std::size_t(column)] : nullptr;
       if (was && *was == cell) continue;
       if (firstRow < 0) firstRow = row;
       lastRow = row;
-      const auto id = cellIds_.find({Keys[std::size_t(row)], column});
+      const auto id = cellIds_.find({row, column});
       if (!was || id == cellIds_.end()) continue;
       if (was->Text != cell.Text) {
         QAccessibleEvent event(QAccessible::accessibleInterface(id->second),
@@ -329,13 +336,16 @@ void TableAccess::Set(const TableCells& shown, int firstKey, int currentLine) {
     event.setLastColumn(Shape.Columns() - 1);
     QAccessible::updateAccessibility(&event);
   }
-  // Another row at the top, or another current line, while the table has the
-  // keyboard focus: the focus goes to the current line, and the screen reader
-  // reads it.
-  const bool scrolled = !Keys.empty() && oldKeys.front() != Keys.front();
-  const bool moved = currentLine != CurrentLine;
-  CurrentLine = currentLine;
-  if ((scrolled || moved) && Owner.hasFocus()) Focus(CurrentLine);
+  // Another current cell while the table has the keyboard focus: the focus
+  // goes to it, and the screen reader reads it.
+  // Told only while the window is active: behind a dialog the cell takes it
+  // quietly, and is told when the focus comes back.
+  const bool moved = current != Current;
+  Current = current;
+  if (moved && Owner.hasFocus())
+    Focus(Current);
+  else if (moved && Owner.window()->focusWidget() == &Owner)
+    Focused = Current.Row < Rows() ? Current : TablePlace{};
 }
 
 void AttachTable(Surface& surface, TableShape shape) {
@@ -343,12 +353,12 @@ void AttachTable(Surface& surface, TableShape shape) {
   surface.setFocusPolicy(Qt::StrongFocus);
 }
 
-void SetTableCells(Surface& surface, const TableCells& cells, int firstKey, int currentLine) {
-  if (surface.table_) surface.table_->Set(cells, firstKey, currentLine);
+void SetTableCells(Surface& surface, const TableCells& rows, int firstShown, TablePlace current) {
+  if (surface.table_) surface.table_->Set(rows, firstShown, current);
 }
 
-void FocusTableLine(Surface& surface, int line) {
-  if (surface.table_) surface.table_->Focus(line);
+void FocusTableRow(Surface& surface, int row) {
+  if (surface.table_) surface.table_->Focus({row, surface.table_->Current.Column});
 }
 
 }  // namespace fw

@@ -2,12 +2,12 @@
 // A table drawn on a window's surface, told to assistive technologies (a
 // screen reader on AT-SPI reads it through Qt's accessibility interfaces):
 // the pixels cannot be read back, so the owner of the drawing hands over the
-// texts it draws, in rows and columns, each time it draws them. The table's
-// shape is fixed when it is attached; only the texts change, and what each
-// row shows. The surface then takes the keyboard focus; when it does, and
-// whenever another row comes to the top or another line becomes the current
-// one while it has it, the first cell of the current line (the top one unless
-// the owner names another) takes the screen reader's focus, which reads it.
+// texts of every row, drawn or not, each time it draws, so that a screen
+// reader can say "row 14 of 37". The table's columns and the lines it draws
+// rows on are fixed when it is attached; the rows come and go with the texts.
+// The surface then takes the keyboard focus; when it does, and whenever
+// another cell becomes the current one while it has it, the current cell
+// takes the screen reader's focus, which reads it (a new row whole).
 
 #include <QRect>
 #include <QString>
@@ -27,35 +27,40 @@ struct TableCell {
 struct TableShape {
   QString Name;                   // of the table as a whole
   std::vector<QString> Headings;  // one a column
-  // Pixel edges on the surface: Columns() + 1 x positions, and Rows() + 1
-  // y positions; the headings stand above the first row edge.
+  // Pixel edges on the surface: Columns() + 1 x positions, and Lines() + 1
+  // y positions of the lines rows are drawn on; the headings stand above the
+  // first line edge.
   std::vector<int> ColumnEdges;
-  std::vector<int> RowEdges;
-  int Rows() const { return RowEdges.empty() ? 0 : int(RowEdges.size()) - 1; }
+  std::vector<int> LineEdges;
+  int Lines() const { return LineEdges.empty() ? 0 : int(LineEdges.size()) - 1; }
   int Columns() const { return int(Headings.size()); }
 };
 
 using TableCells = std::vector<std::vector<TableCell>>;  // [row][column]
 
-// Attaches a table of `shape` to `surface`, its cells empty, and lets the
+// A cell of the table by its row and column; Row -1 is no cell.
+struct TablePlace {
+  int Row = -1;
+  int Column = 0;
+  bool operator==(const TablePlace&) const = default;
+};
+
+// Attaches a table of `shape` to `surface`, without rows, and lets the
 // surface take the keyboard focus. The surface's accessible interface then
 // has the table as its last child.
 void AttachTable(Surface& surface, TableShape shape);
-// The texts now shown, row by row: missing rows and cells count as empty.
-// Row r shows the thing numbered `firstKey` + r (a register row, say): a
-// thing keeps its cell objects while it is shown, at whichever row, and one
-// scrolled into view gets new ones, as an item view's rows do. Cells whose
-// text changed are announced as changed.
-// `currentLine` is the line the user works on (a cursor's): while the surface
-// has the keyboard focus, its first cell has the accessible focus, told anew
-// whenever the line or the row at the top changes.
-void SetTableCells(Surface& surface, const TableCells& cells, int firstKey = 0,
-                   int currentLine = 0);
+// The texts of every row, `firstShown` the row drawn on the first line (the
+// rows before and after it are told as off the screen); missing cells count
+// as empty. A cell keeps its object while its row exists. Cells whose text
+// changed are announced as changed. `current` is the cell the user works on
+// (a cursor's): while the surface has the keyboard focus it has the
+// accessible focus, told anew whenever it moves.
+void SetTableCells(Surface& surface, const TableCells& rows, int firstShown, TablePlace current);
 
-// Line `line` of the table is the one to read now (a line that a search
-// found): its first cell takes the accessible focus, which is told, so that
-// a screen reader reads the line. -1 gives the focus back to no line.
-void FocusTableLine(Surface& surface, int line);
+// Row `row` of the table is the one to read now (a row that a search found):
+// its current column's cell takes the accessible focus, which is told, so
+// that a screen reader reads the row. -1 gives the focus back to no cell.
+void FocusTableRow(Surface& surface, int row);
 
 // Makes Qt ask the framework for the accessible interface of every surface
 // (done by the surfaces themselves).

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ButtonFocusStyle.h"
 #include "Resources.h"
 #include "ShownText.h"
 #include "Styles.h"
@@ -95,6 +96,10 @@ class FocusedButtonStyle : public QProxyStyle {
 };
 
 }  // namespace
+
+QStyle* ButtonFocusStyle() {
+  return FocusedButtonStyle::Instance();
+}
 
 Control::~Control() {
   delete widget_.data();

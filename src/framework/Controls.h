@@ -84,6 +84,22 @@ class StaticText : public Control {
   std::string text_;
 };
 
+// A long text to be read, not changed: it takes the focus (with WsTabStop),
+// scrolls, and its lines can be gone through with the keys, as a screen
+// reader goes through them. Shows CR LF as a line break, as StaticText does.
+class TextView : public Control {
+ public:
+  using Control::Control;
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override;
+
+ private:
+  std::string text_;
+};
+
 // A static icon, showing an icon resource by name.
 class IconControl : public Control {
  public:
@@ -158,6 +174,9 @@ class ListBox : public Control {
   // 0 for an item added without data, -1 when there is no such item.
   int ItemData(int index) const;
   void SetItemData(int index, int data);
+  // The name a screen reader reads for item `index` in place of its text
+  // (an item whose text alone says nothing).
+  void SetItemSpokenName(int index, const std::string& name);
   // Deletes an item; no item is selected afterwards.
   bool Delete(int index);
   int Count() const;

@@ -1,13 +1,31 @@
 #include "DeviceContext.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 
 #include "Fonts.h"
 #include "Surface.h"
 
 namespace fw {
+namespace {
 
-DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) {
+// The device pixels of logical pixels `area` at `ratio`: those whose centres
+// lie in them. Every fill takes these, so that at any scale what is drawn
+// again in place covers the same pixels, and areas side by side neither gap
+// nor overlap (Qt's own rounding of a fractional edge goes either way).
+QRectF Snapped(const QRect& area, qreal ratio) {
+  const auto edge = [ratio](int logical) { return std::ceil(logical * ratio - 0.5) / ratio; };
+  return QRectF(QPointF(edge(area.left()), edge(area.top())),
+                QPointF(edge(area.right() + 1), edge(area.bottom() + 1)));
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(Surface& surface)
+    : surface_(&surface),
+      textColor_(surface.palette().color(QPalette::Text)),
+      background_(surface.palette().color(QPalette::Base)) {
   surface_->AcquirePainter();
 }
 
@@ -23,6 +41,10 @@ DeviceContext::~DeviceContext() {
   if (surface_) surface_->ReleasePainter();
 }
 
+QColor DeviceContext::DefaultTextColor() const {
+  return surface_->palette().color(QPalette::Text);
+}
+
 QPainter& DeviceContext::Painter() {
   return surface_->painter_;
 }
@@ -35,7 +57,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text) {
   QPainter& p = Painter();
   const QFontMetrics& metrics = surface_->metrics_;
   const QRect area(x, y, surface_->Advance(text), metrics.height());
-  p.fillRect(area, background_);
+  p.fillRect(Snapped(area, surface_->image_.devicePixelRatio()), background_);
   // Blanks leave no ink: the background already shows them.
   if (!surface_->AllBlanks(text)) {
     p.setPen(textColor_);
@@ -52,18 +74,18 @@ int DeviceContext::TextWidth(std::string_view text) {
 void DeviceContext::ClearRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   const QRect area(left, top, right - left, bottom - top);
-  Painter().fillRect(area, background_);
+  Painter().fillRect(Snapped(area, surface_->image_.devicePixelRatio()), background_);
   surface_->Changed(area);
 }
 
 void DeviceContext::FocusRect(int left, int top, int right, int bottom) {
   if (right - left < 2 || bottom - top < 2) return;
   QPainter& p = Painter();
-  p.setPen(QPen(textColor_, 1));
+  const qreal ratio = surface_->image_.devicePixelRatio();
   // Counted round the frame, so that the dots keep their rhythm at the corners.
   int step = 0;
   const auto dot = [&](int x, int y) {
-    if (step++ % 2 == 0) p.drawPoint(x, y);
+    if (step++ % 2 == 0) p.fillRect(Snapped(QRect(x, y, 1, 1), ratio), textColor_);
   };
   for (int x = left; x < right - 1; ++x) dot(x, top);
   for (int y = top; y < bottom - 1; ++y) dot(right - 1, y);
@@ -84,9 +106,16 @@ void DeviceContext::LineTo(int x, int y) {
     if (to.x() != position_.x()) last.rx() += to.x() > position_.x() ? -1 : 1;
     if (to.y() != position_.y()) last.ry() += to.y() > position_.y() ? -1 : 1;
     QPainter& p = Painter();
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(position_, last);
-    surface_->Changed(QRect(position_, last).normalized().adjusted(-1, -1, 1, 1));
+    const QRect covered = QRect(position_, last).normalized();
+    if (to.x() == position_.x() || to.y() == position_.y()) {
+      // A rule fills whole device pixels, as a fill does: at a fractional
+      // scale a pen's line would come out broken or doubled.
+      p.fillRect(Snapped(covered, surface_->image_.devicePixelRatio()), DefaultTextColor());
+    } else {
+      p.setPen(QPen(DefaultTextColor(), 1));
+      p.drawLine(position_, last);
+    }
+    surface_->Changed(covered.adjusted(-1, -1, 1, 1));
   }
   position_ = to;
 }

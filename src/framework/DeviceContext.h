@@ -31,6 +31,11 @@ class DeviceContext {
   // Fills the rectangle with the background colour; right and bottom excluded.
   void ClearRect(int left, int top, int right, int bottom);
   void SetTextColor(QColor color) { textColor_ = color; }
+  // The colours the context starts with, the desktop palette's text and base
+  // colours (black on white unless the desktop has another palette, a dark
+  // one say); rules are drawn in the text colour.
+  QColor DefaultTextColor() const;
+  QColor BackgroundColor() const { return background_; }
   // The desktop's focus frame: a dotted rectangle one pixel wide, every other
   // pixel of its edges in the text colour; right and bottom excluded.
   void FocusRect(int left, int top, int right, int bottom);
@@ -45,8 +50,8 @@ class DeviceContext {
 
  private:
   Surface* surface_;
-  QColor textColor_ = Qt::black;
-  QColor background_ = Qt::white;
+  QColor textColor_;
+  QColor background_;
   QPoint position_;
 };
 

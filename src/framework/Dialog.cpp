@@ -238,11 +238,6 @@ void Dialog::ApplyControlNames() {
     QWidget* widget = control->Widget();
     widget->setAccessibleName(labels[i].Name);
     widget->setAccessibleDescription(labels[i].Description);
-    // On Linux Qt gives a drop-down list's value as its name and reads its label
-    // only through the label relation, which names one text: a name made of
-    // two texts ("From: Month") is given as the description as well.
-    if (qobject_cast<QComboBox*>(widget) && labels[i].By < 0 && labels[i].Description.isEmpty())
-      widget->setAccessibleDescription(labels[i].Name);
     // The label relation.
     if (labels[i].By >= 0)
       if (auto* label = qobject_cast<QLabel*>(controls[std::size_t(labels[i].By)]->Widget()))

@@ -69,10 +69,11 @@ QString suffixOf(const FileType& type) {
 }
 
 int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
-                  int* chosen) {
+                  int* chosen, const std::string& caption) {
   const QString start = ShownPath(path);
-  PathBytesDialog dialog(parent ? parent->Widget() : nullptr, save ? "File Save As" : "File Open",
-                         path);
+  const QString title = caption.empty() ? QString(save ? "File Save As" : "File Open")
+                                        : QString::fromStdString(caption);
+  PathBytesDialog dialog(parent ? parent->Widget() : nullptr, title, path);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProperty("fwTemplate", save ? kFileSaveTemplate : kFileOpenTemplate);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -117,18 +118,18 @@ std::vector<FileType> programTypes(const std::string& path) {
 }  // namespace
 
 int FileOpenDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, false, programTypes(path), nullptr);
+  return runFileDialog(parent, path, false, programTypes(path), nullptr, {});
 }
 int FileSaveDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, true, programTypes(path), nullptr);
+  return runFileDialog(parent, path, true, programTypes(path), nullptr, {});
 }
 int FileOpenDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
-                   int* chosen) {
-  return runFileDialog(parent, path, false, types, chosen);
+                   int* chosen, const std::string& caption) {
+  return runFileDialog(parent, path, false, types, chosen, caption);
 }
 int FileSaveDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
-                   int* chosen) {
-  return runFileDialog(parent, path, true, types, chosen);
+                   int* chosen, const std::string& caption) {
+  return runFileDialog(parent, path, true, types, chosen, caption);
 }
 
 }  // namespace fw

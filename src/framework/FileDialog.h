@@ -38,10 +38,11 @@ struct FileType {
 // after them, the first selected at the start; a typed name without an
 // extension gets the first extension of the type selected when OK is
 // pressed. On OK, `chosen` (when given) gets that type's index, or -1 for
-// "All files".
+// "All files". A `caption` (the command's name, "Import") replaces "File
+// Open" or "File Save As", which name the program's own files.
 int FileOpenDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
-                   int* chosen = nullptr);
+                   int* chosen = nullptr, const std::string& caption = {});
 int FileSaveDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
-                   int* chosen = nullptr);
+                   int* chosen = nullptr, const std::string& caption = {});
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "AccessibleCombo.h"
 #include "Controls.h"
 #include "ListWidget.h"
 #include "Styles.h"
@@ -86,6 +87,12 @@ void ListBox::SetItemData(int index, int data) {
     widget->item(index)->setData(Qt::UserRole, data);
 }
 
+void ListBox::SetItemSpokenName(int index, const std::string& name) {
+  QListWidget* widget = ListWidget();
+  if (widget && index >= 0 && index < widget->count())
+    widget->item(index)->setData(Qt::AccessibleTextRole, QString::fromStdString(name));
+}
+
 bool ListBox::Delete(int index) {
   QListWidget* widget = ListWidget();
   if (!widget || index < 0 || index >= widget->count()) return false;
@@ -147,6 +154,7 @@ QWidget* ComboBox::MakeWidget(QWidget* parent) {
   combo->setMaxVisibleItems(8);
   QObject::connect(combo, &QComboBox::activated, combo,
                    [this](int) { NotifyParent(CbnSelChange); });
+  UseComboAccessibility(*combo);
   return combo;
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ButtonFocusStyle.h"
 #include "ShownText.h"
 #include "Styles.h"
 #include "Window.h"
@@ -49,6 +50,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     QPushButton* button = box.addButton(choice.Button);
     button->setProperty("fwControlId", choice.Answer);
     button->setProperty("fwControlName", QString::fromUtf8(choice.Name));
+    button->setStyle(ButtonFocusStyle());
   }
   const std::size_t defaultChoice = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
   box.setDefaultButton(choices[defaultChoice].Button);

@@ -86,7 +86,7 @@ void Surface::EnsurePainted() {
   }
   if (painted_) return;
   painted_ = true;
-  image_.fill(Qt::white);
+  image_.fill(palette().color(QPalette::Base));
   texts_.clear();
   if (paint_) {
     DeviceContext dc(*this);
@@ -118,7 +118,8 @@ bool Surface::event(QEvent* event) {
       if (value >= edges[i] && value < edges[i + 1]) return static_cast<int>(i);
     return -1;
   };
-  const int row = index(table_->Shape.RowEdges, at.y());
+  const int line = index(table_->Shape.LineEdges, at.y());
+  const int row = line < 0 ? -1 : table_->FirstShown + line;
   const int column = index(table_->Shape.ColumnEdges, at.x());
   const TableCells& cells = table_->Cells;
   QString tip;
@@ -132,12 +133,18 @@ bool Surface::event(QEvent* event) {
   return true;
 }
 
+void Surface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Drawn in the palette's colours: another palette, another drawing.
+  if (event->type() == QEvent::PaletteChange) Invalidate();
+}
+
 void Surface::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   // After Qt has told of the surface itself taking the focus.
   if (table_)
     QTimer::singleShot(0, this, [this] {
-      if (table_ && hasFocus()) table_->Focus(table_->CurrentLine);
+      if (table_ && hasFocus()) table_->Focus(table_->Current);
     });
   if (focusChanged_) focusChanged_(true);
 }

@@ -51,7 +51,8 @@ class Surface : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // With a table attached, its current line (AccessibleTable.h) takes the
+  void changeEvent(QEvent* event) override;
+  // With a table attached, its current cell (AccessibleTable.h) takes the
   // screen reader's focus.
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -62,9 +63,9 @@ class Surface : public QWidget {
   friend class DeviceContext;
   friend const DrawnText* seams::TextAt(const Surface& surface, int x, int y);
   friend void AttachTable(Surface& surface, TableShape shape);
-  friend void SetTableCells(Surface& surface, const TableCells& cells, int firstKey,
-                            int currentLine);
-  friend void FocusTableLine(Surface& surface, int line);
+  friend void SetTableCells(Surface& surface, const TableCells& rows, int firstShown,
+                            TablePlace current);
+  friend void FocusTableRow(Surface& surface, int row);
   // `area` is what the drawing covered: only that part of the window is shown again.
   void RecordText(int x, int y, const QString& text, const QColor& color, const QRect& area);
   void Changed(const QRect& area);

@@ -12,10 +12,10 @@
 namespace fw {
 
 // The table's interface and its headings' are made once, when it is
-// attached; a cell's when it is first asked for, kept under the key of the
-// thing its row shows and its column, and dropped once that thing is no
-// longer shown. All are registered with Qt's accessibility cache, so that an
-// assistive technology keeps the same objects while their texts change.
+// attached; a cell's when it is first asked for, kept under its row and
+// column, and dropped once the row is gone. All are registered with Qt's
+// accessibility cache, so that an assistive technology keeps the same
+// objects while their texts change.
 class TableAccess {
  public:
   TableAccess(Surface& surface, TableShape shape);
@@ -25,28 +25,29 @@ class TableAccess {
 
   Surface& Owner;
   const TableShape Shape;
-  TableCells Cells;       // Shape.Rows() by Shape.Columns()
-  std::vector<int> Keys;  // what each row shows
-  int FocusedLine = -1;   // whose first cell has the accessible focus; -1: none
-  int CurrentLine = 0;    // the line that takes it with the keyboard focus
+  TableCells Cells;    // every row, each Shape.Columns() cells
+  int FirstShown = 0;  // the row on the first line
+  TablePlace Focused;  // the cell with the accessible focus; Row -1: none
+  TablePlace Current;  // the cell that takes it with the keyboard focus
 
+  int Rows() const { return int(Cells.size()); }
   QAccessibleInterface* Table() const { return QAccessible::accessibleInterface(tableId_); }
   // `row` -1: the heading of `column`.
   QAccessibleInterface* Cell(int row, int column) const;
-  // The row that shows `key` now, -1 when none does.
-  int RowOf(int key) const;
-  QRect Bounds(int row, int column) const;  // on the screen
+  // Whether `row` is drawn on one of the lines.
+  bool Shown(int row) const;
+  QRect Bounds(int row, int column) const;  // on the screen; empty off the lines
   // Of the table and of each cell: read-only, and invisible with the surface.
   QAccessible::State State() const;
-  void Set(const TableCells& shown, int firstKey, int currentLine);
-  // The first cell of `line` takes the accessible focus, which is told; -1
-  // (or a line past the last) gives it to none.
-  void Focus(int line);
+  void Set(const TableCells& rows, int firstShown, TablePlace current);
+  // `place` takes the accessible focus, which is told; a row that is not
+  // there gives it to none.
+  void Focus(TablePlace place);
 
  private:
   QAccessible::Id tableId_ = 0;
   std::vector<QAccessible::Id> headingIds_;
-  mutable std::map<std::pair<int, int>, QAccessible::Id> cellIds_;  // by key and column
+  mutable std::map<std::pair<int, int>, QAccessible::Id> cellIds_;  // by row and column
 };
 
 }  // namespace fw

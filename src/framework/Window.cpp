@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -157,7 +158,24 @@ int CaptionRoom(const std::string& caption) {
   return text + kBoxes * (kCaptionHeight + 2) + kMargins + 2 * kBorder;
 }
 
+namespace {
+
+// A window of the program's own is a frame to assistive technologies, as a
+// main window is; Qt takes a plain widget for a filler.
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<WindowWidget*>(object);
+  return widget && widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window)
+                                      : nullptr;
+}
+
+}  // namespace
+
 QWidget* Window::MakeWidget(QWidget* parentWidget) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&windowFactory);
+    return true;
+  }();
+  (void)installed;
   return new WindowWidget(this, parentWidget, FrameHints(style_, Qt::Window));
 }
 

@@ -141,18 +141,21 @@ constexpr HelpTopic kTopics[] = {
      "step a day, t gives today; in a check's\r\n"
      "number + and - step it (empty: the\r\n"
      "highest plus one).\r\n"
-     "In this window Enter shows the topic and\r\n"
-     "Escape closes the window."},
+     "In this window Enter shows the topic\r\n"
+     "and Escape closes the window."},
     {"Screen Reader",
      "Tab puts the keyboard on the register\r\n"
      "table: a screen reader reads the current\r\n"
-     "row, and the new current row each time\r\n"
-     "the row cursor moves (the top line after\r\n"
-     "a scroll that leaves it out of view). Each\r\n"
-     "dialog is named by its heading, each\r\n"
-     "field by its label.\r\n"
-     "On X11 a box opens over its window;\r\n"
-     "under Wayland the desktop places it."},
+     "row, and the new row or cell each time\r\n"
+     "the cursor moves; Left and Right go\r\n"
+     "across the row's cells. Each dialog is\r\n"
+     "named by its heading, each field by its\r\n"
+     "label. Tab reaches the text of a help\r\n"
+     "topic, which takes the focus while a\r\n"
+     "screen reader runs. The table takes the\r\n"
+     "desktop's colours, a dark palette too. On\r\n"
+     "X11 a box opens over its window; under\r\n"
+     "Wayland the desktop places it."},
     {"Transaction|Entering Checks",
      "Amounts are taken as people write them:\r\n"
      "50 is 50.00, and blanks, a leading $ and\r\n"
@@ -203,8 +206,8 @@ constexpr HelpTopic kTopics[] = {
      "Mark the checks the bank has paid, then\r\n"
      "type the bank's balance.\r\n"
      "When the cleared balance differs,\r\n"
-     "Penwick tells the difference and can book\r\n"
-     "it as a Ballance Adjustment.\r\n"
+     "Penwick tells the difference and can\r\n"
+     "book it as a Ballance Adjustment.\r\n"
      "Undo takes the whole Reconcile back."},
     {"View|Balance Chart",
      "Draws the running balance over the\r\n"

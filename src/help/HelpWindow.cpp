@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QAccessible>
 #include <QRect>
 #include <QWidget>
 #include <cstddef>
@@ -46,8 +47,10 @@ HelpWindow::HelpWindow(fw::Window* parent) : fw::Window(parent, "Penwick - Help!
                                             "Cancel"))
       ->SetName("Cancel");
   topicText_ = AddChild(
-      std::make_unique<fw::StaticText>(kTopicTextId, QRect(20, 130, 260, 220),
-                                       fw::WsChild | fw::WsVisible | fw::WsBorder | fw::SsLeft));
+      std::make_unique<fw::TextView>(kTopicTextId, QRect(20, 130, 260, 220),
+                                     fw::WsChild | fw::WsVisible | fw::WsBorder | fw::WsTabStop));
+  topicList_->SetAccessibleName("Topics");
+  topicText_->SetAccessibleName("Help Information");
   topicText_->SetName("TopicText");
   fw::StaticText* label = AddChild(std::make_unique<fw::StaticText>(
       kLabelId, QRect(20, 110, 160, 20), fw::WsChild | fw::WsVisible | fw::SsLeft));
@@ -96,6 +99,16 @@ void HelpWindow::showSelectedTopic() {
 void HelpWindow::ShowTopic(const std::string& name) {
   for (const HelpTopic& topic : kHelpTopics) {
     if (topic.name == name) {
+      // Qt tells a screen reader of no text but the focused one's. Without
+      // one the focus stays, so that the keys go on through the topics.
+      // A topic chosen through the screen reader's action may leave the
+      // window inactive, where the focus would not show. The focus comes
+      // first: the new text's caret, told before it, would take the reader
+      // there unannounced.
+      if (QWidget* text = topicText_->Widget(); text && QAccessible::isActive()) {
+        Widget()->activateWindow();
+        text->setFocus(Qt::OtherFocusReason);
+      }
       topicText_->SetText(std::string(topic.text));
       return;
     }

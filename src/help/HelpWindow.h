@@ -9,7 +9,7 @@
 
 namespace fw {
 class ListBox;
-class StaticText;
+class TextView;
 }  // namespace fw
 
 namespace penwick {
@@ -19,8 +19,9 @@ class HelpWindow : public fw::Window {
   explicit HelpWindow(fw::Window* parent);
 
   void Notify(int controlId, int code) override;
-  // Shows the text of the topic named exactly `name` (case counts); an unknown
-  // name leaves the text area as it is.
+  // Shows the text of the topic named exactly `name` (case counts), and,
+  // while a screen reader is running, gives the text the focus, so that it
+  // reads it; an unknown name leaves the text area as it is.
   virtual void ShowTopic(const std::string& name);
 
  protected:
@@ -33,7 +34,7 @@ class HelpWindow : public fw::Window {
   void showSelectedTopic();
 
   fw::ListBox* topicList_;
-  fw::StaticText* topicText_;
+  fw::TextView* topicText_;
 };
 
 }  // namespace penwick

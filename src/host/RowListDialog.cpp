@@ -44,6 +44,14 @@ std::string RowListDialog::CheckLine(const RegisterRow& row) {
   return line;
 }
 
+std::string RowListDialog::SpokenLine(const RegisterRow& row) {
+  const bool check = row.CheckAmount.View().find_first_not_of(' ') != std::string_view::npos;
+  std::string line(row.Date.View());
+  line += "  $";
+  line += check ? row.CheckAmount.View() : row.DepositAmount.View();
+  return line;
+}
+
 void RowListDialog::ListRows(int listId, const std::function<bool(int, const RegisterRow&)>& listed,
                              const std::function<std::string(const RegisterRow&)>& lineText) {
   fw::ListBox* list = ListBoxById(listId);
@@ -51,7 +59,11 @@ void RowListDialog::ListRows(int listId, const std::function<bool(int, const Reg
   const Register& reg = Reg();
   for (int i = 1; i <= kRowSlots; ++i) {
     const RegisterRow& row = reg.Row(i);
-    if (listed(i, row)) list->Add(lineText(row), i);
+    if (!listed(i, row)) continue;
+    const int index = list->Add(lineText(row), i);
+    // A check without a number is read by what tells it apart.
+    if (row.Number.View().find_first_not_of(' ') == std::string_view::npos)
+      list->SetItemSpokenName(index, SpokenLine(row));
   }
 }
 

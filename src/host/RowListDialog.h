@@ -46,6 +46,9 @@ class RowListDialog : public fw::Dialog {
   // A check's line in the editing and clearing lists: its number, "  $" and
   // its amount, as stored, blanks and all.
   static std::string CheckLine(const RegisterRow& row);
+  // What a screen reader reads for the line of a check without a number,
+  // which its line does not tell apart: the row's date and amount.
+  static std::string SpokenLine(const RegisterRow& row);
 
   CommandHost& Host() { return host_; }
   Register& Reg();

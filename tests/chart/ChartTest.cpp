@@ -181,7 +181,7 @@ TEST_F(ChartWindowTest, FollowsTheRegisterAndTellsItAsATableOfDateAndBalance) {
   const fw::TableAccess* table = chart_->DrawingSurface()->Table();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->Shape.Headings, (std::vector<QString>{"Date", "Balance"}));
-  ASSERT_EQ(table->Shape.Rows(), 2);
+  ASSERT_EQ(table->Cells.size(), 2u);
   EXPECT_EQ(table->Cells[1][0].Text, "03/10/05");
   EXPECT_EQ(table->Cells[1][1].Text, "-50.00");
   EXPECT_EQ(table->Cells[1][1].Description, "negative");

@@ -1,9 +1,11 @@
 // penwick-focus-listener ADDRESS: stands in for a screen reader on the
-// accessibility bus at ADDRESS. It registers for focus events as a screen
-// reader does (an application sends them only while someone listens, and the
-// registry forgets a listener once its connection is gone, so it must stay
+// accessibility bus at ADDRESS. It registers for focus events and the
+// changes of names, values and selections as a screen reader does (an
+// application sends them only while someone listens, and the registry
+// forgets a listener once its connection is gone, so it must stay
 // connected), prints "listening" once registered, then "focus PATH" for each
-// object that takes the focus, until it is stopped.
+// object that takes the focus and "PropertyChange DETAIL PATH" or
+// "SelectionChanged  PATH" for each change, until it is stopped.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -25,14 +27,21 @@ int main(int argc, char** argv) {
   FocusPrinter listener;
   bus.connect(QString(), QString(), "org.a11y.atspi.Event.Focus", "Focus", &listener,
               SLOT(focused(QDBusMessage)));
-  QDBusMessage registration =
-      QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                     "org.a11y.atspi.Registry", "RegisterEvent");
-  registration << QString("focus:") << QStringList() << QString();
-  const QDBusMessage reply = bus.call(registration);
-  if (reply.type() == QDBusMessage::ErrorMessage) {
-    std::fprintf(stderr, "cannot register: %s\n", qPrintable(reply.errorMessage()));
-    return 1;
+  for (const char* member : {"PropertyChange", "SelectionChanged"})
+    bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", member, &listener,
+                SLOT(changed(QDBusMessage)));
+  for (const char* event :
+       {"focus:", "object:property-change", "object:property-change:accessible-value",
+        "object:selection-changed"}) {
+    QDBusMessage registration =
+        QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                       "org.a11y.atspi.Registry", "RegisterEvent");
+    registration << QString(event) << QStringList() << QString();
+    const QDBusMessage reply = bus.call(registration);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+      std::fprintf(stderr, "cannot register: %s\n", qPrintable(reply.errorMessage()));
+      return 1;
+    }
   }
   std::printf("listening\n");
   std::fflush(stdout);

@@ -1,5 +1,5 @@
 #pragma once
-// The receiver of the focus events penwick-focus-listener prints.
+// The receiver of the events penwick-focus-listener prints.
 
 #include <QDBusMessage>
 #include <QObject>
@@ -12,6 +12,15 @@ class FocusPrinter : public QObject {
   // An AT-SPI Focus event: the object that took the focus is its path.
   void focused(const QDBusMessage& message) {
     std::printf("focus %s\n", qPrintable(message.path()));
+    std::fflush(stdout);
+  }
+  // An object event (a property changed, a selection): its kind, its detail
+  // ("accessible-name") and its object.
+  void changed(const QDBusMessage& message) {
+    const QString detail =
+        message.arguments().isEmpty() ? QString() : message.arguments().front().toString();
+    std::printf("%s %s %s\n", qPrintable(message.member()), qPrintable(detail),
+                qPrintable(message.path()));
     std::fflush(stdout);
   }
 };

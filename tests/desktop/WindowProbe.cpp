@@ -32,9 +32,11 @@ void report(QWidget* main) {
   std::printf("caption %s\n", qPrintable(main->windowTitle()));
   if (QAccessibleInterface* table = findTable(QAccessible::queryAccessibleInterface(main))) {
     QStringList cells;
+    // A register without rows has none in the table: its first line is drawn empty.
+    const bool rows = table->tableInterface()->rowCount() > 0;
     for (int column = 0; column < table->tableInterface()->columnCount(); ++column) {
-      QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
-      cells << "[" + (cell ? cell->text(QAccessible::Name) : QString("?")) + "]";
+      QAccessibleInterface* cell = rows ? table->tableInterface()->cellAt(0, column) : nullptr;
+      cells << "[" + (cell ? cell->text(QAccessible::Name) : rows ? QString("?") : QString()) + "]";
     }
     std::printf("line 1 %s\n", qPrintable(cells.join("")));
   }

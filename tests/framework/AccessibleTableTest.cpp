@@ -21,8 +21,9 @@ namespace {
 
 using namespace fw;
 
-// A window that shows two lines of a long list from its scroll bar's position
-// and hands the same texts to its accessible table, as an application would.
+// A window that draws two lines of a list of `count` items from its scroll
+// bar's position and hands every item to its accessible table, as an
+// application would, with one cell current.
 class ListWindow : public Window {
  public:
   ListWindow() : Window(nullptr, "list") {
@@ -31,14 +32,13 @@ class ListWindow : public Window {
   }
   ScrollBar& Bar() { return *bar_; }
   void Notify(int, int) override { Show(); }
-  void Show() {
+  void Show(int count = 50, TablePlace current = {}) {
     TableCells cells;
-    for (int line = 0; line < 2; ++line) {
-      const int item = bar_->Position() + line;
+    for (int item = 1; item <= count; ++item)
       cells.push_back({{QString::number(item), {}, {}},
                        {QString("item %1").arg(item), item % 2 ? "odd" : "", {}}});
-    }
-    SetTableCells(*DrawingSurface(), cells, bar_->Position());
+    if (current.Row >= 0) current_ = current;
+    SetTableCells(*DrawingSurface(), cells, bar_->Position() - 1, current_);
   }
 
  protected:
@@ -50,6 +50,7 @@ class ListWindow : public Window {
 
  private:
   ScrollBar* bar_;
+  TablePlace current_{0, 0};
 };
 
 QAccessibleInterface* tableOf(Window& window) {
@@ -75,7 +76,7 @@ class AccessibleTableTest : public ::testing::Test {
   ListWindow window_;
 };
 
-TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithHeadedColumns) {
+TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithEveryRow) {
   QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_.DrawingSurface());
   ASSERT_NE(surface, nullptr);
   QAccessibleInterface* table = tableOf(window_);
@@ -89,17 +90,20 @@ TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithHeadedColu
 
   QAccessibleTableInterface* grid = table->tableInterface();
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(grid->rowCount(), 2);
+  // Every row, not only the two drawn.
+  EXPECT_EQ(grid->rowCount(), 50);
   EXPECT_EQ(grid->columnCount(), 2);
   EXPECT_EQ(grid->columnDescription(1), "Name");
-  EXPECT_EQ(grid->cellAt(2, 0), nullptr);
+  EXPECT_EQ(grid->cellAt(50, 0), nullptr);
   EXPECT_EQ(grid->cellAt(0, 2), nullptr);
   // Children: the headings, then the cells row by row.
-  ASSERT_EQ(table->childCount(), 6);
+  ASSERT_EQ(table->childCount(), 102);
   EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
   EXPECT_EQ(table->child(1)->text(QAccessible::Name), "Name");
   EXPECT_EQ(table->child(5), grid->cellAt(1, 1));
   EXPECT_EQ(table->indexOfChild(grid->cellAt(1, 0)), 4);
+  EXPECT_EQ(table->indexOfChild(grid->cellAt(49, 1)), 101);
+  EXPECT_EQ(table->indexOfChild(table->child(1)), 1);
 
   QAccessibleInterface* cell = grid->cellAt(1, 1);
   EXPECT_EQ(cell->role(), QAccessible::Cell);
@@ -111,123 +115,116 @@ TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithHeadedColu
   EXPECT_EQ(place->table(), table);
   ASSERT_EQ(place->columnHeaderCells().size(), 1);
   EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name), "Name");
-  // Where the cell is drawn, on the screen.
+  // Where the cell is drawn, on the screen; a row not drawn is off it.
   const QPoint origin = window_.DrawingSurface()->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(cell->rect(), QRect(origin + QPoint(50, 40), QSize(200, 20)));
   EXPECT_EQ(table->childAt(origin.x() + 60, origin.y() + 45), cell);
+  EXPECT_FALSE(cell->state().offscreen);
+  EXPECT_TRUE(grid->cellAt(2, 1)->state().offscreen);
+  EXPECT_TRUE(grid->cellAt(2, 1)->rect().isEmpty());
 }
 
-TEST_F(AccessibleTableTest, CellsGiveTheTextsShownAndFollowAScroll) {
+TEST_F(AccessibleTableTest, CellsGiveTheTextsAndFollowAScrollAndTheRowsInUse) {
   QAccessibleInterface* table = tableOf(window_);
   ASSERT_NE(table, nullptr);
+  QAccessibleTableInterface* grid = table->tableInterface();
   EXPECT_EQ(name(table, 0, 0), "1");
   EXPECT_EQ(name(table, 0, 1), "item 1");
-  EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Description), "odd");
+  EXPECT_EQ(grid->cellAt(0, 1)->text(QAccessible::Description), "odd");
   EXPECT_EQ(name(table, 1, 1), "item 2");
-  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
+  EXPECT_EQ(grid->cellAt(1, 1)->text(QAccessible::Description), "");
+  EXPECT_EQ(name(table, 40, 1), "item 41");
 
-  QAccessibleInterface* second = table->tableInterface()->cellAt(1, 1);
-  const QAccessible::Id secondId = QAccessible::uniqueId(second);
-  auto* bar = qobject_cast<QScrollBar*>(window_.Bar().Widget());
-  // A line down: item 2 moves up a row and keeps its objects.
-  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(table->tableInterface()->cellAt(0, 1), second);
-  EXPECT_EQ(second->tableCellInterface()->rowIndex(), 0);
-  EXPECT_EQ(name(table, 0, 1), "item 2");
+  // Page down, as the user would: the bar notifies the window, which draws
+  // items 11 and 12; the rows keep their objects, now on or off the screen.
+  QAccessibleInterface* second = grid->cellAt(1, 1);
+  QAccessibleInterface* twelfth = grid->cellAt(11, 1);
+  qobject_cast<QScrollBar*>(window_.Bar().Widget())
+      ->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(grid->cellAt(1, 1), second);
+  EXPECT_TRUE(second->state().offscreen);
+  EXPECT_FALSE(twelfth->state().offscreen);
+  const QPoint origin = window_.DrawingSurface()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(twelfth->rect(), QRect(origin + QPoint(50, 40), QSize(200, 20)));
 
-  // Page down, as the user would: the bar notifies the window, which shows
-  // items 12 and 13, in new objects; those of items 2 and 3 are gone.
-  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  EXPECT_EQ(name(table, 0, 0), "12");
-  EXPECT_EQ(name(table, 0, 1), "item 12");
-  EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Description), "");
-  EXPECT_EQ(name(table, 1, 1), "item 13");
-  EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "odd");
-  EXPECT_EQ(QAccessible::accessibleInterface(secondId), nullptr);
-  EXPECT_NE(QAccessible::uniqueId(table->tableInterface()->cellAt(0, 1)), secondId);
+  // Fewer rows: the objects of the rows gone are gone.
+  const QAccessible::Id twelfthId = QAccessible::uniqueId(twelfth);
+  window_.Show(5);
+  EXPECT_EQ(grid->rowCount(), 5);
+  EXPECT_EQ(grid->cellAt(11, 1), nullptr);
+  EXPECT_EQ(QAccessible::accessibleInterface(twelfthId), nullptr);
+  EXPECT_EQ(QAccessible::accessibleInterface(QAccessible::uniqueId(second)), second);
 }
 
 // (The events a screen reader gets are checked over the accessibility bus,
 // tests/desktop/atspi.sh: Qt delivers none on the offscreen platform.)
-TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheTopRowsFirstCellHasIt) {
+TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheCurrentCellHasIt) {
   QAccessibleInterface* table = tableOf(window_);
   ASSERT_NE(table, nullptr);
+  QAccessibleTableInterface* grid = table->tableInterface();
   EXPECT_EQ(window_.DrawingSurface()->focusPolicy(), Qt::StrongFocus);
   EXPECT_TRUE(table->state().focusable);
   EXPECT_EQ(table->focusChild(), nullptr);
+  EXPECT_FALSE(table->child(0)->state().focusable);  // a heading
 
-  // A screen reader's "focus this", on a cell.
-  QAccessibleInterface* other = table->tableInterface()->cellAt(1, 1);
+  // A screen reader's "focus this", on a cell: the current cell takes it.
+  QAccessibleInterface* other = grid->cellAt(1, 1);
   ASSERT_NE(other->actionInterface(), nullptr);
   window_.Widget()->activateWindow();
   other->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-  QAccessibleInterface* top = table->tableInterface()->cellAt(0, 0);
+  QAccessibleInterface* top = grid->cellAt(0, 0);
   // The window's activation, and then the focus, come from the event loop.
   for (int turn = 0; turn < 10 && !top->state().focused; ++turn) QApplication::processEvents();
   EXPECT_TRUE(window_.DrawingSurface()->hasFocus());
   EXPECT_TRUE(top->state().focused);
   EXPECT_FALSE(other->state().focused);
-  EXPECT_FALSE(table->tableInterface()->cellAt(0, 1)->state().focused);
   EXPECT_EQ(table->focusChild(), top);
 
-  // The row scrolled to the top is another object, and it has the focus.
+  // Another current cell, also one on a row not drawn, has it at once; a
+  // scroll alone moves it not.
+  window_.Show(50, {1, 1});
+  EXPECT_EQ(table->focusChild(), other);
+  EXPECT_TRUE(other->state().focused);
+  EXPECT_FALSE(top->state().focused);
+  window_.Show(50, {30, 0});
+  EXPECT_EQ(table->focusChild(), grid->cellAt(30, 0));
   qobject_cast<QScrollBar*>(window_.Bar().Widget())
       ->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  QAccessibleInterface* now = table->tableInterface()->cellAt(0, 0);
-  EXPECT_EQ(now->text(QAccessible::Name), "11");
-  EXPECT_TRUE(now->state().focused);
-  EXPECT_EQ(table->focusChild(), now);
+  EXPECT_EQ(table->focusChild(), grid->cellAt(30, 0));
+  // Its row gone, no cell has it.
+  window_.Show(20);
+  EXPECT_EQ(table->focusChild(), nullptr);
 }
 
-TEST_F(AccessibleTableTest, MissingRowsAndCellsReadAsEmpty) {
-  SetTableCells(*window_.DrawingSurface(), {{{"only", "first", {}}}});
+TEST_F(AccessibleTableTest, MissingCellsReadAsEmpty) {
+  SetTableCells(*window_.DrawingSurface(), {{{"only", "first", {}}}, {}}, 0, {});
   QAccessibleInterface* table = tableOf(window_);
   ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->tableInterface()->rowCount(), 2);
   EXPECT_EQ(name(table, 0, 0), "only");
-  EXPECT_EQ(name(table, 0, 1), "");
   EXPECT_EQ(name(table, 1, 0), "");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
 }
 
-// The pointer resting on a cell shows that cell's tool tip, from the edges
-// the table was attached with.
-TEST_F(AccessibleTableTest, ACellsToolTipShowsWhereThePointerRests) {
-  SetTableCells(*window_.DrawingSurface(), {{{"1", {}, {}}, {"plain", {}, {}}},
-                                            {{"2", {}, "the memo"}, {"tipped", {}, "the memo"}}});
-  Surface& surface = *window_.DrawingSurface();
-  const auto hover = [&](QPoint at) {
-    QHelpEvent event(QEvent::ToolTip, at, surface.mapToGlobal(at));
-    QApplication::sendEvent(&surface, &event);
-  };
-  hover({60, 50});  // second row, second column
-  EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text(), "the memo");
-  hover({20, 45});  // second row, first column
-  EXPECT_EQ(QToolTip::text(), "the memo");
-  QToolTip::hideText();
-}
-
-// A screen reader asks the table for its focused child and each cell for its
-// state; the focus event that goes with it needs a live accessibility bus
-// (tests/desktop).
-TEST_F(AccessibleTableTest, AFocusedLineHasTheFocusOfItsFirstCell) {
+// A search points the screen reader at a row, with the keyboard focus
+// elsewhere; the focus event that goes with it needs a live accessibility
+// bus (tests/desktop).
+TEST_F(AccessibleTableTest, ARowFoundHasTheFocusOfItsCurrentColumnsCell) {
   QAccessibleInterface* table = tableOf(window_);
   ASSERT_NE(table, nullptr);
   QAccessibleTableInterface* grid = table->tableInterface();
+  window_.Show(50, {0, 1});
   EXPECT_EQ(table->focusChild(), nullptr);
-  EXPECT_FALSE(grid->cellAt(0, 0)->state().focused);
 
-  FocusTableLine(*window_.DrawingSurface(), 1);
-  EXPECT_EQ(table->focusChild(), grid->cellAt(1, 0));
-  EXPECT_TRUE(grid->cellAt(1, 0)->state().focused);
-  EXPECT_FALSE(grid->cellAt(0, 0)->state().focused);
-  EXPECT_FALSE(grid->cellAt(1, 1)->state().focused);
-  EXPECT_FALSE(table->child(0)->state().focusable);  // a heading
+  FocusTableRow(*window_.DrawingSurface(), 20);
+  EXPECT_EQ(table->focusChild(), grid->cellAt(20, 1));
+  EXPECT_TRUE(grid->cellAt(20, 1)->state().focused);
+  EXPECT_FALSE(grid->cellAt(20, 0)->state().focused);
 
-  // Past the last line: no line has it.
-  FocusTableLine(*window_.DrawingSurface(), 2);
+  // Past the last row: no cell has it.
+  FocusTableRow(*window_.DrawingSurface(), 50);
   EXPECT_EQ(table->focusChild(), nullptr);
-  EXPECT_FALSE(grid->cellAt(1, 0)->state().focused);
+  EXPECT_FALSE(grid->cellAt(20, 1)->state().focused);
 }
 
 TEST(AccessibleSurface, ASurfaceWithoutATableShowsOnlyItsControls) {

@@ -136,10 +136,13 @@ TEST(DialogNames, ControlsOfARunningDialogAreReadByTheirLabels) {
   Dialog dialog(nullptr, "labelled");
   ASSERT_TRUE(dialog.Create());
   struct Read {
-    QString name, description, labelledBy;
+    QString name, description, labelledBy, value, item;
   };
   std::map<int, Read> read;
   QTimer::singleShot(0, [&] {
+    dialog.ComboBoxById(16)->Add("06");
+    dialog.ComboBoxById(16)->Add("07");
+    dialog.ComboBoxById(16)->Select(1);
     for (int id : {11, 15, 16}) {
       QAccessibleInterface* iface =
           QAccessible::queryAccessibleInterface(dialog.ChildById(id)->Widget());
@@ -147,6 +150,8 @@ TEST(DialogNames, ControlsOfARunningDialogAreReadByTheirLabels) {
 
       r.name = iface->text(QAccessible::Name);
       r.description = iface->text(QAccessible::Description);
+      r.value = iface->text(QAccessible::Value);
+      if (iface->childCount() > 1) r.item = iface->child(1)->text(QAccessible::Name);
       for (const auto& [other, relation] : iface->relations(QAccessible::Label))
         r.labelledBy += other->text(QAccessible::Name);
     }
@@ -156,10 +161,15 @@ TEST(DialogNames, ControlsOfARunningDialogAreReadByTheirLabels) {
   ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[11].name, "Name");
   EXPECT_EQ(read[11].labelledBy, "Name");
-  // A drop-down list's name is its value on this desktop: the labels come as the description.
-  EXPECT_EQ(read[15].description, "From: Month");
-  EXPECT_EQ(read[16].description, "From: Day");
+  // A drop-down list is named by its labels (Qt's own would give its value),
+  // and its value, the description too, is one of its items.
+  EXPECT_EQ(read[15].name, "From: Month");
+  EXPECT_EQ(read[15].description, "");
+  EXPECT_EQ(read[16].name, "From: Day");
   EXPECT_EQ(read[16].labelledBy, "");
+  EXPECT_EQ(read[16].value, "07");
+  EXPECT_EQ(read[16].description, "07");
+  EXPECT_EQ(read[16].item, "07");
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextDocument>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,14 +26,11 @@ namespace {
 
 constexpr int kTopicTextId = 204;
 
-// Where the box lays its text out: inside its frame and its margin, after the
-// indent a framed label keeps at its left (half an "x").
-QRect TextArea(const QLabel& label) {
-  const int margin = label.margin();
-  int indent = label.indent();
-  if (indent < 0)
-    indent = label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2 : 0;
-  return label.contentsRect().adjusted(margin + indent, margin, -margin, -margin);
+// Where the box lays its text out: its viewport, inside its frame, less the
+// document's margin all round.
+QRect TextArea(const QPlainTextEdit& box) {
+  const int margin = static_cast<int>(box.document()->documentMargin());
+  return box.viewport()->geometry().adjusted(margin, margin, -margin, -margin);
 }
 
 QStringList LinesOf(std::string_view text) {
@@ -84,14 +82,14 @@ class HelpTopicsTest : public ::testing::Test {
     help_ = new HelpWindow(&host_.window);
     ASSERT_TRUE(help_->Create());
     help_->Widget()->show();
-    label_ = qobject_cast<QLabel*>(help_->ChildById(kTopicTextId)->Widget());
+    label_ = qobject_cast<QPlainTextEdit*>(help_->ChildById(kTopicTextId)->Widget());
     ASSERT_NE(label_, nullptr);
   }
   void TearDown() override { delete help_; }
 
   fixtures::StandInHost host_{{1991, 7, 4}};
   HelpWindow* help_ = nullptr;
-  QLabel* label_ = nullptr;
+  QPlainTextEdit* label_ = nullptr;
 };
 
 TEST_F(HelpTopicsTest, EveryNameIsListedOnceAndShowsItsText) {
@@ -173,10 +171,13 @@ TEST_F(HelpTopicsTest, LaterTopicsShowEachLineOnceAndWhole) {
       if (!line.trimmed().isEmpty()) ++written;
     const auto bands = InkBands(image, inside);
     EXPECT_EQ(static_cast<int>(bands.size()), written) << topic.name;
-    // Nothing cut at the bottom, nothing at the right.
+    // Nothing cut at the bottom, nothing at the right: no ink in the
+    // viewport past the layout area (a glyph's antialiased edge may touch
+    // its last column).
     ASSERT_FALSE(bands.empty()) << topic.name;
     EXPECT_LT(bands.back().second, inside.bottom()) << topic.name;
-    EXPECT_LT(RightmostInk(image, inside), inside.right()) << topic.name;
+    const QRect viewport = label_->viewport()->geometry().adjusted(0, 0, -1, -1);
+    EXPECT_LE(RightmostInk(image, viewport), inside.right()) << topic.name;
   }
 }
 

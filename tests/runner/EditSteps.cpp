@@ -13,6 +13,9 @@
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
 #include "UiProbe.h"
+#include "app/MainWindow.h"
+#include "app/PenwickApplication.h"
+#include "app/RegisterTable.h"
 
 namespace scenario {
 
@@ -123,9 +126,14 @@ Runner::Result Runner::onMessageicon(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
-// focusedline N|none: the line of the register table whose cell has the
-// accessible focus, as a screen reader asks for it.
+// focusedline N|none [COLUMN]: the table line whose cell has the accessible
+// focus, as a screen reader asks for it ("off" for a row not drawn), and the
+// cell's column (0..6).
 Runner::Result Runner::onFocusedline(const Step& step, std::string& found) {
+  if (step.args.empty() || step.args.size() > 2) {
+    found = "focusedline N|none [COLUMN]";
+    return Result::Fail;
+  }
   QAccessibleInterface* table =
       FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
   if (!table) {
@@ -134,9 +142,16 @@ Runner::Result Runner::onFocusedline(const Step& step, std::string& found) {
   }
   QAccessibleInterface* focused = table->focusChild();
   QAccessibleTableCellInterface* cell = focused ? focused->tableCellInterface() : nullptr;
-  const std::string line = cell ? std::to_string(cell->rowIndex()) : "none";
-  if (line == step.args[0].text) return Result::Done;
-  found = line;
+  // Register row N, the accessible table's row N - 1, is drawn on line N - top.
+  const int line = cell ? cell->rowIndex() + 1 - app_.Main()->TopRow() : -1;
+  QString place = !cell                                        ? QString("none")
+                  : line >= 0 && line < penwick::table::kLines ? QString::number(line)
+                                                               : QString("off");
+  QString wanted = Arg(step, 0);
+  if (step.args.size() == 2 && cell) place += ' ' + QString::number(cell->columnIndex());
+  if (step.args.size() == 2) wanted += ' ' + Arg(step, 1);
+  if (place == wanted) return Result::Done;
+  found = place.toStdString();
   return Result::Fail;
 }
 

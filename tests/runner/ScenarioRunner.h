@@ -130,6 +130,8 @@ class Runner {
   Result onRow(const Step& step, std::string& found);
   Result onRed(const Step& step, std::string& found);
   Result onPixels(const Step& step, std::string& found);
+  Result onRules(const Step& step, std::string& found);
+  Result onPalette(const Step& step, std::string& found);
   Result onCurrentrow(const Step& step, std::string& found);
   Result onTableclick(const Step& step, std::string& found);
   Result onTablepicture(const Step& step, std::string& found);
@@ -137,6 +139,7 @@ class Runner {
   Result onPopup(const Step& step, std::string& found);
   Result onSpoken(const Step& step, std::string& found);
   Result spokenLine(const Step& step, int line, std::string& found);
+  Result spokenRows(const Step& step, std::string& found);
 
   // FileSteps.cpp: making, changing and reading files.
   Result onFileline(const Step& step, std::string& found);

@@ -62,10 +62,12 @@ std::span<const Runner::Verb> Runner::verbs() {
       {"row", 8, &Runner::onRow, false},
       {"red", 2, &Runner::onRed, false},
       {"pixels", 0, &Runner::onPixels, false},
+      {"rules", 0, &Runner::onRules, false},
+      {"palette", 1, &Runner::onPalette, false},
       {"currentrow", 1, &Runner::onCurrentrow, false},
       {"tableclick", kAnyArgs, &Runner::onTableclick, false},
       {"tablepicture", kAnyArgs, &Runner::onTablepicture, false},
-      {"spoken", 8, &Runner::onSpoken, false},
+      {"spoken", kAnyArgs, &Runner::onSpoken, false},
       // Files (FileSteps.cpp).
       {"fileline", 3, &Runner::onFileline, kAfterEnd},
       {"filelines", 2, &Runner::onFilelines, kAfterEnd},
@@ -88,7 +90,7 @@ std::span<const Runner::Verb> Runner::verbs() {
       {"checked", 2, &Runner::onChecked, false},
       {"popup", kAnyArgs, &Runner::onPopup, false},
       {"messageicon", 1, &Runner::onMessageicon, false},
-      {"focusedline", 1, &Runner::onFocusedline, false},
+      {"focusedline", kAnyArgs, &Runner::onFocusedline, false},
       // Backups, recovery copies and the end by SIGKILL (SafetySteps.cpp).
       {"backups", 2, &Runner::onBackups, kAfterEnd},
       {"copybackup", 3, &Runner::onCopybackup, kAfterEnd},

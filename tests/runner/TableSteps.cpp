@@ -2,8 +2,14 @@
 // of a balance, its pixels against a fresh paint, and what a screen reader
 // reads of it.
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
+
+#include <cmath>
 
 #include "ScenarioRunner.h"
 #include "StepSupport.h"
@@ -105,6 +111,107 @@ Runner::Result Runner::onRed(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
+namespace {
+
+// What a rule looks like in `image` at the scale it was drawn at: the device
+// pixels whose centres lie in its logical pixels, in the palette's text
+// colour, with the palette's base colour beside it.
+class RuleCheck {
+ public:
+  RuleCheck(const QImage& image, const QPalette& palette)
+      : image_(image),
+        ratio_(image.devicePixelRatio()),
+        ink_(palette.color(QPalette::Text).rgb()),
+        paper_(palette.color(QPalette::Base).rgb()) {}
+  int Edge(int logical) const { return int(std::ceil(logical * ratio_ - 0.5)); }
+  bool Ink(int x, int y) const { return Is(x, y, ink_); }
+  bool Paper(int x, int y) const { return Is(x, y, paper_); }
+  bool Is(int x, int y, QRgb colour) const {
+    return image_.rect().contains(x, y) && (image_.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+  }
+  // The vertical rule at `x`, from the grid's top to its bottom: whole, and
+  // no wider than its own pixels below each horizontal rule, base beside it.
+  std::string Vertical(int x) const {
+    using namespace penwick::table;
+    for (int y = Edge(kGridTop); y < Edge(RuleY(kLines)); ++y)
+      for (int column = Edge(x); column < Edge(x + 1); ++column)
+        if (!Ink(column, y))
+          return at("the rule at x " + std::to_string(x) + " has a gap", column, y);
+    for (int line = 0; line < kLines; ++line)
+      for (int y = Edge(RuleY(line) + 1); y < Edge(RuleY(line) + 2); ++y)
+        if (!Paper(Edge(x) - 1, y) || !Paper(Edge(x + 1), y))
+          return at("the rule at x " + std::to_string(x) + " is doubled", Edge(x), y);
+    return {};
+  }
+  // The horizontal rule at `y` across the grid: whole, and no taller than
+  // its own pixels in the middle of each cell, base above and below it.
+  std::string Horizontal(int y) const {
+    using namespace penwick::table;
+    const int right = kVerticalRules[std::size(kVerticalRules) - 1];
+    for (int row = Edge(y); row < Edge(y + 1); ++row)
+      for (int x = Edge(kVerticalRules[0]); x < Edge(right); ++x)
+        if (!Ink(x, row)) return at("the rule at y " + std::to_string(y) + " has a gap", x, row);
+    for (std::size_t i = 0; i + 1 < std::size(kVerticalRules); ++i) {
+      const int middle = Edge((kVerticalRules[i] + kVerticalRules[i + 1]) / 2);
+      if (!Paper(middle, Edge(y) - 1) || !Paper(middle, Edge(y + 1)))
+        return at("the rule at y " + std::to_string(y) + " is doubled", middle, Edge(y));
+    }
+    return {};
+  }
+
+ private:
+  static std::string at(const std::string& what, int x, int y) {
+    return what + " at device pixel " + std::to_string(x) + "," + std::to_string(y);
+  }
+  const QImage& image_;
+  qreal ratio_;
+  QRgb ink_, paper_;
+};
+
+}  // namespace
+
+// rules: every rule of the register table drawn once and whole, in device
+// pixels, at whatever scale the screen has, in the palette's text colour on
+// its base colour.
+Runner::Result Runner::onRules(const Step&, std::string& found) {
+  fw::Surface* surface = tableSurface(found);
+  if (!surface) return Result::Fail;
+  { fw::DeviceContext flush = surface->Context(); }
+  const RuleCheck check(surface->Image(), surface->palette());
+  for (int x : penwick::table::kVerticalRules)
+    if (found = check.Vertical(x); !found.empty()) return Result::Fail;
+  for (int line = 0; line <= penwick::table::kLines; ++line)
+    if (found = check.Horizontal(penwick::table::RuleY(line)); !found.empty()) return Result::Fail;
+  return Result::Done;
+}
+
+// palette dark|light: the desktop's palette becomes a dark one (light text
+// on a dark base), or the style's own again.
+Runner::Result Runner::onPalette(const Step& step, std::string& found) {
+  if (step.args[0].text == "light") {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    return Result::Done;
+  }
+  if (step.args[0].text != "dark") {
+    found = "palette dark|light";
+    return Result::Fail;
+  }
+  QPalette dark;
+  const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
+                                     {QPalette::WindowText, text},
+                                     {QPalette::Base, base},
+                                     {QPalette::AlternateBase, window},
+                                     {QPalette::Text, text},
+                                     {QPalette::Button, window},
+                                     {QPalette::ButtonText, text},
+                                     {QPalette::Highlight, QColor(42, 130, 218)},
+                                     {QPalette::HighlightedText, QColor(Qt::white)}})
+    dark.setColor(role, colour);
+  QApplication::setPalette(dark);
+  return Result::Done;
+}
+
 // The table as drawn so far against a fresh paint of the same register at
 // the same scroll position; the fresh paint then stays on the window.
 Runner::Result Runner::onPixels(const Step&, std::string& found) {
@@ -184,15 +291,34 @@ Runner::Result Runner::onTablepicture(const Step& step, std::string& found) {
   return Result::Wait;  // the focus may still be on its way
 }
 
-// spoken LINE "CELL"...: the seven cells of a table line as a screen reader
-// reads them, through the main window's accessible tree down to the table; a
-// cell's description follows its text in parentheses. spoken headings "NAME"...:
-// the names of the columns.
+// spoken LINE "CELL"...: the seven cells of the row drawn on a table line as
+// a screen reader reads them, through the main window's accessible tree down
+// to the table; a line without a row reads as empty cells, and a cell's
+// description follows its text in parentheses. spoken headings "NAME"...: the
+// names of the columns. spoken rows N: the number of rows the table has.
 Runner::Result Runner::onSpoken(const Step& step, std::string& found) {
   if (step.args[0].text == "headings") return spokenLine(step, -1, found);
+  if (step.args[0].text == "rows" && step.args.size() == 2) return spokenRows(step, found);
+  if (step.args.size() != 8) {
+    found = "spoken LINE and seven cells, spoken headings and seven names, or spoken rows N";
+    return Result::Fail;
+  }
   int line = 0;
   if (!tableLine(step, line, found) || !tableSurface(found)) return Result::Fail;
   return spokenLine(step, line, found);
+}
+
+Runner::Result Runner::spokenRows(const Step& step, std::string& found) {
+  QAccessibleInterface* table =
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+  if (!table) {
+    found = "no accessible table in the main window";
+    return Result::Fail;
+  }
+  const std::string rows = std::to_string(table->tableInterface()->rowCount());
+  if (rows == Arg(step, 1).toStdString()) return Result::Done;
+  found = rows + " rows";
+  return Result::Fail;
 }
 
 Runner::Result Runner::spokenLine(const Step& step, int line, std::string& found) {
@@ -203,13 +329,15 @@ Runner::Result Runner::spokenLine(const Step& step, int line, std::string& found
     return Result::Fail;
   }
   QAccessibleTableInterface* cells = table->tableInterface();
+  // Register row N, the accessible table's row N - 1, is drawn on line N - top.
+  const int row = line < 0 ? -1 : app_.Main()->TopRow() - 1 + line;
   std::string spoken;
   bool same = cells->columnCount() == 7;
   for (int column = 0; column < cells->columnCount(); ++column) {
-    QAccessibleInterface* cell = line < 0 ? nullptr : cells->cellAt(line, column);
+    QAccessibleInterface* cell = row < 0 ? nullptr : cells->cellAt(row, column);
     QString text = line < 0 ? cells->columnDescription(column)
                    : cell   ? cell->text(QAccessible::Name)
-                            : "(no cell)";
+                            : "";
     if (cell && !cell->text(QAccessible::Description).isEmpty())
       text += " (" + cell->text(QAccessible::Description) + ")";
     same = same && text == Arg(step, std::size_t(column) + 1);
