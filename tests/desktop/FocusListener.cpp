@@ -26,10 +26,10 @@ int main(int argc, char** argv) {
   }
   FocusPrinter listener;
   bus.connect(QString(), QString(), "org.a11y.atspi.Event.Focus", "Focus", &listener,
-              SLOT(focused(QDBusMessage)));
+              SLOT(Focused(QDBusMessage)));
   for (const char* member : {"PropertyChange", "SelectionChanged"})
     bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", member, &listener,
-                SLOT(changed(QDBusMessage)));
+                SLOT(Changed(QDBusMessage)));
   for (const char* event :
        {"focus:", "object:property-change", "object:property-change:accessible-value",
         "object:selection-changed"}) {

@@ -10,7 +10,7 @@ class FocusPrinter : public QObject {
 
  public slots:
   // An AT-SPI Focus event: the object that took the focus is its path.
-  void focused(const QDBusMessage& message) {
+  void Focused(const QDBusMessage& message) {
     std::printf("focus %s\n", qPrintable(message.path()));
     std::fflush(stdout);
   }

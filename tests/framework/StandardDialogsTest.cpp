@@ -198,11 +198,11 @@ TEST_F(StandardDialogsTest, OpenDialogListsOnlyTheFilesOfTheTypesPattern) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   QStringList listed;
-  QString template_;
+  QString dialogTemplate;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    template_ = dialog->property("fwTemplate").toString();
+    dialogTemplate = dialog->property("fwTemplate").toString();
     auto* view = dialog->findChild<QListView*>("listView");
     ASSERT_NE(view, nullptr);
     // The folder is read in the background.
@@ -217,7 +217,7 @@ TEST_F(StandardDialogsTest, OpenDialogListsOnlyTheFilesOfTheTypesPattern) {
   });
   std::string path = folder.filePath(mine[1]).toStdString();
   EXPECT_EQ(FileOpenDialog(Main(), path, {{"Copies", "my?[[]notes].nte~1~*.nte"}}), IdOk);
-  EXPECT_EQ(template_, "32512");
+  EXPECT_EQ(dialogTemplate, "32512");
   listed.sort();
   EXPECT_EQ(listed, mine);
   EXPECT_EQ(path, folder.filePath(mine[1]).toStdString());
