@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kCaption = "Restore Backup";
 
 // The backups of the document's file, newest first; none while it has no file.
-std::vector<std::string> backupsOf(const Document& doc) {
+std::vector<std::string> backupsOfDocument(const Document& doc) {
   return doc.NoFileName() ? std::vector<std::string>{} : BackupsOf(doc.FileName());
 }
 
@@ -108,7 +108,7 @@ class RestoreBackupDialog : public fw::Dialog {
 
 void RestoreBackup(CommandHost& host) {
   Document& doc = host.Doc();
-  const std::vector<std::string> backups = backupsOf(doc);
+  const std::vector<std::string> backups = backupsOfDocument(doc);
   if (backups.empty()) {
     fw::MessageBox(&host.Owner(), "This register has no backups yet", kCaption,
                    fw::MbOk | fw::MbIconInformation);
@@ -130,7 +130,7 @@ void RestoreBackup(CommandHost& host) {
 }
 
 void ShowRestoreItem(CommandHost& host) {
-  host.Owner().EnableMenuItem(command::RestoreBackup, !backupsOf(host.Doc()).empty());
+  host.Owner().EnableMenuItem(command::RestoreBackup, !backupsOfDocument(host.Doc()).empty());
 }
 
 }  // namespace penwick

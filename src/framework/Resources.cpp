@@ -23,13 +23,13 @@ struct Registry {
   std::vector<const IconResource*> Icons;
 };
 
-Registry& registry() {
+Registry& theRegistry() {
   static Registry r;
   return r;
 }
 
 const IconResource* findIcon(std::string_view name) {
-  for (const IconResource* icon : registry().Icons)
+  for (const IconResource* icon : theRegistry().Icons)
     if (SameName(icon->Name, name)) return icon;
   return nullptr;
 }
@@ -37,25 +37,25 @@ const IconResource* findIcon(std::string_view name) {
 }  // namespace
 
 void AddDialog(const DialogTemplate& dialog) {
-  std::vector<const DialogTemplate*>& dialogs = registry().Dialogs;
+  std::vector<const DialogTemplate*>& dialogs = theRegistry().Dialogs;
   if (std::find(dialogs.begin(), dialogs.end(), &dialog) == dialogs.end())
     dialogs.push_back(&dialog);
 }
 void AddMenu(const MenuResource& menu) {
-  registry().Menus.push_back(&menu);
+  theRegistry().Menus.push_back(&menu);
 }
 void AddIcon(const IconResource& icon) {
-  registry().Icons.push_back(&icon);
+  theRegistry().Icons.push_back(&icon);
 }
 
 const DialogTemplate* FindDialog(std::string_view name) {
-  for (const DialogTemplate* dialog : registry().Dialogs)
+  for (const DialogTemplate* dialog : theRegistry().Dialogs)
     if (SameName(dialog->Name, name)) return dialog;
   return nullptr;
 }
 
 const MenuResource* FindMenu(int id) {
-  for (const MenuResource* menu : registry().Menus)
+  for (const MenuResource* menu : theRegistry().Menus)
     if (menu->Id == id) return menu;
   return nullptr;
 }

@@ -63,7 +63,7 @@ Library load() {
   return result;
 }
 
-const Library& library() {
+const Library& theLibrary() {
   static const Library loaded = load();
   return loaded;
 }
@@ -71,7 +71,7 @@ const Library& library() {
 }  // namespace
 
 void LoadCupsLibrary() {
-  library();
+  theLibrary();
 }
 
 FunctionSlot::FunctionSlot(const char* name, void** function) {
@@ -79,8 +79,8 @@ FunctionSlot::FunctionSlot(const char* name, void** function) {
 }
 
 bool CupsLibraryLoaded(std::string& why) {
-  if (library().Handle) return true;
-  why = library().Error;
+  if (theLibrary().Handle) return true;
+  why = theLibrary().Error;
   return false;
 }
 

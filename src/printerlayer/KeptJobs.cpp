@@ -152,7 +152,7 @@ class Canceller {
   std::thread thread_;
 };
 
-Canceller& canceller() {
+Canceller& theCanceller() {
   static Canceller instance;
   return instance;
 }
@@ -218,7 +218,7 @@ Outcome CancelUnnumbered(SchedulerLink& link, const JobRecord& job) {
   cupsFreeJobs(count, jobs);
   for (const int id : held)
     if (!CancelById(link, job, id)) return Outcome::Unanswered;
-  if (!held.empty() || canceller().Settled(job)) return Outcome::Done;
+  if (!held.empty() || theCanceller().Settled(job)) return Outcome::Done;
   return Outcome::LookAgain;
 }
 
@@ -262,40 +262,40 @@ Outcome cancel(SchedulerLink& link, const JobRecord& job) {
 }  // namespace
 
 void KeepJobsToCancelIn(const std::string& path) {
-  canceller().SetFile(path);
+  theCanceller().SetFile(path);
 }
 
 void JobMade(int jobId, const std::string& title, long long created) {
-  const bool noted = canceller().File().Add(ofThisThread(jobId, title, created));
+  const bool noted = theCanceller().File().Add(ofThisThread(jobId, title, created));
   qCDebug(PrintLog) << "job" << jobId << "made," << (noted ? "noted" : "not noted")
                     << "as one to cancel until it is whole";
 }
 
 void JobWhole(int jobId) {
-  canceller().File().Remove(ofThisThread(jobId));
+  theCanceller().File().Remove(ofThisThread(jobId));
   qCDebug(PrintLog) << "job" << jobId << "whole";
 }
 
 void CancelLater(int jobId, const std::string& title, long long created) {
-  canceller().Keep(ofThisThread(jobId, title, created));
+  theCanceller().Keep(ofThisThread(jobId, title, created));
   qCDebug(PrintLog) << "job" << jobId << "to cancel once the scheduler answers";
 }
 
 void CancelKeptJobs(SchedulerLink& link) {
   const JobRecord here = ofThisThread(0);
   // Jobs that runs which have ended left for this scheduler join ours.
-  for (JobRecord& job : canceller().File().Read())
+  for (JobRecord& job : theCanceller().File().Read())
     if (sameScheduler(job, here) && job.Run != here.Run && !RunGoing(job.Run))
-      canceller().Keep(std::move(job));
-  for (const JobRecord& job : canceller().Of(here)) {
+      theCanceller().Keep(std::move(job));
+  for (const JobRecord& job : theCanceller().Of(here)) {
     const Outcome outcome = cancel(link, job);
     if (outcome == Outcome::Unanswered) return;
-    if (outcome == Outcome::Done) canceller().Done(job);
+    if (outcome == Outcome::Done) theCanceller().Done(job);
   }
 }
 
 std::vector<int> KeptJobIds() {
-  return canceller().Ids();
+  return theCanceller().Ids();
 }
 
 }  // namespace printer

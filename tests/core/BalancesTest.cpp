@@ -126,7 +126,7 @@ TEST(RecomputeBalances, TellsWhenABalanceWouldNotFit) {
   struct Case {
     const char* what;
     std::string previous;  // row 1's balance
-    Entry entry;
+    Entry given;
   };
   const Case cases[] = {
       {"positive, six integer digits", "99999.99", Deposit("0.01")},
@@ -136,7 +136,7 @@ TEST(RecomputeBalances, TellsWhenABalanceWouldNotFit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Register reg = Build("0.00", {c.entry, Check("1.00")});
+    Register reg = Build("0.00", {c.given, Check("1.00")});
     reg.Row(1).Balance = c.previous;
     reg.Row(3).Balance = "unset";
     EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Overflow);

@@ -49,7 +49,7 @@ constexpr DialogTemplate kWithSystemMenu{
 TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
   struct Case {
     unsigned style;
-    Buttons buttons;
+    Buttons wanted;
   };
   const Case windows[] = {
       {WsCaption | WsSysMenu | WsMinimizeBox, {true, true, true, false}},
@@ -63,7 +63,7 @@ TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
     window.SetStyle(c.style);
     window.SetSize(120, 80);
     ASSERT_TRUE(window.Create());
-    EXPECT_EQ(buttonsOf(window.Widget()), c.buttons) << std::hex << c.style;
+    EXPECT_EQ(buttonsOf(window.Widget()), c.wanted) << std::hex << c.style;
   }
 
   static bool added = false;

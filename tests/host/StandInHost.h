@@ -16,7 +16,7 @@ class StandInHost : public CommandHost {
  public:
   explicit StandInHost(CivilDate today) : today_(today) {}
 
-  Document& Doc() override { return document; }
+  Document& Doc() override { return heldDocument; }
   fw::Window& Owner() override { return window; }
   void RedrawRows() override { ++redraws; }
   void UpdateCaption() override { ++captionUpdates; }
@@ -28,7 +28,7 @@ class StandInHost : public CommandHost {
   TodayTexts GetToday() const override { return penwick::GetToday(today_); }
   void RunCommand(int command) override { commandsRun.push_back(command); }
 
-  Document document;
+  Document heldDocument;
   fw::Window window{nullptr, "stand-in host"};
   int position = 1;
   int current = 0;
