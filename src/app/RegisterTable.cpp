@@ -72,9 +72,9 @@ std::string blankRun(fw::DeviceContext& dc, const CellPlace& place) {
 
 // A balance that begins with '-' is red; the colour is the text colour again after it.
 void drawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
-  const bool balance = place.cell == Cell::Balance;
+  const bool balance = place.which == Cell::Balance;
   if (balance && row.Balance.First() == '-') dc.SetTextColor(negativeColour(dc.BackgroundColor()));
-  dc.TextOut(place.x, y, cellText(row, place.cell));
+  dc.TextOut(place.x, y, cellText(row, place.which));
   if (balance) dc.SetTextColor(dc.DefaultTextColor());
 }
 
@@ -231,9 +231,9 @@ fw::TableCells AccessibleCells(const Register& reg) {
       // The memo stands nowhere in the table: it is the row's tool tip, and
       // what a screen reader says of the description beside its text.
       const QString memo = spoken(row.Memo.View());
-      fw::TableCell cell{spoken(cellText(row, place.cell)), {}, memo};
-      if (place.cell == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
-      if (place.cell == Cell::Description && !memo.isEmpty()) cell.Description = "memo: " + memo;
+      fw::TableCell cell{spoken(cellText(row, place.which)), {}, memo};
+      if (place.which == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
+      if (place.which == Cell::Description && !memo.isEmpty()) cell.Description = "memo: " + memo;
       cells[std::size_t(index)].push_back(std::move(cell));
     }
   }

@@ -33,7 +33,7 @@ class ReportDialogTest : public ::testing::Test {
   }
 
   fixtures::StandInHost host_{CivilDate{2026, 3, 9}};
-  ReportRange& range_ = host_.document.Report();
+  ReportRange& range_ = host_.heldDocument.Report();
   ReportDialog dialog_{host_};
 };
 

@@ -38,7 +38,7 @@ struct Drawn {
 // procedure at each page break and cancels the job when it answers false.
 class StandInContext : public PrinterContext {
  public:
-  explicit StandInContext(int vertRes) : vertRes_(vertRes) {}
+  explicit StandInContext(int vertRes) : height_(vertRes) {}
   TextMetric GetTextMetrics() const override {
     TextMetric m;
     m.tmHeight = 50;
@@ -48,13 +48,13 @@ class StandInContext : public PrinterContext {
     return m;
   }
   int HorzRes() const override { return 2400; }
-  int VertRes() const override { return vertRes_; }
+  int VertRes() const override { return height_; }
   int GetTextExtent(std::string_view text) const override {
     return 25 * static_cast<int>(text.size());
   }
   bool TextOut(int x, int y, std::string_view text) override {
     if (gone) return false;
-    drawn.push_back({page, x, y, std::string(text)});
+    drawings.push_back({page, x, y, std::string(text)});
     return true;
   }
   int DoEscape(Escape escape, const EscapeInput& input) override {
@@ -83,18 +83,18 @@ class StandInContext : public PrinterContext {
     return static_cast<int>(std::count(escapes.begin(), escapes.end(), escape));
   }
 
-  int vertRes_;
+  int height_;
   int page = 0;
   bool gone = false;
   AbortProcedure abort;
-  std::vector<Drawn> drawn;
+  std::vector<Drawn> drawings;
   std::vector<Escape> escapes;
   std::map<Escape, int> results;  // an escape that fails, and how
 };
 
 // The stand-in's escapes and drawings outlive the printer, which deletes its context.
 struct Record {
-  std::vector<Drawn> drawn;
+  std::vector<Drawn> drawings;
   std::vector<Escape> escapes;
   int Count(Escape escape) const {
     return static_cast<int>(std::count(escapes.begin(), escapes.end(), escape));
@@ -129,7 +129,7 @@ class StandInPrinter : public LinePrinter {
  private:
   void Keep() {
     if (!context_) return;
-    record_.drawn = context_->drawn;
+    record_.drawings = context_->drawings;
     record_.escapes = context_->escapes;
   }
   int vertRes_;
@@ -164,11 +164,11 @@ TEST_F(LinePrinterTest, PageHoldsPageHeightOverLineHeightPlusOneLines) {
       printer.Finish();
       EXPECT_TRUE(printer.codes.empty());
     }
-    ASSERT_EQ(record.drawn.size(), 30u);
+    ASSERT_EQ(record.drawings.size(), 30u);
     for (int i = 0; i < 30; ++i) {
-      EXPECT_EQ(record.drawn[i].page, i / c.linesPerPage) << "line " << i;
-      EXPECT_EQ(record.drawn[i].x, 0);
-      EXPECT_EQ(record.drawn[i].y, 50 * (i % c.linesPerPage)) << "line " << i;
+      EXPECT_EQ(record.drawings[i].page, i / c.linesPerPage) << "line " << i;
+      EXPECT_EQ(record.drawings[i].x, 0);
+      EXPECT_EQ(record.drawings[i].y, 50 * (i % c.linesPerPage)) << "line " << i;
     }
     // The page breaks, then the last page's; ENDDOC once, at the end.
     EXPECT_EQ(record.Count(Escape::NewFrame), 30 / c.linesPerPage + 1);
@@ -201,10 +201,10 @@ TEST_F(LinePrinterTest, WideLineIsDrawnFromTheLeftEdgeWithoutABlankLineBeforeIt)
   EXPECT_EQ(printer.TextWidth(wide), 5000 & 0xFF);
   EXPECT_EQ(printer.TextWidth(""), 0);
   printer.Finish();
-  ASSERT_EQ(record.drawn.size(), 2u);
-  EXPECT_EQ(record.drawn[1].x, 0);
-  EXPECT_EQ(record.drawn[1].y, 50);
-  EXPECT_EQ(record.drawn[1].text, wide);
+  ASSERT_EQ(record.drawings.size(), 2u);
+  EXPECT_EQ(record.drawings[1].x, 0);
+  EXPECT_EQ(record.drawings[1].y, 50);
+  EXPECT_EQ(record.drawings[1].text, wide);
 }
 
 TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
@@ -236,7 +236,7 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
   printer.Finish();
   EXPECT_EQ(printer.codes, std::vector<int>{0});
   EXPECT_EQ(record.Count(Escape::EndDoc), 0);
-  EXPECT_EQ(record.drawn.size(), 12u) << "only the first page was drawn";
+  EXPECT_EQ(record.drawings.size(), 12u) << "only the first page was drawings";
   EXPECT_TRUE(owner_->Widget()->isEnabled());
   EXPECT_EQ(ActiveAbortDialog, nullptr);
   EXPECT_TRUE(owner_->Widget()->close());
@@ -270,7 +270,7 @@ TEST_F(LinePrinterTest, SpoolerResultsGiveTheirErrorCodesOncePerJob) {
 
 TEST_F(LinePrinterTest, FailedStartUndoesEverythingAndReportsItsCodes) {
   struct Case {
-    Escape escape;
+    Escape failing;
     int result;
     std::vector<int> codes;
   };
@@ -281,10 +281,10 @@ TEST_F(LinePrinterTest, FailedStartUndoesEverythingAndReportsItsCodes) {
       {Escape::SetAbortProc, SpJobGone, {7}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.escape));
+    SCOPED_TRACE(static_cast<int>(c.failing));
     Record record;
     StandInPrinter printer(owner_.get(), 600, record);
-    printer.failures[c.escape] = c.result;
+    printer.failures[c.failing] = c.result;
     EXPECT_FALSE(printer.Start("refused", owner_.get()));
     EXPECT_EQ(printer.codes, c.codes);
     EXPECT_FALSE(printer.HasDeviceContext());
