@@ -168,7 +168,7 @@ Runner::Result Runner::onNamed(const Step& step, std::string& found) {
 }
 
 // The control whose id is the first argument, in the window steps act on.
-QWidget* Runner::controlArg(const Step& step, int& id, std::string& found) const {
+QWidget* Runner::controlOf(const Step& step, int& id, std::string& found) const {
   QWidget* window = target();
   if (!ControlArg(step, 0, window, id, found)) return nullptr;
   QWidget* control = FindControl(window, id);
@@ -179,7 +179,7 @@ QWidget* Runner::controlArg(const Step& step, int& id, std::string& found) const
 
 Runner::Result Runner::onText(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlArg(step, id, found);
+  QWidget* control = controlOf(step, id, found);
   if (!control) return Result::Fail;
   const QString text = ControlText(control);
   if (text == Arg(step, 1)) return Result::Done;
@@ -190,7 +190,7 @@ Runner::Result Runner::onText(const Step& step, std::string& found) {
 // items ID "ITEM"...: every item of a list or combo box, in the order shown.
 Runner::Result Runner::onItems(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlArg(step, id, found);
+  QWidget* control = controlOf(step, id, found);
   if (!control) return Result::Fail;
   QStringList items;
   if (!ControlItems(control, items)) {
@@ -206,7 +206,7 @@ Runner::Result Runner::onItems(const Step& step, std::string& found) {
 
 Runner::Result Runner::onSelected(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlArg(step, id, found);
+  QWidget* control = controlOf(step, id, found);
   if (!control) return Result::Fail;
   const QString selected = SelectedItem(control);
   if (selected == Arg(step, 1)) return Result::Done;

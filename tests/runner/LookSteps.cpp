@@ -18,7 +18,7 @@ namespace scenario {
 // focused ID: the control with the keyboard focus in the window steps act on.
 Runner::Result Runner::onFocused(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlArg(step, id, found);
+  QWidget* control = controlOf(step, id, found);
   if (!control) return Result::Fail;
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == control || control->isAncestorOf(focus))) return Result::Done;
@@ -45,7 +45,7 @@ Runner::Result Runner::onWindowname(const Step& step, std::string& found) {
 // picture ID "NAME" same|differs: the control is drawn as in that picture, or not.
 Runner::Result Runner::onPicture(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlArg(step, id, found);
+  QWidget* control = controlOf(step, id, found);
   if (!control) return Result::Fail;
   const QString name = Arg(step, 1);
   const QImage now = control->grab().toImage();
@@ -73,7 +73,7 @@ Runner::Result Runner::onPicture(const Step& step, std::string& found) {
 // view, is as wide as the text in the list's font.
 Runner::Result Runner::onWhole(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlArg(step, id, found);
+  QWidget* control = controlOf(step, id, found);
   auto* list = qobject_cast<QListWidget*>(control);
   if (!list) {
     if (control) found = "control " + std::to_string(id) + " is no list";

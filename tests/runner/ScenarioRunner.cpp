@@ -93,7 +93,7 @@ Runner::Result Runner::run(const Step& step, std::string& found) {
   }
   if (verb->args != kAnyArgs && !ArgCount(step, std::size_t(verb->args), found))
     return Result::Fail;
-  return (this->*verb->handler)(step, found);
+  return (this->*verb->carryOut)(step, found);
 }
 
 namespace {

@@ -61,7 +61,7 @@ class Runner {
   struct Verb {
     const char* name;
     int args;         // how many arguments it takes, or kAnyArgs where its forms differ
-    Handler handler;  // checks the arguments itself only where `args` is kAnyArgs
+    Handler carryOut;  // checks the arguments itself only where `args` is kAnyArgs
     bool afterEnd;    // runs on once the application has ended (it only touches files)
   };
   static constexpr int kAnyArgs = -1;
@@ -107,7 +107,7 @@ class Runner {
   Result CompositorKey(const QStringList& press, int key, std::string& found);
 
   // CheckSteps.cpp: what the windows and their controls show, and what is open.
-  QWidget* controlArg(const Step& step, int& id, std::string& found) const;
+  QWidget* controlOf(const Step& step, int& id, std::string& found) const;
   Result onHelpwindows(const Step& step, std::string& found);
   Result onMenutext(const Step& step, std::string& found);
   Result onMenuactive(const Step& step, std::string& found);
