@@ -224,7 +224,7 @@ Runner::Result Runner::onDropdown(const Step& step, std::string& found) {
   if (Arg(step, 0) == "types" && IsFileDialog(window))
     control = window->findChild<QComboBox*>("fileTypeCombo");
   else
-    control = controlArg(step, id, found);
+    control = controlOf(step, id, found);
   auto* combo = qobject_cast<QComboBox*>(control);
   if (!combo) {
     if (found.empty()) found = "no combo box " + Arg(step, 0).toStdString();
