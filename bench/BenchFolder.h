@@ -11,13 +11,13 @@
 namespace penwick::bench {
 
 struct BenchFolder {
-  std::string path = "/tmp/penwick-bench-XXXXXX";
+  std::string Path = "/tmp/penwick-bench-XXXXXX";
   BenchFolder() {
-    if (!mkdtemp(path.data())) std::abort();
+    if (!mkdtemp(Path.data())) std::abort();
   }
   ~BenchFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    std::filesystem::remove_all(Path, ignored);
   }
   BenchFolder(const BenchFolder&) = delete;
   BenchFolder& operator=(const BenchFolder&) = delete;

@@ -56,18 +56,18 @@ BENCHMARK(BM_ConstructRegister);
 
 // A full register saved to a file of its own, removed with its folder at exit.
 struct TempRegisterFile {
-  BenchFolder folder;
-  std::string path = folder.path + "/full.pwk";
+  BenchFolder Folder;
+  std::string Path = Folder.Path + "/full.pwk";
   TempRegisterFile() {
     Register reg = FullRegister();
     if (RecomputeBalances(reg) != BalanceFit::Fits) std::abort();
-    if (!SaveRegisterFile(path, reg).Ok()) std::abort();
+    if (!SaveRegisterFile(Path, reg).Ok()) std::abort();
   }
 };
 
 const std::string& FullRegisterFile() {
-  static const TempRegisterFile file;
-  return file.path;
+  static const TempRegisterFile kFile;
+  return kFile.Path;
 }
 
 // The floor of loading: the same bytes read into memory, nothing made of them.

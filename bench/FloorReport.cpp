@@ -12,7 +12,7 @@ namespace penwick::bench {
 namespace {
 
 struct Pair {
-  std::string benchmark, floor, what;
+  std::string Benchmark, Floor, What;
 };
 
 std::vector<Pair>& Pairs() {
@@ -21,7 +21,7 @@ std::vector<Pair>& Pairs() {
 }
 
 struct Record {
-  std::string benchmark, what;
+  std::string Benchmark, What;
 };
 
 std::vector<Record>& Records() {
@@ -54,17 +54,17 @@ class FloorReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const Pair& pair : Pairs()) {
-      const auto b = seconds_.find(pair.benchmark);
-      const auto f = seconds_.find(pair.floor);
+      const auto b = seconds_.find(pair.Benchmark);
+      const auto f = seconds_.find(pair.Floor);
       if (b == seconds_.end() || f == seconds_.end() || f->second <= 0) continue;
-      std::printf("%-44s %8.2f  (%s %.2f us, %s %.2f us)\n", pair.what.c_str(),
-                  b->second / f->second, pair.benchmark.c_str(), b->second * 1e6,
-                  pair.floor.c_str(), f->second * 1e6);
+      std::printf("%-44s %8.2f  (%s %.2f us, %s %.2f us)\n", pair.What.c_str(),
+                  b->second / f->second, pair.Benchmark.c_str(), b->second * 1e6,
+                  pair.Floor.c_str(), f->second * 1e6);
     }
     for (const Record& record : Records()) {
-      const auto b = seconds_.find(record.benchmark);
+      const auto b = seconds_.find(record.Benchmark);
       if (b == seconds_.end()) continue;
-      std::printf("%-44s %8.2f us  (record, no goal)\n", record.what.c_str(), b->second * 1e6);
+      std::printf("%-44s %8.2f us  (record, no goal)\n", record.What.c_str(), b->second * 1e6);
     }
   }
 

@@ -24,17 +24,17 @@ namespace {
 
 // A folder of the benchmark's own, also as the state folder, removed at exit.
 struct OwnStateFolder {
-  BenchFolder folder;
-  OwnStateFolder() { ::setenv("XDG_STATE_HOME", folder.path.c_str(), 1); }
+  BenchFolder Folder;
+  OwnStateFolder() { ::setenv("XDG_STATE_HOME", Folder.Path.c_str(), 1); }
 };
 
 const std::string& Folder() {
-  static const OwnStateFolder state;
-  return state.folder.path;
+  static const OwnStateFolder kState;
+  return kState.Folder.Path;
 }
 
 // The register after `n` changes of the last check's amount.
-Register changed(Register reg, int n) {
+Register Changed(Register reg, int n) {
   reg.Row(kMaxRows).CheckAmount = std::to_string(n % 100) + ".00";
   if (RecomputeBalances(reg) != BalanceFit::Fits) std::abort();
   return reg;
@@ -43,10 +43,10 @@ Register changed(Register reg, int n) {
 // One change's undo step, as UndoableStep records it; the history full.
 void BM_UndoStep(benchmark::State& state) {
   History history;
-  Register reg = changed(FullRegister(), 0);
+  Register reg = Changed(FullRegister(), 0);
   int n = 0;
   for (auto _ : state) {
-    Register next = changed(reg, ++n);
+    Register next = Changed(reg, ++n);
     history.Record("Edit Check", {reg, true}, {next, true});
     reg = next;
   }
@@ -61,7 +61,7 @@ void BM_RecoveryCopyAfterAChange(benchmark::State& state) {
   Register reg = FullRegister();
   int n = 0;
   for (auto _ : state) {
-    reg = changed(reg, ++n);
+    reg = Changed(reg, ++n);
     if (!copy.Write(FormatRegisterFile(reg), "/home/u/house.pwk")) {
       state.SkipWithError("the recovery copy cannot be written");
       break;
@@ -78,9 +78,9 @@ void BM_BackupBeforeASave(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    reg = changed(reg, ++n);
+    reg = Changed(reg, ++n);
     if (!SaveRegisterFile(path, reg).Ok()) std::abort();
-    const std::string next = FormatRegisterFile(changed(reg, n + 1));
+    const std::string next = FormatRegisterFile(Changed(reg, n + 1));
     state.ResumeTiming();
     if (!BackupBeforeReplacing(path, next, WallClock::now()).Ok()) {
       state.SkipWithError("the backup cannot be written");

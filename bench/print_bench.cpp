@@ -42,7 +42,7 @@ penwick::Register FullRegister() {
 }
 
 // The newest job's state once it has left the queue; 0 after 30 seconds.
-int waitForNewestJob() {
+int WaitForNewestJob() {
   for (int tries = 0; tries < 30000; ++tries) {
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 1, CUPS_WHICHJOBS_ALL);
@@ -61,7 +61,7 @@ void BM_PrintRegister199Rows(benchmark::State& state) {
   const penwick::Register reg = FullRegister();
   for (auto _ : state) {
     penwick::PrintRegisterFrom(reg, *gWindow);
-    if (waitForNewestJob() != IPP_JSTATE_COMPLETED) {
+    if (WaitForNewestJob() != IPP_JSTATE_COMPLETED) {
       state.SkipWithError("the job did not complete");
       break;
     }

@@ -39,18 +39,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Program {
-  std::string name;
-  std::string path;
-  std::vector<double> startMs;
-  std::vector<double> rssMiB;
-  bool thenEnter = false;
-  std::vector<double> afterEnterMs;
+  std::string Name;
+  std::string Path;
+  std::vector<double> StartMs;
+  std::vector<double> RssMiB;
+  bool ThenEnter = false;
+  std::vector<double> AfterEnterMs;
 };
 
 struct Run {
-  double startMs = 0;
-  double rssMiB = 0;
-  double afterEnterMs = 0;
+  double StartMs = 0;
+  double RssMiB = 0;
+  double AfterEnterMs = 0;
 };
 
 constexpr double kMapTimeoutSeconds = 20;
@@ -142,8 +142,8 @@ std::optional<Run> RunOnce(Display* display, const Program& program) {
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
                              "SESSION_MANAGER"})
       unsetenv(name);
-    execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
-    std::perror(program.path.c_str());
+    execl(program.Path.c_str(), program.Path.c_str(), static_cast<char*>(nullptr));
+    std::perror(program.Path.c_str());
     _exit(127);
   }
 
@@ -154,22 +154,22 @@ std::optional<Run> RunOnce(Display* display, const Program& program) {
     const Clock::time_point mapped = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run = Run{std::chrono::duration<double, std::milli>(mapped - start).count(), ResidentMiB(pid)};
-    if (program.thenEnter) {
+    if (program.ThenEnter) {
       const Clock::time_point pressed = Clock::now();
       PressEnter(display, first);
       const auto later = pressed + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(kMapTimeoutSeconds));
       if (WaitForTopLevelMap(display, root, later)) {
-        run->afterEnterMs =
+        run->AfterEnterMs =
             std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
       } else {
-        std::fprintf(stderr, "%s: no second window within %.0f s of Enter\n", program.name.c_str(),
+        std::fprintf(stderr, "%s: no second window within %.0f s of Enter\n", program.Name.c_str(),
                      kMapTimeoutSeconds);
         run.reset();
       }
     }
   } else {
-    std::fprintf(stderr, "%s: no window mapped within %.0f s\n", program.name.c_str(),
+    std::fprintf(stderr, "%s: no window mapped within %.0f s\n", program.Name.c_str(),
                  kMapTimeoutSeconds);
   }
   Stop(pid);
@@ -187,10 +187,10 @@ double Median(std::vector<double> values) {
 }
 
 void PrintRow(const Program& p) {
-  const auto [tMin, tMax] = std::minmax_element(p.startMs.begin(), p.startMs.end());
-  const auto [mMin, mMax] = std::minmax_element(p.rssMiB.begin(), p.rssMiB.end());
-  std::printf("%-14s %9.1f %7.1f %7.1f   %9.1f %7.1f %7.1f\n", p.name.c_str(), Median(p.startMs),
-              *tMin, *tMax, Median(p.rssMiB), *mMin, *mMax);
+  const auto [tMin, tMax] = std::minmax_element(p.StartMs.begin(), p.StartMs.end());
+  const auto [mMin, mMax] = std::minmax_element(p.RssMiB.begin(), p.RssMiB.end());
+  std::printf("%-14s %9.1f %7.1f %7.1f   %9.1f %7.1f %7.1f\n", p.Name.c_str(), Median(p.StartMs),
+              *tMin, *tMax, Median(p.RssMiB), *mMin, *mMax);
 }
 
 int Usage() {
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     }
   }
   if (programs.size() < 2 || rounds < 1) return Usage();
-  programs.front().thenEnter = thenEnter;
+  programs.front().ThenEnter = thenEnter;
 
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -236,9 +236,9 @@ int main(int argc, char** argv) {
       Program& program = programs[round % 2 ? programs.size() - 1 - k : k];
       const std::optional<Run> run = RunOnce(display, program);
       if (!run) return 1;
-      program.startMs.push_back(run->startMs);
-      program.rssMiB.push_back(run->rssMiB);
-      if (program.thenEnter) program.afterEnterMs.push_back(run->afterEnterMs);
+      program.StartMs.push_back(run->StartMs);
+      program.RssMiB.push_back(run->RssMiB);
+      if (program.ThenEnter) program.AfterEnterMs.push_back(run->AfterEnterMs);
     }
   }
   XCloseDisplay(display);
@@ -250,18 +250,18 @@ int main(int argc, char** argv) {
   std::printf("%-14s %9s %7s %7s   %9s %7s %7s\n", "program", "median ms", "min", "max", "RSS MiB",
               "min", "max");
   for (const Program& program : programs) PrintRow(program);
-  if (const Program& first = programs.front(); first.thenEnter) {
+  if (const Program& first = programs.front(); first.ThenEnter) {
     const auto [low, high] =
-        std::minmax_element(first.afterEnterMs.begin(), first.afterEnterMs.end());
+        std::minmax_element(first.AfterEnterMs.begin(), first.AfterEnterMs.end());
     std::printf(
         "%s: from Enter in its first window to the next window's map: median %.1f ms "
         "(min %.1f, max %.1f)\n",
-        first.name.c_str(), Median(first.afterEnterMs), *low, *high);
+        first.Name.c_str(), Median(first.AfterEnterMs), *low, *high);
   }
   for (std::size_t k = 1; k < programs.size(); ++k) {
-    std::printf("%s / %s, ratio of medians: start-up %.3f, memory %.3f\n", programs[0].name.c_str(),
-                programs[k].name.c_str(), Median(programs[0].startMs) / Median(programs[k].startMs),
-                Median(programs[0].rssMiB) / Median(programs[k].rssMiB));
+    std::printf("%s / %s, ratio of medians: start-up %.3f, memory %.3f\n", programs[0].Name.c_str(),
+                programs[k].Name.c_str(), Median(programs[0].StartMs) / Median(programs[k].StartMs),
+                Median(programs[0].RssMiB) / Median(programs[k].RssMiB));
   }
   return 0;
 }

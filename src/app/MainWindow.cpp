@@ -29,11 +29,11 @@
 namespace penwick {
 MainWindow::MainWindow()
     : fw::Window(nullptr, kStartCaption), recovery_(document_, RecoveryFolder(), this) {
-  SetStyle(fw::WsCaption | fw::WsSysMenu | fw::WsMinimizeBox);
+  SetStyle(fw::kWsCaption | fw::kWsSysMenu | fw::kWsMinimizeBox);
   SetSize(635, 260);
   SetMenu(fw::resources::FindMenu(kMainMenu));
   scrollBar_ = AddChild(std::make_unique<fw::ScrollBar>(kScrollBarId, QRect(613, 20, 0, 180),
-                                                        fw::WsChild | fw::WsVisible));
+                                                        fw::kWsChild | fw::kWsVisible));
 }
 
 void MainWindow::GetWindowClass(fw::WindowClass& windowClass) {
@@ -56,10 +56,10 @@ void MainWindow::Setup() {
   ShowItemStates(*this);
   // Once the window is on the screen, so that a message about the file, or
   // the offer of a recovery copy, opens over it.
-  fw::WhenOnScreen(Widget(), [this] { startUp(); });
+  fw::WhenOnScreen(Widget(), [this] { StartUp(); });
 }
 
-void MainWindow::startUp() {
+void MainWindow::StartUp() {
   SweepBackupTemporaries();
   SweepRecoveryTemporaries(RecoveryFolder());
   recovery_.CommandStarts();
@@ -67,7 +67,7 @@ void MainWindow::startUp() {
   OfferRecovery(*this, RecoveryFolder());
   recovery_.CommandEnds();
   ShowItemStates(*this);
-  showChangedMark();
+  ShowChangedMark();
   RefreshBalanceCharts();
 }
 
@@ -136,10 +136,10 @@ void MainWindow::UpdateCaption() {
     captionName_ = kStartCaption;
   else
     captionName_ = std::string(kStartCaption) + " - " + document_.FileName();
-  showChangedMark();
+  ShowChangedMark();
 }
 
-void MainWindow::showChangedMark() {
+void MainWindow::ShowChangedMark() {
   SetCaption(document_.Changed() ? "*" + captionName_ : captionName_);
 }
 
@@ -168,7 +168,7 @@ void MainWindow::Command(int id) {
   penwick::RunCommand(id, *this);
   recovery_.CommandEnds();
   ShowItemStates(*this);
-  showChangedMark();
+  ShowChangedMark();
   RefreshBalanceCharts();
 }
 
@@ -193,10 +193,10 @@ bool MainWindow::KeyDown(int key) {
       return true;
     }
     static constexpr std::pair<int, int> kActions[] = {
-        {Qt::Key_Return, command::EditRow},
-        {Qt::Key_Enter, command::EditRow},
-        {Qt::Key_Delete, command::DeleteRow},
-        {Qt::Key_Space, command::ToggleCleared},
+        {Qt::Key_Return, command::kEditRow},
+        {Qt::Key_Enter, command::kEditRow},
+        {Qt::Key_Delete, command::kDeleteRow},
+        {Qt::Key_Space, command::kToggleCleared},
     };
     for (const auto& [code, action] : kActions) {
       if (code == key) {
@@ -238,7 +238,7 @@ void MainWindow::MouseDoubleClick(QPoint at) {
   const int row = RowAt(at);
   if (row == 0) return;
   MoveCursorTo(row);
-  if (MenuItemEnabled(command::EditRow)) Command(command::EditRow);
+  if (MenuItemEnabled(command::kEditRow)) Command(command::kEditRow);
 }
 
 void MainWindow::ContextMenuKey() {
@@ -250,7 +250,7 @@ void MainWindow::ContextMenuKey() {
 
 void MainWindow::OpenRowMenu(QPoint at) {
   const int chosen =
-      TrackPopupMenu({command::EditRow, command::DeleteRow, 0, command::ToggleCleared}, at);
+      TrackPopupMenu({command::kEditRow, command::kDeleteRow, 0, command::kToggleCleared}, at);
   if (chosen != 0) Command(chosen);
 }
 

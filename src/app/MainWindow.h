@@ -73,7 +73,7 @@ class MainWindow : public fw::Window, public CommandHost {
  private:
   // Once the window is on the screen: the file of the command line, then
   // the recovery copies left by Penwicks that ended.
-  void startUp();
+  void StartUp();
   [[nodiscard]] bool TableFocused() const;
   // The table line of the current row, -1 when it is not shown.
   [[nodiscard]] int CurrentLine() const;
@@ -87,7 +87,7 @@ class MainWindow : public fw::Window, public CommandHost {
   void OpenRowMenu(QPoint at);
   // The caption UpdateCaption named last, with "*" in front while the
   // register has changes; after every command, as the changed flag moves.
-  void showChangedMark();
+  void ShowChangedMark();
 
   Document document_;
   RecoveryKeeper recovery_;

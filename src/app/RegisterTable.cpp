@@ -22,7 +22,7 @@ constexpr double kLeastContrast = 3.0;
 const QColor kLightRed(255, 140, 140);
 const QColor kDarkRed(150, 0, 0);
 
-double luminance(const QColor& colour) {
+double Luminance(const QColor& colour) {
   const auto channel = [](double c) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
@@ -30,19 +30,19 @@ double luminance(const QColor& colour) {
          0.0722 * channel(colour.blueF());
 }
 
-double contrast(const QColor& one, const QColor& other) {
-  const double a = luminance(one), b = luminance(other);
+double Contrast(const QColor& one, const QColor& other) {
+  const double a = Luminance(one), b = Luminance(other);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 // Red, on every base it stands out on (white and the usual dark ones); else
 // a lighter or darker red, whichever stands out more.
-QColor negativeColour(const QColor& base) {
-  if (contrast(kRed, base) >= kLeastContrast) return kRed;
-  return contrast(kLightRed, base) > contrast(kDarkRed, base) ? kLightRed : kDarkRed;
+QColor NegativeColour(const QColor& base) {
+  if (Contrast(kRed, base) >= kLeastContrast) return kRed;
+  return Contrast(kLightRed, base) > Contrast(kDarkRed, base) ? kLightRed : kDarkRed;
 }
 
-std::string_view cellText(const RegisterRow& row, Cell cell) {
+std::string_view CellText(const RegisterRow& row, Cell cell) {
   switch (cell) {
     case Cell::Number:
       return row.Number.View();
@@ -65,26 +65,26 @@ std::string_view cellText(const RegisterRow& row, Cell cell) {
 // As many blanks as fit between the cell's x and its rule in the context's
 // font: they cover what the cell to the left ran on into this one, and leave
 // the rule alone.
-std::string blankRun(fw::DeviceContext& dc, const CellPlace& place) {
+std::string BlankRun(fw::DeviceContext& dc, const CellPlace& place) {
   const int blank = std::max(1, dc.TextWidth(" "));
-  return std::string(std::size_t(std::max(0, (place.rule - place.x) / blank)), ' ');
+  return std::string(std::size_t(std::max(0, (place.Rule - place.X) / blank)), ' ');
 }
 
 // A balance that begins with '-' is red; the colour is the text colour again after it.
-void drawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
-  const bool balance = place.which == Cell::Balance;
-  if (balance && row.Balance.First() == '-') dc.SetTextColor(negativeColour(dc.BackgroundColor()));
-  dc.TextOut(place.x, y, cellText(row, place.which));
+void DrawCell(fw::DeviceContext& dc, const CellPlace& place, int y, const RegisterRow& row) {
+  const bool balance = place.Which == Cell::Balance;
+  if (balance && row.Balance.First() == '-') dc.SetTextColor(NegativeColour(dc.BackgroundColor()));
+  dc.TextOut(place.X, y, CellText(row, place.Which));
   if (balance) dc.SetTextColor(dc.DefaultTextColor());
 }
 
 // One line's cells, left to right, each after its blank run. Rows not in use
 // get the blank runs only, which leaves a cleared line as it is.
-void drawLine(fw::DeviceContext& dc, int line, const RegisterRow& row) {
+void DrawLine(fw::DeviceContext& dc, int line, const RegisterRow& row) {
   const int y = LineY(line);
   for (const CellPlace& place : kCells) {
-    dc.TextOut(place.x, y, blankRun(dc, place));
-    if (row.InUse) drawCell(dc, place, y, row);
+    dc.TextOut(place.X, y, BlankRun(dc, place));
+    if (row.InUse) DrawCell(dc, place, y, row);
   }
 }
 
@@ -116,7 +116,7 @@ void DrawCursor(fw::DeviceContext& dc, int line, int cell) {
   }
   // Below the texts and above the frame's lower dots, clear of the rules.
   const int left = kVerticalRules[cell] + 3;
-  const int right = kCells[cell].rule - 2;
+  const int right = kCells[cell].Rule - 2;
   for (int y = bottom - 5; y < bottom - 3; ++y) {
     dc.MoveTo(left, y);
     dc.LineTo(right, y);
@@ -179,7 +179,7 @@ void DrawHeadings(fw::DeviceContext& dc) {
 void DrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
   for (int line = 0; line < kLines; ++line) {
     const RegisterRow& row = reg.Row(topRow + line);
-    if (row.InUse) drawLine(dc, line, row);
+    if (row.InUse) DrawLine(dc, line, row);
   }
 }
 
@@ -196,7 +196,7 @@ void RedrawRows(fw::DeviceContext& dc, const Register& reg, int topRow) {
       dc.MoveTo(x, top);
       dc.LineTo(x, bottom);
     }
-    drawLine(dc, line, reg.Row(topRow + line));
+    DrawLine(dc, line, reg.Row(topRow + line));
   }
 }
 
@@ -206,7 +206,7 @@ namespace penwick::table {
 namespace {
 
 // What a screen reader says: the text as it looks, without the blanks around it.
-QString spoken(std::string_view text) {
+QString Spoken(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
 }
 
@@ -230,10 +230,10 @@ fw::TableCells AccessibleCells(const Register& reg) {
     for (const CellPlace& place : kCells) {
       // The memo stands nowhere in the table: it is the row's tool tip, and
       // what a screen reader says of the description beside its text.
-      const QString memo = spoken(row.Memo.View());
-      fw::TableCell cell{spoken(cellText(row, place.which)), {}, memo};
-      if (place.which == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
-      if (place.which == Cell::Description && !memo.isEmpty()) cell.Description = "memo: " + memo;
+      const QString memo = Spoken(row.Memo.View());
+      fw::TableCell cell{Spoken(CellText(row, place.Which)), {}, memo};
+      if (place.Which == Cell::Balance && row.Balance.First() == '-') cell.Description = "negative";
+      if (place.Which == Cell::Description && !memo.isEmpty()) cell.Description = "memo: " + memo;
       cells[std::size_t(index)].push_back(std::move(cell));
     }
   }

@@ -30,10 +30,10 @@ inline constexpr int kVerticalRules[] = {10, 60, 125, 350, 440, 460, 530, 610};
 // and the rule that closes it on the right.
 enum class Cell { Number, Date, Description, Deposit, Mark, Withdraw, Balance };
 struct CellPlace {
-  Cell which;
-  int x;
-  int rule;
-  const char* name;
+  Cell Which;
+  int X;
+  int Rule;
+  const char* Name;
 };
 inline constexpr CellPlace kCells[] = {
     {Cell::Number, 13, 60, "number"},

@@ -16,7 +16,7 @@
 namespace {
 
 // --help, --version and misuse are answered without a display.
-int answer(const penwick::CommandLine& line) {
+int Answer(const penwick::CommandLine& line) {
   using Action = penwick::CommandLine::Action;
   if (line.What == Action::Help) std::fputs(penwick::UsageText().c_str(), stdout);
   if (line.What == Action::Version) std::fputs(penwick::VersionText().c_str(), stdout);
@@ -28,7 +28,7 @@ int answer(const penwick::CommandLine& line) {
 
 // --export: the register file in another program's format on standard
 // output; a file that cannot be read is told on standard error (status 1).
-int exportFile(const penwick::CommandLine& line, char** argv) {
+int ExportFile(const penwick::CommandLine& line, char** argv) {
   penwick::Register reg;
   const penwick::Result<penwick::FileStamp> read = penwick::LoadRegisterFile(line.File, reg);
   if (!read) {
@@ -74,11 +74,11 @@ int exportFile(const penwick::CommandLine& line, char** argv) {
 int main(int argc, char** argv) {
   const penwick::CommandLine line =
       penwick::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (line.What == penwick::CommandLine::Action::Export) return exportFile(line, argv);
+  if (line.What == penwick::CommandLine::Action::Export) return ExportFile(line, argv);
   if (line.What == penwick::CommandLine::Action::Import ||
       line.What == penwick::CommandLine::Action::ImportPlan)
     return penwick::RunImportFromCommandLine(line);
-  if (line.What != penwick::CommandLine::Action::Run) return answer(line);
+  if (line.What != penwick::CommandLine::Action::Run) return Answer(line);
   // The toolkit reads nothing from the command line either.
   int qtArgc = 1;
   QApplication qt(qtArgc, argv);

@@ -35,23 +35,23 @@ std::string ChartCaption(int undated) {
 
 ChartWindow::ChartWindow(CommandHost& host)
     : fw::Window(&host.Owner(), ChartCaption(0)), host_(host) {
-  SetStyle(fw::WsPopup | fw::WsVisible | fw::WsCaption | fw::WsSysMenu);
+  SetStyle(fw::kWsPopup | fw::kWsVisible | fw::kWsCaption | fw::kWsSysMenu);
   SetSize(kWidth, kHeight);
 }
 
 void ChartWindow::Setup() {
   fw::Window::Setup();
   series_ = BalanceSeriesOf(host_.Doc().Reg());
-  showCaption();
-  tellScreenReaders();
+  ShowCaption();
+  TellScreenReaders();
   if (Parent()) fw::PlaceOver(Widget(), Parent()->Widget());
 }
 
 void ChartWindow::Refresh() {
   if (!Exists()) return;
   series_ = BalanceSeriesOf(host_.Doc().Reg());
-  showCaption();
-  tellScreenReaders();
+  ShowCaption();
+  TellScreenReaders();
   Invalidate();
 }
 
@@ -67,11 +67,11 @@ bool ChartWindow::KeyDown(int key) {
   return true;
 }
 
-void ChartWindow::showCaption() {
+void ChartWindow::ShowCaption() {
   SetCaption(ChartCaption(series_.Undated));
 }
 
-void ChartWindow::tellScreenReaders() {
+void ChartWindow::TellScreenReaders() {
   fw::Surface* surface = DrawingSurface();
   if (!surface) return;
   const int rows = static_cast<int>(series_.Points.size());

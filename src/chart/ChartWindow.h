@@ -29,8 +29,8 @@ class ChartWindow : public fw::Window {
 
  private:
   // "Penwick - Balance Chart", and how many rows without a date were left out.
-  void showCaption();
-  void tellScreenReaders();
+  void ShowCaption();
+  void TellScreenReaders();
 
   CommandHost& host_;
   BalanceSeries series_;

@@ -9,7 +9,7 @@ namespace {
 
 // The value of a run of `minDigits` to `maxDigits` digits; nothing when the
 // run is shorter or longer, or holds anything but digits.
-std::optional<int> number(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
+std::optional<int> Number(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
   if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
   int value = 0;
   for (char c : digits) {
@@ -19,7 +19,7 @@ std::optional<int> number(std::string_view digits, std::size_t minDigits, std::s
   return value;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
+std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
     const std::size_t at = text.find(separator, start);
@@ -29,7 +29,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
-std::optional<CivilDate> checked(int year, int month, int day) {
+std::optional<CivilDate> Checked(int year, int month, int day) {
   if (!IsRealDate(year, month, day)) return std::nullopt;
   return CivilDate{year, month, day};
 }
@@ -48,16 +48,16 @@ bool IsRealDate(int year, int month, int day) {
 }
 
 std::optional<CivilDate> ParseTypedDate(std::string_view text) {
-  const std::vector<std::string_view> parts = split(text, '/');
+  const std::vector<std::string_view> parts = Split(text, '/');
   if (parts.size() != 3) return std::nullopt;
-  const std::optional<int> month = number(parts[0], 1, 2);
-  const std::optional<int> day = number(parts[1], 1, 2);
+  const std::optional<int> month = Number(parts[0], 1, 2);
+  const std::optional<int> day = Number(parts[1], 1, 2);
   if (!month || !day) return std::nullopt;
-  if (const std::optional<int> year = number(parts[2], 2, 2))
-    return checked(FullYear(*year), *month, *day);
-  const std::optional<int> year = number(parts[2], 4, 4);
+  if (const std::optional<int> year = Number(parts[2], 2, 2))
+    return Checked(FullYear(*year), *month, *day);
+  const std::optional<int> year = Number(parts[2], 4, 4);
   if (!year || *year < kFirstYear || *year > kLastYear) return std::nullopt;
-  return checked(*year, *month, *day);
+  return Checked(*year, *month, *day);
 }
 
 std::optional<CivilDate> ParseStoredDate(std::string_view text) {

@@ -10,7 +10,7 @@ namespace {
 
 // A row packed: a byte of flags, then each text as its length and its bytes
 // (a text holds at most 240 bytes, the memo's 60 characters).
-void pack(const RegisterRow& row, std::string& out) {
+void Pack(const RegisterRow& row, std::string& out) {
   out += static_cast<char>((row.InUse ? 1 : 0) | (row.IsDeposit ? 2 : 0) | (row.Cleared ? 4 : 0));
   for (std::string_view text :
        {row.Balance.View(), row.Number.View(), row.Date.View(), row.Description.View(),
@@ -21,7 +21,7 @@ void pack(const RegisterRow& row, std::string& out) {
 }
 
 // The row packed at `at`, which moves past it.
-RegisterRow unpack(const std::string& packed, std::size_t& at) {
+RegisterRow Unpack(const std::string& packed, std::size_t& at) {
   RegisterRow row;
   const auto flags = static_cast<unsigned char>(packed[at++]);
   row.InUse = flags & 1;
@@ -43,23 +43,23 @@ RegisterRow unpack(const std::string& packed, std::size_t& at) {
   return row;
 }
 
-std::string packRows(const Register& reg) {
+std::string PackRows(const Register& reg) {
   int last = kRowSlots;
   while (last > 0 && reg.Row(last) == BlankRow()) --last;
   std::string packed;
-  for (int i = 1; i <= last; ++i) pack(reg.Row(i), packed);
+  for (int i = 1; i <= last; ++i) Pack(reg.Row(i), packed);
   return packed;
 }
 
 }  // namespace
 
 History::KeptRegister::KeptRegister(const Register& reg)
-    : Rows(packRows(reg)), RowCount(reg.RowCount()), Open(reg.RegisterOpen()) {}
+    : Rows(PackRows(reg)), RowCount(reg.RowCount()), Open(reg.RegisterOpen()) {}
 
 Register History::KeptRegister::Unpacked() const {
   Register reg;
   std::size_t at = 0;
-  for (int i = 1; at < Rows.size(); ++i) reg.Row(i) = unpack(Rows, at);
+  for (int i = 1; at < Rows.size(); ++i) reg.Row(i) = Unpack(Rows, at);
   reg.SetRowCount(RowCount);
   reg.SetRegisterOpen(Open);
   return reg;

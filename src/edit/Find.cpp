@@ -19,13 +19,13 @@ constexpr const char* kCaption = "Find";
 constexpr int kTextSize = 41;  // 40 characters and the terminator
 
 // Looks from the row after `after` and shows the row found.
-void findFrom(CommandHost& host, int after) {
+void FindFrom(CommandHost& host, int after) {
   Document& doc = host.Doc();
   FindState& find = doc.Find();
   const int row = FindRow(doc.Reg(), find.Text, after);
   if (row == 0) {
     fw::MessageBox(&host.Owner(), "Cannot find \"" + find.Text + "\"", kCaption,
-                   fw::MbOk | fw::MbIconInformation);
+                   fw::kMbOk | fw::kMbIconInformation);
     return;
   }
   find.FoundRow = row;
@@ -41,13 +41,13 @@ void findFrom(CommandHost& host, int after) {
 void Find(CommandHost& host) {
   FindState& find = host.Doc().Find();
   std::string text = find.Text;
-  if (fw::InputBox(&host.Owner(), kCaption, "Find in the register", text, kTextSize) != fw::IdOk ||
+  if (fw::InputBox(&host.Owner(), kCaption, "Find in the register", text, kTextSize) != fw::kIdOk ||
       text.empty())
     return;
   find.Text = text;
   // Find Next goes on from here also when nothing is found.
   find.FoundRow = host.ScrollPosition();
-  findFrom(host, find.FoundRow);
+  FindFrom(host, find.FoundRow);
 }
 
 void FindNext(CommandHost& host) {
@@ -56,7 +56,7 @@ void FindNext(CommandHost& host) {
     Find(host);
     return;
   }
-  findFrom(host, find.FoundRow);
+  FindFrom(host, find.FoundRow);
 }
 
 }  // namespace penwick

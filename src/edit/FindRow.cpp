@@ -8,18 +8,18 @@
 namespace penwick {
 namespace {
 
-QString qt(std::string_view text) {
+QString Qt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
 bool RowContains(const RegisterRow& row, std::string_view text) {
-  const QString wanted = qt(text);
+  const QString wanted = Qt(text);
   for (std::string_view field :
        {row.Number.View(), row.Date.View(), row.Description.View(), row.DepositAmount.View(),
         row.CheckAmount.View(), row.Balance.View(), row.Memo.View()}) {
-    if (qt(field).contains(wanted, Qt::CaseInsensitive)) return true;
+    if (Qt(field).contains(wanted, Qt::CaseInsensitive)) return true;
   }
   return false;
 }

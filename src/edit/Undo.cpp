@@ -12,7 +12,7 @@
 namespace penwick {
 namespace {
 
-void show(CommandHost& host, const std::optional<DocumentState>& state) {
+void Show(CommandHost& host, const std::optional<DocumentState>& state) {
   if (!state) return;
   Document& doc = host.Doc();
   doc.Reg() = state->Reg;
@@ -21,31 +21,31 @@ void show(CommandHost& host, const std::optional<DocumentState>& state) {
 }
 
 // "&Undo", and the step's name after it when there is one.
-std::string itemText(const char* verb, const std::string& step) {
+std::string ItemText(const char* verb, const std::string& step) {
   return step.empty() ? verb : std::string(verb) + " " + step;
 }
 
 }  // namespace
 
 void Undo(CommandHost& host) {
-  show(host, host.Doc().UndoHistory().Undo());
+  Show(host, host.Doc().UndoHistory().Undo());
 }
 
 void Redo(CommandHost& host) {
-  show(host, host.Doc().UndoHistory().Redo());
+  Show(host, host.Doc().UndoHistory().Redo());
 }
 
 void ShowEditItems(CommandHost& host) {
   Document& doc = host.Doc();
   fw::Window& window = host.Owner();
   const History& history = doc.UndoHistory();
-  window.EnableMenuItem(command::Undo, history.CanUndo());
-  window.SetMenuItemText(command::Undo, itemText("&Undo", history.UndoName()));
-  window.EnableMenuItem(command::Redo, history.CanRedo());
-  window.SetMenuItemText(command::Redo, itemText("&Redo", history.RedoName()));
+  window.EnableMenuItem(command::kUndo, history.CanUndo());
+  window.SetMenuItemText(command::kUndo, ItemText("&Undo", history.UndoName()));
+  window.EnableMenuItem(command::kRedo, history.CanRedo());
+  window.SetMenuItemText(command::kRedo, ItemText("&Redo", history.RedoName()));
   const bool rows = doc.Reg().RowCount() > 0;
-  window.EnableMenuItem(command::Find, rows);
-  window.EnableMenuItem(command::FindNext, rows && !doc.Find().Text.empty());
+  window.EnableMenuItem(command::kFind, rows);
+  window.EnableMenuItem(command::kFindNext, rows && !doc.Find().Text.empty());
 }
 
 }  // namespace penwick

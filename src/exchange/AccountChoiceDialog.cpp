@@ -23,7 +23,7 @@ void AccountChoiceDialog::Setup() {
 
 void AccountChoiceDialog::Notify(int controlId, int code) {
   if (controlId == kAccountListId) {
-    if (code == fw::LbnDblClk) Notify(fw::IdOk, fw::BnClicked);
+    if (code == fw::kLbnDblClk) Notify(fw::kIdOk, fw::kBnClicked);
     return;
   }
   fw::Dialog::Notify(controlId, code);

@@ -102,7 +102,7 @@ void CsvColumnsDialog::ShowSample() {
 void CsvColumnsDialog::Notify(int controlId, int code) {
   for (const ColumnList& list : kLists)
     if (list.Id == controlId) {
-      if (code == fw::CbnSelChange) ShowSample();
+      if (code == fw::kCbnSelChange) ShowSample();
       return;
     }
   fw::Dialog::Notify(controlId, code);
@@ -113,7 +113,7 @@ bool CsvColumnsDialog::CanClose() {
   if (!columns.Enough()) {
     fw::MessageBox(
         this, "Choose the column of the date, and the amount or both of money out and money in.",
-        "Import", fw::MbOk | fw::MbIconExclamation);
+        "Import", fw::kMbOk | fw::kMbIconExclamation);
     return false;
   }
   chosen_ = columns;

@@ -6,7 +6,7 @@ namespace penwick {
 namespace {
 
 // Quoted when it holds a comma, a quote or a line break, quotes doubled.
-std::string csvField(const std::string& text) {
+std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char c : text) {
@@ -22,14 +22,14 @@ std::string ExportCsv(const Register& reg) {
   std::string text = "Number,Date,Description,Deposit,Withdrawal,Cleared,Balance,Memo\r\n";
   for (int i = 1; i <= reg.RowCount(); ++i) {
     const ExportRow row = ReadExportRow(reg.Row(i));
-    text += csvField(GuardedCsvText(row.Number)) + ',';
-    text += csvField(row.Date ? IsoDateText(*row.Date) : row.DateText) + ',';
-    text += csvField(GuardedCsvText(row.Description)) + ',';
-    text += (row.IsDeposit ? csvField(row.AmountText) : "") + ',';
-    text += (row.IsDeposit ? "" : csvField(row.AmountText)) + ',';
+    text += CsvField(GuardedCsvText(row.Number)) + ',';
+    text += CsvField(row.Date ? IsoDateText(*row.Date) : row.DateText) + ',';
+    text += CsvField(GuardedCsvText(row.Description)) + ',';
+    text += (row.IsDeposit ? CsvField(row.AmountText) : "") + ',';
+    text += (row.IsDeposit ? "" : CsvField(row.AmountText)) + ',';
     text += row.Cleared ? "yes," : "no,";
-    text += csvField(row.BalanceText) + ',';
-    text += csvField(GuardedCsvText(row.Memo)) + "\r\n";
+    text += CsvField(row.BalanceText) + ',';
+    text += CsvField(GuardedCsvText(row.Memo)) + "\r\n";
   }
   return text;
 }

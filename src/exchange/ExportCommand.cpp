@@ -26,7 +26,7 @@ constexpr ExportType kTypes[] = {ExportFormat::Csv, ExportFormat::Qif, ExportFor
                                  kPrintedPages};
 
 // The type a file's extension names; else the type chosen in the dialog.
-ExportType typeFor(const std::string& path, int chosen) {
+ExportType TypeFor(const std::string& path, int chosen) {
   const std::string extension = std::filesystem::path(path).extension().string();
   if (extension == ".csv" || extension == ".CSV") return ExportFormat::Csv;
   if (extension == ".qif" || extension == ".QIF") return ExportFormat::Qif;
@@ -48,9 +48,9 @@ void Export(CommandHost& host) {
   if (!doc.NoFileName())
     path = std::filesystem::path(doc.FileName()).replace_extension(".csv").string();
   int chosen = 0;
-  if (fw::FileSaveDialog(&host.Owner(), path, types, &chosen, "Export") != fw::IdOk) return;
+  if (fw::FileSaveDialog(&host.Owner(), path, types, &chosen, "Export") != fw::kIdOk) return;
 
-  const ExportType type = typeFor(path, chosen);
+  const ExportType type = TypeFor(path, chosen);
   std::string text;
   if (type) {
     const TodayTexts today = host.GetToday();

@@ -58,14 +58,14 @@ Result<StatementFile> ReadWithColumns(CommandHost& host, const std::string& path
     return ReadCsvStatement(bytes.Value(), &*known);
   CsvColumns chosen;
   if (fw::Application::ExecDialog(
-          std::make_unique<CsvColumnsDialog>(&host.Owner(), header, chosen)) != fw::IdOk)
+          std::make_unique<CsvColumnsDialog>(&host.Owner(), header, chosen)) != fw::kIdOk)
     return Failure{"Cancelled.", kCancelledCode};
   Result<StatementFile> read = ReadCsvStatement(bytes.Value(), &chosen);
   if (read) {
     if (const Result<> kept = RememberColumns(header.Names, chosen); !kept)
       fw::MessageBox(&host.Owner(),
                      "The choice of columns could not be remembered:\r\n" + kept.Error(), kCaption,
-                     fw::MbOk | fw::MbIconExclamation);
+                     fw::kMbOk | fw::kMbIconExclamation);
   }
   return read;
 }
@@ -81,7 +81,7 @@ Result<StatementFile> ReadWithProgress(CommandHost& host, const std::string& pat
     if (reading.Elapsed() < kProgressAfter) continue;
     const int ended =
         fw::Application::ExecDialog(std::make_unique<ReadingDialog>(&host.Owner(), reading));
-    if (ended == fw::IdCancel) return Failure{"Cancelled.", kCancelledCode};
+    if (ended == fw::kIdCancel) return Failure{"Cancelled.", kCancelledCode};
     if (ended == ReadingDialog::kOverBudget) return Failure{kOverBudgetMessage};
     if (!reading.Finished(std::chrono::milliseconds(0))) {
       reading.Stop();  // the box could not be shown: stopped rather than waited for blind
@@ -136,14 +136,14 @@ void LogPlan(const Register& before, const Statement& statement, const ImportPla
 void Import(CommandHost& host) {
   Document& doc = host.Doc();
   if (!doc.Reg().Started()) {
-    host.RunCommand(command::New);
+    host.RunCommand(command::kNew);
     if (!doc.Reg().Started()) return;  // New was cancelled
   }
   const std::vector<fw::FileType> types = {
       {"Bank statements", "*.ofx *.qfx"}, {"QIF", "*.qif"}, {"CSV", "*.csv"}};
   std::string path = "*.ofx";
   int chosen = 0;
-  if (fw::FileOpenDialog(&host.Owner(), path, types, &chosen, "Import") != fw::IdOk) return;
+  if (fw::FileOpenDialog(&host.Owner(), path, types, &chosen, "Import") != fw::kIdOk) return;
   std::optional<StatementKind> kind = KindOfPath(path);
   if (!kind && chosen >= 0) kind = kKinds[chosen];
   if (!kind) {
@@ -166,7 +166,7 @@ void Import(CommandHost& host) {
   if (!file.Accounts.empty()) {
     int account = 0;
     if (fw::Application::ExecDialog(std::make_unique<AccountChoiceDialog>(
-            &host.Owner(), file.Accounts, account)) != fw::IdOk)
+            &host.Owner(), file.Accounts, account)) != fw::kIdOk)
       return;
     statement = file.Accounts[static_cast<std::size_t>(account)];
   }
@@ -175,7 +175,7 @@ void Import(CommandHost& host) {
   const BankIds remembered = registerKey.empty() ? BankIds{} : RememberedBankIds(registerKey);
   std::vector<PlannedLine> lines = ProposeLines(doc.Reg(), statement, remembered.Known());
   if (fw::Application::ExecDialog(std::make_unique<ImportReviewDialog>(
-          &host.Owner(), doc.Reg(), statement, lines)) != fw::IdOk)
+          &host.Owner(), doc.Reg(), statement, lines)) != fw::kIdOk)
     return;
 
   const ImportPlan plan = ApplyLines(doc.Reg(), statement, lines);
@@ -200,10 +200,10 @@ void Import(CommandHost& host) {
   if (!registerKey.empty()) {
     if (const Result<> kept = RememberBankIds(registerKey, taken); !kept)
       fw::MessageBox(&host.Owner(), "The bank's ids could not be remembered:\r\n" + kept.Error(),
-                     kCaption, fw::MbOk | fw::MbIconExclamation);
+                     kCaption, fw::kMbOk | fw::kMbIconExclamation);
   }
   fw::MessageBox(&host.Owner(), SummaryText(plan.Summary, kSummaryRefusedLines), kCaption,
-                 fw::MbOk | fw::MbIconInformation);
+                 fw::kMbOk | fw::kMbIconInformation);
 }
 
 }  // namespace penwick

@@ -39,7 +39,7 @@ void ImportReviewDialog::Notify(int controlId, int code) {
     fw::Dialog::Notify(controlId, code);
     return;
   }
-  if (code != fw::LbnDblClk) return;
+  if (code != fw::kLbnDblClk) return;
   fw::ListBox* list = ListBoxById(kReviewListId);
   const int selected = list ? list->Selected() : -1;
   if (selected < 0) return;

@@ -10,7 +10,7 @@ namespace penwick {
 namespace {
 
 // "$12.50", "$-12.50", "$0.00".
-std::string dollars(std::int64_t cents) {
+std::string Dollars(std::int64_t cents) {
   return std::string("$") + (cents < 0 ? "-" : "") + CentsText(cents < 0 ? -cents : cents);
 }
 
@@ -18,7 +18,7 @@ std::string dollars(std::int64_t cents) {
 // date the nearest earlier row's, the first later one's, or `fallback`. The
 // opening row is booked on the earliest real date of all when that is
 // earlier than its own, so that a balance at any date counts it.
-std::vector<CivilDate> bookingDates(const std::vector<ExportRow>& rows, CivilDate fallback) {
+std::vector<CivilDate> BookingDates(const std::vector<ExportRow>& rows, CivilDate fallback) {
   std::optional<CivilDate> first;
   std::optional<CivilDate> earliest;
   for (const ExportRow& row : rows) {
@@ -57,7 +57,7 @@ bool NeedsCode(const std::string& description) {
 std::string ExportJournal(const Register& reg, CivilDate fallback) {
   std::vector<ExportRow> rows;
   for (int i = 1; i <= reg.RowCount(); ++i) rows.push_back(ReadExportRow(reg.Row(i)));
-  const std::vector<CivilDate> dates = bookingDates(rows, fallback);
+  const std::vector<CivilDate> dates = BookingDates(rows, fallback);
 
   std::string text;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -84,8 +84,8 @@ std::string ExportJournal(const Register& reg, CivilDate fallback) {
     const char* other = i == 0          ? "equity:opening balances"
                         : row.IsDeposit ? "income:unknown"
                                         : "expenses:unknown";
-    text += "    assets:checking  " + dollars(change) + "\n";
-    text += std::string("    ") + other + "  " + dollars(-change) + "\n";
+    text += "    assets:checking  " + Dollars(change) + "\n";
+    text += std::string("    ") + other + "  " + Dollars(-change) + "\n";
   }
   return text;
 }

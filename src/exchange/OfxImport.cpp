@@ -187,7 +187,7 @@ int OnStatement(const OfxStatementData, void* context) {
 
 // The SGML form ends with </OFX> and so does the XML form: a file cut off
 // short lacks it, and libofx hands on what it read up to the cut.
-bool endsWithOfxEnd(std::string_view bytes) {
+bool EndsWithOfxEnd(std::string_view bytes) {
   while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back())))
     bytes.remove_suffix(1);
   constexpr std::string_view kEnd = "</ofx>";
@@ -199,14 +199,14 @@ bool endsWithOfxEnd(std::string_view bytes) {
 }
 
 // The first message libofx gave about a date it could not convert.
-std::string dateError(const std::string& messages) {
+std::string DateError(const std::string& messages) {
   const std::size_t at = messages.find("Unable to convert time");
   if (at == std::string::npos) return {};
   const std::size_t end = messages.find('\n', at);
   return messages.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-void quietLibrary(const OfxLibrary& ofx) {
+void QuietLibrary(const OfxLibrary& ofx) {
   *ofx.ParserMsg = *ofx.StatusMsg = *ofx.InfoMsg = *ofx.WarningMsg = *ofx.ShowPosition = 0;
   for (int* debug : ofx.DebugMsgs) *debug = 0;
   *ofx.ErrorMsg = 1;  // read back by ConsoleCapture
@@ -229,7 +229,7 @@ Result<StatementFile> ReadOfxStatement(std::string_view bytes) {
   const OfxLibrary& ofx = *library.Value();
   Collected collected;
   collected.Scan = &scan;
-  quietLibrary(ofx);
+  QuietLibrary(ofx);
   int status = 0;
   std::string messages;
   {
@@ -243,9 +243,9 @@ Result<StatementFile> ReadOfxStatement(std::string_view bytes) {
   }
   if (status < 0) return Failure{"The file is not an OFX or QFX file."};
   if (!collected.StatementSeen) return Failure{"The file holds no bank statement."};
-  if (!endsWithOfxEnd(bytes))
+  if (!EndsWithOfxEnd(bytes))
     return Failure{"The file ends before its statement does (there is no </OFX> at its end)."};
-  if (const std::string date = dateError(messages); !date.empty())
+  if (const std::string date = DateError(messages); !date.empty())
     return Failure{"A date in the statement cannot be read (" + date + ")."};
   if (collected.Incomplete)
     return Failure{"A transaction of the statement has no amount or no date."};

@@ -48,8 +48,8 @@ Result<const OfxLibrary*> Load() {
 }  // namespace
 
 Result<const OfxLibrary*> LoadOfxLibrary() {
-  static const Result<const OfxLibrary*> loaded = Load();
-  return loaded;
+  static const Result<const OfxLibrary*> kLoaded = Load();
+  return kLoaded;
 }
 
 }  // namespace penwick

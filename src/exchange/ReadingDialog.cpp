@@ -20,7 +20,7 @@ void ReadingDialog::Setup() {
 void ReadingDialog::Check() {
   if (reading_.Finished(std::chrono::milliseconds(0))) {
     timer_->stop();
-    EndDialog(fw::IdOk);
+    EndDialog(fw::kIdOk);
   } else if (reading_.Elapsed() > kReadingBudget) {
     timer_->stop();
     reading_.Stop();
@@ -29,10 +29,10 @@ void ReadingDialog::Check() {
 }
 
 void ReadingDialog::Notify(int controlId, int code) {
-  if (controlId == fw::IdCancel && code == fw::BnClicked) {
+  if (controlId == fw::kIdCancel && code == fw::kBnClicked) {
     if (timer_) timer_->stop();
     reading_.Stop();
-    EndDialog(fw::IdCancel);
+    EndDialog(fw::kIdCancel);
     return;
   }
   fw::Dialog::Notify(controlId, code);

@@ -17,20 +17,20 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kMaxIntegerDigits = 12;
 
-bool allDigits(std::string_view text) {
+bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text)
     if (!IsAsciiDigit(c)) return false;
   return true;
 }
 
-int numberOf(std::string_view digits) {
+int NumberOf(std::string_view digits) {
   int value = 0;
   for (const char c : digits) value = value * 10 + (c - '0');
   return value;
 }
 
-std::optional<CivilDate> realDate(int year, int month, int day) {
+std::optional<CivilDate> RealDate(int year, int month, int day) {
   if (!IsRealDate(year, month, day)) return std::nullopt;
   return CivilDate{year, month, day};
 }
@@ -141,7 +141,7 @@ std::optional<Money> ParseAmount(std::string_view text, char decimalMark) {
   const std::string_view decimals =
       point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
   if (whole.empty() && decimals.empty()) return std::nullopt;
-  if (decimals.size() > 2 || (point != std::string_view::npos && !allDigits(decimals)))
+  if (decimals.size() > 2 || (point != std::string_view::npos && !AllDigits(decimals)))
     return std::nullopt;
   // The integer part: digits, or groups of three after the first with one kind of separator.
   std::string digits;
@@ -207,7 +207,7 @@ std::string CentsText(std::int64_t cents) {
 
 std::string CheckNumber(std::string_view text) {
   text = Trimmed(text);
-  if (!allDigits(text)) return {};
+  if (!AllDigits(text)) return {};
   const std::size_t first = text.find_first_not_of('0');
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
@@ -253,9 +253,9 @@ std::optional<CivilDate> ParseFileDate(std::string_view raw, DayOrder order) {
     if (c == '\'') thisCentury = true;
     if (c != ' ') text += c == '\'' ? '/' : c;
   }
-  if (text.size() == 8 && allDigits(text))
-    return realDate(numberOf(text.substr(0, 4)), numberOf(text.substr(4, 2)),
-                    numberOf(text.substr(6, 2)));
+  if (text.size() == 8 && AllDigits(text))
+    return RealDate(NumberOf(text.substr(0, 4)), NumberOf(text.substr(4, 2)),
+                    NumberOf(text.substr(6, 2)));
 
   const std::size_t cut = text.find_first_of("/-.");
   if (cut == std::string::npos) return std::nullopt;
@@ -269,24 +269,24 @@ std::optional<CivilDate> ParseFileDate(std::string_view raw, DayOrder order) {
   parts.push_back(rest);
   if (parts.size() != 3) return std::nullopt;
   for (const std::string_view part : parts)
-    if (!allDigits(part) || part.size() > 4) return std::nullopt;
+    if (!AllDigits(part) || part.size() > 4) return std::nullopt;
 
   if (parts[0].size() == 4 && parts[1].size() <= 2 && parts[2].size() <= 2)
-    return realDate(numberOf(parts[0]), numberOf(parts[1]), numberOf(parts[2]));
+    return RealDate(NumberOf(parts[0]), NumberOf(parts[1]), NumberOf(parts[2]));
   if (parts[0].size() > 2 || parts[1].size() > 2) return std::nullopt;
   int year = 0;
   if (thisCentury && parts[2].size() <= 2)
-    year = 2000 + numberOf(parts[2]);
+    year = 2000 + NumberOf(parts[2]);
   else if (parts[2].size() == 2)
-    year = FullYear(numberOf(parts[2]));
+    year = FullYear(NumberOf(parts[2]));
   else if (parts[2].size() == 4)
-    year = numberOf(parts[2]);
+    year = NumberOf(parts[2]);
   else
     return std::nullopt;
-  const int first = numberOf(parts[0]), second = numberOf(parts[1]);
+  const int first = NumberOf(parts[0]), second = NumberOf(parts[1]);
   if (separator == '.') order = DayOrder::DayFirst;
-  return order == DayOrder::MonthFirst ? realDate(year, first, second)
-                                       : realDate(year, second, first);
+  return order == DayOrder::MonthFirst ? RealDate(year, first, second)
+                                       : RealDate(year, second, first);
 }
 
 DayOrder DetectDayOrder(const std::vector<std::string>& dateTexts, DayOrder open) {

@@ -32,7 +32,7 @@ constexpr const char* kProductName = "Penwick";
 constexpr int kOpeningBalanceSize = kTypedAmountLength + 1;  // and the terminator
 
 // Writes the register to `path`; on success the register counts as saved under that name.
-SaveOutcome writeTo(CommandHost& host, const std::string& path) {
+SaveOutcome WriteTo(CommandHost& host, const std::string& path) {
   Document& doc = host.Doc();
   // Declined, the save ends as a cancelled file dialog ends it.
   if (!MayReplace(host, path)) return SaveOutcome::Cancelled;
@@ -52,7 +52,7 @@ SaveOutcome writeTo(CommandHost& host, const std::string& path) {
 }
 
 // Starts the register with the opening row of `amount`, dated today.
-void storeOpeningRow(CommandHost& host, const std::string& amount) {
+void StoreOpeningRow(CommandHost& host, const std::string& amount) {
   Register& reg = host.Doc().Reg();
   reg.Row(1) = OpeningRow(amount, host.GetToday().DateText());
   reg.SetRowCount(1);
@@ -66,16 +66,16 @@ SaveOutcome Save(CommandHost& host) {
   std::string path = doc.FileName();
   if (doc.NoFileName()) {
     path = kSavePattern;
-    if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return SaveOutcome::Cancelled;
+    if (fw::FileSaveDialog(&host.Owner(), path) != fw::kIdOk) return SaveOutcome::Cancelled;
   }
-  return writeTo(host, path);
+  return WriteTo(host, path);
 }
 
 SaveOutcome SaveAs(CommandHost& host) {
   const Document& doc = host.Doc();
   std::string path = doc.NoFileName() ? kSavePattern : doc.FileName();
-  if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return SaveOutcome::Cancelled;
-  return writeTo(host, path);
+  if (fw::FileSaveDialog(&host.Owner(), path) != fw::kIdOk) return SaveOutcome::Cancelled;
+  return WriteTo(host, path);
 }
 
 void Open(CommandHost& host) {
@@ -86,7 +86,7 @@ void Open(CommandHost& host) {
   std::string path = kNewPattern;
   if (!doc.NoFileName())
     path = (std::filesystem::path(doc.FileName()).parent_path() / kNewPattern).string();
-  if (fw::FileOpenDialog(&host.Owner(), path) != fw::IdOk) return;
+  if (fw::FileOpenDialog(&host.Owner(), path) != fw::kIdOk) return;
   OpenFile(host, path);
 }
 
@@ -103,7 +103,7 @@ bool OpenFile(CommandHost& host, const std::string& path) {
       fw::MessageBox(&host.Owner(),
                      "The last save of this register was cut off.\r\n"
                      "Restore the register from its backup?",
-                     kProductName, fw::MbYesNo | fw::MbIconQuestion) == fw::IdYes) {
+                     kProductName, fw::kMbYesNo | fw::kMbIconQuestion) == fw::kIdYes) {
     loaded = ReadRegisterFor(host, backups.front());
     stamp = StampOfFile(path);
     fromBackup = true;
@@ -130,16 +130,16 @@ void New(CommandHost& host) {
   fw::Window* owner = &host.Owner();
   if (doc.Changed()) {
     const int answer = fw::MessageBox(owner, "Do you want to save?", "File has Changed!",
-                                      fw::MbYesNoCancel | fw::MbIconQuestion);
-    if (answer == fw::IdCancel) return;
+                                      fw::kMbYesNoCancel | fw::kMbIconQuestion);
+    if (answer == fw::kIdCancel) return;
     // The user asked to save: a cancelled file dialog stops New as a failed write does.
-    if (answer == fw::IdYes) {
+    if (answer == fw::kIdYes) {
       if (!doc.NoFileName()) {
         if (Save(host) != SaveOutcome::Written) return;
       } else {
         std::string path = doc.FileName().empty() ? kNewPattern : doc.FileName();
-        if (fw::FileSaveDialog(owner, path) != fw::IdOk ||
-            writeTo(host, path) != SaveOutcome::Written)
+        if (fw::FileSaveDialog(owner, path) != fw::kIdOk ||
+            WriteTo(host, path) != SaveOutcome::Written)
           return;
       }
     }
@@ -163,14 +163,14 @@ void New(CommandHost& host) {
   std::string amount = "000.00";
   for (;;) {
     if (fw::InputBox(owner, "Opening Ballance", "Input opening ballance", amount,
-                     kOpeningBalanceSize) != fw::IdOk)
+                     kOpeningBalanceSize) != fw::kIdOk)
       return;
     const AmountVerdict verdict = CheckTypedAmount(amount);
     if (!verdict.Accepted) {
-      fw::MessageBox(owner, verdict.Message, verdict.Caption, fw::MbOk);
+      fw::MessageBox(owner, verdict.Message, verdict.Caption, fw::kMbOk);
       continue;
     }
-    storeOpeningRow(host, verdict.Amount);
+    StoreOpeningRow(host, verdict.Amount);
     host.RedrawRows();
     doc.SetChanged(true);
     step.Keep();
@@ -182,9 +182,9 @@ bool CloseQuery(CommandHost& host) {
   const Document& doc = host.Doc();
   if (!doc.Changed()) return true;
   const int answer = fw::MessageBox(&host.Owner(), "File has changed\r\nDo you want to save?",
-                                    kProductName, fw::MbYesNoCancel | fw::MbIconQuestion);
-  if (answer == fw::IdNo) return true;
-  if (answer != fw::IdYes) return false;
+                                    kProductName, fw::kMbYesNoCancel | fw::kMbIconQuestion);
+  if (answer == fw::kIdNo) return true;
+  if (answer != fw::kIdYes) return false;
   // Yes asks for the register to be kept: unless it was written, the window
   // stays open, also when the file dialog was cancelled.
   const SaveOutcome outcome = doc.NoFileName() ? SaveAs(host) : Save(host);

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kCaption = "Restore Backup";
 
 // The backups of the document's file, newest first; none while it has no file.
-std::vector<std::string> backupsOfDocument(const Document& doc) {
+std::vector<std::string> BackupsOfDocument(const Document& doc) {
   return doc.NoFileName() ? std::vector<std::string>{} : BackupsOf(doc.FileName());
 }
 
@@ -80,11 +80,11 @@ class RestoreBackupDialog : public fw::Dialog {
   }
 
   void Notify(int controlId, int code) override {
-    if (controlId == kBackupListId && code == fw::LbnDblClk) {
+    if (controlId == kBackupListId && code == fw::kLbnDblClk) {
       Choose();
       return;
     }
-    if (controlId == fw::IdOk) {
+    if (controlId == fw::kIdOk) {
       Choose();
       return;
     }
@@ -97,7 +97,7 @@ class RestoreBackupDialog : public fw::Dialog {
     const int selected = list ? list->Selected() : -1;
     if (selected < 0) return;
     chosen_ = backups_[static_cast<std::size_t>(list->ItemData(selected))];
-    EndDialog(fw::IdOk);
+    EndDialog(fw::kIdOk);
   }
 
   const std::vector<std::string>& backups_;
@@ -108,10 +108,10 @@ class RestoreBackupDialog : public fw::Dialog {
 
 void RestoreBackup(CommandHost& host) {
   Document& doc = host.Doc();
-  const std::vector<std::string> backups = backupsOfDocument(doc);
+  const std::vector<std::string> backups = BackupsOfDocument(doc);
   if (backups.empty()) {
     fw::MessageBox(&host.Owner(), "This register has no backups yet", kCaption,
-                   fw::MbOk | fw::MbIconInformation);
+                   fw::kMbOk | fw::kMbIconInformation);
     return;
   }
   std::string chosen;
@@ -130,7 +130,7 @@ void RestoreBackup(CommandHost& host) {
 }
 
 void ShowRestoreItem(CommandHost& host) {
-  host.Owner().EnableMenuItem(command::RestoreBackup, !backupsOfDocument(host.Doc()).empty());
+  host.Owner().EnableMenuItem(command::kRestoreBackup, !BackupsOfDocument(host.Doc()).empty());
 }
 
 }  // namespace penwick

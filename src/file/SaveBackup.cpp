@@ -31,7 +31,7 @@ void AfterSave(CommandHost& host, const Result<std::string>& backup) {
   doc.SetBackupFailureTold();
   fw::MessageBox(&host.Owner(),
                  "The register was saved, but its backup could not be written\r\n" + backup.Error(),
-                 fw::Program().DisplayName, fw::MbOk | fw::MbIconExclamation);
+                 fw::Program().DisplayName, fw::kMbOk | fw::kMbIconExclamation);
 }
 
 }  // namespace penwick

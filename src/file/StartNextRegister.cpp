@@ -26,16 +26,16 @@ constexpr const char* kSavePattern = "*.pwk";
 
 // Asks for the new register's file until it is not the old register's own;
 // false when the user cancels.
-bool askNewFile(CommandHost& host, std::string& path) {
+bool AskNewFile(CommandHost& host, std::string& path) {
   const Document& doc = host.Doc();
   for (;;) {
     // In the open register's folder, as Open and Save As start, not wherever
     // a dialog was last used (an Import's statement folder).
     path = doc.NoFileName() ? std::string(kSavePattern)
                             : FolderOf(doc.FileName()) + "/" + kSavePattern;
-    if (fw::FileSaveDialog(&host.Owner(), path) != fw::IdOk) return false;
+    if (fw::FileSaveDialog(&host.Owner(), path) != fw::kIdOk) return false;
     if (doc.NoFileName() || !SameFile(path, doc.FileName())) return true;
-    fw::MessageBox(&host.Owner(), "The next register needs a file of its own", kCaption, fw::MbOk);
+    fw::MessageBox(&host.Owner(), "The next register needs a file of its own", kCaption, fw::kMbOk);
   }
 }
 
@@ -45,17 +45,17 @@ void StartNextRegister(CommandHost& host) {
   Document& doc = host.Doc();
   fw::Window* owner = &host.Owner();
   if (!doc.Reg().Started()) {
-    host.RunCommand(command::New);
+    host.RunCommand(command::kNew);
     return;
   }
   const NextRegister made = MakeNextRegister(doc.Reg(), host.GetToday().DateText());
   if (made.Verdict == NextRegisterVerdict::BalanceDoesNotFit) {
     fw::MessageBox(owner, "The balance does not fit an opening balance", kCaption,
-                   fw::MbOk | fw::MbIconExclamation);
+                   fw::kMbOk | fw::kMbIconExclamation);
     return;
   }
   if (made.Verdict == NextRegisterVerdict::Overflow) {
-    fw::MessageBox(owner, kBalanceOverflowMessage, kCaption, fw::MbOk | fw::MbIconExclamation);
+    fw::MessageBox(owner, kBalanceOverflowMessage, kCaption, fw::kMbOk | fw::kMbIconExclamation);
     return;
   }
   // Unlike Open, a save the user cancels stops the command: the new register
@@ -63,7 +63,7 @@ void StartNextRegister(CommandHost& host) {
   if (doc.Changed() && Save(host) != SaveOutcome::Written) return;
 
   std::string path;
-  if (!askNewFile(host, path)) return;
+  if (!AskNewFile(host, path)) return;
   // A file the user chose to replace is kept as a backup, as every save keeps one.
   const SaveWithBackupResult saved = SaveWithBackup(path, made.Next);
   if (!saved.Written) {
@@ -78,7 +78,7 @@ void StartNextRegister(CommandHost& host) {
   if (!doc.NoFileName()) {
     if (const Result<> carried = CarryBankIds(doc.FileName(), path, made.Next); !carried)
       fw::MessageBox(owner, "The bank's ids could not be carried:\r\n" + carried.Error(), kCaption,
-                     fw::MbOk | fw::MbIconExclamation);
+                     fw::kMbOk | fw::kMbIconExclamation);
   }
   // Read back through Open's own step, so the window holds what the file holds.
   if (!OpenFile(host, path)) return;

@@ -59,13 +59,13 @@ class ComboInterface : public QAccessibleWidget {
   ComboInterface(const ComboInterface&) = delete;
   ComboInterface& operator=(const ComboInterface&) = delete;
 
-  int childCount() const override { return combo()->count(); }
+  int childCount() const override { return Combo()->count(); }
   // Made when first asked for, and kept while the list lives.
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     while (int(itemIds_.size()) <= index)
       itemIds_.push_back(QAccessible::registerAccessibleInterface(
-          new ItemInterface(combo(), int(itemIds_.size()))));
+          new ItemInterface(Combo(), int(itemIds_.size()))));
     return QAccessible::accessibleInterface(itemIds_[std::size_t(index)]);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -77,17 +77,17 @@ class ComboInterface : public QAccessibleWidget {
   // The name is the label the dialog found; the value is also the
   // description, which a screen reader reads after the name.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value || t == QAccessible::Description) return combo()->currentText();
+    if (t == QAccessible::Value || t == QAccessible::Description) return Combo()->currentText();
     return QAccessibleWidget::text(t);
   }
 
  private:
-  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 
   mutable std::vector<QAccessible::Id> itemIds_;
 };
 
-QAccessibleInterface* comboFactory(const QString&, QObject* object) {
+QAccessibleInterface* ComboFactory(const QString&, QObject* object) {
   auto* combo = qobject_cast<QComboBox*>(object);
   return combo && combo->property(kMarker).toBool() ? new ComboInterface(combo) : nullptr;
 }
@@ -95,11 +95,11 @@ QAccessibleInterface* comboFactory(const QString&, QObject* object) {
 }  // namespace
 
 void UseComboAccessibility(QComboBox& combo) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&comboFactory);
+  static const bool kInstalled = [] {
+    QAccessible::installFactory(&ComboFactory);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
   combo.setProperty(kMarker, true);
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&combo);
   if (made && !dynamic_cast<ComboInterface*>(made))

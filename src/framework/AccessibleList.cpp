@@ -15,24 +15,24 @@ class ListInterface : public QAccessibleWidget {
  public:
   explicit ListInterface(ListWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
 
-  int childCount() const override { return list()->count(); }
+  int childCount() const override { return List()->count(); }
   QAccessibleInterface* child(int index) const override {
-    return list()->ItemInterface(list()->item(index));
+    return List()->ItemInterface(List()->item(index));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int row = 0; row < list()->count(); ++row)
-      if (list()->ItemInterface(list()->item(row)) == child) return row;
+    for (int row = 0; row < List()->count(); ++row)
+      if (List()->ItemInterface(List()->item(row)) == child) return row;
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    return list()->ItemInterface(list()->itemAt(list()->viewport()->mapFromGlobal(QPoint(x, y))));
+    return List()->ItemInterface(List()->itemAt(List()->viewport()->mapFromGlobal(QPoint(x, y))));
   }
   QAccessibleInterface* focusChild() const override {
-    return list()->hasFocus() ? list()->ItemInterface(list()->currentItem()) : nullptr;
+    return List()->hasFocus() ? List()->ItemInterface(List()->currentItem()) : nullptr;
   }
 
  private:
-  ListWidget* list() const { return static_cast<ListWidget*>(widget()); }
+  ListWidget* List() const { return static_cast<ListWidget*>(widget()); }
 };
 
 class ItemInterface : public AccessibleLeaf, public QAccessibleActionInterface {
@@ -97,7 +97,7 @@ class ItemInterface : public AccessibleLeaf, public QAccessibleActionInterface {
   QListWidgetItem* item_;
 };
 
-QAccessibleInterface* listFactory(const QString&, QObject* object) {
+QAccessibleInterface* ListFactory(const QString&, QObject* object) {
   if (auto* list = dynamic_cast<ListWidget*>(object)) return new ListInterface(list);
   return nullptr;
 }
@@ -109,11 +109,11 @@ QAccessibleInterface* MakeListItemInterface(ListWidget& list, QListWidgetItem* i
 }
 
 void UseListAccessibility(ListWidget& list) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&listFactory);
+  static const bool kInstalled = [] {
+    QAccessible::installFactory(&ListFactory);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&list);
   if (made && !dynamic_cast<ListInterface*>(made))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

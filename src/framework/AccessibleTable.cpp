@@ -13,7 +13,7 @@ namespace fw {
 
 namespace {
 
-QRect onScreen(const Surface& surface, QRect local) {
+QRect OnScreen(const Surface& surface, QRect local) {
   return {surface.mapToGlobal(local.topLeft()), local.size()};
 }
 
@@ -75,7 +75,7 @@ class TableInterface : public QAccessibleInterface,
   QRect rect() const override {
     const TableShape& shape = access_.Shape;
     if (shape.ColumnEdges.empty() || shape.LineEdges.empty()) return {};
-    return onScreen(access_.Owner,
+    return OnScreen(access_.Owner,
                     QRect(QPoint(shape.ColumnEdges.front(), 0),
                           QPoint(shape.ColumnEdges.back() - 1, shape.LineEdges.back() - 1)));
   }
@@ -214,7 +214,7 @@ class SurfaceInterface : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* surfaceFactory(const QString&, QObject* object) {
+QAccessibleInterface* SurfaceFactory(const QString&, QObject* object) {
   if (auto* surface = dynamic_cast<Surface*>(object)) return new SurfaceInterface(surface);
   return nullptr;
 }
@@ -222,11 +222,11 @@ QAccessibleInterface* surfaceFactory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallSurfaceAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&surfaceFactory);
+  static const bool kInstalled = [] {
+    QAccessible::installFactory(&SurfaceFactory);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
 }
 
 TableAccess::TableAccess(Surface& s, TableShape tableShape)
@@ -269,7 +269,7 @@ QRect TableAccess::Bounds(int row, int column) const {
   const int bottom = Shape.LineEdges[std::size_t(row < 0 ? 0 : line + 1)];
   const QRect local(QPoint(Shape.ColumnEdges[std::size_t(column)], top),
                     QPoint(Shape.ColumnEdges[std::size_t(column) + 1] - 1, bottom - 1));
-  return onScreen(Owner, local);
+  return OnScreen(Owner, local);
 }
 
 QAccessible::State TableAccess::State() const {

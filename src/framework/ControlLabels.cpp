@@ -6,12 +6,12 @@
 namespace fw {
 namespace {
 
-bool overlapsVertically(const QRect& a, const QRect& b) {
+bool OverlapsVertically(const QRect& a, const QRect& b) {
   return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 // Whether `above` stands in the same column as `control`, over at least half
 // of it (with `sideOnly`, wherever it stands).
-bool stacked(const QRect& above, const QRect& control, bool sideOnly = false) {
+bool Stacked(const QRect& above, const QRect& control, bool sideOnly = false) {
   const int shared =
       std::min(above.right(), control.right()) - std::max(above.left(), control.left()) + 1;
   return (sideOnly || above.bottom() < control.top()) && shared * 2 >= control.width();
@@ -47,7 +47,7 @@ class Labeller {
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
       const LabelPiece& piece = pieces_[i];
       if (!piece.IsText || piece.Text.trimmed().isEmpty() || piece.Rect.right() > rect.left() + 2 ||
-          !overlapsVertically(piece.Rect, rect))
+          !OverlapsVertically(piece.Rect, rect))
         continue;
       if (best < 0 || piece.Rect.right() > pieces_[std::size_t(best)].Rect.right()) best = int(i);
     }
@@ -55,7 +55,7 @@ class Labeller {
     const QRect& label = pieces_[std::size_t(best)].Rect;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
       const QRect& other = pieces_[i].Rect;
-      if (i != c && !pieces_[i].IsText && overlapsVertically(other, rect) &&
+      if (i != c && !pieces_[i].IsText && OverlapsVertically(other, rect) &&
           other.left() >= label.right() && other.right() <= rect.left())
         return -1;
     }
@@ -71,7 +71,7 @@ class Labeller {
     for (bool moved = true; moved;) {
       moved = false;
       for (const LabelPiece& piece : pieces_) {
-        if (piece.IsText || !stacked(piece.Rect, rect) || !stacked(rect, piece.Rect, true) ||
+        if (piece.IsText || !Stacked(piece.Rect, rect) || !Stacked(rect, piece.Rect, true) ||
             piece.Rect.top() >= top || top - piece.Rect.bottom() > 2 * rect.height())
           continue;
         const bool textBetween = std::any_of(pieces_.begin(), pieces_.end(), [&](const auto& t) {
@@ -114,7 +114,7 @@ class Labeller {
       return result;
     std::vector<int> line;  // the nearest line of headings, left to right
     for (int i : above)
-      if (overlapsVertically(pieces_[std::size_t(i)].Rect,
+      if (OverlapsVertically(pieces_[std::size_t(i)].Rect,
                              pieces_[std::size_t(above.front())].Rect))
         line.push_back(i);
     std::sort(line.begin(), line.end(), [this](int a, int b) {
@@ -142,7 +142,7 @@ class Labeller {
       result.Name = row >= 0 && !heading.isEmpty() ? Text(row) + " " + heading : heading;
       result.By = row >= 0 ? -1 : headingBy;
     } else if (!heading.isEmpty() && line.size() == 1 &&
-               stacked(pieces_[std::size_t(line.front())].Rect, rect)) {
+               Stacked(pieces_[std::size_t(line.front())].Rect, rect)) {
       // A heading over a column of controls with row labels: "From: Month".
       result.Name += " " + heading;
       result.By = -1;

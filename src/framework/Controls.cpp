@@ -112,7 +112,7 @@ void Control::Create(Window& parent) {
   widget->setProperty("fwControlId", id_);
   if (!name_.empty()) widget->setProperty("fwControlName", QString::fromStdString(name_));
   widget->setGeometry(Placement(geometry_, widget->sizeHint()));
-  if (style_ & WsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
+  if (style_ & kWsTabStop) widget->setFocusPolicy(Qt::StrongFocus);
   if (!accessibleName_.empty()) widget->setAccessibleName(QString::fromStdString(accessibleName_));
   widget->show();
   widget_ = widget;
@@ -142,11 +142,11 @@ QWidget* StaticText::MakeWidget(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  const unsigned align = Style() & SsKindMask;
-  label->setAlignment(Qt::AlignTop | (align == SsCenter  ? Qt::AlignHCenter
-                                      : align == SsRight ? Qt::AlignRight
-                                                         : Qt::AlignLeft));
-  if (Style() & WsBorder) {
+  const unsigned align = Style() & kSsKindMask;
+  label->setAlignment(Qt::AlignTop | (align == kSsCenter  ? Qt::AlignHCenter
+                                      : align == kSsRight ? Qt::AlignRight
+                                                          : Qt::AlignLeft));
+  if (Style() & kWsBorder) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
     label->setMargin(2);
@@ -178,12 +178,12 @@ QWidget* PushButton::MakeWidget(QWidget* parent) {
   // The dialog, not Qt, decides what Enter presses.
   button->setAutoDefault(false);
   button->setDefault(IsDefault());
-  QObject::connect(button, &QPushButton::clicked, button, [this] { NotifyParent(BnClicked); });
+  QObject::connect(button, &QPushButton::clicked, button, [this] { NotifyParent(kBnClicked); });
   return button;
 }
 
 bool PushButton::IsDefault() const {
-  return (Style() & BsKindMask) == BsDefPushButton;
+  return (Style() & kBsKindMask) == kBsDefPushButton;
 }
 
 void PushButton::SetText(const std::string& text) {

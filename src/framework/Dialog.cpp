@@ -31,10 +31,10 @@ class DialogWidget : public QDialog {
       : QDialog(parent, flags), owner_(owner) {}
 
   void reject() override {
-    if (!owner_->ended_) owner_->Notify(IdCancel, BnClicked);
+    if (!owner_->ended_) owner_->Notify(kIdCancel, kBnClicked);
   }
   void accept() override {
-    if (!owner_->ended_) owner_->Notify(IdOk, BnClicked);
+    if (!owner_->ended_) owner_->Notify(kIdOk, kBnClicked);
   }
 
  protected:
@@ -124,7 +124,7 @@ QWidget* Dialog::BuildContents(QWidget* widget) {
     widget->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
   }
 
-  if ((Style() & WsCaption) != WsCaption) {
+  if ((Style() & kWsCaption) != kWsCaption) {
     // Without a caption the dialog frame is all there is to tell it from its parent.
     auto* border = new QFrame(widget);
     border->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -180,7 +180,7 @@ void Dialog::FocusFirstField() {
   // typing replaces what is offered; else the first control that takes it.
   Control* first = nullptr;
   for (const auto& child : Children()) {
-    if (!(child->Style() & WsTabStop) || !child->Widget()) continue;
+    if (!(child->Style() & kWsTabStop) || !child->Widget()) continue;
     if (auto* edit = qobject_cast<QLineEdit*>(child->Widget())) {
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();
@@ -261,7 +261,7 @@ QString Dialog::Heading(const std::vector<LabelPiece>& pieces) {
 }
 
 int Dialog::RunModal() {
-  if (!dialog_) return IdCancel;
+  if (!dialog_) return kIdCancel;
   ApplyControlNames();
   // An X window manager may not give the keyboard to a dialog without a
   // caption by itself. A Wayland compositor gives it to the new window
@@ -282,7 +282,7 @@ int Dialog::RunModal() {
     if (QWidget* focus = dialog->focusWidget()) focus->update();
   });
   dialog_->exec();
-  return ended_ ? result_ : IdCancel;
+  return ended_ ? result_ : kIdCancel;
 }
 
 void Dialog::EndDialog(int result) {
@@ -293,26 +293,26 @@ void Dialog::EndDialog(int result) {
 }
 
 void Dialog::Notify(int controlId, int code) {
-  if (code != BnClicked) return;
-  if (controlId == IdOk)
+  if (code != kBnClicked) return;
+  if (controlId == kIdOk)
     Ok();
-  else if (controlId == IdCancel)
+  else if (controlId == kIdCancel)
     Cancel();
 }
 
 void Dialog::Ok() {
   if (!CanClose()) return;
   TransferFromControls();
-  EndDialog(IdOk);
+  EndDialog(kIdOk);
 }
 
 void Dialog::Cancel() {
-  EndDialog(IdCancel);
+  EndDialog(kIdCancel);
 }
 
 void Dialog::KeyEnter() {
   // A focused button is pressed; otherwise the default button, or OK when there is none.
-  int id = IdOk;
+  int id = kIdOk;
   for (const auto& child : Children())
     if (auto* button = dynamic_cast<PushButton*>(child.get()); button && button->IsDefault())
       id = button->Id();
@@ -321,7 +321,7 @@ void Dialog::KeyEnter() {
     if (auto* button = focusedId.isValid() ? Child<PushButton>(focusedId.toInt()) : nullptr)
       id = button->Id();
   }
-  Notify(id, BnClicked);
+  Notify(id, kBnClicked);
 }
 
 }  // namespace fw

@@ -5,7 +5,7 @@
 namespace fw {
 namespace {
 
-int mulDiv(int value, int numerator, int denominator) {
+int MulDiv(int value, int numerator, int denominator) {
   const long long product = static_cast<long long>(value) * numerator;
   const long long half = denominator / 2;
   return static_cast<int>(product >= 0 ? (product + half) / denominator
@@ -32,8 +32,8 @@ QFont FittingFont(const QFont& font, BaseUnits units) {
 }
 
 QRect DialogUnitsToPixels(int x, int y, int cx, int cy, BaseUnits units) {
-  return {mulDiv(x, units.X, 4), mulDiv(y, units.Y, 8), mulDiv(cx, units.X, 4),
-          mulDiv(cy, units.Y, 8)};
+  return {MulDiv(x, units.X, 4), MulDiv(y, units.Y, 8), MulDiv(cx, units.X, 4),
+          MulDiv(cy, units.Y, 8)};
 }
 
 }  // namespace fw

@@ -16,7 +16,7 @@ namespace {
 // A pattern as programs pass them, "*.txt": a bare "*." and an extension,
 // alone or after the folder to start in. A chosen path is never one, though
 // the file's name may hold '*' or '?'.
-bool isPattern(const QString& path) {
+bool IsPattern(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   if (!name.startsWith("*.")) return false;
   const QString extension = name.mid(2);
@@ -26,14 +26,14 @@ bool isPattern(const QString& path) {
 // The folder last chosen in, kept in the user's settings from one run to the next.
 constexpr const char* kLastFolderKey = "FileDialog/LastFolder";
 
-QString lastFolder() {
+QString LastFolder() {
   const ProgramInfo& program = Program();
   if (program.Name.empty()) return {};
   const QString name = QString::fromStdString(program.Name);
   return QSettings(name, name).value(kLastFolderKey).toString();
 }
 
-void rememberFolder(const QString& folder) {
+void RememberFolder(const QString& folder) {
   const ProgramInfo& program = Program();
   if (program.Name.empty()) return;
   const QString name = QString::fromStdString(program.Name);
@@ -43,8 +43,8 @@ void rememberFolder(const QString& folder) {
 // Where a dialog on a pattern starts: the pattern's own folder, else the one
 // last chosen in, else the home folder; never the process's working folder,
 // which is wherever the program happened to be started.
-QString startFolder(const QString& pattern) {
-  for (const QString& folder : {QFileInfo(pattern).path(), lastFolder()})
+QString StartFolder(const QString& pattern) {
+  for (const QString& folder : {QFileInfo(pattern).path(), LastFolder()})
     if (!folder.isEmpty() && folder != "." && QFileInfo(folder).isAbsolute() &&
         QFileInfo(folder).isDir())
       return folder;
@@ -52,7 +52,7 @@ QString startFolder(const QString& pattern) {
 }
 
 // "Notes (*.nte *.NTE)": each pattern in lower case, then each in capitals.
-QString filterText(const FileType& type) {
+QString FilterText(const FileType& type) {
   const QStringList patterns = QString::fromStdString(type.Patterns).split(' ', Qt::SkipEmptyParts);
   QStringList shown;
   for (const QString& pattern : patterns) shown << pattern.toLower();
@@ -61,14 +61,14 @@ QString filterText(const FileType& type) {
 }
 
 // The extension a typed name gets under `type`: its first pattern's.
-QString suffixOf(const FileType& type) {
+QString SuffixOf(const FileType& type) {
   const QString first =
       QString::fromStdString(type.Patterns).section(' ', 0, 0, QString::SectionSkipEmpty);
   const QString suffix = QFileInfo(first).suffix().toLower();
   return suffix.contains('*') ? QString() : suffix;
 }
 
-int runFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
+int RunFileDialog(Window* parent, std::string& path, bool save, const std::vector<FileType>& types,
                   int* chosen, const std::string& caption) {
   const QString start = ShownPath(path);
   const QString title = caption.empty() ? QString(save ? "File Save As" : "File Open")
@@ -80,25 +80,25 @@ int runFileDialog(Window* parent, std::string& path, bool save, const std::vecto
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters;
   for (const FileType& type : types)
-    if (!type.Patterns.empty()) filters << filterText(type);
+    if (!type.Patterns.empty()) filters << FilterText(type);
   dialog.setNameFilters(filters << "All files (*)");
   const auto suffixFor = [&](const QString& filter) {
     const qsizetype index = filters.indexOf(filter);
-    return index >= 0 && index < qsizetype(types.size()) ? suffixOf(types[std::size_t(index)])
+    return index >= 0 && index < qsizetype(types.size()) ? SuffixOf(types[std::size_t(index)])
                                                          : QString();
   };
   dialog.setDefaultSuffix(suffixFor(filters.front()));
   QObject::connect(&dialog, &QFileDialog::filterSelected,
                    [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
 
-  if (isPattern(start) || start.isEmpty())
-    dialog.setDirectory(startFolder(start));
+  if (IsPattern(start) || start.isEmpty())
+    dialog.setDirectory(StartFolder(start));
   else
     dialog.selectFile(start);
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
   path = ChosenPathBytes(dialog.selectedFiles().front(), path);
-  rememberFolder(QFileInfo(dialog.selectedFiles().front()).absolutePath());
+  RememberFolder(QFileInfo(dialog.selectedFiles().front()).absolutePath());
   if (chosen) {
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     *chosen = index >= 0 && index < qsizetype(types.size()) ? int(index) : -1;
@@ -107,29 +107,29 @@ int runFileDialog(Window* parent, std::string& path, bool save, const std::vecto
 }
 
 // The program's one type; a pattern the caller passes names the extension instead.
-std::vector<FileType> programTypes(const std::string& path) {
+std::vector<FileType> ProgramTypes(const std::string& path) {
   const ProgramInfo& program = Program();
   const QString start = QString::fromStdString(path);
   std::string pattern = program.FilePattern;
-  if (isPattern(start)) pattern = QFileInfo(start).fileName().toStdString();
+  if (IsPattern(start)) pattern = QFileInfo(start).fileName().toStdString();
   return {FileType{program.FileTypeName, pattern}};
 }
 
 }  // namespace
 
 int FileOpenDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, false, programTypes(path), nullptr, {});
+  return RunFileDialog(parent, path, false, ProgramTypes(path), nullptr, {});
 }
 int FileSaveDialog(Window* parent, std::string& path) {
-  return runFileDialog(parent, path, true, programTypes(path), nullptr, {});
+  return RunFileDialog(parent, path, true, ProgramTypes(path), nullptr, {});
 }
 int FileOpenDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
                    int* chosen, const std::string& caption) {
-  return runFileDialog(parent, path, false, types, chosen, caption);
+  return RunFileDialog(parent, path, false, types, chosen, caption);
 }
 int FileSaveDialog(Window* parent, std::string& path, const std::vector<FileType>& types,
                    int* chosen, const std::string& caption) {
-  return runFileDialog(parent, path, true, types, chosen, caption);
+  return RunFileDialog(parent, path, true, types, chosen, caption);
 }
 
 }  // namespace fw

@@ -16,7 +16,7 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 QString gRegular = "DejaVu Sans";
 QString gBold = "DejaVu Sans";
 
-QFont makeFont(const QString& family, int pixels, bool bold) {
+QFont MakeFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(bold);
@@ -46,18 +46,18 @@ void LoadFonts() {
 // Bold and 12 pixels high: like the classic system font, and small enough that
 // a full balance and its blanks stay between the table's rules.
 QFont SystemFont() {
-  return makeFont(gBold, 12, true);
+  return MakeFont(gBold, 12, true);
 }
 
 QFont DesktopFont() {
-  return makeFont(gRegular, 12, false);
+  return MakeFont(gRegular, 12, false);
 }
 
 QFont DialogFont(const char* name, int points) {
   if (!name) return SystemFont();
   // An 8-point sans serif on a 96-dpi desktop is about 11 pixels.
   const int pixels = points > 0 ? (points * 4 + 2) / 3 : 11;
-  return makeFont(gRegular, pixels, false);
+  return MakeFont(gRegular, pixels, false);
 }
 
 }  // namespace fw

@@ -10,13 +10,13 @@ namespace fw {
 namespace {
 
 constexpr ControlTemplate kInputControls[] = {
-    {ControlKind::Static, kInputPromptId, "", 6, 6, 168, 10, SsLeft, "Prompt"},
-    {ControlKind::Edit, kInputEditId, "", 6, 20, 168, 12, WsBorder | WsTabStop, "Text"},
-    {ControlKind::PushButton, IdOk, "OK", 30, 42, 40, 14, BsDefPushButton | WsTabStop, "OK"},
-    {ControlKind::PushButton, IdCancel, "Cancel", 110, 42, 40, 14, BsPushButton | WsTabStop,
+    {ControlKind::Static, kInputPromptId, "", 6, 6, 168, 10, kSsLeft, "Prompt"},
+    {ControlKind::Edit, kInputEditId, "", 6, 20, 168, 12, kWsBorder | kWsTabStop, "Text"},
+    {ControlKind::PushButton, kIdOk, "OK", 30, 42, 40, 14, kBsDefPushButton | kWsTabStop, "OK"},
+    {ControlKind::PushButton, kIdCancel, "Cancel", 110, 42, 40, 14, kBsPushButton | kWsTabStop,
      "Cancel"},
 };
-constexpr unsigned kInputStyle = WsPopup | WsCaption | DsModalFrame | WsSysMenu;
+constexpr unsigned kInputStyle = kWsPopup | kWsCaption | kDsModalFrame | kWsSysMenu;
 // Its caption is the one InputBox is given.
 constexpr DialogTemplate kInputTemplate{
     kInputDialogTemplate, kInputStyle, 24, 40, 180, 62, nullptr, nullptr, 0, kInputControls};

@@ -13,7 +13,7 @@ namespace {
 // Where a sorted list or combo box puts `item`: after the items it does not
 // sort before, ignoring case, as the classic controls insert.
 template <class TextAt>
-int sortedPlace(int count, TextAt textAt, const QString& item) {
+int SortedPlace(int count, TextAt textAt, const QString& item) {
   int index = 0;
   while (index < count && QString::compare(textAt(index), item, Qt::CaseInsensitive) <= 0) ++index;
   return index;
@@ -28,31 +28,31 @@ QListWidget* ListBox::ListWidget() const {
 QWidget* ListBox::MakeWidget(QWidget* parent) {
   auto* list = new fw::ListWidget(parent);  // the class, not the member of that name
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setVerticalScrollBarPolicy((Style() & WsVScroll) ? Qt::ScrollBarAsNeeded
-                                                         : Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy((Style() & kWsVScroll) ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setFrameShape((Style() & WsBorder) ? QFrame::Box : QFrame::NoFrame);
+  list->setFrameShape((Style() & kWsBorder) ? QFrame::Box : QFrame::NoFrame);
   list->setUniformItemSizes(true);
   // A line too long for the list is cut at its right edge; "…" in its place
   // would hide the very figures the user reads.
   list->setTextElideMode(Qt::ElideNone);
-  if (Style() & LbsNotify) {
+  if (Style() & kLbsNotify) {
     // A double click, or Enter, Space or a screen reader's action on the selected line.
-    list->SetChoose([this] { NotifyParent(LbnDblClk); });
-    list->SetEnterChooses((Style() & LbsSpaceChooses) == 0);
+    list->SetChoose([this] { NotifyParent(kLbnDblClk); });
+    list->SetEnterChooses((Style() & kLbsSpaceChooses) == 0);
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [this](QListWidgetItem*) { NotifyParent(LbnDblClk); });
+                     [this](QListWidgetItem*) { NotifyParent(kLbnDblClk); });
     // After the selection has moved, so that the parent reads the new one: Qt
     // moves the current row before it selects it.
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
-      if (!changing_) NotifyParent(LbnSelChange);
+      if (!changing_) NotifyParent(kLbnSelChange);
     });
   }
   return list;
 }
 
 bool ListBox::Sorted() const {
-  return Style() & LbsSort;
+  return Style() & kLbsSort;
 }
 
 int ListBox::Add(const std::string& text) {
@@ -64,7 +64,7 @@ int ListBox::Add(const std::string& text, int data) {
   if (!widget) return -1;
   const QString item = QString::fromStdString(text);
   const int index =
-      Sorted() ? sortedPlace(
+      Sorted() ? SortedPlace(
                      widget->count(), [widget](int i) { return widget->item(i)->text(); }, item)
                : widget->count();
   auto* entry = new QListWidgetItem(item);
@@ -153,7 +153,7 @@ QWidget* ComboBox::MakeWidget(QWidget* parent) {
   combo->setEditable(false);
   combo->setMaxVisibleItems(8);
   QObject::connect(combo, &QComboBox::activated, combo,
-                   [this](int) { NotifyParent(CbnSelChange); });
+                   [this](int) { NotifyParent(kCbnSelChange); });
   UseComboAccessibility(*combo);
   return combo;
 }
@@ -168,10 +168,11 @@ int ComboBox::Add(const std::string& text) {
   QComboBox* widget = ComboWidget();
   if (!widget) return -1;
   const QString item = QString::fromStdString(text);
-  const int index = (Style() & CbsSort) ? sortedPlace(
-                                              widget->count(),
-                                              [widget](int i) { return widget->itemText(i); }, item)
-                                        : widget->count();
+  const int index =
+      (Style() & kCbsSort)
+          ? SortedPlace(
+                widget->count(), [widget](int i) { return widget->itemText(i); }, item)
+          : widget->count();
   const QSignalBlocker block(widget);
   widget->insertItem(index, item);
   if (widget->count() == 1) widget->setCurrentIndex(-1);

@@ -14,15 +14,15 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
   UseListAccessibility(*this);
   // A line's interface goes with the line, before the line itself is deleted.
   QObject::connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                   [this](const QModelIndex&, int first, int last) { forget(first, last); });
+                   [this](const QModelIndex&, int first, int last) { Forget(first, last); });
   QObject::connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
-                   [this] { forgetAll(); });
+                   [this] { ForgetAll(); });
 }
 
 ListWidget::~ListWidget() {
   // The base class deletes the lines after this part of the object is gone.
   QObject::disconnect(model(), nullptr, this, nullptr);
-  forgetAll();
+  ForgetAll();
 }
 
 void ListWidget::ChooseLater(QListWidgetItem* item) {
@@ -72,7 +72,7 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
 }
 
-void ListWidget::forget(int first, int last) {
+void ListWidget::Forget(int first, int last) {
   for (int row = first; row <= last; ++row) {
     const auto place = itemIds_.find(item(row));
     if (place == itemIds_.end()) continue;
@@ -81,7 +81,7 @@ void ListWidget::forget(int first, int last) {
   }
 }
 
-void ListWidget::forgetAll() {
+void ListWidget::ForgetAll() {
   for (const auto& [line, id] : itemIds_) QAccessible::deleteAccessibleInterface(id);
   itemIds_.clear();
 }

@@ -42,8 +42,8 @@ class ListWidget : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void forget(int first, int last);
-  void forgetAll();
+  void Forget(int first, int last);
+  void ForgetAll();
 
   std::function<void()> choose_;
   int gap_ = -1;

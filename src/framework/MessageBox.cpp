@@ -14,18 +14,18 @@ namespace fw {
 int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned flags) {
   QMessageBox box(owner ? owner->Widget() : nullptr);
   // A caption and a system menu, whose close box answers as Escape does.
-  box.setWindowFlags(FrameHints(WsPopup | WsCaption | WsSysMenu, Qt::Dialog));
+  box.setWindowFlags(FrameHints(kWsPopup | kWsCaption | kWsSysMenu, Qt::Dialog));
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(ShownText(text));
   box.setTextFormat(Qt::PlainText);
   box.setProperty("fwText", QString::fromStdString(text));
   box.setProperty("fwCaption", QString::fromStdString(caption));
 
-  const unsigned icon = flags & MbIconMask;
-  box.setIcon(icon == MbIconQuestion      ? QMessageBox::Question
-              : icon == MbIconExclamation ? QMessageBox::Warning
-              : icon == MbIconInformation ? QMessageBox::Information
-                                          : QMessageBox::NoIcon);
+  const unsigned icon = flags & kMbIconMask;
+  box.setIcon(icon == kMbIconQuestion      ? QMessageBox::Question
+              : icon == kMbIconExclamation ? QMessageBox::Warning
+              : icon == kMbIconInformation ? QMessageBox::Information
+                                           : QMessageBox::NoIcon);
 
   struct Choice {
     QMessageBox::StandardButton Button;
@@ -33,17 +33,17 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     const char* Name;  // for tests and tools, as a template's control has one
   };
   std::vector<Choice> choices;
-  switch (flags & MbButtonsMask) {
-    case MbYesNoCancel:
-      choices = {{QMessageBox::Yes, IdYes, "Yes"},
-                 {QMessageBox::No, IdNo, "No"},
-                 {QMessageBox::Cancel, IdCancel, "Cancel"}};
+  switch (flags & kMbButtonsMask) {
+    case kMbYesNoCancel:
+      choices = {{QMessageBox::Yes, kIdYes, "Yes"},
+                 {QMessageBox::No, kIdNo, "No"},
+                 {QMessageBox::Cancel, kIdCancel, "Cancel"}};
       break;
-    case MbYesNo:
-      choices = {{QMessageBox::Yes, IdYes, "Yes"}, {QMessageBox::No, IdNo, "No"}};
+    case kMbYesNo:
+      choices = {{QMessageBox::Yes, kIdYes, "Yes"}, {QMessageBox::No, kIdNo, "No"}};
       break;
     default:
-      choices = {{QMessageBox::Ok, IdOk, "OK"}};
+      choices = {{QMessageBox::Ok, kIdOk, "OK"}};
       break;
   }
   for (const Choice& choice : choices) {
@@ -52,7 +52,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
     button->setProperty("fwControlName", QString::fromUtf8(choice.Name));
     button->setStyle(ButtonFocusStyle());
   }
-  const std::size_t defaultChoice = (flags & MbDefButton2) && choices.size() > 1 ? 1 : 0;
+  const std::size_t defaultChoice = (flags & kMbDefButton2) && choices.size() > 1 ? 1 : 0;
   box.setDefaultButton(choices[defaultChoice].Button);
   // Escape answers Cancel, or the only button of an OK box; in a Yes/No box
   // Qt takes No for it, which is also what the close box answers there.
@@ -69,7 +69,7 @@ int MessageBox(Window* owner, const std::string& text, const std::string& captio
 
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  if (!clicked) return (flags & MbButtonsMask) == MbYesNo ? IdNo : IdCancel;
+  if (!clicked) return (flags & kMbButtonsMask) == kMbYesNo ? kIdNo : kIdCancel;
   return clicked->property("fwControlId").toInt();
 }
 

@@ -20,32 +20,32 @@ class ExposeWatch : public QObject {
   ExposeWatch(QWidget* window, std::function<void()> then)
       : QObject(window), window_(window), then_(std::move(then)) {
     window->installEventFilter(this);
-    watchHandle();
-    QTimer::singleShot(2000, this, [this] { finish(); });
+    WatchHandle();
+    QTimer::singleShot(2000, this, [this] { Finish(); });
   }
   bool Done() const { return done_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // The native window exists once the widget is shown.
-    if (watched == window_ && event->type() == QEvent::Show) watchHandle();
+    if (watched == window_ && event->type() == QEvent::Show) WatchHandle();
     // Qt marks the window exposed once the event has been delivered.
     if (watched == handle_ && event->type() == QEvent::Expose)
       QTimer::singleShot(0, this, [this] {
-        if (handle_ && handle_->isExposed()) finish();
+        if (handle_ && handle_->isExposed()) Finish();
       });
     return false;
   }
 
  private:
-  void watchHandle() {
+  void WatchHandle() {
     QWindow* handle = window_->windowHandle();
     if (!handle || handle == handle_) return;
     handle_ = handle;
     handle->installEventFilter(this);
-    if (handle->isExposed()) QTimer::singleShot(0, this, [this] { finish(); });
+    if (handle->isExposed()) QTimer::singleShot(0, this, [this] { Finish(); });
   }
-  void finish() {
+  void Finish() {
     if (done_) return;
     done_ = true;
     window_->removeEventFilter(this);

@@ -23,13 +23,13 @@ struct Registry {
   std::vector<const IconResource*> Icons;
 };
 
-Registry& theRegistry() {
+Registry& TheRegistry() {
   static Registry r;
   return r;
 }
 
-const IconResource* findIcon(std::string_view name) {
-  for (const IconResource* icon : theRegistry().Icons)
+const IconResource* FindIcon(std::string_view name) {
+  for (const IconResource* icon : TheRegistry().Icons)
     if (SameName(icon->Name, name)) return icon;
   return nullptr;
 }
@@ -37,32 +37,32 @@ const IconResource* findIcon(std::string_view name) {
 }  // namespace
 
 void AddDialog(const DialogTemplate& dialog) {
-  std::vector<const DialogTemplate*>& dialogs = theRegistry().Dialogs;
+  std::vector<const DialogTemplate*>& dialogs = TheRegistry().Dialogs;
   if (std::find(dialogs.begin(), dialogs.end(), &dialog) == dialogs.end())
     dialogs.push_back(&dialog);
 }
 void AddMenu(const MenuResource& menu) {
-  theRegistry().Menus.push_back(&menu);
+  TheRegistry().Menus.push_back(&menu);
 }
 void AddIcon(const IconResource& icon) {
-  theRegistry().Icons.push_back(&icon);
+  TheRegistry().Icons.push_back(&icon);
 }
 
 const DialogTemplate* FindDialog(std::string_view name) {
-  for (const DialogTemplate* dialog : theRegistry().Dialogs)
+  for (const DialogTemplate* dialog : TheRegistry().Dialogs)
     if (SameName(dialog->Name, name)) return dialog;
   return nullptr;
 }
 
 const MenuResource* FindMenu(int id) {
-  for (const MenuResource* menu : theRegistry().Menus)
+  for (const MenuResource* menu : TheRegistry().Menus)
     if (menu->Id == id) return menu;
   return nullptr;
 }
 
 QIcon LoadIcon(std::string_view name) {
   QIcon result;
-  if (const IconResource* icon = findIcon(name)) {
+  if (const IconResource* icon = FindIcon(name)) {
     for (const char* const* xpm : icon->XpmImages) {
       QPixmap image(xpm);
       result.addPixmap(image);
@@ -76,7 +76,7 @@ QIcon LoadIcon(std::string_view name) {
 }
 
 QPixmap LoadIconPixmap(std::string_view name, int size) {
-  if (const IconResource* icon = findIcon(name); icon && !icon->XpmImages.empty()) {
+  if (const IconResource* icon = FindIcon(name); icon && !icon->XpmImages.empty()) {
     QPixmap image(icon->XpmImages.front());
     return image.width() == size
                ? image

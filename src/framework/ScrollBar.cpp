@@ -26,13 +26,13 @@ QWidget* ScrollBar::MakeWidget(QWidget* parent) {
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) {
     if (told_ != value) UserMoved();
   });
-  if (Style() & WsVisible) bar->show();
+  if (Style() & kWsVisible) bar->show();
   return bar;
 }
 
 void ScrollBar::UserMoved() {
   told_ = Position();
-  NotifyParent(SbNotify);
+  NotifyParent(kSbNotify);
 }
 
 void ScrollBar::Scroll(Action action) {

@@ -12,7 +12,7 @@ QWidget* TextView::MakeWidget(QWidget* parent) {
   // Read-only Qt texts take no keys; the caret lets the keys and a screen
   // reader go through the lines.
   view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  view->setFrameStyle((Style() & WsBorder ? QFrame::Box : QFrame::NoFrame) | QFrame::Plain);
+  view->setFrameStyle((Style() & kWsBorder ? QFrame::Box : QFrame::NoFrame) | QFrame::Plain);
   view->setTabChangesFocus(true);
   view->setPlainText(ShownText(text_));
   view->setProperty("fwText", QString::fromStdString(text_));

@@ -143,11 +143,11 @@ Window::~Window() {
 Qt::WindowFlags FrameHints(unsigned style, Qt::WindowType type) {
   // Without the customize hint the window manager adds every button it has.
   Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
-  if ((style & WsCaption) != WsCaption) return flags | Qt::FramelessWindowHint;
+  if ((style & kWsCaption) != kWsCaption) return flags | Qt::FramelessWindowHint;
   flags |= Qt::WindowTitleHint;
-  if (style & WsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (!(style & WsChild) && (style & WsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
-  if (!(style & WsChild) && (style & WsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
+  if (style & kWsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!(style & kWsChild) && (style & kWsMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!(style & kWsChild) && (style & kWsMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
@@ -162,7 +162,7 @@ namespace {
 
 // A window of the program's own is a frame to assistive technologies, as a
 // main window is; Qt takes a plain widget for a filler.
-QAccessibleInterface* windowFactory(const QString&, QObject* object) {
+QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
   auto* widget = dynamic_cast<WindowWidget*>(object);
   return widget && widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window)
                                       : nullptr;
@@ -171,11 +171,11 @@ QAccessibleInterface* windowFactory(const QString&, QObject* object) {
 }  // namespace
 
 QWidget* Window::MakeWidget(QWidget* parentWidget) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&windowFactory);
+  static const bool kInstalled = [] {
+    QAccessible::installFactory(&WindowFactory);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
   return new WindowWidget(this, parentWidget, FrameHints(style_, Qt::Window));
 }
 
@@ -249,7 +249,7 @@ int Window::ClientTop() const {
 }
 
 QSize Window::FrameExtra() const {
-  const int captionHeight = (style_ & WsCaption) == WsCaption ? kCaptionHeight : 0;
+  const int captionHeight = (style_ & kWsCaption) == kWsCaption ? kCaptionHeight : 0;
   return {2 * kBorder, 2 * kBorder + captionHeight};
 }
 

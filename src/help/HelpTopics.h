@@ -11,8 +11,8 @@
 namespace penwick {
 
 struct HelpTopic {
-  std::string_view name;
-  std::string_view text;
+  std::string_view Name;
+  std::string_view Text;
 };
 
 extern const std::span<const HelpTopic> kHelpTopics;

@@ -31,7 +31,7 @@ class HelpWindow : public fw::Window {
   bool KeyDown(int key) override;
 
  private:
-  void showSelectedTopic();
+  void ShowSelectedTopic();
 
   fw::ListBox* topicList_;
   fw::TextView* topicText_;

@@ -14,7 +14,7 @@ constexpr const char* kProductName = "Penwick";
 
 bool Ask(CommandHost& host, const char* question) {
   return fw::MessageBox(&host.Owner(), question, kProductName,
-                        fw::MbYesNo | fw::MbIconExclamation) == fw::IdYes;
+                        fw::kMbYesNo | fw::kMbIconExclamation) == fw::kIdYes;
 }
 
 // Whether `path` names the file the stamp was taken of: the document's name,
@@ -34,7 +34,7 @@ FileLock TakeLock(CommandHost& host, const std::string& path, FileLock::Outcome&
     doc.SetLockFailureTold();
     fw::MessageBox(&host.Owner(),
                    "This register cannot be locked against other windows\r\n" + reason,
-                   kProductName, fw::MbOk | fw::MbIconExclamation);
+                   kProductName, fw::kMbOk | fw::kMbIconExclamation);
   }
   return lock;
 }

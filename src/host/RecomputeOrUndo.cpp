@@ -21,7 +21,7 @@ bool RecomputeOrUndo(CommandHost& host, const RegisterSnapshot& snapshot) {
   host.SetScrollPosition(snapshot.PositionBefore);
   host.RedrawRows();
   fw::MessageBox(&host.Owner(), kBalanceOverflowMessage, kBalanceOverflowCaption,
-                 fw::MbOk | fw::MbIconExclamation);
+                 fw::kMbOk | fw::kMbIconExclamation);
   return false;
 }
 

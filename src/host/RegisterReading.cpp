@@ -30,7 +30,7 @@ void TellFileError(CommandHost& host, const std::string& what, const std::string
                    const std::string& error, const char* caption) {
   fw::MessageBox(&host.Owner(), what + "\r\n" + path + "\r\n\r\n" + error,
                  caption ? caption : fw::Program().DisplayName.c_str(),
-                 fw::MbOk | fw::MbIconExclamation);
+                 fw::kMbOk | fw::kMbIconExclamation);
 }
 
 }  // namespace penwick

@@ -24,7 +24,7 @@ void RowListDialog::Notify(int controlId, int code) {
     fw::Dialog::Notify(controlId, code);
     return;
   }
-  if (code != fw::LbnDblClk) return;
+  if (code != fw::kLbnDblClk) return;
   fw::ListBox* list = ListBoxById(controlId);
   const int selected = list ? list->Selected() : -1;
   if (selected >= 0) LineChosen(controlId, *list, selected);

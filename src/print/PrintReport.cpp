@@ -26,7 +26,7 @@ void PrintReport(CommandHost& host) {
   ReportRange& range = host.Doc().Report();
   SetSeparators(range.From);
   SetSeparators(range.To);
-  if (fw::Application::ExecDialog(std::make_unique<ReportDialog>(host)) != fw::IdOk) return;
+  if (fw::Application::ExecDialog(std::make_unique<ReportDialog>(host)) != fw::kIdOk) return;
 
   fw::Window* owner = &host.Owner();
   KeepJobsToCancelInStateFolder();

@@ -12,11 +12,11 @@
 namespace penwick {
 namespace {
 
-constexpr unsigned kListStyle = fw::WsChild | fw::WsVisible | fw::WsVScroll | fw::WsGroup |
-                                fw::WsTabStop | fw::CbsAutoHScroll | fw::CbsSort |
-                                fw::CbsDropDownList;
+constexpr unsigned kListStyle = fw::kWsChild | fw::kWsVisible | fw::kWsVScroll | fw::kWsGroup |
+                                fw::kWsTabStop | fw::kCbsAutoHScroll | fw::kCbsSort |
+                                fw::kCbsDropDownList;
 // The months stay in calendar order.
-constexpr unsigned kMonthListStyle = kListStyle & ~fw::CbsSort;
+constexpr unsigned kMonthListStyle = kListStyle & ~fw::kCbsSort;
 
 fw::ComboBox* MakeList(fw::Dialog& dialog, int id, const char* name, int x, int y, unsigned style) {
   fw::ComboBox* list =
@@ -65,13 +65,13 @@ void ReportDialog::Setup() {
 
 void ReportDialog::Notify(int controlId, int code) {
   if (controlId >= kFromMonthListId && controlId <= kToYearListId) {
-    if (code == fw::CbnSelChange) store(controlId);
+    if (code == fw::kCbnSelChange) Store(controlId);
     return;
   }
   fw::Dialog::Notify(controlId, code);
 }
 
-void ReportDialog::store(int id) {
+void ReportDialog::Store(int id) {
   fw::ComboBox* list = ComboBoxById(id);
   const int selected = list ? list->Selected() : -1;
   if (selected < 0) return;
@@ -103,12 +103,12 @@ void ReportDialog::store(int id) {
 
 bool ReportDialog::CanClose() {
   if (!fromMonthChosen_ || !toMonthChosen_) {
-    fw::MessageBox(this, kNoMonthMessage, "Penwick", fw::MbOk);
+    fw::MessageBox(this, kNoMonthMessage, "Penwick", fw::kMbOk);
     return false;
   }
   for (int id : {kToMonthListId, kFromMonthListId, kFromDayListId, kFromYearListId, kToDayListId,
                  kToYearListId})
-    store(id);
+    Store(id);
   return true;
 }
 

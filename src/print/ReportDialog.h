@@ -34,7 +34,7 @@ class ReportDialog : public fw::Dialog {
 
  private:
   // Writes the selected item of list `id` into its range text.
-  void store(int id);
+  void Store(int id);
 
   CommandHost& host_;
   fw::ComboBox* fromMonthList_;

@@ -12,13 +12,13 @@ using namespace fw;  // the style bits and the template's types
 namespace {
 
 constexpr ControlTemplate kAbortControls[] = {
-    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, SsCenter, "Heading"},
-    {ControlKind::PushButton, IdCancel, "Cancel", 44, 22, 32, 14, BsDefPushButton | WsTabStop,
+    {ControlKind::Static, -1, "Cancel Printing", 21, 6, 75, 12, kSsCenter, "Heading"},
+    {ControlKind::PushButton, kIdCancel, "Cancel", 44, 22, 32, 14, kBsDefPushButton | kWsTabStop,
      "Cancel"},
 };
 // The caption is the program's name, set when the dialog is made.
 constexpr DialogTemplate kAbortTemplate{
-    "PRINTDLGBOX", WsPopup | WsVisible | WsCaption, 40, 40, 120, 40, nullptr, nullptr, 0,
+    "PRINTDLGBOX", kWsPopup | kWsVisible | kWsCaption, 40, 40, 120, 40, nullptr, nullptr, 0,
     kAbortControls};
 
 }  // namespace
@@ -30,7 +30,7 @@ AbortDialog::AbortDialog(Window* parent) : Dialog(parent, kAbortDialogTemplate) 
 
 void AbortDialog::Notify(int controlId, int code) {
   // The job ends the dialog, not the button.
-  if (controlId == IdCancel && code == BnClicked) UserAbort = true;
+  if (controlId == kIdCancel && code == kBnClicked) UserAbort = true;
 }
 
 }  // namespace printer

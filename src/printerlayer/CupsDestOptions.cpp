@@ -151,7 +151,7 @@ class DestReader {
 
 // The user's options file, which libcups writes: root's is the client
 // folder's, everyone else's is in their home.
-std::string lpoptionsPath() {
+std::string LpoptionsPath() {
   if (::getuid() == 0) {
     const char* root = std::getenv("CUPS_SERVERROOT");
     return std::string(root && *root ? root : "/etc/cups") + "/lpoptions";
@@ -163,7 +163,7 @@ std::string lpoptionsPath() {
 // Why `path` cannot be written: the file's own reason when it is there, else
 // that of the nearest folder above it that is; libcups, which makes the
 // folder first, keeps only the last failure ("No such file or directory").
-std::string whyNotWritable(std::string path) {
+std::string WhyNotWritable(std::string path) {
   for (;;) {
     if (::access(path.c_str(), F_OK) == 0) {
       if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
@@ -241,7 +241,7 @@ bool StoreDestOptions(const std::string& name, const DestOptions& options, std::
   if (!stored && link.FailedRequest() != SchedulerFault::None) {
     problem = link.Problem();
   } else if (!stored) {
-    error = whyNotWritable(lpoptionsPath());
+    error = WhyNotWritable(LpoptionsPath());
     if (error.empty()) error = written ? std::strerror(written) : link.LastErrorText();
   }
   cupsFreeDests(count, dests);

@@ -10,24 +10,24 @@ namespace {
 
 constexpr int kQuarterInch = 635;  // hundredths of a millimetre
 
-int toUnits(int hundredthsOfMm) {
+int ToUnits(int hundredthsOfMm) {
   return (hundredthsOfMm * kPrinterUnitsPerInch + 1270) / 2540;
 }
 
-void setPage(PrinterDestination& d, int width, int length, int left, int top, int right,
+void SetPage(PrinterDestination& d, int width, int length, int left, int top, int right,
              int bottom) {
-  d.PageWidth = toUnits(width);
-  d.PageHeight = toUnits(length);
-  d.Left = toUnits(left);
-  d.Top = toUnits(top);
-  d.Right = toUnits(right);
-  d.Bottom = toUnits(bottom);
+  d.PageWidth = ToUnits(width);
+  d.PageHeight = ToUnits(length);
+  d.Left = ToUnits(left);
+  d.Top = ToUnits(top);
+  d.Right = ToUnits(right);
+  d.Bottom = ToUnits(bottom);
 }
 
 // The chosen media by name, else the destination's default; false when the
 // destination reports neither.
 // `info` is the destination's information; nullptr when it has none.
-bool mediaSize(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, PrinterDestination& d) {
+bool MediaSize(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, PrinterDestination& d) {
   const char* chosen = cupsGetOption("media", dest->num_options, dest->options);
   cups_size_t size{};
   bool found = false;
@@ -36,7 +36,7 @@ bool mediaSize(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, PrinterDesti
   if (info && !found && !chosen)
     found = cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
   if (found) {
-    setPage(d, size.width, size.length, size.left, size.top, size.right, size.bottom);
+    SetPage(d, size.width, size.length, size.left, size.top, size.right, size.bottom);
     return true;
   }
   // A queue without media lists (a raw queue) still takes a named size.
@@ -45,14 +45,14 @@ bool mediaSize(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, PrinterDesti
     if (!pwg) pwg = pwgMediaForLegacy(chosen);
     if (!pwg) pwg = pwgMediaForPPD(chosen);
     if (pwg) {
-      setPage(d, pwg->width, pwg->length, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
+      SetPage(d, pwg->width, pwg->length, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
       return true;
     }
   }
   return false;
 }
 
-bool landscape(cups_dest_t* dest) {
+bool Landscape(cups_dest_t* dest) {
   const char* orientation =
       cupsGetOption("orientation-requested", dest->num_options, dest->options);
   if (orientation && (std::strcmp(orientation, "4") == 0 || std::strcmp(orientation, "5") == 0))
@@ -63,7 +63,7 @@ bool landscape(cups_dest_t* dest) {
 }  // namespace
 
 void SetLetterPage(PrinterDestination& destination) {
-  setPage(destination, 21590, 27940, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
+  SetPage(destination, 21590, 27940, kQuarterInch, kQuarterInch, kQuarterInch, kQuarterInch);
 }
 
 cups_dest_t* LookUpDefaultDest(SchedulerLink& link) {
@@ -114,9 +114,9 @@ DestinationLookup FindDefaultDestination(PrinterDestination& destination,
     problem = link.Problem();
     return DestinationLookup::Failed;
   }
-  if (!mediaSize(link.Http(), dest, info, destination)) SetLetterPage(destination);
+  if (!MediaSize(link.Http(), dest, info, destination)) SetLetterPage(destination);
   if (info) cupsFreeDestInfo(info);
-  const bool turned = landscape(dest);
+  const bool turned = Landscape(dest);
   cupsFreeDests(1, dest);
   if (turned) {
     PrinterDestination& d = destination;

@@ -13,10 +13,10 @@
 namespace printer {
 
 using fw::Application;
-using fw::IdCancel;
-using fw::IdOk;
-using fw::MbIconExclamation;
-using fw::MbOk;
+using fw::kIdCancel;
+using fw::kIdOk;
+using fw::kMbIconExclamation;
+using fw::kMbOk;
 using fw::MessageBox;
 using fw::Window;
 namespace {
@@ -41,12 +41,12 @@ int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& devic
     return -1;
   }
   DestOptions chosen = CurrentOptions(*choices);
-  int answer = IdOk;
-  if (mode & DmPrompt) {
+  int answer = kIdOk;
+  if (mode & kDmPrompt) {
     Application* app = Application::Instance();
     auto dialog = std::make_unique<CupsSetupDialog>(owner, *choices, chosen);
-    answer = app ? app->ExecDialog(std::move(dialog)) : IdCancel;
-    if (answer != IdOk) return answer;
+    answer = app ? app->ExecDialog(std::move(dialog)) : kIdCancel;
+    if (answer != kIdOk) return answer;
     // What the user chose lasts: it is theirs for this destination, for every job.
     std::string error;
     if (!StoreDestOptions(device, chosen, error, problem)) {
@@ -54,10 +54,10 @@ int ExtDeviceMode(Window* owner, DevModeRecord* output, const std::string& devic
         ReportSchedulerProblem(owner, problem);
       else
         MessageBox(owner, "The printer settings could not be saved\r\n" + error, "Printer Setup",
-                   MbOk | MbIconExclamation);
+                   kMbOk | kMbIconExclamation);
     }
   }
-  if ((mode & DmCopy) && output) {
+  if ((mode & kDmCopy) && output) {
     output->DeviceName = device;
     output->Options = chosen;
   }

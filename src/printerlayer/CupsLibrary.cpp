@@ -33,7 +33,7 @@ struct Slot {
 };
 
 // Filled while the program's statics are made, before any call.
-std::vector<Slot>& slots() {
+std::vector<Slot>& Slots() {
   static std::vector<Slot> all;
   return all;
 }
@@ -43,7 +43,7 @@ struct Library {
   std::string Error;
 };
 
-Library load() {
+Library Load() {
   Library result;
   void* handle = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
@@ -51,11 +51,11 @@ Library load() {
     result.Error = why ? why : kLibrary;
     return result;
   }
-  for (const Slot& slot : slots()) {
+  for (const Slot& slot : Slots()) {
     *slot.Function = ::dlsym(handle, slot.Name);
     if (*slot.Function) continue;
     result.Error = std::string("The printing library lacks ") + slot.Name;
-    for (const Slot& other : slots()) *other.Function = nullptr;
+    for (const Slot& other : Slots()) *other.Function = nullptr;
     // Kept loaded: unloading a library may run code of it that was never meant to run.
     return result;
   }
@@ -63,30 +63,30 @@ Library load() {
   return result;
 }
 
-const Library& theLibrary() {
-  static const Library loaded = load();
-  return loaded;
+const Library& TheLibrary() {
+  static const Library kLoaded = Load();
+  return kLoaded;
 }
 
 }  // namespace
 
 void LoadCupsLibrary() {
-  theLibrary();
+  TheLibrary();
 }
 
 FunctionSlot::FunctionSlot(const char* name, void** function) {
-  slots().push_back({name, function});
+  Slots().push_back({name, function});
 }
 
 bool CupsLibraryLoaded(std::string& why) {
-  if (theLibrary().Handle) return true;
-  why = theLibrary().Error;
+  if (TheLibrary().Handle) return true;
+  why = TheLibrary().Error;
   return false;
 }
 
 std::vector<std::string> CupsFunctionNames() {
   std::vector<std::string> names;
-  for (const Slot& slot : slots()) names.emplace_back(slot.Name);
+  for (const Slot& slot : Slots()) names.emplace_back(slot.Name);
   return names;
 }
 

@@ -18,9 +18,9 @@ constexpr qint64 kChunk = qint64{32} * 1024;
 
 int SpoolResultFor(int ippStatus, int httpStatus) {
   if (httpStatus == HTTP_STATUS_REQUEST_TOO_LARGE || ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY)
-    return SpOutOfDisk;
-  if (ippStatus == IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED) return SpOutOfDisk;
-  return SpError;
+    return kSpOutOfDisk;
+  if (ippStatus == IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED) return kSpOutOfDisk;
+  return kSpError;
 }
 
 CupsPrinterContext::CupsPrinterContext(PrinterDestination destination)
@@ -45,9 +45,9 @@ void CupsPrinterContext::GiveUpJob() {
 int CupsPrinterContext::FailedRequest(int otherwise) {
   switch (link_ ? link_->FailedRequest() : SchedulerFault::Unreachable) {
     case SchedulerFault::NoAnswer:
-      return SpNoAnswer;
+      return kSpNoAnswer;
     case SchedulerFault::GivenUp:
-      return SpAppAbort;
+      return kSpAppAbort;
     default:
       return otherwise;
   }
@@ -74,17 +74,17 @@ int CupsPrinterContext::DoEscape(Escape escape, const EscapeInput& input) {
       case Escape::DraftMode:
         return DraftMode(input.Flag);
       case Escape::FlushOutput:
-        if (gone_) return SpJobGone;
+        if (gone_) return kSpJobGone;
         if (link_ && link_->Http() && !link_->Request("flush the document", [](http_t* http) {
               return httpFlushWrite(http);
             }))
-          return Failed(FailedRequest(SpError));
+          return Failed(FailedRequest(kSpError));
         return 1;
     }
   } catch (const std::bad_alloc&) {
-    return Failed(SpOutOfMemory);
+    return Failed(kSpOutOfMemory);
   }
-  return SpError;
+  return kSpError;
 }
 
 int CupsPrinterContext::Failed(int result) {
@@ -117,13 +117,13 @@ int CupsPrinterContext::CreateJob(http_t* http, int count, cups_option_t* option
 }
 
 int CupsPrinterContext::StartDoc(std::string_view title) {
-  if (jobId_ > 0 || gone_) return SpJobGone;
+  if (jobId_ > 0 || gone_) return kSpJobGone;
   title_ = std::string(title);
   // While the scheduler is waited for, the abort procedure keeps the window
   // alive and the Cancel button working.
   link_ =
       std::make_unique<SchedulerLink>([this] { return abort_ ? abort_() : RepaintWhileWaiting(); });
-  if (!link_->Open()) return Failed(FailedRequest(SpError));
+  if (!link_->Open()) return Failed(FailedRequest(kSpError));
 
   // As lp does: the destination's defaults and the user's lpoptions go with
   // the job, since the scheduler does not read the user's choices itself.
@@ -146,7 +146,7 @@ int CupsPrinterContext::StartDoc(std::string_view title) {
   // Noted until it is whole, so that a later run cancels it if this one cannot.
   JobMade(jobId_, title_, created_);
 
-  if (!pages_.Begin(title_, destination_)) return Failed(SpOutOfMemory);
+  if (!pages_.Begin(title_, destination_)) return Failed(kSpOutOfMemory);
   return 1;
 }
 
@@ -159,29 +159,29 @@ int CupsPrinterContext::ServerVerdict() {
           ->Request("Get-Job-Attributes",
                     [request](http_t* http) { return cupsDoRequest(http, request, "/"); })
           .value_or(nullptr);
-  if (!response) return FailedRequest(SpError);
+  if (!response) return FailedRequest(kSpError);
   int verdict = 0;
-  if (link_->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = SpError;
+  if (link_->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE) verdict = kSpError;
   if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
     const int value = ippGetInteger(state, 0);
-    if (value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED) verdict = SpUserAbort;
+    if (value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED) verdict = kSpUserAbort;
   }
   ippDelete(response);
   return verdict;
 }
 
 int CupsPrinterContext::NewFrame() {
-  if (gone_) return SpJobGone;
-  if (!pages_.Begun()) return SpError;
+  if (gone_) return kSpJobGone;
+  if (!pages_.Begun()) return kSpError;
   pages_.EndPage();
-  if (abort_ && !abort_()) return Failed(SpAppAbort);
+  if (abort_ && !abort_()) return Failed(kSpAppAbort);
   if (const int verdict = ServerVerdict(); verdict < 0) return Failed(verdict);
   return 1;
 }
 
 int CupsPrinterContext::EndDoc() {
-  if (gone_) return SpJobGone;
-  if (!pages_.Begun()) return SpError;
+  if (gone_) return kSpJobGone;
+  if (!pages_.Begun()) return kSpError;
   const QByteArray data = pages_.Finish();
   const char* name = destination_.Name.c_str();
   // Send-Document is one request, under one deadline, from its start to the
@@ -201,7 +201,7 @@ int CupsPrinterContext::EndDoc() {
                    return cupsWriteRequestData(http, data.constData() + at, length);
                  })
                  .value_or(HTTP_STATUS_ERROR);
-    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(SpAppAbort);
+    if (status == HTTP_STATUS_CONTINUE && abort_ && !abort_()) return Failed(kSpAppAbort);
   }
   if (status == HTTP_STATUS_ERROR) {
     // A write the scheduler refused by closing the connection: it may have
@@ -227,8 +227,8 @@ int CupsPrinterContext::EndDoc() {
                               })
                     .value_or(nullptr));
     const int result = FailedRequest(SpoolResultFor(link_->LastError(), status));
-    if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
-    return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
+    if (result == kSpNoAnswer || result == kSpAppAbort) return Failed(result);
+    return Failed(ServerVerdict() == kSpUserAbort ? kSpUserAbort : result);
   }
   // Whole only when the scheduler answered that it holds the document: a
   // finish that missed its deadline is no answer, whatever libcups returned.
@@ -238,8 +238,8 @@ int CupsPrinterContext::EndDoc() {
   if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
     // Read before the job's state is asked for, which makes a new request.
     const int result = FailedRequest(SpoolResultFor(finished, httpGetStatus(link_->Http())));
-    if (result == SpNoAnswer || result == SpAppAbort) return Failed(result);
-    return Failed(ServerVerdict() == SpUserAbort ? SpUserAbort : result);
+    if (result == kSpNoAnswer || result == kSpAppAbort) return Failed(result);
+    return Failed(ServerVerdict() == kSpUserAbort ? kSpUserAbort : result);
   }
   ended_ = true;
   JobWhole(jobId_);
@@ -252,7 +252,7 @@ int CupsPrinterContext::AbortDoc() {
 }
 
 int CupsPrinterContext::DraftMode(bool on) {
-  if (gone_) return SpJobGone;
+  if (gone_) return kSpJobGone;
   draft_ = on;
   if (jobId_ <= 0) return 1;
   // A job already made takes the choice from here on.
@@ -265,11 +265,11 @@ int CupsPrinterContext::DraftMode(bool on) {
                     [request](http_t* http) { return cupsDoRequest(http, request, "/"); })
           .value_or(nullptr);
   if (!response) {
-    const int result = FailedRequest(SpError);
-    return result == SpError ? result : Failed(result);
+    const int result = FailedRequest(kSpError);
+    return result == kSpError ? result : Failed(result);
   }
   ippDelete(response);
-  return link_->LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : SpError;
+  return link_->LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? 1 : kSpError;
 }
 
 }  // namespace printer

@@ -12,26 +12,26 @@ namespace printer {
 using namespace fw;  // the style bits, controls and templates
 namespace {
 
-constexpr unsigned kListStyle = WsChild | WsVisible | WsVScroll | WsTabStop | CbsDropDownList;
+constexpr unsigned kListStyle = kWsChild | kWsVisible | kWsVScroll | kWsTabStop | kCbsDropDownList;
 
 constexpr ControlTemplate kSetupControls[] = {
-    {ControlKind::Static, -1, "Paper size:", 6, 9, 60, 9, SsRight, "MediaLabel"},
+    {ControlKind::Static, -1, "Paper size:", 6, 9, 60, 9, kSsRight, "MediaLabel"},
     {ControlKind::ComboBox, kSetupMediaId, nullptr, 70, 7, 130, 80, kListStyle, "Media"},
-    {ControlKind::Static, -1, "Orientation:", 6, 27, 60, 9, SsRight, "OrientationLabel"},
+    {ControlKind::Static, -1, "Orientation:", 6, 27, 60, 9, kSsRight, "OrientationLabel"},
     {ControlKind::ComboBox, kSetupOrientationId, nullptr, 70, 25, 130, 60, kListStyle,
      "Orientation"},
-    {ControlKind::Static, -1, "Two-sided:", 6, 45, 60, 9, SsRight, "SidesLabel"},
+    {ControlKind::Static, -1, "Two-sided:", 6, 45, 60, 9, kSsRight, "SidesLabel"},
     {ControlKind::ComboBox, kSetupSidesId, nullptr, 70, 43, 130, 60, kListStyle, "Sides"},
-    {ControlKind::Static, -1, "Print quality:", 6, 63, 60, 9, SsRight, "QualityLabel"},
+    {ControlKind::Static, -1, "Print quality:", 6, 63, 60, 9, kSsRight, "QualityLabel"},
     {ControlKind::ComboBox, kSetupQualityId, nullptr, 70, 61, 130, 60, kListStyle, "Quality"},
-    {ControlKind::Static, -1, "Copies:", 6, 81, 60, 9, SsRight, "CopiesLabel"},
-    {ControlKind::Edit, kSetupCopiesId, "", 70, 79, 30, 12, WsBorder | WsTabStop, "Copies"},
-    {ControlKind::PushButton, 1, "OK", 50, 100, 44, 14, BsDefPushButton | WsTabStop, "OK"},
-    {ControlKind::PushButton, 2, "Cancel", 112, 100, 44, 14, BsPushButton | WsTabStop, "Cancel"},
+    {ControlKind::Static, -1, "Copies:", 6, 81, 60, 9, kSsRight, "CopiesLabel"},
+    {ControlKind::Edit, kSetupCopiesId, "", 70, 79, 30, 12, kWsBorder | kWsTabStop, "Copies"},
+    {ControlKind::PushButton, 1, "OK", 50, 100, 44, 14, kBsDefPushButton | kWsTabStop, "OK"},
+    {ControlKind::PushButton, 2, "Cancel", 112, 100, 44, 14, kBsPushButton | kWsTabStop, "Cancel"},
 };
 
 constexpr DialogTemplate kSetupTemplate{kCupsSetupTemplate,
-                                        WsPopup | WsCaption | DsModalFrame,
+                                        kWsPopup | kWsCaption | kDsModalFrame,
                                         20,
                                         20,
                                         208,
@@ -96,7 +96,7 @@ bool CupsSetupDialog::CanClose() {
       MessageBox(this,
                  "Copies must be a number from " + std::to_string(choices_.CopiesMin) + " to " +
                      std::to_string(choices_.CopiesMax),
-                 "Printer Setup", MbOk | MbIconExclamation);
+                 "Printer Setup", kMbOk | kMbIconExclamation);
       return false;
     }
     chosen.emplace_back("copies", std::to_string(copies));

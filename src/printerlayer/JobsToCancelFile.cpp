@@ -14,7 +14,7 @@
 namespace printer {
 namespace {
 
-std::string firstLine(const std::string& path) {
+std::string FirstLine(const std::string& path) {
   std::ifstream in(path);
   std::string line;
   std::getline(in, line);
@@ -23,8 +23,8 @@ std::string firstLine(const std::string& path) {
 
 // The process's start, in clock ticks since the boot: the 22nd field of its
 // stat, counted after the command's name, which may hold blanks.
-std::string startOf(const std::string& process) {
-  const std::string stat = firstLine("/proc/" + process + "/stat");
+std::string StartOf(const std::string& process) {
+  const std::string stat = FirstLine("/proc/" + process + "/stat");
   const std::size_t end = stat.rfind(')');
   if (end == std::string::npos) return {};
   // What follows the name begins with the 3rd field.
@@ -35,7 +35,7 @@ std::string startOf(const std::string& process) {
   return field;
 }
 
-std::vector<std::string> split(const std::string& line, char separator, std::size_t parts) {
+std::vector<std::string> Split(const std::string& line, char separator, std::size_t parts) {
   std::vector<std::string> fields;
   std::size_t from = 0;
   while (fields.size() + 1 < parts) {
@@ -48,20 +48,20 @@ std::vector<std::string> split(const std::string& line, char separator, std::siz
   return fields;
 }
 
-bool toInt(const std::string& text, int& value) {
+bool ToInt(const std::string& text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
 
-std::string lineOf(const JobRecord& job) {
+std::string LineOf(const JobRecord& job) {
   return job.Run + '\t' + job.Server + '\t' + std::to_string(job.Port) + '\t' +
          std::to_string(job.Encryption) + '\t' + job.User + '\t' + std::to_string(job.Id) + '\t' +
          job.Title + '\t' + std::to_string(job.Created) + '\n';
 }
 
-bool parse(const std::string& line, JobRecord& job) {
+bool Parse(const std::string& line, JobRecord& job) {
   // The title may hold no tab, so the time is what follows its last one.
-  const std::vector<std::string> fields = split(line, '\t', 7);
+  const std::vector<std::string> fields = Split(line, '\t', 7);
   if (fields.size() != 7 || fields[0].empty()) return false;
   const std::size_t tab = fields[6].rfind('\t');
   if (tab == std::string::npos) return false;
@@ -73,21 +73,21 @@ bool parse(const std::string& line, JobRecord& job) {
   const auto [end, error] =
       std::from_chars(created.data(), created.data() + created.size(), job.Created);
   return error == std::errc() && end == created.data() + created.size() &&
-         toInt(fields[2], job.Port) && toInt(fields[3], job.Encryption) &&
-         toInt(fields[5], job.Id) && job.Id >= 0;
+         ToInt(fields[2], job.Port) && ToInt(fields[3], job.Encryption) &&
+         ToInt(fields[5], job.Id) && job.Id >= 0;
 }
 
-std::vector<JobRecord> parseAll(const std::string& content) {
+std::vector<JobRecord> ParseAll(const std::string& content) {
   std::vector<JobRecord> jobs;
   std::istringstream lines(content);
   for (std::string line; std::getline(lines, line);) {
     JobRecord job;
-    if (parse(line, job)) jobs.push_back(std::move(job));
+    if (Parse(line, job)) jobs.push_back(std::move(job));
   }
   return jobs;
 }
 
-std::string readAll(int fd) {
+std::string ReadAll(int fd) {
   std::string content;
   char buffer[4096];
   ::lseek(fd, 0, SEEK_SET);
@@ -100,7 +100,7 @@ std::string readAll(int fd) {
 
 // The file, opened as every file of the state folder is; -1 when it cannot
 // be, or is no regular file.
-int openPrivate(const std::string& path, int flags) {
+int OpenPrivate(const std::string& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) return -1;
   struct stat info {};
@@ -114,17 +114,17 @@ int openPrivate(const std::string& path, int flags) {
 
 // Opens the file, locks it, changes its jobs and writes them back; false
 // when it cannot be opened or written.
-bool rewrite(const std::string& path, const std::function<void(std::vector<JobRecord>&)>& change) {
+bool Rewrite(const std::string& path, const std::function<void(std::vector<JobRecord>&)>& change) {
   // Never through a link, never waiting on a FIFO, only a regular file, 0600
   // whatever the umask (the state folder's rules, src/storage/PrivateFiles.h).
-  const int fd = openPrivate(path, O_RDWR | O_CREAT);
+  const int fd = OpenPrivate(path, O_RDWR | O_CREAT);
   if (fd < 0) return false;
   bool written = false;
   if (::flock(fd, LOCK_EX) == 0) {
-    std::vector<JobRecord> jobs = parseAll(readAll(fd));
+    std::vector<JobRecord> jobs = ParseAll(ReadAll(fd));
     change(jobs);
     std::string content;
-    for (const JobRecord& job : jobs) content += lineOf(job);
+    for (const JobRecord& job : jobs) content += LineOf(job);
     written = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 &&
               ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
   }
@@ -140,15 +140,15 @@ bool SameJob(const JobRecord& a, const JobRecord& b) {
 }
 
 std::string ThisRun() {
-  return firstLine("/proc/sys/kernel/random/boot_id") + ':' + std::to_string(::getpid()) + ':' +
-         startOf("self");
+  return FirstLine("/proc/sys/kernel/random/boot_id") + ':' + std::to_string(::getpid()) + ':' +
+         StartOf("self");
 }
 
 bool RunGoing(const std::string& run) {
-  const std::vector<std::string> parts = split(run, ':', 3);
+  const std::vector<std::string> parts = Split(run, ':', 3);
   if (parts.size() != 3) return false;
-  return parts[0] == firstLine("/proc/sys/kernel/random/boot_id") && !parts[2].empty() &&
-         startOf(parts[1]) == parts[2];
+  return parts[0] == FirstLine("/proc/sys/kernel/random/boot_id") && !parts[2].empty() &&
+         StartOf(parts[1]) == parts[2];
 }
 
 bool JobsToCancelFile::Add(const JobRecord& job) const {
@@ -156,7 +156,7 @@ bool JobsToCancelFile::Add(const JobRecord& job) const {
     return text.find_first_of("\t\n") != std::string::npos;
   };
   if (path_.empty() || unsafe(job.Title) || unsafe(job.Server) || unsafe(job.User)) return false;
-  return rewrite(path_, [&](std::vector<JobRecord>& jobs) {
+  return Rewrite(path_, [&](std::vector<JobRecord>& jobs) {
     std::erase_if(jobs, [&](const JobRecord& kept) { return SameJob(kept, job); });
     jobs.push_back(job);
   });
@@ -164,17 +164,17 @@ bool JobsToCancelFile::Add(const JobRecord& job) const {
 
 void JobsToCancelFile::Remove(const JobRecord& job) const {
   if (path_.empty() || ::access(path_.c_str(), F_OK) != 0) return;
-  rewrite(path_, [&](std::vector<JobRecord>& jobs) {
+  Rewrite(path_, [&](std::vector<JobRecord>& jobs) {
     std::erase_if(jobs, [&](const JobRecord& kept) { return SameJob(kept, job); });
   });
 }
 
 std::vector<JobRecord> JobsToCancelFile::Read() const {
   if (path_.empty()) return {};
-  const int fd = openPrivate(path_, O_RDONLY);
+  const int fd = OpenPrivate(path_, O_RDONLY);
   if (fd < 0) return {};
   std::vector<JobRecord> jobs;
-  if (::flock(fd, LOCK_SH) == 0) jobs = parseAll(readAll(fd));
+  if (::flock(fd, LOCK_SH) == 0) jobs = ParseAll(ReadAll(fd));
   ::close(fd);
   return jobs;
 }

@@ -21,7 +21,7 @@
 namespace printer {
 namespace {
 
-bool sameScheduler(const JobRecord& a, const JobRecord& b) {
+bool SameScheduler(const JobRecord& a, const JobRecord& b) {
   return a.Server == b.Server && a.Port == b.Port;
 }
 
@@ -32,7 +32,7 @@ enum class Outcome {
   LookAgain,   // a job without number that is not there yet, perhaps not yet made
 };
 
-Outcome cancel(SchedulerLink& link, const JobRecord& job);
+Outcome Cancel(SchedulerLink& link, const JobRecord& job);
 
 // How long a scheduler must have answered that a job without number is not
 // there before it is taken as never made: the request that made it may have
@@ -79,7 +79,7 @@ class Canceller {
     const std::lock_guard lock(mutex_);
     std::vector<JobRecord> mine;
     for (const JobRecord& job : jobs_)
-      if (sameScheduler(job, scheduler)) mine.push_back(job);
+      if (SameScheduler(job, scheduler)) mine.push_back(job);
     return mine;
   }
 
@@ -140,7 +140,7 @@ class Canceller {
       if (last) return SchedulerLink::Clock::now() < until;
       return !ending_.load();
     });
-    return link.Open() ? cancel(link, job) : Outcome::Unanswered;
+    return link.Open() ? Cancel(link, job) : Outcome::Unanswered;
   }
 
   std::mutex mutex_;
@@ -152,12 +152,12 @@ class Canceller {
   std::thread thread_;
 };
 
-Canceller& theCanceller() {
+Canceller& TheCanceller() {
   static Canceller instance;
   return instance;
 }
 
-JobRecord ofThisThread(int jobId, const std::string& title = {}, long long created = 0) {
+JobRecord OfThisThread(int jobId, const std::string& title = {}, long long created = 0) {
   JobRecord job;
   job.Run = ThisRun();
   job.Server = SchedulerAddress();
@@ -218,13 +218,13 @@ Outcome CancelUnnumbered(SchedulerLink& link, const JobRecord& job) {
   cupsFreeJobs(count, jobs);
   for (const int id : held)
     if (!CancelById(link, job, id)) return Outcome::Unanswered;
-  if (!held.empty() || theCanceller().Settled(job)) return Outcome::Done;
+  if (!held.empty() || TheCanceller().Settled(job)) return Outcome::Done;
   return Outcome::LookAgain;
 }
 
 // Whether the job still waits to be cancelled: it has not ended and is ours
 // (IsOurs); false too when the scheduler did not answer (`answered`).
-bool stillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
+bool StillToCancel(SchedulerLink& link, const JobRecord& job, bool& answered) {
   ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job.Id, job.User.c_str());
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kJobAttributes)), nullptr, kJobAttributes);
@@ -252,50 +252,50 @@ bool CancelById(SchedulerLink& link, const JobRecord& job, int id) {
   return answered;
 }
 
-Outcome cancel(SchedulerLink& link, const JobRecord& job) {
+Outcome Cancel(SchedulerLink& link, const JobRecord& job) {
   if (job.Id == 0) return CancelUnnumbered(link, job);
   bool answered = false;
-  if (!stillToCancel(link, job, answered)) return answered ? Outcome::Done : Outcome::Unanswered;
+  if (!StillToCancel(link, job, answered)) return answered ? Outcome::Done : Outcome::Unanswered;
   return CancelById(link, job, job.Id) ? Outcome::Done : Outcome::Unanswered;
 }
 
 }  // namespace
 
 void KeepJobsToCancelIn(const std::string& path) {
-  theCanceller().SetFile(path);
+  TheCanceller().SetFile(path);
 }
 
 void JobMade(int jobId, const std::string& title, long long created) {
-  const bool noted = theCanceller().File().Add(ofThisThread(jobId, title, created));
+  const bool noted = TheCanceller().File().Add(OfThisThread(jobId, title, created));
   qCDebug(PrintLog) << "job" << jobId << "made," << (noted ? "noted" : "not noted")
                     << "as one to cancel until it is whole";
 }
 
 void JobWhole(int jobId) {
-  theCanceller().File().Remove(ofThisThread(jobId));
+  TheCanceller().File().Remove(OfThisThread(jobId));
   qCDebug(PrintLog) << "job" << jobId << "whole";
 }
 
 void CancelLater(int jobId, const std::string& title, long long created) {
-  theCanceller().Keep(ofThisThread(jobId, title, created));
+  TheCanceller().Keep(OfThisThread(jobId, title, created));
   qCDebug(PrintLog) << "job" << jobId << "to cancel once the scheduler answers";
 }
 
 void CancelKeptJobs(SchedulerLink& link) {
-  const JobRecord here = ofThisThread(0);
+  const JobRecord here = OfThisThread(0);
   // Jobs that runs which have ended left for this scheduler join ours.
-  for (JobRecord& job : theCanceller().File().Read())
-    if (sameScheduler(job, here) && job.Run != here.Run && !RunGoing(job.Run))
-      theCanceller().Keep(std::move(job));
-  for (const JobRecord& job : theCanceller().Of(here)) {
-    const Outcome outcome = cancel(link, job);
+  for (JobRecord& job : TheCanceller().File().Read())
+    if (SameScheduler(job, here) && job.Run != here.Run && !RunGoing(job.Run))
+      TheCanceller().Keep(std::move(job));
+  for (const JobRecord& job : TheCanceller().Of(here)) {
+    const Outcome outcome = Cancel(link, job);
     if (outcome == Outcome::Unanswered) return;
-    if (outcome == Outcome::Done) theCanceller().Done(job);
+    if (outcome == Outcome::Done) TheCanceller().Done(job);
   }
 }
 
 std::vector<int> KeptJobIds() {
-  return theCanceller().Ids();
+  return TheCanceller().Ids();
 }
 
 }  // namespace printer

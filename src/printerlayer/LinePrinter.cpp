@@ -19,7 +19,7 @@ namespace {
 
 // Disabling a Qt widget disables the windows it parents too; the abort
 // dialog, like an owned popup, stays usable while its owner is disabled.
-void enableWindow(Window* window, bool enable) {
+void EnableWindow(Window* window, bool enable) {
   if (!window || !window->Widget()) return;
   QWidget* widget = window->Widget();
   widget->setEnabled(enable);
@@ -48,7 +48,7 @@ LinePrinter::~LinePrinter() {
   // not stay disabled under a dialog that nothing closes. What EndPrinting
   // does, without its virtual calls: a derived printer is already gone.
   if (!Printing) return;
-  enableWindow(OwnerWindow, true);
+  EnableWindow(OwnerWindow, true);
   DestroyAbortDialog();
   Printing = false;
 }
@@ -91,14 +91,14 @@ bool LinePrinter::BeginJob() {
     ReportError(ErrSetAbortProc);
     return false;
   }
-  enableWindow(OwnerWindow, false);
+  EnableWindow(OwnerWindow, false);
   if (StartDocument()) {
     Printing = true;
     return true;
   }
   DeleteDeviceContext();
   CloseAbortDialog();
-  enableWindow(OwnerWindow, true);
+  EnableWindow(OwnerWindow, true);
   ReportError(ErrStartDoc);
   return false;
 }
@@ -136,7 +136,7 @@ void LinePrinter::GetPageSize(int& width, int& height) {
 }
 
 int LinePrinter::LineHeight() const {
-  return TextMetrics.tmHeight + TextMetrics.tmExternalLeading;
+  return TextMetrics.TmHeight + TextMetrics.TmExternalLeading;
 }
 
 void LinePrinter::NewLine() {
@@ -182,7 +182,7 @@ void LinePrinter::DestroyAbortDialog() {
 }
 
 void LinePrinter::EndPrinting() {
-  enableWindow(OwnerWindow, true);
+  EnableWindow(OwnerWindow, true);
   CloseAbortDialog();
   Printing = false;
 }
@@ -199,11 +199,11 @@ int LinePrinter::TextWidth(std::string_view text) const {
 }
 
 int LinePrinter::CharWidth() const {
-  return TextMetrics.tmAveCharWidth;
+  return TextMetrics.TmAveCharWidth;
 }
 
 int LinePrinter::CharHeight() const {
-  return TextMetrics.tmHeight;
+  return TextMetrics.TmHeight;
 }
 
 }  // namespace printer

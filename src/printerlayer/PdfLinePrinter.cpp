@@ -24,13 +24,13 @@ class PdfFileContext final : public PrinterContext {
   int DoEscape(Escape escape, const EscapeInput& input) override {
     switch (escape) {
       case Escape::StartDoc:
-        return pages_.Begin(std::string(input.Text), destination_) ? 1 : SpOutOfMemory;
+        return pages_.Begin(std::string(input.Text), destination_) ? 1 : kSpOutOfMemory;
       case Escape::NewFrame:
-        if (!pages_.Begun()) return SpError;
+        if (!pages_.Begun()) return kSpError;
         pages_.EndPage();
         return 1;
       case Escape::EndDoc:
-        if (!pages_.Begun()) return SpError;
+        if (!pages_.Begun()) return kSpError;
         document_ = pages_.Finish();
         return 1;
       case Escape::AbortDoc:
@@ -41,7 +41,7 @@ class PdfFileContext final : public PrinterContext {
       case Escape::FlushOutput:
         return 1;
     }
-    return SpError;
+    return kSpError;
   }
 
  private:

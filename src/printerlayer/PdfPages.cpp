@@ -19,9 +19,9 @@
 namespace printer {
 namespace {
 
-QString monoFamily() {
-  static const QString family = fw::LoadFontFamily("DejaVuSansMono.ttf", "DejaVu Sans Mono");
-  return family;
+QString MonoFamily() {
+  static const QString kFamily = fw::LoadFontFamily("DejaVuSansMono.ttf", "DejaVu Sans Mono");
+  return kFamily;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ QFont PrinterFont() {
   // columns take 7.1 inches, inside A4's 7.77 printable inches at
   // quarter-inch margins; the line (ascent and descent) stays below 50. A
   // glyph it lacks comes from a font the system has for it (fontconfig).
-  QFont font(monoFamily());
+  QFont font(MonoFamily());
   font.setPixelSize(42);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setFixedPitch(true);
@@ -42,7 +42,7 @@ QFont PrinterFont() {
 }
 
 const QFont& EmojiFont() {
-  static const QFont font = [] {
+  static const QFont kFont = [] {
     QFont emoji(PrinterFont());
     emoji.setFamilies({QStringLiteral("Noto Color Emoji")});
     // A cluster is shaped whole in the one font: merged with others, a
@@ -50,17 +50,17 @@ const QFont& EmojiFont() {
     emoji.setStyleStrategy(QFont::NoFontMerging);
     return emoji;
   }();
-  return font;
+  return kFont;
 }
 
 PdfPages::PdfPages() : font_(PrinterFont()) {
   const QFontMetricsF fm(font_);
-  metrics_.tmAscent = static_cast<int>(std::ceil(fm.ascent()));
-  metrics_.tmDescent = static_cast<int>(std::ceil(fm.descent()));
-  metrics_.tmHeight = metrics_.tmAscent + metrics_.tmDescent;
-  metrics_.tmExternalLeading = std::max(0, kPrinterLinePitch - metrics_.tmHeight);
+  metrics_.TmAscent = static_cast<int>(std::ceil(fm.ascent()));
+  metrics_.TmDescent = static_cast<int>(std::ceil(fm.descent()));
+  metrics_.TmHeight = metrics_.TmAscent + metrics_.TmDescent;
+  metrics_.TmExternalLeading = std::max(0, kPrinterLinePitch - metrics_.TmHeight);
   advance_ = fm.horizontalAdvance('M');
-  metrics_.tmAveCharWidth = static_cast<int>(std::lround(advance_));
+  metrics_.TmAveCharWidth = static_cast<int>(std::lround(advance_));
 }
 
 PdfPages::~PdfPages() {
@@ -127,14 +127,14 @@ void PdfPages::Abandon() {
 
 namespace {
 
-bool printableAscii(const TextCell& cell) {
+bool PrintableAscii(const TextCell& cell) {
   return cell.Text.size() == 1 && !cell.Blank && cell.Text[0] >= 0x20 && cell.Text[0] < 0x7F;
 }
 
 // The cells of an isolated field in the order they are seen, left to right,
 // as the field's own direction lays them out (the text's first strong
 // character sets it, as the isolate says).
-std::vector<TextCell> visualOrder(std::vector<TextCell> cells, const QString& text,
+std::vector<TextCell> VisualOrder(std::vector<TextCell> cells, const QString& text,
                                   const QFont& font) {
   QTextLayout layout(text, font);
   QTextOption option;
@@ -176,8 +176,8 @@ std::vector<TextCell> visualOrder(std::vector<TextCell> cells, const QString& te
 
 void PdfPages::DrawRun(double x, int y, const TextRun& run) {
   std::vector<TextCell> cells = TextCells(run.Text);
-  if (run.Isolated) cells = visualOrder(std::move(cells), QString::fromUtf8(run.Text), font_);
-  const double baseline = y + metrics_.tmAscent;
+  if (run.Isolated) cells = VisualOrder(std::move(cells), QString::fromUtf8(run.Text), font_);
+  const double baseline = y + metrics_.TmAscent;
   std::string plain;  // printable ASCII, drawn in one piece
   double plainAt = x;
   const auto flush = [&] {
@@ -185,7 +185,7 @@ void PdfPages::DrawRun(double x, int y, const TextRun& run) {
     plain.clear();
   };
   for (const TextCell& cell : cells) {
-    if (printableAscii(cell)) {
+    if (PrintableAscii(cell)) {
       if (plain.empty()) plainAt = x;
       plain += cell.Text;
     } else {
@@ -213,16 +213,16 @@ void PdfPages::DrawCell(double x, double baseline, const TextCell& cell) {
   if (cell.Emoji) {
     // The PDF writer cannot embed a colour font: the picture goes in as an
     // image, one pixel a device unit.
-    const int high = metrics_.tmHeight;
+    const int high = metrics_.TmHeight;
     QImage image(static_cast<int>(std::ceil(room)), high, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter picture(&image);
     picture.setFont(font);
-    picture.translate(left - x, metrics_.tmAscent);
+    picture.translate(left - x, metrics_.TmAscent);
     picture.scale(scale, scale);
     picture.drawText(QPointF(0, 0), text);
     picture.end();
-    painter_->drawImage(QPointF(x, baseline - metrics_.tmAscent), image);
+    painter_->drawImage(QPointF(x, baseline - metrics_.TmAscent), image);
     return;
   }
   painter_->save();

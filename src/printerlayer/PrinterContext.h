@@ -9,16 +9,16 @@
 namespace printer {
 
 // Results of the escapes: above 0 is success. The spooler's failures:
-inline constexpr int SpError = -1;        // any other spooler or connection failure
-inline constexpr int SpAppAbort = -2;     // the abort procedure cancelled the job
-inline constexpr int SpUserAbort = -3;    // the job was cancelled or aborted on the server
-inline constexpr int SpOutOfDisk = -4;    // no room for the spool data
-inline constexpr int SpOutOfMemory = -5;  // no memory for the spool data
+inline constexpr int kSpError = -1;        // any other spooler or connection failure
+inline constexpr int kSpAppAbort = -2;     // the abort procedure cancelled the job
+inline constexpr int kSpUserAbort = -3;    // the job was cancelled or aborted on the server
+inline constexpr int kSpOutOfDisk = -4;    // no room for the spool data
+inline constexpr int kSpOutOfMemory = -5;  // no memory for the spool data
 // The job has already been cancelled or has failed: no further message, so a
 // failed job is reported once, not once per page.
-inline constexpr int SpJobGone = -6;
+inline constexpr int kSpJobGone = -6;
 // The scheduler did not answer a request of the job in time; the job is gone.
-inline constexpr int SpNoAnswer = -7;
+inline constexpr int kSpNoAnswer = -7;
 
 enum class Escape {
   NewFrame = 1,
@@ -44,11 +44,11 @@ struct EscapeInput {
 // The metrics of the context's one font, in device units, under the classic
 // record's field names, which the layout rules are written in.
 struct TextMetric {
-  int tmHeight = 0;
-  int tmAscent = 0;
-  int tmDescent = 0;
-  int tmExternalLeading = 0;
-  int tmAveCharWidth = 0;
+  int TmHeight = 0;
+  int TmAscent = 0;
+  int TmDescent = 0;
+  int TmExternalLeading = 0;
+  int TmAveCharWidth = 0;
 };
 
 class PrinterContext {

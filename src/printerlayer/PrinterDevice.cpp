@@ -9,8 +9,8 @@
 
 namespace printer {
 
-using fw::MbIconExclamation;
-using fw::MbOk;
+using fw::kMbIconExclamation;
+using fw::kMbOk;
 using fw::MessageBox;
 using fw::Window;
 namespace {
@@ -34,19 +34,19 @@ constexpr ErrorMessage kErrors[] = {
 
 // The error code of a spooler result from -1 to -5, or of a scheduler that
 // does not answer; -1 for any other.
-int errorCodeOf(int result) {
+int ErrorCodeOf(int result) {
   switch (result) {
-    case SpAppAbort:
+    case kSpAppAbort:
       return ErrAppAbort;
-    case SpError:
+    case kSpError:
       return ErrGeneral;
-    case SpOutOfDisk:
+    case kSpOutOfDisk:
       return ErrOutOfDisk;
-    case SpOutOfMemory:
+    case kSpOutOfMemory:
       return ErrOutOfMemory;
-    case SpUserAbort:
+    case kSpUserAbort:
       return ErrUserAbort;
-    case SpNoAnswer:
+    case kSpNoAnswer:
       return ErrNoAnswer;
     default:
       return -1;
@@ -94,7 +94,7 @@ void PrinterDevice::ReportDeviceProblem(Window* owner) const {
       MessageBox(owner,
                  "There is no default printer\r\nChoose one in the printer settings, or with: "
                  "lpoptions -d PRINTER",
-                 "Printer Error", MbOk | MbIconExclamation);
+                 "Printer Error", kMbOk | kMbIconExclamation);
       return;
     case DeviceProblem::Scheduler:
       ReportSchedulerProblem(owner, schedulerProblem_);
@@ -129,9 +129,9 @@ void PrinterDevice::EndJob() {
 
 int PrinterDevice::DoEscape(Escape escape, const EscapeInput& input) {
   // Without a context there is no job to report on.
-  if (!DC) return SpJobGone;
+  if (!DC) return kSpJobGone;
   const int result = DC->DoEscape(escape, input);
-  if (const int code = errorCodeOf(result); code >= 0) ReportError(code);
+  if (const int code = ErrorCodeOf(result); code >= 0) ReportError(code);
   return result;
 }
 
@@ -141,7 +141,7 @@ void PrinterDevice::ReportError(int code) {
     return;
   }
   if (code < 0 || code >= static_cast<int>(std::size(kErrors))) return;
-  MessageBox(OwnerWindow, kErrors[code].Text, kErrors[code].Caption, MbOk | MbIconExclamation);
+  MessageBox(OwnerWindow, kErrors[code].Text, kErrors[code].Caption, kMbOk | kMbIconExclamation);
 }
 
 void PrinterDevice::AbortDocument() {

@@ -8,7 +8,7 @@
 namespace printer {
 namespace {
 
-std::vector<PrinterDriver>& drivers() {
+std::vector<PrinterDriver>& Drivers() {
   static std::vector<PrinterDriver> registered = {CupsPrinterDriver()};
   return registered;
 }
@@ -17,15 +17,15 @@ std::vector<PrinterDriver>& drivers() {
 
 void RegisterPrinterDriver(PrinterDriver driver) {
   UnregisterPrinterDriver(driver.Name);
-  drivers().push_back(std::move(driver));
+  Drivers().push_back(std::move(driver));
 }
 
 void UnregisterPrinterDriver(std::string_view name) {
-  std::erase_if(drivers(), [&](const PrinterDriver& d) { return fw::SameName(d.Name, name); });
+  std::erase_if(Drivers(), [&](const PrinterDriver& d) { return fw::SameName(d.Name, name); });
 }
 
 const PrinterDriver* FindPrinterDriver(std::string_view name) {
-  const auto& all = drivers();
+  const auto& all = Drivers();
   const auto found = std::find_if(
       all.begin(), all.end(), [&](const PrinterDriver& d) { return fw::SameName(d.Name, name); });
   return found == all.end() ? nullptr : &*found;

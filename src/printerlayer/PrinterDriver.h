@@ -25,8 +25,8 @@ struct DevModeRecord {
 };
 
 // ExtDeviceMode's mode bits, as the setup uses them.
-inline constexpr unsigned DmCopy = 2;    // copy the result into the output record
-inline constexpr unsigned DmPrompt = 4;  // show the driver's dialog
+inline constexpr unsigned kDmCopy = 2;    // copy the result into the output record
+inline constexpr unsigned kDmPrompt = 4;  // show the driver's dialog
 
 struct PrinterDriver {
   std::string Name;

@@ -23,7 +23,7 @@ void PrinterDevice::Setup(Window* owner) {
   const CloseHeld held(owner);
   // The driver's answer (OK or Cancel) does not matter here: it has stored what it keeps.
   if (driver.ExtDeviceMode)
-    driver.ExtDeviceMode(owner, &DevMode, DeviceName, PortName, &DevMode, DmPrompt | DmCopy);
+    driver.ExtDeviceMode(owner, &DevMode, DeviceName, PortName, &DevMode, kDmPrompt | kDmCopy);
   else if (driver.DeviceMode)
     driver.DeviceMode(owner, DeviceName, PortName);
 }

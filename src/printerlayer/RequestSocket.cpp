@@ -9,7 +9,7 @@ namespace printer {
 namespace {
 
 // Whether the two numbers name one socket (a duplicate shares its inode).
-bool sameSocket(int a, int b) {
+bool SameSocket(int a, int b) {
   struct stat first {};
   struct stat second {};
   return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
@@ -29,7 +29,7 @@ void RequestSocket::Hold(int fd) {
 
 void RequestSocket::Follow(int fd) {
   const std::lock_guard lock(mutex_);
-  if (fd < 0 || (socket_ >= 0 && sameSocket(fd, socket_))) return;
+  if (fd < 0 || (socket_ >= 0 && SameSocket(fd, socket_))) return;
   HoldLocked(fd);
   // A blocked read on it sees the end of the answer, a blocked write a
   // broken connection (libcups ignores SIGPIPE).

@@ -28,7 +28,7 @@ constexpr int kWaitSliceMs = static_cast<int>(kWaitSlice.count());
 constexpr double kLibcupsTimeout = 5.0;
 
 // A connection the scheduler closed before it answered.
-bool closedConnection(int error) {
+bool ClosedConnection(int error) {
   return error == EPIPE || error == ECONNRESET || error == ENOTCONN || error == ECONNABORTED;
 }
 
@@ -224,7 +224,7 @@ SchedulerFault SchedulerLink::FailedRequest() {
     problem_.Fault = SchedulerFault::NoAnswer;
   } else if (!http_) {
     problem_.Fault = SchedulerFault::Unreachable;
-  } else if (const int error = httpError(http_); closedConnection(error)) {
+  } else if (const int error = httpError(http_); ClosedConnection(error)) {
     problem_ = {SchedulerFault::Unreachable, "The connection was closed before an answer"};
   } else if (error == ECONNREFUSED || error == ENOENT || error == EHOSTUNREACH ||
              error == ENETUNREACH || error == EHOSTDOWN) {

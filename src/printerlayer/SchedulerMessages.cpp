@@ -22,7 +22,8 @@ std::string SchedulerProblemText(const SchedulerProblem& problem) {
 
 void ReportSchedulerProblem(fw::Window* owner, const SchedulerProblem& problem) {
   const std::string text = SchedulerProblemText(problem);
-  if (!text.empty()) fw::MessageBox(owner, text, "Printer Error", fw::MbOk | fw::MbIconExclamation);
+  if (!text.empty())
+    fw::MessageBox(owner, text, "Printer Error", fw::kMbOk | fw::kMbIconExclamation);
 }
 
 }  // namespace printer

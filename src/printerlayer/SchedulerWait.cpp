@@ -19,7 +19,7 @@ class CloseBlocker : public QObject {
 };
 
 // Made once the application exists, and kept for its whole run.
-CloseBlocker& theCloseBlocker() {
+CloseBlocker& TheCloseBlocker() {
   static auto* blocker = new CloseBlocker;
   return *blocker;
 }
@@ -34,9 +34,9 @@ bool RepaintWhileWaiting() {
 void HoldClose(fw::Window* window, bool hold) {
   if (!window || !window->Widget()) return;
   if (hold)
-    window->Widget()->installEventFilter(&theCloseBlocker());
+    window->Widget()->installEventFilter(&TheCloseBlocker());
   else
-    window->Widget()->removeEventFilter(&theCloseBlocker());
+    window->Widget()->removeEventFilter(&TheCloseBlocker());
 }
 
 CloseHeld::CloseHeld(fw::Window* window) : window_(window) {

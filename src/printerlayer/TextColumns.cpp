@@ -11,13 +11,13 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstStrongIsolate = 0x2068;
 constexpr char32_t kPopIsolate = 0x2069;
 
-bool isIsolateStart(char32_t c) {
+bool IsIsolateStart(char32_t c) {
   return c >= 0x2066 && c <= 0x2068;
 }
 
 // One code point from `text` at `at`, which moves past it; a byte that does
 // not begin a well-formed sequence is one replacement character.
-char32_t decode(std::string_view text, std::size_t& at) {
+char32_t Decode(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char first = byte(at);
   int length = 0;
@@ -61,7 +61,7 @@ char32_t decode(std::string_view text, std::size_t& at) {
   return c;
 }
 
-void encode(char32_t c, std::string& out) {
+void Encode(char32_t c, std::string& out) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
@@ -79,16 +79,16 @@ void encode(char32_t c, std::string& out) {
   }
 }
 
-bool isControl(char32_t c) {
+bool IsControl(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 // The system's width in the C.UTF-8 locale, whatever the program's own
 // locale is; -1 where it has none.
-int systemWidth(char32_t c) {
-  static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  if (!utf8) return c < 0x80 ? 1 : -1;
-  const locale_t before = ::uselocale(utf8);
+int SystemWidth(char32_t c) {
+  static const locale_t kUtf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (!kUtf8) return c < 0x80 ? 1 : -1;
+  const locale_t before = ::uselocale(kUtf8);
   const int width = ::wcwidth(static_cast<wchar_t>(c));
   ::uselocale(before);
   return width;
@@ -97,14 +97,14 @@ int systemWidth(char32_t c) {
 // Characters that read right to left, or that set a direction: the
 // right-to-left scripts' blocks, their presentation forms, and the marks,
 // embeddings, overrides and isolates.
-bool mayChangeDirection(char32_t c) {
+bool MayChangeDirection(char32_t c) {
   return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
          (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
          (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
          (c >= 0x2066 && c <= 0x2069);
 }
 
-std::size_t utf16Length(char32_t c) {
+std::size_t Utf16Length(char32_t c) {
   return c >= 0x10000 ? 2 : 1;
 }
 
@@ -151,21 +151,21 @@ std::vector<TextCell> TextCells(std::string_view text) {
   Cluster cluster;  // of the last cell
   std::size_t unit = 0;
   for (std::size_t at = 0; at < text.size();) {
-    const char32_t c = decode(text, at);
+    const char32_t c = Decode(text, at);
     const std::size_t begin = unit;
-    unit += utf16Length(c);
-    if (isControl(c)) {
+    unit += Utf16Length(c);
+    if (IsControl(c)) {
       cells.push_back({" ", 1, true, false, begin, unit});
       cluster = {};
       continue;
     }
-    int width = systemWidth(c);
+    int width = SystemWidth(c);
     if (width < 0) width = 1;
     const bool joins =
         !cells.empty() && !cells.back().Blank && (width == 0 || Continues(cluster, c));
     if (joins) {
       TextCell& cell = cells.back();
-      encode(c, cell.Text);
+      Encode(c, cell.Text);
       cell.End = unit;
       ++cluster.Points;
       cluster.Last = c;
@@ -178,7 +178,7 @@ std::vector<TextCell> TextCells(std::string_view text) {
       continue;
     }
     TextCell cell;
-    encode(c, cell.Text);
+    Encode(c, cell.Text);
     cell.Columns = width;
     cell.Begin = begin;
     cell.End = unit;
@@ -216,22 +216,22 @@ std::string CutToColumns(std::string_view text, int columns) {
 std::string Isolated(std::string_view field) {
   bool directional = false;
   for (std::size_t at = 0; at < field.size() && !directional;)
-    directional = mayChangeDirection(decode(field, at));
+    directional = MayChangeDirection(Decode(field, at));
   if (!directional) return std::string(field);
   std::string out;
-  encode(kFirstStrongIsolate, out);
+  Encode(kFirstStrongIsolate, out);
   int open = 0;
   for (std::size_t at = 0; at < field.size();) {
     const std::size_t from = at;
-    const char32_t c = decode(field, at);
-    if (isIsolateStart(c)) ++open;
+    const char32_t c = Decode(field, at);
+    if (IsIsolateStart(c)) ++open;
     // A closing mark of no isolate of the field's own would end ours.
     if (c == kPopIsolate && open == 0) continue;
     if (c == kPopIsolate) --open;
     out.append(field.substr(from, at - from));
   }
-  for (; open > 0; --open) encode(kPopIsolate, out);
-  encode(kPopIsolate, out);
+  for (; open > 0; --open) Encode(kPopIsolate, out);
+  Encode(kPopIsolate, out);
   return out;
 }
 
@@ -249,8 +249,8 @@ std::vector<TextRun> LineRuns(std::string_view line) {
   };
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t from = at;
-    const char32_t c = decode(line, at);
-    if (isIsolateStart(c) && depth++ == 0) {
+    const char32_t c = Decode(line, at);
+    if (IsIsolateStart(c) && depth++ == 0) {
       close(from, false);
       start = at;
     } else if (c == kPopIsolate && depth > 0 && --depth == 0) {

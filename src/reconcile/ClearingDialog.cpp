@@ -31,7 +31,7 @@ void ClearingDialog::LineChosen(int listId, fw::ListBox& list, int selected) {
   to->Add(text, row);
 }
 
-void ClearingDialog::writeBack(int listId, bool cleared) {
+void ClearingDialog::WriteBack(int listId, bool cleared) {
   fw::ListBox* list = ListBoxById(listId);
   if (!list) return;
   Register& reg = Reg();
@@ -42,8 +42,8 @@ void ClearingDialog::writeBack(int listId, bool cleared) {
 }
 
 bool ClearingDialog::CanClose() {
-  writeBack(kNotClearedListId, false);
-  writeBack(kClearedListId, true);
+  WriteBack(kNotClearedListId, false);
+  WriteBack(kClearedListId, true);
   return true;
 }
 

@@ -22,7 +22,7 @@ class ClearingDialog : public RowListDialog {
   bool CanClose() override;
 
  private:
-  void writeBack(int listId, bool cleared);
+  void WriteBack(int listId, bool cleared);
 };
 
 }  // namespace penwick

@@ -33,11 +33,11 @@ std::string UnbalancedQuestion(const std::string& bankText, std::int64_t differe
 bool AskBankBalance(CommandHost& host, std::string& bankText) {
   for (;;) {
     if (fw::InputBox(&host.Owner(), "Reconcile", "Input Bank ballance", bankText,
-                     kBankBalanceMaxLength + 1) != fw::IdOk)
+                     kBankBalanceMaxLength + 1) != fw::kIdOk)
       return false;
     const AmountVerdict verdict = ValidateBankBalance(bankText);
     if (verdict.Accepted) return true;
-    fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
+    fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::kMbOk);
   }
 }
 
@@ -46,11 +46,11 @@ void AddAdjustment(CommandHost& host, const Comparison& comparison) {
   fw::Window* owner = &host.Owner();
   if (!comparison.AdjustmentFits()) {
     fw::MessageBox(owner, "The difference is too large for one Ballance Adjustment",
-                   kReconcileCaption, fw::MbOk);
+                   kReconcileCaption, fw::kMbOk);
     return;
   }
   if (reg.Full()) {
-    fw::MessageBox(owner, "check register is full", " ", fw::MbOk);
+    fw::MessageBox(owner, "check register is full", " ", fw::kMbOk);
     return;
   }
   const RegisterSnapshot snapshot = TakeSnapshot(host);
@@ -62,11 +62,11 @@ void AddAdjustment(CommandHost& host, const Comparison& comparison) {
 }
 
 // The stages of the command after the check for an opening row.
-void reconcileStages(CommandHost& host) {
+void ReconcileStages(CommandHost& host) {
   Document& doc = host.Doc();
   fw::Window* owner = &host.Owner();
-  if (fw::Application::ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::IdOk) {
-    fw::MessageBox(owner, "Cancelled", kReconcileCaption, fw::MbOk);
+  if (fw::Application::ExecDialog(std::make_unique<ClearingDialog>(host)) != fw::kIdOk) {
+    fw::MessageBox(owner, "Cancelled", kReconcileCaption, fw::kMbOk);
     return;
   }
   // Even when no mark moved; it stays so on every path from here.
@@ -79,11 +79,11 @@ void reconcileStages(CommandHost& host) {
   const Comparison comparison =
       CompareBalances(SumClearedBalance(doc.Reg()).Cents(), BankBalanceCents(bankText));
   if (comparison.Balanced()) {
-    fw::MessageBox(owner, "Register is ballanced!!!", kReconcileCaption, fw::MbOk);
+    fw::MessageBox(owner, "Register is ballanced!!!", kReconcileCaption, fw::kMbOk);
     return;
   }
   if (fw::MessageBox(owner, UnbalancedQuestion(bankText, comparison.DifferenceCents),
-                     kQuestionCaption, fw::MbYesNo) != fw::IdYes)
+                     kQuestionCaption, fw::kMbYesNo) != fw::kIdYes)
     return;
   AddAdjustment(host, comparison);
 }
@@ -95,12 +95,12 @@ void Reconcile(CommandHost& host) {
   // Without an opening row there is nothing to reconcile, and the adjustment
   // would take row 1.
   if (!reg.Started()) {
-    host.RunCommand(command::New);
+    host.RunCommand(command::kNew);
     return;
   }
   // One step, whatever it changed: the marks and the adjustment together.
   UndoableStep step(host, "Reconcile");
-  reconcileStages(host);
+  ReconcileStages(host);
   step.Keep();
 }
 

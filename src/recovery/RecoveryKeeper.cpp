@@ -105,7 +105,7 @@ void RecoveryKeeper::Failed(const std::string& reason) {
   if (failureTold_ || closed_) return;
   failureTold_ = true;
   fw::MessageBox(owner_, "Changes cannot be kept for recovery\r\n" + reason,
-                 fw::Program().DisplayName, fw::MbOk | fw::MbIconExclamation);
+                 fw::Program().DisplayName, fw::kMbOk | fw::kMbIconExclamation);
 }
 
 }  // namespace penwick

@@ -18,7 +18,7 @@ namespace penwick {
 namespace {
 
 // What the copy is of: the path as the caption shows it, or a new register.
-std::string registerName(const LeftCopy& copy) {
+std::string RegisterName(const LeftCopy& copy) {
   return copy.RegisterPath.empty() ? "a new register" : copy.RegisterPath;
 }
 
@@ -33,11 +33,11 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
     if (!TakeLeftCopy(copy)) continue;
     const int answer = fw::MessageBox(
         &host.Owner(),
-        program + " ended before " + registerName(copy) + " was saved.\r\nRecover the changes?",
-        program, fw::MbYesNo | fw::MbIconQuestion);
-    qCDebug(RecoveryLog) << "offered" << copy.Path.c_str() << "of" << registerName(copy).c_str()
-                         << (answer == fw::IdYes ? ": recover" : ": removed unread");
-    if (answer != fw::IdYes) {
+        program + " ended before " + RegisterName(copy) + " was saved.\r\nRecover the changes?",
+        program, fw::kMbYesNo | fw::kMbIconQuestion);
+    qCDebug(RecoveryLog) << "offered" << copy.Path.c_str() << "of" << RegisterName(copy).c_str()
+                         << (answer == fw::kIdYes ? ": recover" : ": removed unread");
+    if (answer != fw::kIdYes) {
       RemoveLeftCopy(copy);
       continue;
     }
@@ -47,7 +47,7 @@ void OfferRecovery(CommandHost& host, const std::string& folder) {
     if (const Result<FileStamp> read = LoadRegisterFile(copy.Path, recovered); !read) {
       qCDebug(RecoveryLog) << "the copy cannot be read; it stays for another try";
       fw::MessageBox(&host.Owner(), "The changes could not be recovered\r\n\r\n" + read.Error(),
-                     program, fw::MbOk | fw::MbIconExclamation);
+                     program, fw::kMbOk | fw::kMbIconExclamation);
       copy.Hold.reset();  // the copy stays for another try
       continue;
     }

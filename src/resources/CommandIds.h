@@ -5,34 +5,34 @@
 
 namespace penwick::command {
 
-inline constexpr int AddCheck = 201;
-inline constexpr int DeleteCheck = 202;
-inline constexpr int AddDeposit = 203;
-inline constexpr int DeleteDeposit = 204;
-inline constexpr int EditCheck = 205;
-inline constexpr int Undo = 206;
-inline constexpr int Redo = 207;
-inline constexpr int Find = 208;
-inline constexpr int FindNext = 209;
-inline constexpr int EditRow = 210;
-inline constexpr int DeleteRow = 211;
-inline constexpr int ToggleCleared = 212;
-inline constexpr int EditDeposit = 213;
-inline constexpr int BalanceChart = 214;
-inline constexpr int Reconcile = 250;
-inline constexpr int SaveAs = 301;
-inline constexpr int Open = 302;
-inline constexpr int New = 303;
-inline constexpr int Save = 304;
-inline constexpr int StartNextRegister = 305;
-inline constexpr int Import = 306;
-inline constexpr int Export = 307;
-inline constexpr int RestoreBackup = 308;
-inline constexpr int Quit = 309;
-inline constexpr int PrinterSetup = 400;
-inline constexpr int PrintReport = 401;
-inline constexpr int PrintRegister = 402;
-inline constexpr int Help = 666;
-inline constexpr int About = 900;
+inline constexpr int kAddCheck = 201;
+inline constexpr int kDeleteCheck = 202;
+inline constexpr int kAddDeposit = 203;
+inline constexpr int kDeleteDeposit = 204;
+inline constexpr int kEditCheck = 205;
+inline constexpr int kUndo = 206;
+inline constexpr int kRedo = 207;
+inline constexpr int kFind = 208;
+inline constexpr int kFindNext = 209;
+inline constexpr int kEditRow = 210;
+inline constexpr int kDeleteRow = 211;
+inline constexpr int kToggleCleared = 212;
+inline constexpr int kEditDeposit = 213;
+inline constexpr int kBalanceChart = 214;
+inline constexpr int kReconcile = 250;
+inline constexpr int kSaveAs = 301;
+inline constexpr int kOpen = 302;
+inline constexpr int kNew = 303;
+inline constexpr int kSave = 304;
+inline constexpr int kStartNextRegister = 305;
+inline constexpr int kImport = 306;
+inline constexpr int kExport = 307;
+inline constexpr int kRestoreBackup = 308;
+inline constexpr int kQuit = 309;
+inline constexpr int kPrinterSetup = 400;
+inline constexpr int kPrintReport = 401;
+inline constexpr int kPrintRegister = 402;
+inline constexpr int kHelp = 666;
+inline constexpr int kAbout = 900;
 
 }  // namespace penwick::command

@@ -29,7 +29,7 @@ constexpr std::string_view kExtension = ".pwk";
 constexpr std::string_view kTemporaryPrefix = ".backup-";
 
 // Cut at `bytes` without splitting a UTF-8 character.
-std::string bounded(std::string name, std::size_t bytes) {
+std::string Bounded(std::string name, std::size_t bytes) {
   if (name.size() <= bytes) return name;
   std::size_t cut = bytes;
   while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
@@ -37,7 +37,7 @@ std::string bounded(std::string name, std::size_t bytes) {
   return name;
 }
 
-std::tm localTime(WallClock::time_point when) {
+std::tm LocalTime(WallClock::time_point when) {
   const std::time_t seconds = WallClock::to_time_t(when);
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -45,8 +45,8 @@ std::tm localTime(WallClock::time_point when) {
 }
 
 // "20261224": the local day of `when`.
-std::string dayText(WallClock::time_point when) {
-  const std::tm local = localTime(when);
+std::string DayText(WallClock::time_point when) {
+  const std::tm local = LocalTime(when);
   char text[48];
   std::snprintf(text, sizeof text, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday);
@@ -55,13 +55,13 @@ std::string dayText(WallClock::time_point when) {
 
 // The local day `daysAgo` calendar days before `now`'s, whatever the length
 // of the days between (a change of summer time).
-std::string dayBefore(WallClock::time_point now, int daysAgo) {
-  std::tm local = localTime(now);
+std::string DayBefore(WallClock::time_point now, int daysAgo) {
+  std::tm local = LocalTime(now);
   local.tm_mday -= daysAgo;
   local.tm_hour = 12;
   local.tm_min = local.tm_sec = 0;
   local.tm_isdst = -1;
-  return dayText(WallClock::from_time_t(std::mktime(&local)));
+  return DayText(WallClock::from_time_t(std::mktime(&local)));
 }
 
 // A backup's sequence number in its name: "s" and 12 digits, counting up
@@ -71,7 +71,7 @@ std::string dayBefore(WallClock::time_point now, int daysAgo) {
 constexpr std::string_view kSequenceMark = "s";
 constexpr int kSequenceDigits = 12;
 
-std::string sequenceText(unsigned long long sequence) {
+std::string SequenceText(unsigned long long sequence) {
   char text[32];
   std::snprintf(text, sizeof text, "%0*llu", kSequenceDigits, sequence);
   return std::string(kSequenceMark) + text;
@@ -79,7 +79,7 @@ std::string sequenceText(unsigned long long sequence) {
 
 // The sequence number of a backup named `name` (without its folder) after
 // `prefix`; 0 for a name of an older version.
-unsigned long long sequenceOf(std::string_view name, std::size_t prefixSize) {
+unsigned long long SequenceOf(std::string_view name, std::size_t prefixSize) {
   name.remove_prefix(std::min(prefixSize, name.size()));
   if (!name.starts_with(kSequenceMark)) return 0;
   name.remove_prefix(kSequenceMark.size());
@@ -91,14 +91,14 @@ unsigned long long sequenceOf(std::string_view name, std::size_t prefixSize) {
   return sequence;
 }
 
-Failure failed(std::string_view what, int error) {
+Failure Failed(std::string_view what, int error) {
   return Failure{SystemError(what, error)};
 }
 
 // Writes `content` to a new temporary file in `folder`, locked until it is
 // given its name (a start's sweep takes one whose writer was killed), dated
 // `written`, and flushes it; its name, or a failure.
-Result<std::string> writeTemporary(const std::string& folder, std::string_view content,
+Result<std::string> WriteTemporary(const std::string& folder, std::string_view content,
                                    const timespec& written, Descriptor& hold) {
   std::string name;
   Result<int> made = MakeLockedTemporary(folder, kTemporaryPrefix, name);
@@ -124,7 +124,7 @@ std::string BackupFolder() {
 }
 
 std::string BackupPrefix(const std::string& registerPath) {
-  return bounded(NameOf(registerPath), kNameBytes) + "~" + NameHashText(registerPath, 8) + "~";
+  return Bounded(NameOf(registerPath), kNameBytes) + "~" + NameHashText(registerPath, 8) + "~";
 }
 
 Result<std::string> KeepBackup(const std::string& registerPath, std::string_view content,
@@ -139,7 +139,7 @@ Result<std::string> KeepBackup(const std::string& registerPath, std::string_view
   writtenAt.tv_nsec = static_cast<long>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
   Descriptor hold(-1);
-  const Result<std::string> made = writeTemporary(folder, content, writtenAt, hold);
+  const Result<std::string> made = WriteTemporary(folder, content, writtenAt, hold);
   if (!made) return Failure{made.Error()};
   const std::string& temporary = made.Value();
   // A link, not a rename, so that a backup of the same number (another
@@ -147,12 +147,12 @@ Result<std::string> KeepBackup(const std::string& registerPath, std::string_view
   const std::string prefix = BackupPrefix(registerPath);
   const std::vector<std::string> existing = BackupsOf(registerPath);
   unsigned long long sequence =
-      existing.empty() ? 0 : sequenceOf(NameOf(existing.front()), prefix.size());
+      existing.empty() ? 0 : SequenceOf(NameOf(existing.front()), prefix.size());
   for (;;) {
     std::string path = folder;
     path += '/';
     path += prefix;
-    path += sequenceText(++sequence);
+    path += SequenceText(++sequence);
     path += kExtension;
     if (::link(temporary.c_str(), path.c_str()) == 0) {
       ::unlink(temporary.c_str());
@@ -163,7 +163,7 @@ Result<std::string> KeepBackup(const std::string& registerPath, std::string_view
     if (errno != EEXIST) {
       const int error = errno;
       ::unlink(temporary.c_str());
-      return failed("Cannot write the backup", error);
+      return Failed("Cannot write the backup", error);
     }
   }
 }
@@ -198,13 +198,13 @@ WallClock::time_point BackupWritten(const std::string& backupPath) {
 void PruneBackups(const std::string& registerPath, WallClock::time_point now) {
   const std::vector<std::string> backups = BackupsOf(registerPath);
   std::set<std::string> recentDays;
-  for (int day = 0; day < kKeptDays; ++day) recentDays.insert(dayBefore(now, day));
+  for (int day = 0; day < kKeptDays; ++day) recentDays.insert(DayBefore(now, day));
   // The newest of each recent day by when its content was written; among
   // backups of one time, the later in the sequence.
   std::map<std::string, std::pair<WallClock::time_point, std::size_t>> newestOfDay;
   for (std::size_t i = 0; i < backups.size(); ++i) {
     const WallClock::time_point written = BackupWritten(backups[i]);
-    const std::string day = dayText(written);
+    const std::string day = DayText(written);
     if (!recentDays.count(day)) continue;
     const auto [at, added] = newestOfDay.try_emplace(day, written, i);
     if (!added && written > at->second.first) at->second = {written, i};

@@ -14,7 +14,7 @@ namespace penwick {
 namespace {
 
 // Whether the file at `path` holds exactly `content`.
-bool holds(const std::string& path, const std::string& content) {
+bool Holds(const std::string& path, const std::string& content) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   std::string there;
   return fd.Get() >= 0 && ReadUpTo(fd.Get(), content.size() + 1, there) == 0 && there == content;
@@ -37,7 +37,7 @@ Result<std::string> Backup(const std::string& path, std::string_view replacement
   if (content == replacement) return std::string();
 
   const std::vector<std::string> backups = BackupsOf(path);
-  if (!backups.empty() && holds(backups.front(), content)) return backups.front();
+  if (!backups.empty() && Holds(backups.front(), content)) return backups.front();
   Result<std::string> kept = KeepBackup(path, content, WallTimeOf(info.st_mtim));
   if (kept) PruneBackups(path, now);
   return kept;

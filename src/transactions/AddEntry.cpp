@@ -14,16 +14,16 @@ namespace penwick {
 void AddEntry(CommandHost& host, EntryBuffer& buffer, const EntryCommand& command) {
   const Register& reg = host.Doc().Reg();
   if (reg.Full()) {
-    fw::MessageBox(&host.Owner(), command.FullMessage, command.FullCaption, fw::MbOk);
+    fw::MessageBox(&host.Owner(), command.FullMessage, command.FullCaption, fw::kMbOk);
     return;
   }
   if (!reg.RegisterOpen()) {
-    host.RunCommand(command::New);
+    host.RunCommand(command::kNew);
     return;
   }
   command.Prepare(buffer);
   for (;;) {
-    if (RunEntryDialog(&host.Owner(), buffer, MakeEntryAids(host, command.Deposit)) != fw::IdOk)
+    if (RunEntryDialog(&host.Owner(), buffer, MakeEntryAids(host, command.Deposit)) != fw::kIdOk)
       return;
     if (!EntryAccepted(host, buffer)) continue;
     UndoableStep step(host, command.StepName);

@@ -21,7 +21,7 @@ namespace {
 // Every row that is not an ordinary check carries "XXX": the check list goes
 // by the second character of the number. A number of one character or none
 // has no second character, so it is listed.
-bool secondCharacterIsX(std::string_view number) {
+bool SecondCharacterIsX(std::string_view number) {
   const std::size_t first = Utf8PrefixBytes(number, 1);
   return first < number.size() && number[first] == 'X';
 }
@@ -29,7 +29,7 @@ bool secondCharacterIsX(std::string_view number) {
 // Each deletion is an undo step of its own, from and to registers whose
 // balances are right: the states between them are recomputed here. One whose
 // balances would not fit cannot be shown, and goes with the deletion after it.
-void recordDeletions(CommandHost& host, const RegisterSnapshot& snapshot,
+void RecordDeletions(CommandHost& host, const RegisterSnapshot& snapshot,
                      const std::vector<Register>& deletions) {
   Document& doc = host.Doc();
   DocumentState before{snapshot.Before, snapshot.ChangedBefore};
@@ -52,7 +52,7 @@ void DeleteCheckDialog::Setup() {
   ListRows(
       kDeleteCheckListId,
       [](int index, const RegisterRow& row) {
-        return row.InUse && index != 1 && !secondCharacterIsX(row.Number);
+        return row.InUse && index != 1 && !SecondCharacterIsX(row.Number);
       },
       [](const RegisterRow& row) { return row.Number.Str(); });
 }
@@ -75,7 +75,7 @@ void DeleteCheck(CommandHost& host) {
   if (!host.Doc().Reg().RegisterOpen()) return;
   // Saved before anything is deleted; without a file name this is the Save As
   // dialog, and the command goes on also when it is cancelled.
-  host.RunCommand(command::Save);
+  host.RunCommand(command::kSave);
   // The deletions are recomputed together when the list closes, so a refused
   // recomputation goes back to the register as the list opened.
   const RegisterSnapshot snapshot = TakeSnapshot(host);
@@ -83,7 +83,7 @@ void DeleteCheck(CommandHost& host) {
   fw::Application::ExecDialog(std::make_unique<DeleteCheckDialog>(host, deletions));
   if (!RecomputeOrUndo(host, snapshot)) return;
   host.RedrawRows();
-  recordDeletions(host, snapshot, deletions);
+  RecordDeletions(host, snapshot, deletions);
 }
 
 }  // namespace penwick

@@ -118,13 +118,13 @@ int RunEntryDialog(fw::Window* parent, EntryBuffer& buffer, EntryAids aids) {
 bool EntryAccepted(CommandHost& host, EntryBuffer& buffer) {
   const AmountVerdict verdict = CheckTypedAmount(buffer.Amount);
   if (!verdict.Accepted) {
-    fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::MbOk);
+    fw::MessageBox(&host.Owner(), verdict.Message, verdict.Caption, fw::kMbOk);
     buffer.FocusId = kEntryAmountId;
     return false;
   }
   const std::optional<CivilDate> date = ParseTypedDate(buffer.Date);
   if (!date) {
-    fw::MessageBox(&host.Owner(), kDateMessage, kDateCaption, fw::MbOk);
+    fw::MessageBox(&host.Owner(), kDateMessage, kDateCaption, fw::kMbOk);
     buffer.FocusId = kEntryDateId;
     return false;
   }

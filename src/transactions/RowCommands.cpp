@@ -62,7 +62,7 @@ void DeleteRow(CommandHost& host) {
   Register& reg = host.Doc().Reg();
   const bool deposit = reg.Row(row).IsDeposit;
   if (fw::MessageBox(&host.Owner(), DeleteQuestion(reg.Row(row)), "Penwick",
-                     fw::MbYesNo | fw::MbDefButton2) != fw::IdYes)
+                     fw::kMbYesNo | fw::kMbDefButton2) != fw::kIdYes)
     return;
   UndoableStep step(host, deposit ? "Delete Deposit" : "Delete Check");
   const RegisterSnapshot snapshot = TakeSnapshot(host);
@@ -89,10 +89,10 @@ void ToggleCleared(CommandHost& host) {
 void ShowRowItems(CommandHost& host) {
   fw::Window& window = host.Owner();
   const int row = CurrentRowInUse(host);
-  window.EnableMenuItem(command::EditRow, row != 0);
-  window.EnableMenuItem(command::DeleteRow, row != 0 && row != kOpeningRow);
-  window.EnableMenuItem(command::ToggleCleared, row != 0 && row != kOpeningRow);
-  window.CheckMenuItem(command::ToggleCleared, row != 0 && host.Doc().Reg().Row(row).Cleared);
+  window.EnableMenuItem(command::kEditRow, row != 0);
+  window.EnableMenuItem(command::kDeleteRow, row != 0 && row != kOpeningRow);
+  window.EnableMenuItem(command::kToggleCleared, row != 0 && row != kOpeningRow);
+  window.CheckMenuItem(command::kToggleCleared, row != 0 && host.Doc().Reg().Row(row).Cleared);
 }
 
 }  // namespace penwick

@@ -32,7 +32,7 @@ void EditRowThrough(CommandHost& host, fw::Window* parent, int r, EntryBuffer& b
   buffer.Memo = stored.Memo.Str();
   buffer.FocusId = 0;
   for (;;) {
-    if (RunEntryDialog(parent, buffer, MakeEntryAids(host, edit.Deposit)) != fw::IdOk) return;
+    if (RunEntryDialog(parent, buffer, MakeEntryAids(host, edit.Deposit)) != fw::kIdOk) return;
     if (!EntryAccepted(host, buffer)) continue;
 
     UndoableStep step(host, edit.StepName);

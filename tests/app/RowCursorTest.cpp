@@ -10,10 +10,10 @@ namespace {
 
 TEST(RowCursor, KeysMoveAmongTheRowsInUse) {
   struct Case {
-    int row;
-    int rowCount;
-    CursorMove move;
-    int moved;
+    int Row;
+    int RowCount;
+    CursorMove Move;
+    int Moved;
   };
   const Case cases[] = {
       {1, 12, CursorMove::Up, 1},        {1, 12, CursorMove::Down, 2},
@@ -24,24 +24,24 @@ TEST(RowCursor, KeysMoveAmongTheRowsInUse) {
       {1, 1, CursorMove::PageDown, 1},   {1, 1, CursorMove::Last, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.row << " of " << c.rowCount << " move " << int(c.move));
-    EXPECT_EQ(MovedRow(c.row, c.rowCount, c.move), c.moved);
+    SCOPED_TRACE(::testing::Message() << c.Row << " of " << c.RowCount << " move " << int(c.Move));
+    EXPECT_EQ(MovedRow(c.Row, c.RowCount, c.Move), c.Moved);
   }
 }
 
 TEST(RowCursor, TheTableScrollsJustEnoughToShowTheRow) {
   struct Case {
-    int top;
-    int row;
-    int shown;
+    int Top;
+    int Row;
+    int Shown;
   };
   const Case cases[] = {
       {1, 1, 1},    {1, 6, 1},     {1, 7, 2},   {10, 9, 9},      {10, 15, 10},
       {10, 16, 11}, {1, 199, 194}, {195, 1, 1}, {195, 199, 195},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "top " << c.top << " row " << c.row);
-    EXPECT_EQ(TopShowing(c.top, c.row), c.shown);
+    SCOPED_TRACE(::testing::Message() << "top " << c.Top << " row " << c.Row);
+    EXPECT_EQ(TopShowing(c.Top, c.Row), c.Shown);
   }
 }
 

@@ -113,8 +113,8 @@ class ChartWindowTest : public ::testing::Test {
     // The application's fonts, as fw::Application sets them.
     fw::LoadFonts();
     QApplication::setFont(fw::DesktopFont());
-    host_.heldDocument.Reg() = RegisterOf(kMarch);
-    ASSERT_TRUE(host_.window.Create());
+    host_.HeldDocument.Reg() = RegisterOf(kMarch);
+    ASSERT_TRUE(host_.Window.Create());
     chart_ = new ChartWindow(host_);
     ASSERT_TRUE(chart_->Create());
     chart_->Widget()->show();
@@ -168,7 +168,7 @@ TEST_F(ChartWindowTest, NegativeStretchIsRedAndTheEndsStandAtTheirBalances) {
 TEST_F(ChartWindowTest, FollowsTheRegisterAndTellsItAsATableOfDateAndBalance) {
   const QSize size = chart_->Widget()->size();
   const QPoint place = chart_->Widget()->pos();
-  host_.heldDocument.Reg() = RegisterOf({kMarch[0], kMarch[1]});
+  host_.HeldDocument.Reg() = RegisterOf({kMarch[0], kMarch[1]});
   chart_->Refresh();
   const QImage image = Drawn();
   const ChartLayout layout = Layout();

@@ -11,8 +11,8 @@ enum class Expect { Accepted, InvalidCharacter, Format };
 
 TEST(ValidateAmount, RefusesWithTheFirstFailingTestOnly) {
   struct Case {
-    std::string text;
-    Expect verdict;
+    std::string Text;
+    Expect Verdict;
   };
   const Case cases[] = {
       {"5.00", Expect::Accepted},
@@ -42,9 +42,9 @@ TEST(ValidateAmount, RefusesWithTheFirstFailingTestOnly) {
       {"Caf\xC3\xA9", Expect::InvalidCharacter},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.text + "\"");
-    const AmountVerdict verdict = ValidateAmount(c.text);
-    switch (c.verdict) {
+    SCOPED_TRACE("\"" + c.Text + "\"");
+    const AmountVerdict verdict = ValidateAmount(c.Text);
+    switch (c.Verdict) {
       case Expect::Accepted:
         EXPECT_TRUE(verdict.Accepted);
         EXPECT_EQ(verdict.Message, "");
@@ -68,9 +68,9 @@ TEST(ValidateAmount, RefusesWithTheFirstFailingTestOnly) {
 // take it: the text stored, or the refusal's message.
 TEST(CheckTypedAmount, TakesAmountsAsPeopleTypeThem) {
   struct Case {
-    std::string typed;
-    std::string stored;   // empty: refused
-    std::string message;  // of a refusal
+    std::string Typed;
+    std::string Stored;   // empty: refused
+    std::string Message;  // of a refusal
   };
   const std::string format = "All numbers must be in this format:  123.45";
   const std::string invalid = "Invalid character in number";
@@ -104,13 +104,13 @@ TEST(CheckTypedAmount, TakesAmountsAsPeopleTypeThem) {
       {".", "", format},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.typed + "\"");
-    const AmountVerdict verdict = CheckTypedAmount(c.typed);
-    EXPECT_EQ(verdict.Accepted, !c.stored.empty());
-    EXPECT_EQ(verdict.Amount, c.stored);
-    EXPECT_EQ(verdict.Message, c.message);
+    SCOPED_TRACE("\"" + c.Typed + "\"");
+    const AmountVerdict verdict = CheckTypedAmount(c.Typed);
+    EXPECT_EQ(verdict.Accepted, !c.Stored.empty());
+    EXPECT_EQ(verdict.Amount, c.Stored);
+    EXPECT_EQ(verdict.Message, c.Message);
     if (!verdict.Accepted) {
-      EXPECT_EQ(verdict.Caption, c.message == invalid ? " " : "Invalid Number Format ");
+      EXPECT_EQ(verdict.Caption, c.Message == invalid ? " " : "Invalid Number Format ");
     }
   }
 }

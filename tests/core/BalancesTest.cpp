@@ -21,8 +21,8 @@ using fixtures::DepositRow;
 using fixtures::OpenRegister;
 
 struct Entry {
-  bool deposit;
-  std::string amount;
+  bool Deposit;
+  std::string Amount;
 };
 Entry Check(std::string amount) {
   return {false, std::move(amount)};
@@ -34,7 +34,7 @@ Entry Deposit(std::string amount) {
 Register Build(const std::string& opening, const std::vector<Entry>& entries) {
   Register reg = OpenRegister(opening);
   for (const Entry& e : entries)
-    reg.AppendRow(e.deposit ? DepositRow(e.amount) : CheckRow(e.amount));
+    reg.AppendRow(e.Deposit ? DepositRow(e.Amount) : CheckRow(e.Amount));
   return reg;
 }
 
@@ -49,9 +49,9 @@ std::vector<std::string> Balances(const std::string& opening, const std::vector<
 
 TEST(RecomputeBalances, WritesEveryBalanceForm) {
   struct Case {
-    std::string opening;
-    std::vector<Entry> entries;
-    std::vector<std::string> balances;
+    std::string Opening;
+    std::vector<Entry> Entries;
+    std::vector<std::string> Balances;
   };
   const Case cases[] = {
       {"100.00", {Check("30.00")}, {"70.00  "}},
@@ -71,8 +71,8 @@ TEST(RecomputeBalances, WritesEveryBalanceForm) {
       {".50", {Deposit(".60")}, {"1.10   "}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("opening " + c.opening);
-    EXPECT_EQ(Balances(c.opening, c.entries), c.balances);
+    SCOPED_TRACE("opening " + c.Opening);
+    EXPECT_EQ(Balances(c.Opening, c.Entries), c.Balances);
   }
 }
 
@@ -124,9 +124,9 @@ TEST(RecomputeBalances, ChangesNothingElse) {
 
 TEST(RecomputeBalances, TellsWhenABalanceWouldNotFit) {
   struct Case {
-    const char* what;
-    std::string previous;  // row 1's balance
-    Entry given;
+    const char* What;
+    std::string Previous;  // row 1's balance
+    Entry Given;
   };
   const Case cases[] = {
       {"positive, six integer digits", "99999.99", Deposit("0.01")},
@@ -135,9 +135,9 @@ TEST(RecomputeBalances, TellsWhenABalanceWouldNotFit) {
       {"negative, from a damaged check amount", "0.00", Check("99999.9")},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Register reg = Build("0.00", {c.given, Check("1.00")});
-    reg.Row(1).Balance = c.previous;
+    SCOPED_TRACE(c.What);
+    Register reg = Build("0.00", {c.Given, Check("1.00")});
+    reg.Row(1).Balance = c.Previous;
     reg.Row(3).Balance = "unset";
     EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Overflow);
     EXPECT_EQ(reg.Row(2).Balance, "       ");  // never a wrong number
@@ -164,14 +164,14 @@ TEST(RecomputeBalances, OverflowsWhenDepositsBuildUpPastTheField) {
 // to 7 characters (8 with five integer digits), or '-' and a padded positive
 // text of at most four integer digits.
 bool IsBalanceForm(const std::string& text) {
-  static const std::regex padded(R"([0-9]{0,4}\.[0-9]{2} *)");
-  static const std::regex full(R"([0-9]{5}\.[0-9]{2})");
+  static const std::regex kPadded(R"([0-9]{0,4}\.[0-9]{2} *)");
+  static const std::regex kFull(R"([0-9]{5}\.[0-9]{2})");
   const auto isPadded = [](const std::string& t) {
-    return t.size() == 7 && std::regex_match(t, padded);
+    return t.size() == 7 && std::regex_match(t, kPadded);
   };
   if (text == "0.00") return true;
   if (!text.empty() && text[0] == '-') return isPadded(text.substr(1));
-  return isPadded(text) || std::regex_match(text, full);
+  return isPadded(text) || std::regex_match(text, kFull);
 }
 
 // A damaged file can put anything into the amount and balance texts: the
@@ -216,9 +216,9 @@ TEST(RecomputeBalances, DamagedTextsGiveProperFormsOrAnOverflow) {
 // cents, its sign, and how many integer digits its text has (leading zeros
 // count: the results keep them, as "005.00 " shows).
 struct Exact {
-  std::int64_t cents = 0;
-  bool negative = false;
-  int integerDigits = 0;
+  std::int64_t Cents = 0;
+  bool Negative = false;
+  int IntegerDigits = 0;
 };
 
 // Reads a proper amount or balance text: an optional '-', digits, a point,
@@ -226,13 +226,13 @@ struct Exact {
 Exact Read(std::string_view text) {
   Exact value;
   if (text.starts_with('-')) {
-    value.negative = true;
+    value.Negative = true;
     text.remove_prefix(1);
   }
   while (text.ends_with(' ')) text.remove_suffix(1);
-  value.integerDigits = static_cast<int>(text.size()) - 3;
+  value.IntegerDigits = static_cast<int>(text.size()) - 3;
   for (const char c : text)
-    if (c != '.') value.cents = value.cents * 10 + (c - '0');
+    if (c != '.') value.Cents = value.Cents * 10 + (c - '0');
   return value;
 }
 
@@ -245,13 +245,13 @@ std::int64_t PowerOfTen(int exponent) {
 // The balance text of a result with `integerDigits` digits before the point,
 // or nothing when it does not fit the 8-character field.
 std::optional<std::string> Text(const Exact& result) {
-  if (result.integerDigits > (result.negative ? 4 : 5)) return std::nullopt;
-  std::string digits = std::to_string(result.cents);
-  const std::size_t width = static_cast<std::size_t>(result.integerDigits) + 2;
+  if (result.IntegerDigits > (result.Negative ? 4 : 5)) return std::nullopt;
+  std::string digits = std::to_string(result.Cents);
+  const std::size_t width = static_cast<std::size_t>(result.IntegerDigits) + 2;
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   std::string text = digits.substr(0, width - 2) + "." + digits.substr(width - 2);
   if (text.size() < 7) text.append(7 - text.size(), ' ');
-  return result.negative ? "-" + text : text;
+  return result.Negative ? "-" + text : text;
 }
 
 // The recomputation in plain integer arithmetic: a sum has as many integer
@@ -267,23 +267,23 @@ BalanceFit ExactRecompute(Register& reg) {
     const Exact amount = Read(row.IsDeposit ? row.DepositAmount : row.CheckAmount);
     Exact result;
     const bool magnitudesAdd =
-        (row.IsDeposit && !previous.negative) || (!row.IsDeposit && previous.negative);
+        (row.IsDeposit && !previous.Negative) || (!row.IsDeposit && previous.Negative);
     if (magnitudesAdd) {
-      result.cents = previous.cents + amount.cents;
-      result.negative = previous.negative;
-      result.integerDigits = std::max(previous.integerDigits, amount.integerDigits);
-      if (result.cents >= PowerOfTen(result.integerDigits + 2)) ++result.integerDigits;
-    } else if (previous.cents == amount.cents) {
+      result.Cents = previous.Cents + amount.Cents;
+      result.Negative = previous.Negative;
+      result.IntegerDigits = std::max(previous.IntegerDigits, amount.IntegerDigits);
+      if (result.Cents >= PowerOfTen(result.IntegerDigits + 2)) ++result.IntegerDigits;
+    } else if (previous.Cents == amount.Cents) {
       row.Balance = "0.00";
       continue;
     } else {
-      const bool previousLarger = previous.cents > amount.cents;
+      const bool previousLarger = previous.Cents > amount.Cents;
       const Exact& larger = previousLarger ? previous : amount;
-      result.cents = previousLarger ? previous.cents - amount.cents : amount.cents - previous.cents;
-      result.negative = previousLarger ? previous.negative : !previous.negative;
-      result.integerDigits = larger.integerDigits;
-      if (result.integerDigits >= 1 && result.cents < PowerOfTen(result.integerDigits + 1))
-        --result.integerDigits;
+      result.Cents = previousLarger ? previous.Cents - amount.Cents : amount.Cents - previous.Cents;
+      result.Negative = previousLarger ? previous.Negative : !previous.Negative;
+      result.IntegerDigits = larger.IntegerDigits;
+      if (result.IntegerDigits >= 1 && result.Cents < PowerOfTen(result.IntegerDigits + 1))
+        --result.IntegerDigits;
     }
     const std::optional<std::string> text = Text(result);
     row.Balance = text.value_or("       ");
@@ -319,7 +319,7 @@ TEST(RecomputeBalances, GivesTheTextsOfExactArithmetic) {
     const int maxIntegerDigits = round % 5;
     const int depositPercent = 20 + 30 * (round % 3);
     Register reg = OpenRegister(RandomAmount(random, maxIntegerDigits));
-    std::int64_t running = Read(reg.Row(1).Balance).cents;
+    std::int64_t running = Read(reg.Row(1).Balance).Cents;
     const int rows = 2 + round % kMaxRows;
     for (int i = 2; i <= rows; ++i) {
       const bool deposit = percent(random) < depositPercent;
@@ -332,9 +332,9 @@ TEST(RecomputeBalances, GivesTheTextsOfExactArithmetic) {
         row.InUse = false;
         row.Balance = storedBalances[static_cast<std::size_t>(percent(random)) % 8];
         const Exact stored = Read(row.Balance);
-        running = stored.negative ? -stored.cents : stored.cents;
+        running = stored.Negative ? -stored.Cents : stored.Cents;
       } else {
-        running += deposit ? Read(amount).cents : -Read(amount).cents;
+        running += deposit ? Read(amount).Cents : -Read(amount).Cents;
       }
       reg.AppendRow(row);
     }

@@ -12,8 +12,8 @@ TEST(Calendar, TwoDigitYearsFallInTheWindow) {
 
 TEST(Calendar, TypedDatesInEachFormAndWhatIsRefused) {
   struct Case {
-    const char* typed;
-    std::optional<CivilDate> date;
+    const char* Typed;
+    std::optional<CivilDate> Date;
   };
   const Case cases[] = {
       {"12/1/26", CivilDate{2026, 12, 1}},
@@ -39,8 +39,8 @@ TEST(Calendar, TypedDatesInEachFormAndWhatIsRefused) {
       {"a/b/cd", std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    EXPECT_EQ(ParseTypedDate(c.typed), c.date);
+    SCOPED_TRACE(c.Typed);
+    EXPECT_EQ(ParseTypedDate(c.Typed), c.Date);
   }
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 TEST(DateOnOrAfter, ComparesYearThenMonthThenDay) {
   struct Case {
-    const char* a;
-    const char* b;
-    bool onOrAfter;
+    const char* A;
+    const char* B;
+    bool OnOrAfter;
   };
   const Case cases[] = {
       {"01/05/91", "01/05/91", true},  // the same day
@@ -25,16 +25,16 @@ TEST(DateOnOrAfter, ComparesYearThenMonthThenDay) {
       {"03/01/91", "02/31/91", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
-    EXPECT_EQ(DateOnOrAfter(c.a, c.b), c.onOrAfter);
+    SCOPED_TRACE(std::string(c.A) + " vs " + c.B);
+    EXPECT_EQ(DateOnOrAfter(c.A, c.B), c.OnOrAfter);
   }
 }
 
 TEST(DateOnOrAfter, ReadsTextsOfAnotherFormByTheSameArithmetic) {
   struct Case {
-    const char* a;
-    const char* b;
-    bool onOrAfter;
+    const char* A;
+    const char* B;
+    bool OnOrAfter;
   };
   const Case cases[] = {
       // "1/5/1991" reads month "1/" = 1*10 + ('/' - '0') = 9, day "/1" = -1*10 + 1,
@@ -55,8 +55,8 @@ TEST(DateOnOrAfter, ReadsTextsOfAnotherFormByTheSameArithmetic) {
       {"01/01/9\xC3\xA9", "12/31/99", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("'") + c.a + "' vs '" + c.b + "'");
-    EXPECT_EQ(DateOnOrAfter(c.a, c.b), c.onOrAfter);
+    SCOPED_TRACE(std::string("'") + c.A + "' vs '" + c.B + "'");
+    EXPECT_EQ(DateOnOrAfter(c.A, c.B), c.OnOrAfter);
   }
 }
 

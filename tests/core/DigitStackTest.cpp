@@ -61,8 +61,8 @@ TEST(DigitStack, StackValueIsExactCentsAndLeavesTheStackAlone) {
 
 TEST(LoadAmount, PushesIntegerDigitsThenTwoDecimals) {
   struct Case {
-    std::string text;
-    std::vector<int> cells;  // bottom first
+    std::string Text;
+    std::vector<int> Cells;  // bottom first
   };
   const Case cases[] = {
       {"123.45", {1, 2, 3, 4, 5}},
@@ -84,10 +84,10 @@ TEST(LoadAmount, PushesIntegerDigitsThenTwoDecimals) {
       {"1.2.34", {1, 2, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.text + "\"");
+    SCOPED_TRACE("\"" + c.Text + "\"");
     DigitStack stack;
-    LoadAmount(c.text, stack);
-    EXPECT_EQ(Cells(stack), c.cells);
+    LoadAmount(c.Text, stack);
+    EXPECT_EQ(Cells(stack), c.Cells);
   }
 }
 
@@ -99,9 +99,9 @@ TEST(LoadAmount, DoesNotClearTheStackFirst) {
 }
 
 struct ArithmeticCase {
-  std::string first, second;
-  int integerDigits;
-  std::vector<int> digits;  // as they pop off the result: most significant first
+  std::string First, Second;
+  int IntegerDigits;
+  std::vector<int> Digits;  // as they pop off the result: most significant first
 };
 
 TEST(AddDigits, SumsDigitByDigit) {
@@ -116,14 +116,14 @@ TEST(AddDigits, SumsDigitByDigit) {
       {"99999.99", "0.01", 6, {0, 0, 0, 0, 0, 0, 0}},
   };
   for (const ArithmeticCase& c : cases) {
-    SCOPED_TRACE(c.first + " + " + c.second);
+    SCOPED_TRACE(c.First + " + " + c.Second);
     DigitStack a, b, result;
-    LoadAmount(c.first, a);
-    LoadAmount(c.second, b);
-    EXPECT_EQ(AddDigits(a, b, result), c.integerDigits);
+    LoadAmount(c.First, a);
+    LoadAmount(c.Second, b);
+    EXPECT_EQ(AddDigits(a, b, result), c.IntegerDigits);
     EXPECT_TRUE(StackEmpty(a));
     EXPECT_TRUE(StackEmpty(b));
-    EXPECT_EQ(PopAll(result), c.digits);
+    EXPECT_EQ(PopAll(result), c.Digits);
   }
 }
 
@@ -139,14 +139,14 @@ TEST(SubtractDigits, SubtractsAndDropsOneLeadingZero) {
       {"1234.56", "0.01", 4, {1, 2, 3, 4, 5, 5}},
   };
   for (const ArithmeticCase& c : cases) {
-    SCOPED_TRACE(c.first + " - " + c.second);
+    SCOPED_TRACE(c.First + " - " + c.Second);
     DigitStack larger, smaller, result;
-    LoadAmount(c.first, larger);
-    LoadAmount(c.second, smaller);
-    EXPECT_EQ(SubtractDigits(larger, smaller, result), c.integerDigits);
+    LoadAmount(c.First, larger);
+    LoadAmount(c.Second, smaller);
+    EXPECT_EQ(SubtractDigits(larger, smaller, result), c.IntegerDigits);
     EXPECT_TRUE(StackEmpty(larger));
     EXPECT_TRUE(StackEmpty(smaller));
-    EXPECT_EQ(PopAll(result), c.digits);
+    EXPECT_EQ(PopAll(result), c.Digits);
   }
 }
 

@@ -26,9 +26,9 @@ TEST(EntryKeys, TheHighestCheckNumberCountsChecksOfDigitsOnly) {
 
 TEST(EntryKeys, PlusAndMinusStepTheNumber) {
   struct Case {
-    const char* text;
-    int step;
-    std::optional<std::string> result;
+    const char* Text;
+    int Step;
+    std::optional<std::string> Result;
   };
   const Case cases[] = {
       {"", 1, "1003"},     {"", -1, "1003"},  // an empty field takes the next number
@@ -36,8 +36,8 @@ TEST(EntryKeys, PlusAndMinusStepTheNumber) {
       {"9999", 1, "9999"}, {"XXX", 1, std::nullopt}, {"1a", 1, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + (c.step > 0 ? " +" : " -"));
-    EXPECT_EQ(SteppedNumber(c.text, c.step, 1002), c.result);
+    SCOPED_TRACE(std::string(c.Text) + (c.Step > 0 ? " +" : " -"));
+    EXPECT_EQ(SteppedNumber(c.Text, c.Step, 1002), c.Result);
   }
   EXPECT_EQ(SteppedNumber("", 1, 9999), "9999");
 }
@@ -45,9 +45,9 @@ TEST(EntryKeys, PlusAndMinusStepTheNumber) {
 TEST(EntryKeys, PlusAndMinusStepTheDateByADay) {
   const CivilDate today{2005, 3, 9};
   struct Case {
-    const char* text;
-    int days;
-    const char* result;
+    const char* Text;
+    int Days;
+    const char* Result;
   };
   const Case cases[] = {
       {"03/09/05", 1, "03/10/05"},     {"03/09/05", -1, "03/08/05"}, {"3/31/2005", 1, "04/01/05"},
@@ -58,8 +58,8 @@ TEST(EntryKeys, PlusAndMinusStepTheDateByADay) {
       {"01/01/69", -1, "01/01/69"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + (c.days > 0 ? " +" : " -"));
-    EXPECT_EQ(SteppedDate(c.text, c.days, today), c.result);
+    SCOPED_TRACE(std::string(c.Text) + (c.Days > 0 ? " +" : " -"));
+    EXPECT_EQ(SteppedDate(c.Text, c.Days, today), c.Result);
   }
 }
 

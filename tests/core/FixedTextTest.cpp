@@ -10,10 +10,10 @@ namespace {
 
 TEST(Utf8Measure, CountsCharactersNotBytes) {
   struct Case {
-    std::string text;
-    std::size_t maxChars;
-    std::size_t prefixBytes;
-    std::size_t length;
+    std::string Text;
+    std::size_t MaxChars;
+    std::size_t PrefixBytes;
+    std::size_t Length;
   };
   const Case cases[] = {
       {"", 4, 0, 0},
@@ -28,9 +28,9 @@ TEST(Utf8Measure, CountsCharactersNotBytes) {
       {"\x80\x80\x80", 2, 2, 3},       // stray continuation bytes, one each
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(Utf8PrefixBytes(c.text, c.maxChars), c.prefixBytes);
-    EXPECT_EQ(Utf8Length(c.text), c.length);
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(Utf8PrefixBytes(c.Text, c.MaxChars), c.PrefixBytes);
+    EXPECT_EQ(Utf8Length(c.Text), c.Length);
   }
 }
 

@@ -74,9 +74,9 @@ TEST(NextRegister, OpensWithTheClearedBalanceAndCarriesTheUnclearedRows) {
 
 TEST(NextRegister, WritesTheOpeningAmountWithoutLeadingZeros) {
   struct Case {
-    const char* opening;
-    const char* clearedCheck;
-    const char* amount;
+    const char* Opening;
+    const char* ClearedCheck;
+    const char* Amount;
   };
   const Case cases[] = {
       {"000.50", nullptr, ".50"},
@@ -85,12 +85,12 @@ TEST(NextRegister, WritesTheOpeningAmountWithoutLeadingZeros) {
       {"9999.99", nullptr, "9999.99"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.opening);
-    Register old = OpenRegister(c.opening);
-    if (c.clearedCheck) old.AppendRow(Cleared(CheckRow(c.clearedCheck)));
+    SCOPED_TRACE(c.Opening);
+    Register old = OpenRegister(c.Opening);
+    if (c.ClearedCheck) old.AppendRow(Cleared(CheckRow(c.ClearedCheck)));
     const NextRegister made = MakeNextRegister(old, "08/01/91");
     ASSERT_EQ(made.Verdict, NextRegisterVerdict::Made);
-    EXPECT_EQ(made.Next.Row(1).DepositAmount, c.amount);
+    EXPECT_EQ(made.Next.Row(1).DepositAmount, c.Amount);
     EXPECT_EQ(made.Next.RowCount(), 1);
   }
 }

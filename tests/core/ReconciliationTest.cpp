@@ -15,8 +15,8 @@ using fixtures::OpenRegister;
 
 TEST(ValidateBankBalance, TakesOneSignAndFiveIntegerDigitsWithTheAmountMessages) {
   struct Case {
-    std::string text;
-    std::string_view message;  // empty: accepted
+    std::string Text;
+    std::string_view Message;  // empty: accepted
   };
   const Case cases[] = {
       {"0000.00", ""},
@@ -39,13 +39,13 @@ TEST(ValidateBankBalance, TakesOneSignAndFiveIntegerDigitsWithTheAmountMessages)
       {"12a.00", kInvalidCharacterMessage},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.text + "\"");
-    const AmountVerdict verdict = ValidateBankBalance(c.text);
-    EXPECT_EQ(verdict.Accepted, c.message.empty());
-    EXPECT_EQ(verdict.Message, c.message);
-    if (c.message == kFormatMessage) {
+    SCOPED_TRACE("\"" + c.Text + "\"");
+    const AmountVerdict verdict = ValidateBankBalance(c.Text);
+    EXPECT_EQ(verdict.Accepted, c.Message.empty());
+    EXPECT_EQ(verdict.Message, c.Message);
+    if (c.Message == kFormatMessage) {
       EXPECT_EQ(verdict.Caption, kFormatCaption);
-    } else if (c.message == kInvalidCharacterMessage) {
+    } else if (c.Message == kInvalidCharacterMessage) {
       EXPECT_EQ(verdict.Caption, kInvalidCharacterCaption);
     }
   }
@@ -108,8 +108,8 @@ TEST(SumClearedBalance, StaysExactPastSevenDigits) {
 
 TEST(CompareBalances, TheSideOfTheAdjustmentFollowsTheSignedValues) {
   struct Case {
-    std::int64_t registerCents, bankCents, difference;
-    bool deposit;
+    std::int64_t RegisterCents, BankCents, Difference;
+    bool Deposit;
   };
   const Case cases[] = {
       {57500, 57500, 0, false},       {57500, 56000, 1500, false}, {57500, 58000, 500, true},
@@ -117,12 +117,12 @@ TEST(CompareBalances, TheSideOfTheAdjustmentFollowsTheSignedValues) {
       {10999989, 0, 10999989, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.registerCents) + " against " + std::to_string(c.bankCents));
-    const Comparison comparison = CompareBalances(c.registerCents, c.bankCents);
-    EXPECT_EQ(comparison.DifferenceCents, c.difference);
-    EXPECT_EQ(comparison.Balanced(), c.difference == 0);
-    if (c.difference) {
-      EXPECT_EQ(comparison.AdjustmentIsDeposit, c.deposit);
+    SCOPED_TRACE(std::to_string(c.RegisterCents) + " against " + std::to_string(c.BankCents));
+    const Comparison comparison = CompareBalances(c.RegisterCents, c.BankCents);
+    EXPECT_EQ(comparison.DifferenceCents, c.Difference);
+    EXPECT_EQ(comparison.Balanced(), c.Difference == 0);
+    if (c.Difference) {
+      EXPECT_EQ(comparison.AdjustmentIsDeposit, c.Deposit);
     }
   }
   EXPECT_TRUE(CompareBalances(999999, 0).AdjustmentFits());
@@ -131,8 +131,8 @@ TEST(CompareBalances, TheSideOfTheAdjustmentFollowsTheSignedValues) {
 
 TEST(DifferenceAndAdjustmentTexts, ShowTheAmountInTheirOwnForms) {
   struct Case {
-    std::int64_t cents;
-    std::string difference, adjustment;
+    std::int64_t Cents;
+    std::string Difference, Adjustment;
   };
   const Case cases[] = {
       {3, "0000.03", ".03"},      {50, "0000.50", ".50"},      {500, "0005.00", "5.00"},
@@ -140,10 +140,10 @@ TEST(DifferenceAndAdjustmentTexts, ShowTheAmountInTheirOwnForms) {
       {1000000, "10000.00", ""},  {10000000, "100000.00", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.cents);
-    EXPECT_EQ(DifferenceText(c.cents), c.difference);
-    if (!c.adjustment.empty()) {
-      EXPECT_EQ(AdjustmentAmountText(c.cents), c.adjustment);
+    SCOPED_TRACE(c.Cents);
+    EXPECT_EQ(DifferenceText(c.Cents), c.Difference);
+    if (!c.Adjustment.empty()) {
+      EXPECT_EQ(AdjustmentAmountText(c.Cents), c.Adjustment);
     }
   }
 }

@@ -53,8 +53,8 @@ TEST(ParseRegisterFile, ShortFileReadsWhatItHasAndTheRestAsMissing) {
 
 TEST(ParseRegisterFile, CountIsTheFirstWordKeptWithinTheTable) {
   struct Case {
-    std::string countLines;
-    int count;
+    std::string CountLines;
+    int Count;
   };
   const Case cases[] = {
       {"0", 0},
@@ -70,10 +70,10 @@ TEST(ParseRegisterFile, CountIsTheFirstWordKeptWithinTheTable) {
       {"3 rows", 3},  // the rest of its line is skipped
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.countLines));
+    SCOPED_TRACE(::testing::PrintToString(c.CountLines));
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile(c.countLines + "\r\n" + kOpeningBlock, reg).Ok());
-    EXPECT_EQ(reg.RowCount(), c.count);
+    ASSERT_TRUE(ParseRegisterFile(c.CountLines + "\r\n" + kOpeningBlock, reg).Ok());
+    EXPECT_EQ(reg.RowCount(), c.Count);
     EXPECT_EQ(reg.Row(1).Description, "Opening Ballance");
   }
 }
@@ -93,9 +93,9 @@ TEST(ParseRegisterFile, FailsOnlyWhenTheFirstWordIsNotANumber) {
 
 TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
   struct Case {
-    std::string line;
-    bool before;
-    bool after;
+    std::string Line;
+    bool Before;
+    bool After;
   };
   const Case cases[] = {
       {"1", false, true},
@@ -111,18 +111,18 @@ TEST(ParseRegisterFile, FlagLinesOtherThanOneOrZeroKeepTheFlag) {
       {"01", true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.line));
+    SCOPED_TRACE(::testing::PrintToString(c.Line));
     Register reg;
     RegisterRow& row = reg.Row(1);
-    row.InUse = row.IsDeposit = row.Cleared = c.before;
-    const std::string flag = c.line + "\r\n";
+    row.InUse = row.IsDeposit = row.Cleared = c.Before;
+    const std::string flag = c.Line + "\r\n";
     std::string file = "1\r\n";
     for (int i = 0; i < 3; ++i) file += flag;
     file += "XXX\r\n";
     ASSERT_TRUE(ParseRegisterFile(file, reg).Ok());
     EXPECT_TRUE(row.InUse);  // within the count
-    EXPECT_EQ(row.IsDeposit, c.after);
-    EXPECT_EQ(row.Cleared, c.after);
+    EXPECT_EQ(row.IsDeposit, c.After);
+    EXPECT_EQ(row.Cleared, c.After);
     EXPECT_EQ(row.Number, "XXX");
   }
 }
@@ -189,8 +189,8 @@ TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
   const std::string head = "1\r\n1\r\n1\r\n1\r\nXXX\r\n07/04/91\r\n";
   const std::string tail = "\r\n       \r\n100.00\r\n\r\n";
   struct Case {
-    std::string content;
-    std::string error;
+    std::string Content;
+    std::string Error;
   };
   const Case cases[] = {
       {head + "Opening Ballance\r\n7" + std::string(1, '\0') + ".50" + tail,
@@ -215,12 +215,12 @@ TEST(ParseRegisterFile, DamageIsRefusedNamingTheLineAndWhatIsWrong) {
        "Line 2012 is damaged: it holds the control character 0x0C."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.content.substr(0, 80)));
+    SCOPED_TRACE(::testing::PrintToString(c.Content.substr(0, 80)));
     Register reg = FilledRegister();
     const Register before = reg;
-    const Result<> result = ParseRegisterFile(c.content, reg);
+    const Result<> result = ParseRegisterFile(c.Content, reg);
     EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error(), c.error);
+    EXPECT_EQ(result.Error(), c.Error);
     EXPECT_EQ(reg, before);
   }
 }
@@ -261,10 +261,10 @@ TEST(ParseRegisterFile, ATabReadsAsABlankAndOddFormsReadAsTheyAre) {
 // Row 2's deposit, check and balance lines are the file's lines 18, 19 and 20.
 TEST(ParseRegisterFile, AnAmountIsReadByOneRuleAndAnyOtherIsDamageNamingItsLine) {
   struct Case {
-    const char* deposit;
-    const char* check;
-    const char* balance;
-    int damagedLine;  // 0: read
+    const char* Deposit;
+    const char* Check;
+    const char* Balance;
+    int DamagedLine;  // 0: read
   };
   const Case cases[] = {
       {"", ".50", "99.50", 0},       {"", "05.00", "-001.00 ", 0},    {"", "12.5", "  87.50", 0},
@@ -274,20 +274,20 @@ TEST(ParseRegisterFile, AnAmountIsReadByOneRuleAndAnyOtherIsDamageNamingItsLine)
       {"", "1.00", "+99.00", 20},    {"", "0000012.50", "99.00", 19},  // longer than its field
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.deposit) + "|" + c.check + "|" + c.balance);
+    SCOPED_TRACE(std::string(c.Deposit) + "|" + c.Check + "|" + c.Balance);
     const std::string content = "2\r\n" + kOpeningBlock +
-                                "1\r\n0\r\n0\r\n101\r\n07/04/91\r\nRent\r\n" + c.deposit + "\r\n" +
-                                c.check + "\r\n" + c.balance + "\r\n\r\n";
+                                "1\r\n0\r\n0\r\n101\r\n07/04/91\r\nRent\r\n" + c.Deposit + "\r\n" +
+                                c.Check + "\r\n" + c.Balance + "\r\n\r\n";
     Register reg = FilledRegister();
     const Register before = reg;
     const Result<> read = ParseRegisterFile(content, reg);
-    if (c.damagedLine == 0) {
+    if (c.DamagedLine == 0) {
       EXPECT_TRUE(read.Ok());
       continue;
     }
     ASSERT_FALSE(read.Ok());
     EXPECT_EQ(read.Error(),
-              "Line " + std::to_string(c.damagedLine) + " is damaged: its amount cannot be read.");
+              "Line " + std::to_string(c.DamagedLine) + " is damaged: its amount cannot be read.");
     EXPECT_EQ(reg, before);
   }
   // Past the count the slots are no rows, and what they hold is not read as amounts.
@@ -305,8 +305,8 @@ TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
                            "1\r\n0\r\n0\r\n102\r\n07/04/91\r\nM\xFCller\r\n" +     // 1252
                            "\r\n1.00\r\n98.00\r\n\r\n";
   struct Case {
-    const char* what;
-    std::string tail;
+    const char* What;
+    std::string Tail;
   };
   const Case cases[] = {
       {"nothing after the rows", ""},
@@ -314,9 +314,9 @@ TEST(ParseRegisterFile, EachLineHasItsOwnEncoding) {
       {"a UTF-8 character cut off at the end", "\xC3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.What);
     Register reg;
-    ASSERT_TRUE(ParseRegisterFile(rows + c.tail, reg).Ok());
+    ASSERT_TRUE(ParseRegisterFile(rows + c.Tail, reg).Ok());
     EXPECT_EQ(reg.Row(2).Description, utf8);
     EXPECT_EQ(reg.Row(3).Description, "M\xC3\xBCller");
   }

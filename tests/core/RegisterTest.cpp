@@ -83,22 +83,22 @@ Register NumberedRegister(int n) {
 
 TEST(Register, DeleteRowClosesTheGap) {
   struct Case {
-    int rows;
-    int deleted;
+    int Rows;
+    int Deleted;
   };
   const Case cases[] = {{5, 2}, {5, 3}, {5, 5}, {199, 2}, {199, 100}, {199, 199}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("delete " + std::to_string(c.deleted) + " of " + std::to_string(c.rows));
-    Register reg = NumberedRegister(c.rows);
-    reg.DeleteRow(c.deleted);
-    ASSERT_EQ(reg.RowCount(), c.rows - 1);
+    SCOPED_TRACE("delete " + std::to_string(c.Deleted) + " of " + std::to_string(c.Rows));
+    Register reg = NumberedRegister(c.Rows);
+    reg.DeleteRow(c.Deleted);
+    ASSERT_EQ(reg.RowCount(), c.Rows - 1);
     int expected = 1;
-    for (int i = 1; i <= c.rows - 1; ++i, ++expected) {
-      if (expected == c.deleted) ++expected;
+    for (int i = 1; i <= c.Rows - 1; ++i, ++expected) {
+      if (expected == c.Deleted) ++expected;
       EXPECT_TRUE(reg.Row(i).InUse) << "row " << i;
       EXPECT_EQ(reg.Row(i).Number, std::to_string(expected)) << "row " << i;
     }
-    for (int i = c.rows; i <= kRowSlots; ++i) ExpectBlank(reg.Row(i));
+    for (int i = c.Rows; i <= kRowSlots; ++i) ExpectBlank(reg.Row(i));
   }
 }
 

@@ -15,8 +15,8 @@ std::string Decoded(std::string_view text) {
 
 TEST(IsValidUtf8, AcceptsWellFormedAndRefusesTheRest) {
   struct Case {
-    std::string text;
-    bool valid;
+    std::string Text;
+    bool Valid;
   };
   const Case cases[] = {
       {"", true},
@@ -35,8 +35,8 @@ TEST(IsValidUtf8, AcceptsWellFormedAndRefusesTheRest) {
       {"\x80", false},              // a lone continuation byte
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.text));
-    EXPECT_EQ(IsValidUtf8(c.text), c.valid);
+    SCOPED_TRACE(::testing::PrintToString(c.Text));
+    EXPECT_EQ(IsValidUtf8(c.Text), c.Valid);
   }
 }
 

@@ -7,11 +7,11 @@ namespace {
 
 TEST(GetToday, GivesTwoDigitTextsOfTheDate) {
   struct Case {
-    CivilDate date;
-    const char* month;
-    const char* day;
-    const char* year;
-    const char* dateText;
+    CivilDate Date;
+    const char* Month;
+    const char* Day;
+    const char* Year;
+    const char* DateText;
   };
   const Case cases[] = {
       {{2005, 3, 9}, "03", "09", "05", "03/09/05"},
@@ -20,15 +20,15 @@ TEST(GetToday, GivesTwoDigitTextsOfTheDate) {
       {{2000, 1, 1}, "01", "01", "00", "01/01/00"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.dateText);
-    const TodayTexts today = GetToday(c.date);
-    EXPECT_EQ(today.Year, c.date.Year);
-    EXPECT_EQ(today.Month, c.date.Month);
-    EXPECT_EQ(today.Day, c.date.Day);
-    EXPECT_EQ(today.MonthText, c.month);
-    EXPECT_EQ(today.DayText, c.day);
-    EXPECT_EQ(today.YearText, c.year);
-    EXPECT_EQ(today.DateText(), c.dateText);
+    SCOPED_TRACE(c.DateText);
+    const TodayTexts today = GetToday(c.Date);
+    EXPECT_EQ(today.Year, c.Date.Year);
+    EXPECT_EQ(today.Month, c.Date.Month);
+    EXPECT_EQ(today.Day, c.Date.Day);
+    EXPECT_EQ(today.MonthText, c.Month);
+    EXPECT_EQ(today.DayText, c.Day);
+    EXPECT_EQ(today.YearText, c.Year);
+    EXPECT_EQ(today.DateText(), c.DateText);
   }
 }
 

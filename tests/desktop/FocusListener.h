@@ -16,7 +16,7 @@ class FocusPrinter : public QObject {
   }
   // An object event (a property changed, a selection): its kind, its detail
   // ("accessible-name") and its object.
-  void changed(const QDBusMessage& message) {
+  void Changed(const QDBusMessage& message) {
     const QString detail =
         message.arguments().isEmpty() ? QString() : message.arguments().front().toString();
     std::printf("%s %s %s\n", qPrintable(message.member()), qPrintable(detail),

@@ -20,12 +20,12 @@
 namespace {
 
 struct Run {
-  int left, right, top, bottom;
-  int Width() const { return right - left + 1; }
-  int Height() const { return bottom - top + 1; }
+  int Left, Right, Top, Bottom;
+  int Width() const { return Right - Left + 1; }
+  int Height() const { return Bottom - Top + 1; }
 };
 
-std::vector<Run> inkRuns(const QImage& bar) {
+std::vector<Run> InkRuns(const QImage& bar) {
   const int width = bar.width();
   std::vector<int> top(std::size_t(width), -1), bottom(std::size_t(width), -1);
   for (int y = 0; y < bar.height(); ++y) {
@@ -48,12 +48,12 @@ std::vector<Run> inkRuns(const QImage& bar) {
     }
     Run run{x, x, top[std::size_t(x)], bottom[std::size_t(x)]};
     for (; x < width && top[std::size_t(x)] >= 0; ++x) {
-      run.right = x;
-      run.top = std::min(run.top, top[std::size_t(x)]);
-      run.bottom = std::max(run.bottom, bottom[std::size_t(x)]);
+      run.Right = x;
+      run.Top = std::min(run.Top, top[std::size_t(x)]);
+      run.Bottom = std::max(run.Bottom, bottom[std::size_t(x)]);
     }
     // The frame's border down either edge is no mark of the bar.
-    if (run.Width() > 1 || (run.left > 0 && run.right < width - 1)) runs.push_back(run);
+    if (run.Width() > 1 || (run.Left > 0 && run.Right < width - 1)) runs.push_back(run);
   }
   return runs;
 }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   }
   if (argc > 5) bar.save(argv[5]);
 
-  std::vector<Run> runs = inkRuns(bar);
+  std::vector<Run> runs = InkRuns(bar);
   // Buttons: square marks at the right end, most of the bar's height.
   const int tall = height / 2;
   int buttons = 0;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     runs.pop_back();
   }
   // The icon: the first mark, at the left end.
-  if (!runs.empty() && runs.front().left < height / 2) runs.erase(runs.begin());
+  if (!runs.empty() && runs.front().Left < height / 2) runs.erase(runs.begin());
   std::printf("buttons %d\ncaption-glyphs %zu\ncaption-end-height %d\n", buttons, runs.size(),
               runs.empty() ? 0 : runs.back().Height());
   return 0;

@@ -15,22 +15,22 @@
 
 namespace {
 
-QString oneLine(QString text) {
+QString OneLine(QString text) {
   return text.replace("\r", "\\r").replace("\n", "\\n");
 }
 
 // The accessible table below the main window's client area, if any.
-QAccessibleInterface* findTable(QAccessibleInterface* node, int depth = 0) {
+QAccessibleInterface* FindTable(QAccessibleInterface* node, int depth = 0) {
   if (!node || depth > 6) return nullptr;
   if (node->role() == QAccessible::Table && node->tableInterface()) return node;
   for (int i = 0; i < node->childCount(); ++i)
-    if (QAccessibleInterface* found = findTable(node->child(i), depth + 1)) return found;
+    if (QAccessibleInterface* found = FindTable(node->child(i), depth + 1)) return found;
   return nullptr;
 }
 
-void report(QWidget* main) {
+void Report(QWidget* main) {
   std::printf("caption %s\n", qPrintable(main->windowTitle()));
-  if (QAccessibleInterface* table = findTable(QAccessible::queryAccessibleInterface(main))) {
+  if (QAccessibleInterface* table = FindTable(QAccessible::queryAccessibleInterface(main))) {
     QStringList cells;
     // A register without rows has none in the table: its first line is drawn empty.
     const bool rows = table->tableInterface()->rowCount() > 0;
@@ -47,12 +47,12 @@ class Probe : public QObject {
   // Owned by the application, so that it goes with it.
   Probe() : QObject(QCoreApplication::instance()) {
     timer_.setInterval(25);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     timer_.start();
   }
 
  private:
-  void tick() {
+  void Tick() {
     if (++ticks_ > 800) {  // 20 seconds
       std::printf("probe: gave up waiting\n");
       std::fflush(stdout);
@@ -64,15 +64,15 @@ class Probe : public QObject {
       if (!widget->isVisible()) continue;
       if (auto* box = qobject_cast<QMessageBox*>(widget)) {
         modal = true;
-        answer(box, "message " + box->property("fwCaption").toString() + ": " +
-                        oneLine(box->property("fwText").toString()));
+        Answer(box, "message " + box->property("fwCaption").toString() + ": " +
+                        OneLine(box->property("fwText").toString()));
       } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
         modal = true;
         QStringList texts;
         for (QObject* child : dialog->findChildren<QObject*>())
           if (child->property("fwText").isValid()) texts << child->property("fwText").toString();
-        answer(dialog, "dialog " + dialog->property("fwTemplate").toString() + ": " +
-                           oneLine(texts.join(" / ")));
+        Answer(dialog, "dialog " + dialog->property("fwTemplate").toString() + ": " +
+                           OneLine(texts.join(" / ")));
       } else if (widget->isWindow()) {
         main = widget;
       }
@@ -80,7 +80,7 @@ class Probe : public QObject {
     // Done once the main window has stood alone for a moment.
     quiet_ = (modal || !main) ? 0 : quiet_ + 1;
     if (main && quiet_ >= 20 && answered_ > 0) {
-      report(main);
+      Report(main);
       std::fflush(stdout);
       timer_.stop();
       // PENWICK_PROBE_HOLD=SECONDS keeps the program open that long for a look from outside.
@@ -90,7 +90,7 @@ class Probe : public QObject {
   }
 
   // Prints a window once and presses its first push button (OK) a moment later.
-  void answer(QWidget* window, const QString& line) {
+  void Answer(QWidget* window, const QString& line) {
     if (seen_.contains(window)) return;
     seen_.insert(window);
     ++answered_;
@@ -112,10 +112,10 @@ class Probe : public QObject {
   QSet<QWidget*> seen_;
 };
 
-void startProbe() {
+void StartProbe() {
   new Probe;
 }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(startProbe)
+Q_COREAPP_STARTUP_FUNCTION(StartProbe)

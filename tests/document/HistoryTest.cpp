@@ -8,7 +8,7 @@ namespace penwick {
 namespace {
 
 // A state told apart by its row count.
-DocumentState state(int rows, bool changed) {
+DocumentState State(int rows, bool changed) {
   DocumentState s;
   s.Reg.SetRowCount(rows);
   s.Changed = changed;
@@ -19,8 +19,8 @@ TEST(History, UndoAndRedoWalkTheStepsWithTheirChangedFlags) {
   History history;
   EXPECT_FALSE(history.CanUndo());
   EXPECT_FALSE(history.Undo());
-  history.Record("Add Check", state(1, false), state(2, true));
-  history.Record("Delete Check", state(2, true), state(1, true));
+  history.Record("Add Check", State(1, false), State(2, true));
+  history.Record("Delete Check", State(2, true), State(1, true));
   EXPECT_EQ(history.UndoName(), "Delete Check");
   EXPECT_EQ(history.RedoName(), "");
 
@@ -45,10 +45,10 @@ TEST(History, UndoAndRedoWalkTheStepsWithTheirChangedFlags) {
 
 TEST(History, ANewStepForgetsWhatCouldBeRedone) {
   History history;
-  history.Record("one", state(1, false), state(2, true));
-  history.Record("two", state(2, true), state(3, true));
+  history.Record("one", State(1, false), State(2, true));
+  history.Record("two", State(2, true), State(3, true));
   ASSERT_TRUE(history.Undo());
-  history.Record("three", state(2, true), state(4, true));
+  history.Record("three", State(2, true), State(4, true));
   EXPECT_FALSE(history.CanRedo());
   EXPECT_EQ(history.Steps(), 2u);
   EXPECT_EQ(history.Undo()->Reg.RowCount(), 2);
@@ -58,7 +58,7 @@ TEST(History, ANewStepForgetsWhatCouldBeRedone) {
 TEST(History, KeepsTheNewestStepsAndClearForgetsAll) {
   History history;
   for (int i = 0; i < int(History::kMaxSteps) + 5; ++i)
-    history.Record(std::to_string(i), state(i, true), state(i + 1, true));
+    history.Record(std::to_string(i), State(i, true), State(i + 1, true));
   EXPECT_EQ(history.Steps(), History::kMaxSteps);
   int undone = 0;
   int oldest = -1;
@@ -75,7 +75,7 @@ TEST(History, KeepsTheNewestStepsAndClearForgetsAll) {
 
 // A register of `rows` rows in use, every field of each row set, row
 // `rows` told apart by `mark`.
-Register rowsOf(int rows, const char* mark) {
+Register RowsOf(int rows, const char* mark) {
   Register reg;
   for (int i = 1; i <= rows; ++i) {
     RegisterRow row;
@@ -96,9 +96,9 @@ Register rowsOf(int rows, const char* mark) {
 }
 
 TEST(History, GivesBackExactlyTheRegistersItKeptAndSharesTheStatesStepsHaveInCommon) {
-  const Register a = rowsOf(3, "a"), b = rowsOf(3, "b"), c = rowsOf(3, "c"), d = rowsOf(3, "d");
+  const Register a = RowsOf(3, "a"), b = RowsOf(3, "b"), c = RowsOf(3, "c"), d = RowsOf(3, "d");
   // A row beyond the count, as a damaged file may leave, is kept too.
-  Register e = rowsOf(3, "e");
+  Register e = RowsOf(3, "e");
   e.Row(7).Description = "stray";
   // A memo of its full 60 characters, each of four bytes, comes back whole.
   std::string memo;
@@ -130,7 +130,7 @@ TEST(History, GivesBackExactlyTheRegistersItKeptAndSharesTheStatesStepsHaveInCom
 // until a save: from then on a state is changed exactly when it is not what
 // the file holds.
 TEST(History, AfterASaveAStateIsChangedWhenItDiffersFromTheFile) {
-  const Register opened = rowsOf(1, "o"), added = rowsOf(2, "c"), more = rowsOf(3, "d");
+  const Register opened = RowsOf(1, "o"), added = RowsOf(2, "c"), more = RowsOf(3, "d");
   History history;
   history.Record("Add Check", {opened, false}, {added, true});
   history.Record("Add Check", {added, true}, {more, true});

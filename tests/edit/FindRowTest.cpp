@@ -16,15 +16,15 @@ TEST(FindRow, LooksAtEveryTextOfARowRegardlessOfCase) {
   row.DepositAmount = "3.00";
   row.Memo = "December rent";
   struct Case {
-    const char* text;
-    bool found;
+    const char* Text;
+    bool Found;
   };
   const Case cases[] = {
       {"101", true},      {"07/04", true}, {"café", true},     {"MÜLLER", true}, {"12.50", true},
       {"3.00", true},     {"-87", true},   {"Cafe", false},    {"102", false},   {"12.50 x", false},
       {"DECEMBER", true}, {"rent", true},  {"January", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(RowContains(row, c.text), c.found) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(RowContains(row, c.Text), c.Found) << c.Text;
 }
 
 TEST(FindRow, GoesOnAfterTheRowToTheLastThenFromRowOne) {
@@ -36,11 +36,11 @@ TEST(FindRow, GoesOnAfterTheRowToTheLastThenFromRowOne) {
   reg.Row(5) = CheckRow("1.00", "105", "Grocer");
   reg.Row(5).InUse = false;
   struct Case {
-    int after;
-    int found;
+    int After;
+    int Found;
   };
   const Case cases[] = {{0, 2}, {1, 2}, {2, 4}, {4, 2}, {150, 2}};
-  for (const Case& c : cases) EXPECT_EQ(FindRow(reg, "grocer", c.after), c.found) << c.after;
+  for (const Case& c : cases) EXPECT_EQ(FindRow(reg, "grocer", c.After), c.Found) << c.After;
   // The row it starts after is looked at last.
   EXPECT_EQ(FindRow(reg, "Garage", 3), 3);
   EXPECT_EQ(FindRow(reg, "Nobody", 1), 0);

@@ -47,8 +47,8 @@ TEST(Exports, CsvHasTheHeaderAndOneQuotedLineARow) {
 // balances are written as they are, a negative balance a number still.
 TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
   const struct {
-    const char* description;
-    const char* written;
+    const char* Description;
+    const char* Written;
   } cases[] = {
       {"=HYPERLINK(\"http://x.test\")", "\"'=HYPERLINK(\"\"http://x.test\"\")\""},
       {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
@@ -60,13 +60,13 @@ TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
       {"a = b + c", "a = b + c"},
   };
   Register reg = OpenRegister("10.00");
-  for (const auto& c : cases) reg.AppendRow(CheckRow("100.00", "101", c.description));
+  for (const auto& c : cases) reg.AppendRow(CheckRow("100.00", "101", c.Description));
   RegisterRow guardedNumber = CheckRow("1.00", "-5", "Number");
   reg.AppendRow(guardedNumber);
   EXPECT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   const std::string csv = ExportCsv(reg);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const std::string line = "101,1991-07-04," + std::string(cases[i].written) + ",,100.00,no,-" +
+    const std::string line = "101,1991-07-04," + std::string(cases[i].Written) + ",,100.00,no,-" +
                              std::to_string(90 + 100 * i) + ".00,\r\n";
     EXPECT_NE(csv.find(line), std::string::npos) << line << csv;
   }
@@ -76,7 +76,7 @@ TEST(Exports, CsvKeepsFormulasFromSpreadsheetsAndReadsBackWhole) {
   ASSERT_TRUE(read.Ok()) << read.Error();
   ASSERT_EQ(read.Value().First.Entries.size(), std::size(cases) + 2);
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(read.Value().First.Entries[i + 1].Description, cases[i].description);
+    EXPECT_EQ(read.Value().First.Entries[i + 1].Description, cases[i].Description);
   const ImportPlan plan = PlanImport(reg, read.Value().First);
   EXPECT_EQ(plan.Summary.Matched, reg.RowCount());
   EXPECT_EQ(plan.After, reg);

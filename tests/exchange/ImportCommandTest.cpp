@@ -74,7 +74,7 @@ TEST_F(ImportCommand, IsOneUndoableStep) {
   EXPECT_TRUE(summary.starts_with("Added 3, matched 2 (1 marked cleared), refused 2")) << summary;
   EXPECT_EQ(doc.Reg().RowCount(), 7);
   EXPECT_TRUE(doc.Changed());
-  EXPECT_EQ(host.position, 4);  // the last new row in the fourth line
+  EXPECT_EQ(host.Position, 4);  // the last new row in the fourth line
 
   ASSERT_EQ(doc.UndoHistory().Steps(), 1u);
   EXPECT_EQ(doc.UndoHistory().UndoName(), "Import");

@@ -27,9 +27,9 @@ TEST(ImportReview, EachActionTurnsToTheNextAndBack) {
   PlannedLine refused;
   refused.Action = LineAction::Refused;
   struct Case {
-    const char* what;
-    PlannedLine start;
-    std::vector<LineAction> turns;
+    const char* What;
+    PlannedLine Start;
+    std::vector<LineAction> Turns;
   };
   const Case cases[] = {
       {"add", add, {LineAction::Skip, LineAction::Add}},
@@ -38,12 +38,12 @@ TEST(ImportReview, EachActionTurnsToTheNextAndBack) {
       {"refused", refused, {LineAction::Refused}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PlannedLine line = c.start;
-    for (const LineAction turn : c.turns) {
+    SCOPED_TRACE(c.What);
+    PlannedLine line = c.Start;
+    for (const LineAction turn : c.Turns) {
       line = NextAction(line);
       EXPECT_EQ(line.Action, turn);
-      EXPECT_EQ(line.Row, turn == LineAction::Match ? c.start.MatchRow : 0);
+      EXPECT_EQ(line.Row, turn == LineAction::Match ? c.Start.MatchRow : 0);
     }
   }
 }

@@ -64,9 +64,9 @@ TEST_F(OfxImport, AFileThatIsNotAWholeStatementSaysWhy) {
                       noStatement.find("</BANKMSGSRSV1>") + 15 - noStatement.find("<BANKMSGSRSV1>"),
                       "");
   struct Case {
-    const char* name;
-    std::string content;
-    const char* error;
+    const char* Name;
+    std::string Content;
+    const char* Error;
   };
   const Case cases[] = {
       {"cut short", ReadFixture("cut.ofx"),
@@ -78,10 +78,10 @@ TEST_F(OfxImport, AFileThatIsNotAWholeStatementSaysWhy) {
       {"no statement", noStatement, "The file holds no bank statement."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Result<StatementFile> read = ReadOfxStatement(c.content);
+    SCOPED_TRACE(c.Name);
+    const Result<StatementFile> read = ReadOfxStatement(c.Content);
     ASSERT_FALSE(read.Ok());
-    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
+    EXPECT_TRUE(read.Error().starts_with(c.Error)) << read.Error();
   }
 }
 

@@ -38,8 +38,8 @@ TEST(StatementFile, RefusesWhatIsNoStatementFileWithoutReadingIt) {
   ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kLargestStatementBytes) + 1), 0);
 
   struct Case {
-    std::string path;
-    std::string error;
+    std::string Path;
+    std::string Error;
   };
   const Case cases[] = {
       {fifo, "It is not a regular file."},  // and no wait for a writer
@@ -47,9 +47,9 @@ TEST(StatementFile, RefusesWhatIsNoStatementFileWithoutReadingIt) {
       {folder.File("missing.csv"), "Cannot open the file: No such file or directory"},
   };
   for (const Case& c : cases) {
-    const Result<StatementFile> read = ReadStatementFile(c.path, StatementKind::Csv);
-    ASSERT_FALSE(read.Ok()) << c.path;
-    EXPECT_EQ(read.Error(), c.error) << c.path;
+    const Result<StatementFile> read = ReadStatementFile(c.Path, StatementKind::Csv);
+    ASSERT_FALSE(read.Ok()) << c.Path;
+    EXPECT_EQ(read.Error(), c.Error) << c.Path;
   }
 }
 

@@ -46,10 +46,10 @@ CivilDate After(CivilDate date, int days) {
 TEST(StatementMatching, ChecksMatchAsTheyClear) {
   const CivilDate written{2024, 3, 5};
   struct Case {
-    const char* what;
-    const char* rowNumber;
-    StatementEntry line;
-    bool matches;
+    const char* What;
+    const char* RowNumber;
+    StatementEntry Line;
+    bool Matches;
   };
   const Case cases[] = {
       {"posted 5 days after it was written", "1016", Line(false, 4200, After(written, 5), "1016"),
@@ -74,12 +74,12 @@ TEST(StatementMatching, ChecksMatchAsTheyClear) {
       {"money in is no check", "1016", Line(true, 4200, written, "1016"), false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.What);
     const std::optional<std::int64_t> distance =
-        MatchDistance(Check("42.00", c.rowNumber, "03/05/24"), c.line);
-    EXPECT_EQ(distance.has_value(), c.matches);
+        MatchDistance(Check("42.00", c.RowNumber, "03/05/24"), c.Line);
+    EXPECT_EQ(distance.has_value(), c.Matches);
     if (distance) {
-      EXPECT_EQ(*distance, std::abs(DayNumber(*c.line.Date) - DayNumber(written)));
+      EXPECT_EQ(*distance, std::abs(DayNumber(*c.Line.Date) - DayNumber(written)));
     }
   }
 }

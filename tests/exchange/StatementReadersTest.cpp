@@ -50,9 +50,9 @@ TEST(CsvStatement, ReadsAmountColumnsOrDepositAndWithdrawalInAnyOrderAndCase) {
 // Only a file whose columns are not known is told apart: its columns can be chosen.
 TEST(CsvStatement, AFileThatIsNotOneSaysWhy) {
   struct Case {
-    const char* content;
-    const char* error;
-    bool columnsUnknown;
+    const char* Content;
+    const char* Error;
+    bool ColumnsUnknown;
   };
   const Case cases[] = {
       {"", "The file is empty.", false},
@@ -64,11 +64,11 @@ TEST(CsvStatement, AFileThatIsNotOneSaysWhy) {
       {"1\r\n1\r\n1\r\n1\r\nXXX\r\n", "The first line of a CSV file names its columns", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.content);
-    const Result<StatementFile> read = ReadCsvStatement(c.content);
+    SCOPED_TRACE(c.Content);
+    const Result<StatementFile> read = ReadCsvStatement(c.Content);
     ASSERT_FALSE(read.Ok());
-    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
-    EXPECT_EQ(read.FailedWith(kColumnsUnknownCode), c.columnsUnknown);
+    EXPECT_TRUE(read.Error().starts_with(c.Error)) << read.Error();
+    EXPECT_EQ(read.FailedWith(kColumnsUnknownCode), c.ColumnsUnknown);
   }
 }
 
@@ -76,10 +76,10 @@ TEST(CsvStatement, AFileThatIsNotOneSaysWhy) {
 // whole file's decimal mark and date order.
 TEST(CsvStatement, ReadsTheFormsBanksWrite) {
   struct Case {
-    const char* what;
-    const char* content;
-    StatementEntry first;  // Date, IsDeposit, Cents, Number, Description
-    std::size_t lines;
+    const char* What;
+    const char* Content;
+    StatementEntry First;  // Date, IsDeposit, Cents, Number, Description
+    std::size_t Lines;
   };
   const auto line = [](CivilDate date, bool deposit, std::int64_t cents, const char* number,
                        const char* description) {
@@ -122,17 +122,17 @@ TEST(CsvStatement, ReadsTheFormsBanksWrite) {
        line({2024, 3, 5}, false, 100, "", "Early"), 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result<StatementFile> read = ReadCsvStatement(c.content);
+    SCOPED_TRACE(c.What);
+    const Result<StatementFile> read = ReadCsvStatement(c.Content);
     ASSERT_TRUE(read.Ok()) << read.Error();
-    ASSERT_EQ(read.Value().First.Entries.size(), c.lines);
+    ASSERT_EQ(read.Value().First.Entries.size(), c.Lines);
     const StatementEntry& e = read.Value().First.Entries.front();
     EXPECT_EQ(e.Problem, "");
-    EXPECT_EQ(e.Date, c.first.Date);
-    EXPECT_EQ(e.IsDeposit, c.first.IsDeposit);
-    EXPECT_EQ(e.Cents, c.first.Cents);
-    EXPECT_EQ(e.Number, c.first.Number);
-    EXPECT_EQ(e.Description, c.first.Description);
+    EXPECT_EQ(e.Date, c.First.Date);
+    EXPECT_EQ(e.IsDeposit, c.First.IsDeposit);
+    EXPECT_EQ(e.Cents, c.First.Cents);
+    EXPECT_EQ(e.Number, c.First.Number);
+    EXPECT_EQ(e.Description, c.First.Description);
   }
 }
 
@@ -195,8 +195,8 @@ TEST(QifStatement, ReadsTheBankRecordsAndPassesOverTheRest) {
 
 TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
   struct Case {
-    const char* content;
-    const char* error;
+    const char* Content;
+    const char* Error;
   };
   const Case cases[] = {
       {"Date,Amount\n", "A QIF file begins with a line such as \"!Type:Bank\"."},
@@ -207,10 +207,10 @@ TEST(QifStatement, AFileThatIsNotOneSaysWhy) {
       {"!Type:Bank\nT-5.00\n^\n", "Line 2: a record has no date (D line)."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.content);
-    const Result<StatementFile> read = ReadQifStatement(c.content);
+    SCOPED_TRACE(c.Content);
+    const Result<StatementFile> read = ReadQifStatement(c.Content);
     ASSERT_FALSE(read.Ok());
-    EXPECT_TRUE(read.Error().starts_with(c.error)) << read.Error();
+    EXPECT_TRUE(read.Error().starts_with(c.Error)) << read.Error();
   }
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 TEST(TextRules, ParseMoneyReadsAmountsAsExactCents) {
   struct Case {
-    const char* text;
-    std::optional<std::int64_t> cents;
-    bool negative;
+    const char* Text;
+    std::optional<std::int64_t> Cents;
+    bool Negative;
   };
   const Case cases[] = {
       {"12.50", 1250, false},
@@ -35,12 +35,12 @@ TEST(TextRules, ParseMoneyReadsAmountsAsExactCents) {
       {"1000000000000", std::nullopt, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::optional<Money> money = ParseMoney(c.text);
-    ASSERT_EQ(money.has_value(), c.cents.has_value());
+    SCOPED_TRACE(c.Text);
+    const std::optional<Money> money = ParseMoney(c.Text);
+    ASSERT_EQ(money.has_value(), c.Cents.has_value());
     if (!money) continue;
-    EXPECT_EQ(money->Cents, *c.cents);
-    EXPECT_EQ(money->Negative, c.negative);
+    EXPECT_EQ(money->Cents, *c.Cents);
+    EXPECT_EQ(money->Negative, c.Negative);
   }
 }
 
@@ -64,10 +64,10 @@ TEST(TextRules, AnAmountBothImportAndEntryTakeHasTheSameValue) {
 
 TEST(TextRules, ParseAmountTakesEitherDecimalMarkAndTheSignsBanksWrite) {
   struct Case {
-    const char* text;
-    char mark;
-    std::optional<std::int64_t> cents;
-    bool negative;
+    const char* Text;
+    char Mark;
+    std::optional<std::int64_t> Cents;
+    bool Negative;
   };
   const Case cases[] = {
       {"1.234,56", ',', 123456, false},
@@ -89,12 +89,12 @@ TEST(TextRules, ParseAmountTakesEitherDecimalMarkAndTheSignsBanksWrite) {
       {"-12.50-", '.', std::nullopt, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::optional<Money> money = ParseAmount(c.text, c.mark);
-    ASSERT_EQ(money.has_value(), c.cents.has_value());
+    SCOPED_TRACE(c.Text);
+    const std::optional<Money> money = ParseAmount(c.Text, c.Mark);
+    ASSERT_EQ(money.has_value(), c.Cents.has_value());
     if (!money) continue;
-    EXPECT_EQ(money->Cents, *c.cents);
-    EXPECT_EQ(money->Negative, c.negative);
+    EXPECT_EQ(money->Cents, *c.Cents);
+    EXPECT_EQ(money->Negative, c.Negative);
   }
   EXPECT_EQ(DetectDecimalMark({"1.234", "-5,50", "12"}), ',');
   EXPECT_EQ(DetectDecimalMark({"1,234", "5.50"}), '.');
@@ -113,9 +113,9 @@ TEST(TextRules, CentsTextAndCheckNumbers) {
 
 TEST(TextRules, ParseFileDateReadsTheFormsFilesWrite) {
   struct Case {
-    const char* text;
-    DayOrder order;
-    std::optional<CivilDate> date;
+    const char* Text;
+    DayOrder Order;
+    std::optional<CivilDate> Date;
   };
   const Case cases[] = {
       {"2024-03-05", DayOrder::MonthFirst, CivilDate{2024, 3, 5}},
@@ -141,8 +141,8 @@ TEST(TextRules, ParseFileDateReadsTheFormsFilesWrite) {
       {"03/05", DayOrder::MonthFirst, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseFileDate(c.text, c.order), c.date);
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(ParseFileDate(c.Text, c.Order), c.Date);
   }
 }
 

@@ -24,17 +24,17 @@ class ThirdPartyFiles : public fixtures::InTimeZone {
   // its settings there); true when it exits with 0.
   bool Run(const std::string& command) {
     const std::string line =
-        "cd '" + folder.Path() + "' && HOME='" + folder.Path() + "' " + command;
+        "cd '" + folder_.Path() + "' && HOME='" + folder_.Path() + "' " + command;
     return std::system(line.c_str()) == 0;
   }
-  fixtures::TempFolder folder;
+  fixtures::TempFolder folder_;
 };
 
 TEST_F(ThirdPartyFiles, OfxstatementsStatementIsImported) {
   ASSERT_TRUE(Run("ofxstatement convert -t iso20022 '" + FixturePath("camt053.xml") +
                   "' converted.ofx >/dev/null 2>&1"));
   const Result<StatementFile> read =
-      ReadOfxStatement(fixtures::ReadWholeFile(folder.Path() + "/converted.ofx"));
+      ReadOfxStatement(fixtures::ReadWholeFile(folder_.Path() + "/converted.ofx"));
   ASSERT_TRUE(read.Ok()) << read.Error();
   ASSERT_EQ(read.Value().First.Entries.size(), 2u);
   EXPECT_TRUE(read.Value().First.Entries[0].IsDeposit);
@@ -53,7 +53,7 @@ TEST_F(ThirdPartyFiles, OfxstatementsStatementIsImported) {
 TEST_F(ThirdPartyFiles, Ofx2qifsQifMatchesTheStatementItCameFrom) {
   ASSERT_TRUE(Run("ofx2qif '" + FixturePath("statement.ofx") + "' > converted.qif 2>/dev/null"));
   const Result<StatementFile> qif =
-      ReadQifStatement(fixtures::ReadWholeFile(folder.Path() + "/converted.qif"));
+      ReadQifStatement(fixtures::ReadWholeFile(folder_.Path() + "/converted.qif"));
   ASSERT_TRUE(qif.Ok()) << qif.Error();
   const Result<StatementFile> ofx = ReadOfxStatement(ReadFixture("statement.ofx"));
   ASSERT_TRUE(ofx.Ok()) << ofx.Error();

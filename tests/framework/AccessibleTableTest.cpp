@@ -28,7 +28,7 @@ class ListWindow : public Window {
  public:
   ListWindow() : Window(nullptr, "list") {
     SetSize(300, 200);
-    bar_ = AddChild(std::make_unique<ScrollBar>(7, QRect(280, 0, 0, 80), WsChild | WsVisible));
+    bar_ = AddChild(std::make_unique<ScrollBar>(7, QRect(280, 0, 0, 80), kWsChild | kWsVisible));
   }
   ScrollBar& Bar() { return *bar_; }
   void Notify(int, int) override { Show(); }
@@ -53,14 +53,14 @@ class ListWindow : public Window {
   TablePlace current_{0, 0};
 };
 
-QAccessibleInterface* tableOf(Window& window) {
+QAccessibleInterface* TableOf(Window& window) {
   QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window.DrawingSurface());
   if (!surface || surface->childCount() == 0) return nullptr;
   QAccessibleInterface* last = surface->child(surface->childCount() - 1);
   return last && last->role() == QAccessible::Table ? last : nullptr;
 }
 
-QString name(QAccessibleInterface* table, int row, int column) {
+QString Name(QAccessibleInterface* table, int row, int column) {
   QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
   return cell ? cell->text(QAccessible::Name) : "(no cell)";
 }
@@ -79,7 +79,7 @@ class AccessibleTableTest : public ::testing::Test {
 TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithEveryRow) {
   QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_.DrawingSurface());
   ASSERT_NE(surface, nullptr);
-  QAccessibleInterface* table = tableOf(window_);
+  QAccessibleInterface* table = TableOf(window_);
   ASSERT_NE(table, nullptr);
   // The scroll bar stays reachable in front of the table.
   ASSERT_EQ(surface->childCount(), 2);
@@ -125,15 +125,15 @@ TEST_F(AccessibleTableTest, TheSurfaceHasTheTableBesideItsControlsWithEveryRow) 
 }
 
 TEST_F(AccessibleTableTest, CellsGiveTheTextsAndFollowAScrollAndTheRowsInUse) {
-  QAccessibleInterface* table = tableOf(window_);
+  QAccessibleInterface* table = TableOf(window_);
   ASSERT_NE(table, nullptr);
   QAccessibleTableInterface* grid = table->tableInterface();
-  EXPECT_EQ(name(table, 0, 0), "1");
-  EXPECT_EQ(name(table, 0, 1), "item 1");
+  EXPECT_EQ(Name(table, 0, 0), "1");
+  EXPECT_EQ(Name(table, 0, 1), "item 1");
   EXPECT_EQ(grid->cellAt(0, 1)->text(QAccessible::Description), "odd");
-  EXPECT_EQ(name(table, 1, 1), "item 2");
+  EXPECT_EQ(Name(table, 1, 1), "item 2");
   EXPECT_EQ(grid->cellAt(1, 1)->text(QAccessible::Description), "");
-  EXPECT_EQ(name(table, 40, 1), "item 41");
+  EXPECT_EQ(Name(table, 40, 1), "item 41");
 
   // Page down, as the user would: the bar notifies the window, which draws
   // items 11 and 12; the rows keep their objects, now on or off the screen.
@@ -159,7 +159,7 @@ TEST_F(AccessibleTableTest, CellsGiveTheTextsAndFollowAScrollAndTheRowsInUse) {
 // (The events a screen reader gets are checked over the accessibility bus,
 // tests/desktop/atspi.sh: Qt delivers none on the offscreen platform.)
 TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheCurrentCellHasIt) {
-  QAccessibleInterface* table = tableOf(window_);
+  QAccessibleInterface* table = TableOf(window_);
   ASSERT_NE(table, nullptr);
   QAccessibleTableInterface* grid = table->tableInterface();
   EXPECT_EQ(window_.DrawingSurface()->focusPolicy(), Qt::StrongFocus);
@@ -198,11 +198,11 @@ TEST_F(AccessibleTableTest, TheTableTakesTheFocusAndTheCurrentCellHasIt) {
 
 TEST_F(AccessibleTableTest, MissingCellsReadAsEmpty) {
   SetTableCells(*window_.DrawingSurface(), {{{"only", "first", {}}}, {}}, 0, {});
-  QAccessibleInterface* table = tableOf(window_);
+  QAccessibleInterface* table = TableOf(window_);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->tableInterface()->rowCount(), 2);
-  EXPECT_EQ(name(table, 0, 0), "only");
-  EXPECT_EQ(name(table, 1, 0), "");
+  EXPECT_EQ(Name(table, 0, 0), "only");
+  EXPECT_EQ(Name(table, 1, 0), "");
   EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), "");
 }
 
@@ -210,7 +210,7 @@ TEST_F(AccessibleTableTest, MissingCellsReadAsEmpty) {
 // elsewhere; the focus event that goes with it needs a live accessibility
 // bus (tests/desktop).
 TEST_F(AccessibleTableTest, ARowFoundHasTheFocusOfItsCurrentColumnsCell) {
-  QAccessibleInterface* table = tableOf(window_);
+  QAccessibleInterface* table = TableOf(window_);
   ASSERT_NE(table, nullptr);
   QAccessibleTableInterface* grid = table->tableInterface();
   window_.Show(50, {0, 1});
@@ -230,7 +230,7 @@ TEST_F(AccessibleTableTest, ARowFoundHasTheFocusOfItsCurrentColumnsCell) {
 TEST(AccessibleSurface, ASurfaceWithoutATableShowsOnlyItsControls) {
   Window window(nullptr, "plain");
   window.SetSize(200, 100);
-  window.AddChild(std::make_unique<ScrollBar>(3, QRect(150, 0, 0, 80), WsChild | WsVisible));
+  window.AddChild(std::make_unique<ScrollBar>(3, QRect(150, 0, 0, 80), kWsChild | kWsVisible));
   ASSERT_TRUE(window.Create());
   QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window.DrawingSurface());
   ASSERT_NE(surface, nullptr);

@@ -16,17 +16,18 @@ using namespace fw;
 namespace {
 
 constexpr ControlTemplate kFormControls[] = {
-    {ControlKind::Edit, 10, "", 4, 4, 80, 12, WsBorder | WsTabStop},
-    {ControlKind::Static, 11, "", 4, 20, 80, 10, SsLeft},
-    {ControlKind::ListBox, 12, nullptr, 4, 34, 80, 60, LbsSort | LbsNotify | WsBorder},
-    {ControlKind::ListBox, 13, nullptr, 90, 34, 80, 60, LbsNotify | WsBorder},
-    {ControlKind::PushButton, 1, "OK", 4, 100, 40, 14, BsDefPushButton},
-    {ControlKind::PushButton, 2, "Cancel", 50, 100, 40, 14, BsPushButton},
+    {ControlKind::Edit, 10, "", 4, 4, 80, 12, kWsBorder | kWsTabStop},
+    {ControlKind::Static, 11, "", 4, 20, 80, 10, kSsLeft},
+    {ControlKind::ListBox, 12, nullptr, 4, 34, 80, 60, kLbsSort | kLbsNotify | kWsBorder},
+    {ControlKind::ListBox, 13, nullptr, 90, 34, 80, 60, kLbsNotify | kWsBorder},
+    {ControlKind::PushButton, 1, "OK", 4, 100, 40, 14, kBsDefPushButton},
+    {ControlKind::PushButton, 2, "Cancel", 50, 100, 40, 14, kBsPushButton},
 };
 }  // namespace
 
 constexpr DialogTemplate kFormTemplate{
-    "FORM", WsPopup | WsCaption | DsModalFrame, 0, 0, 180, 120, "Form", nullptr, 0, kFormControls};
+    "FORM",       kWsPopup | kWsCaption | kDsModalFrame, 0, 0, 180, 120, "Form", nullptr, 0,
+    kFormControls};
 
 TestApplication::TestApplication() : Application({"test", "Test", "Notes", "*.nte"}) {}
 

@@ -25,8 +25,8 @@ class ControlsTest : public AppFixture {};
 
 TEST_F(ControlsTest, AnEditTakesAPastedTextAsOneLine) {
   struct Case {
-    QString pasted;
-    std::string stored;
+    QString Pasted;
+    std::string Stored;
   };
   const Case cases[] = {
       {"Grocer\nMain St", "Grocer Main St"},
@@ -37,18 +37,18 @@ TEST_F(ControlsTest, AnEditTakesAPastedTextAsOneLine) {
       {"plain", "plain"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.pasted.toStdString());
+    SCOPED_TRACE(c.Pasted.toStdString());
     std::string payee = "x";
     auto dialog = std::make_unique<ScriptedDialog>(Main(), [&](ScriptedDialog& d) {
       QLineEdit* field = EditOf(d, 10);
       field->selectAll();
-      QApplication::clipboard()->setText(c.pasted);
+      QApplication::clipboard()->setText(c.Pasted);
       field->paste();
       ButtonOf(d, 1)->click();
     });
     dialog->BindText(10, payee, 41);
-    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdOk);
-    EXPECT_EQ(payee, c.stored);
+    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), kIdOk);
+    EXPECT_EQ(payee, c.Stored);
   }
   // A text set by the program, or typed over a selection, is held to it too.
   Edit field(20, {}, 0);
@@ -73,7 +73,7 @@ TEST_F(ControlsTest, SortedListBoxInsertsInPlaceIgnoringCaseAndUnsortedKeepsOrde
     EXPECT_TRUE(d.ListBoxById(12)->Delete(0));
     EXPECT_FALSE(d.ListBoxById(12)->Delete(99));
     EXPECT_EQ(d.ListBoxById(12)->Count(), 5);
-    d.EndDialog(IdOk);
+    d.EndDialog(kIdOk);
   });
   app_->ExecDialog(std::move(dialog));
   EXPECT_EQ(sorted, (std::vector<std::string>{"  $5.00", "100", "100", "99", "ABC", "abd"}));
@@ -96,7 +96,7 @@ TEST_F(ControlsTest, ListBoxItemDataStaysWithItsItem) {
     for (int i = 0; i < list.Count(); ++i) items.emplace_back(list.ItemText(i), list.ItemData(i));
     EXPECT_EQ(list.ItemData(-1), -1);
     EXPECT_EQ(list.ItemData(list.Count()), -1);
-    d.EndDialog(IdOk);
+    d.EndDialog(kIdOk);
   });
   app_->ExecDialog(std::move(dialog));
   EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
@@ -108,35 +108,35 @@ class ScrollWindow : public Window {
  public:
   ScrollWindow() : Window(nullptr, "scroll") {
     SetSize(200, 200);
-    bar = AddChild(std::make_unique<ScrollBar>(150, QRect(150, 0, 0, 180), WsChild | WsVisible));
+    Bar = AddChild(std::make_unique<ScrollBar>(150, QRect(150, 0, 0, 180), kWsChild | kWsVisible));
   }
   void Notify(int id, int code) override {
-    if (id == 150 && code == SbNotify) positions.push_back(bar->Position());
+    if (id == 150 && code == kSbNotify) Positions.push_back(Bar->Position());
   }
-  ScrollBar* bar;
-  std::vector<int> positions;
+  ScrollBar* Bar;
+  std::vector<int> Positions;
 };
 
 TEST_F(ControlsTest, ScrollBarNotifiesAfterEveryActionAndSetPositionDoesNot) {
   ScrollWindow window;
   ASSERT_TRUE(window.Create());
-  window.bar->SetRange(1, 195);
-  window.bar->SetPosition(500);
-  EXPECT_EQ(window.bar->Position(), 195);
-  window.bar->SetPosition(1);
-  EXPECT_TRUE(window.positions.empty());
+  window.Bar->SetRange(1, 195);
+  window.Bar->SetPosition(500);
+  EXPECT_EQ(window.Bar->Position(), 195);
+  window.Bar->SetPosition(1);
+  EXPECT_TRUE(window.Positions.empty());
 
-  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+  auto* bar = qobject_cast<QScrollBar*>(window.Bar->Widget());
   bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // already at the top
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   bar->triggerAction(QAbstractSlider::SliderToMaximum);
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // already at the bottom
-  EXPECT_EQ(window.positions, (std::vector<int>{1, 11, 12, 195, 195}));
+  EXPECT_EQ(window.Positions, (std::vector<int>{1, 11, 12, 195, 195}));
 }
 
 // The bar's own context menu, its first item "Scroll here" chosen at `y`.
-void scrollHere(QScrollBar* bar, int y) {
+void ScrollHere(QScrollBar* bar, int y) {
   QTimer::singleShot(0, [] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -155,30 +155,30 @@ TEST_F(ControlsTest, ScrollHereAndScrollActionsNotifyOnceEachAndSetPositionStays
   ScrollWindow window;
   ASSERT_TRUE(window.Create());
   window.Show();
-  window.bar->SetRange(1, 195);
-  window.bar->SetPosition(1);
-  auto* bar = qobject_cast<QScrollBar*>(window.bar->Widget());
+  window.Bar->SetRange(1, 195);
+  window.Bar->SetPosition(1);
+  auto* bar = qobject_cast<QScrollBar*>(window.Bar->Widget());
 
-  scrollHere(bar, bar->height() / 2);
-  ASSERT_EQ(window.positions.size(), 1u);
-  const int middle = window.positions.back();
+  ScrollHere(bar, bar->height() / 2);
+  ASSERT_EQ(window.Positions.size(), 1u);
+  const int middle = window.Positions.back();
   EXPECT_GT(middle, 50);
   EXPECT_LT(middle, 150);
-  EXPECT_EQ(window.bar->Position(), middle);
+  EXPECT_EQ(window.Bar->Position(), middle);
 
   // Moved back by the program, then to the same place by the user: told again.
-  window.bar->SetPosition(1);
-  scrollHere(bar, bar->height() / 2);
-  EXPECT_EQ(window.positions, (std::vector<int>{middle, middle}));
+  window.Bar->SetPosition(1);
+  ScrollHere(bar, bar->height() / 2);
+  EXPECT_EQ(window.Positions, (std::vector<int>{middle, middle}));
 
-  window.bar->Scroll(ScrollBar::Action::LineDown);
-  window.bar->Scroll(ScrollBar::Action::Top);
-  window.bar->Scroll(ScrollBar::Action::Top);
-  window.bar->Scroll(ScrollBar::Action::PageDown);
-  window.bar->Scroll(ScrollBar::Action::Bottom);
-  window.bar->Scroll(ScrollBar::Action::PageUp);
-  window.bar->Scroll(ScrollBar::Action::LineUp);
-  EXPECT_EQ(window.positions,
+  window.Bar->Scroll(ScrollBar::Action::LineDown);
+  window.Bar->Scroll(ScrollBar::Action::Top);
+  window.Bar->Scroll(ScrollBar::Action::Top);
+  window.Bar->Scroll(ScrollBar::Action::PageDown);
+  window.Bar->Scroll(ScrollBar::Action::Bottom);
+  window.Bar->Scroll(ScrollBar::Action::PageUp);
+  window.Bar->Scroll(ScrollBar::Action::LineUp);
+  EXPECT_EQ(window.Positions,
             (std::vector<int>{middle, middle, middle + 1, 1, 1, 11, 195, 185, 184}));
 }
 
@@ -187,24 +187,24 @@ class ComboWindow : public Window {
  public:
   ComboWindow() : Window(nullptr, "combo") {
     SetSize(200, 200);
-    combo = AddChild(std::make_unique<ComboBox>(4, QRect(10, 10, 50, 100),
-                                                WsChild | WsVisible | CbsDropDownList | CbsSort));
+    Combo = AddChild(std::make_unique<ComboBox>(
+        4, QRect(10, 10, 50, 100), kWsChild | kWsVisible | kCbsDropDownList | kCbsSort));
   }
-  ComboBox* combo;
+  ComboBox* Combo;
 };
 
 TEST_F(ControlsTest, ComboBoxSelectsByPrefixAndTakesItsClosedHeight) {
   ComboWindow window;
   ASSERT_TRUE(window.Create());
-  for (const char* day : {"02", "31", "00", "01"}) window.combo->Add(day);
-  EXPECT_EQ(window.combo->Selected(), -1);
-  EXPECT_TRUE(window.combo->Delete(0));  // "00", sorted first
-  EXPECT_EQ(window.combo->ItemText(0), "01");
-  EXPECT_EQ(window.combo->SelectString("3"), 2);
-  EXPECT_EQ(window.combo->ItemText(window.combo->Selected()), "31");
-  EXPECT_EQ(window.combo->SelectString("9"), -1);
-  EXPECT_LT(window.combo->Widget()->height(), 100);
-  EXPECT_EQ(window.combo->Widget()->width(), 50);
+  for (const char* day : {"02", "31", "00", "01"}) window.Combo->Add(day);
+  EXPECT_EQ(window.Combo->Selected(), -1);
+  EXPECT_TRUE(window.Combo->Delete(0));  // "00", sorted first
+  EXPECT_EQ(window.Combo->ItemText(0), "01");
+  EXPECT_EQ(window.Combo->SelectString("3"), 2);
+  EXPECT_EQ(window.Combo->ItemText(window.Combo->Selected()), "31");
+  EXPECT_EQ(window.Combo->SelectString("9"), -1);
+  EXPECT_LT(window.Combo->Widget()->height(), 100);
+  EXPECT_EQ(window.Combo->Widget()->width(), 50);
 }
 
 // Only the default button wears the style's frame; a focused one shows its
@@ -228,7 +228,7 @@ TEST_F(ControlsTest, AFocusedButtonLooksTheSameAfterATabAndOnlyTheDefaultWearsTh
     asDefault = ok->grab().toImage();
     ok->setDefault(false);
     plain = ok->grab().toImage();
-    d.EndDialog(IdCancel);
+    d.EndDialog(kIdCancel);
   });
   app_->ExecDialog(std::move(dialog));
   ASSERT_FALSE(byProgram.isNull());

@@ -20,9 +20,9 @@ class DialogTest : public AppFixture {};
 
 TEST(DialogUnits, ScaleWithTheFontsBaseUnitsRoundingAsMulDiv) {
   struct Case {
-    int x, y, cx, cy;
-    BaseUnits units;
-    QRect pixels;
+    int X, Y, Cx, Cy;
+    BaseUnits Units;
+    QRect Pixels;
   };
   const Case cases[] = {
       {10, 42, 276, 125, {6, 13}, {15, 68, 414, 203}},  // 68.25 and 203.1 round down
@@ -31,14 +31,14 @@ TEST(DialogUnits, ScaleWithTheFontsBaseUnitsRoundingAsMulDiv) {
       {0, 0, 0, 0, {8, 16}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DialogUnitsToPixels(c.x, c.y, c.cx, c.cy, c.units), c.pixels)
-        << c.x << "," << c.y << " " << c.cx << "x" << c.cy;
+    EXPECT_EQ(DialogUnitsToPixels(c.X, c.Y, c.Cx, c.Cy, c.Units), c.Pixels)
+        << c.X << "," << c.Y << " " << c.Cx << "x" << c.Cy;
 }
 
 TEST_F(DialogTest, TemplatesAreFoundRegardlessOfCaseAndAMissingOneCancels) {
   EXPECT_EQ(resources::FindDialog("form"), &kFormTemplate);
   EXPECT_EQ(resources::FindDialog("FoRm"), &kFormTemplate);
-  EXPECT_EQ(app_->ExecDialog(std::make_unique<Dialog>(Main(), "no_such_template")), IdCancel);
+  EXPECT_EQ(app_->ExecDialog(std::make_unique<Dialog>(Main(), "no_such_template")), kIdCancel);
 }
 
 TEST_F(DialogTest, OkCopiesTheBoundTextsBackAndTheEditTakesSizeLessOne) {
@@ -53,7 +53,7 @@ TEST_F(DialogTest, OkCopiesTheBoundTextsBackAndTheEditTakesSizeLessOne) {
   });
   dialog->BindText(10, name, 6);
   dialog->BindText(11, label, 41);
-  EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdOk);
+  EXPECT_EQ(app_->ExecDialog(std::move(dialog)), kIdOk);
   EXPECT_EQ(shown, "abcde");
   EXPECT_EQ(name, "Café ");
   EXPECT_EQ(label, "Label");
@@ -65,12 +65,12 @@ TEST_F(DialogTest, CancelAndEscapeCopyNothing) {
     auto dialog = std::make_unique<ScriptedDialog>(Main(), [&](ScriptedDialog& d) {
       EditOf(d, 10)->setText("changed");
       if (escape)
-        d.Notify(IdCancel, BnClicked);
+        d.Notify(kIdCancel, kBnClicked);
       else
         ButtonOf(d, 2)->click();
     });
     dialog->BindText(10, name, 20);
-    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdCancel);
+    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), kIdCancel);
     EXPECT_EQ(name, "kept");
   }
 }
@@ -86,7 +86,7 @@ TEST_F(DialogTest, DialogOfAHiddenParentIsCentredAndOfAShownOneAtItsTemplatePlac
     QRect placed;
     auto dialog = std::make_unique<ScriptedDialog>(&parent, [&](ScriptedDialog& d) {
       placed = d.Widget()->frameGeometry();
-      d.EndDialog(IdCancel);
+      d.EndDialog(kIdCancel);
     });
     app_->ExecDialog(std::move(dialog));
     if (shown) {

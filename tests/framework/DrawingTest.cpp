@@ -59,11 +59,11 @@ TEST_F(DrawingTest, DrawingOutsideAPaintShowsAndSurvivesARepaint) {
 class PaintRecorder : public QObject {
  public:
   explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-  QRegion painted;
+  QRegion Painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
     return false;
   }
 };
@@ -76,7 +76,7 @@ bool AllWhite(const QImage& image, const QRect& area) {
 }
 
 // What reached the screen, area by area.
-QImage onScreen(const Surface& surface) {
+QImage OnScreen(const Surface& surface) {
   return QGuiApplication::primaryScreen()
       ->grabWindow(surface.window()->winId(), surface.x(), surface.y(), surface.width(),
                    surface.height())
@@ -100,13 +100,13 @@ TEST_F(DrawingTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
     dc.TextOut(40, 30, "outside");
   }
   QApplication::processEvents();
-  ASSERT_FALSE(recorder.painted.isEmpty());
-  EXPECT_TRUE(text.adjusted(-2, -2, 2, 2).contains(recorder.painted.boundingRect()))
-      << "painted " << recorder.painted.boundingRect().x() << ","
-      << recorder.painted.boundingRect().y() << " " << recorder.painted.boundingRect().width()
-      << "x" << recorder.painted.boundingRect().height();
+  ASSERT_FALSE(recorder.Painted.isEmpty());
+  EXPECT_TRUE(text.adjusted(-2, -2, 2, 2).contains(recorder.Painted.boundingRect()))
+      << "painted " << recorder.Painted.boundingRect().x() << ","
+      << recorder.Painted.boundingRect().y() << " " << recorder.Painted.boundingRect().width()
+      << "x" << recorder.Painted.boundingRect().height();
   EXPECT_FALSE(AllWhite(surface->Image(), text));
-  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(OnScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
 
   // Blanks over the text erase it, on the kept image and on the screen.
   {
@@ -115,24 +115,24 @@ TEST_F(DrawingTest, DrawingShowsAgainOnlyTheAreaDrawnOnAndBlanksErase) {
   }
   QApplication::processEvents();
   EXPECT_TRUE(AllWhite(surface->Image(), text));
-  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(OnScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
   EXPECT_NE(seams::TextAt(*surface, 5, 5), nullptr);  // the paint's own text is still there
 
   // A cleared rectangle is shown again, and nothing else.
   const QRect cleared(60, 50, 30, 20);
-  recorder.painted = QRegion();
+  recorder.Painted = QRegion();
   {
     DeviceContext dc = window.GetDC();
     dc.ClearRect(cleared.left(), cleared.top(), cleared.right() + 1, cleared.bottom() + 1);
   }
   QApplication::processEvents();
-  ASSERT_FALSE(recorder.painted.isEmpty());
-  EXPECT_EQ(recorder.painted.boundingRect(), cleared);
-  EXPECT_EQ(onScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
+  ASSERT_FALSE(recorder.Painted.isEmpty());
+  EXPECT_EQ(recorder.Painted.boundingRect(), cleared);
+  EXPECT_EQ(OnScreen(*surface), surface->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 // `text` in `font`, black on white.
-QImage drawn(const QFont& font, const QString& text) {
+QImage Drawn(const QFont& font, const QString& text) {
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -149,10 +149,10 @@ TEST_F(DrawingTest, CharactersTheFontsLackAreDrawnFromOtherFontsNotAsBoxes) {
   const std::pair<const char*, QFont> fonts[] = {
       {"system", SystemFont()}, {"desktop", DesktopFont()}, {"dialog", DialogFont("Helv", 8)}};
   for (const auto& [name, font] : fonts) {
-    const QImage box = drawn(font, none);
+    const QImage box = Drawn(font, none);
     for (const char32_t* sample : {U"\u6771", U"\u05E9", U"\U0001F355"}) {
       const QString text = QString::fromUcs4(sample);
-      EXPECT_NE(drawn(font, text), box)
+      EXPECT_NE(Drawn(font, text), box)
           << name << " U+" << std::hex << static_cast<unsigned>(sample[0]);
     }
   }

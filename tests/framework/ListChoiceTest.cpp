@@ -28,7 +28,7 @@ class ChoosingDialog : public ScriptedDialog {
                  std::function<void(ScriptedDialog&)> script)
       : ScriptedDialog(parent, std::move(script)), chosen_(chosen) {}
   void Notify(int id, int code) override {
-    if (id == kPlainList && code == LbnDblClk) {
+    if (id == kPlainList && code == kLbnDblClk) {
       ListBox* list = ListBoxById(id);
       chosen_.push_back(list->Selected() < 0 ? "(none)" : list->ItemText(list->Selected()));
     }
@@ -67,40 +67,40 @@ class ListChoiceTest : public AppFixture {};
 
 TEST_F(ListChoiceTest, EnterAndSpaceChooseTheSelectedLineElseEnterIsTheDefaultButton) {
   struct Case {
-    const char* what;
-    int selected;  // -1: none; the focus is on the second line either way
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    std::vector<std::string> chosen;
-    int result;  // IdOk: the default button was pressed; else the test cancelled
-    const char* selectedAfter;
+    const char* What;
+    int Selected;  // -1: none; the focus is on the second line either way
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    std::vector<std::string> Chosen;
+    int Result;  // IdOk: the default button was pressed; else the test cancelled
+    const char* SelectedAfter;
   };
   const Case cases[] = {
-      {"Enter", 0, Qt::Key_Return, Qt::NoModifier, {"first"}, IdCancel, "first"},
-      {"Keypad Enter", 2, Qt::Key_Enter, Qt::KeypadModifier, {"  $3.00"}, IdCancel, "  $3.00"},
-      {"Space", 0, Qt::Key_Space, Qt::NoModifier, {"first"}, IdCancel, "first"},
-      {"Enter with no line selected", -1, Qt::Key_Return, Qt::NoModifier, {}, IdOk, ""},
-      {"Ctrl+Enter", 0, Qt::Key_Return, Qt::ControlModifier, {}, IdCancel, "first"},
+      {"Enter", 0, Qt::Key_Return, Qt::NoModifier, {"first"}, kIdCancel, "first"},
+      {"Keypad Enter", 2, Qt::Key_Enter, Qt::KeypadModifier, {"  $3.00"}, kIdCancel, "  $3.00"},
+      {"Space", 0, Qt::Key_Space, Qt::NoModifier, {"first"}, kIdCancel, "first"},
+      {"Enter with no line selected", -1, Qt::Key_Return, Qt::NoModifier, {}, kIdOk, ""},
+      {"Ctrl+Enter", 0, Qt::Key_Return, Qt::ControlModifier, {}, kIdCancel, "first"},
       // With none selected, Space selects the line the focus is on, not the
       // next line that begins with a blank (a check without a number).
-      {"Space with no line selected", -1, Qt::Key_Space, Qt::NoModifier, {}, IdCancel, "second"},
+      {"Space with no line selected", -1, Qt::Key_Space, Qt::NoModifier, {}, kIdCancel, "second"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.What);
     std::vector<std::string> chosen;
     std::string selectedAfter = "(the script did not run)";
     auto dialog = std::make_unique<ChoosingDialog>(Main(), chosen, [&](ScriptedDialog& d) {
       QListWidget* list = ListOf(d);
       list->setFocus();
       list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
-      if (c.selected >= 0) list->setCurrentRow(c.selected);
-      Press(list, c.key, c.modifiers);
+      if (c.Selected >= 0) list->setCurrentRow(c.Selected);
+      Press(list, c.Key, c.Modifiers);
       selectedAfter = SelectedText(d);
-      d.EndDialog(IdCancel);  // when the key did not end it
+      d.EndDialog(kIdCancel);  // when the key did not end it
     });
-    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), c.result);
-    EXPECT_EQ(chosen, c.chosen);
-    EXPECT_EQ(selectedAfter, c.selectedAfter);
+    EXPECT_EQ(app_->ExecDialog(std::move(dialog)), c.Result);
+    EXPECT_EQ(chosen, c.Chosen);
+    EXPECT_EQ(selectedAfter, c.SelectedAfter);
   }
 }
 
@@ -126,9 +126,9 @@ TEST_F(ListChoiceTest, AScreenReadersActionOnALineChoosesIt) {
     second->actionInterface()->doAction(actions.value(0));
     beforeTheLoop = chosen;
     secondSelected = second->state().selected;
-    QTimer::singleShot(0, [&d] { d.EndDialog(IdCancel); });
+    QTimer::singleShot(0, [&d] { d.EndDialog(kIdCancel); });
   });
-  EXPECT_EQ(app_->ExecDialog(std::move(dialog)), IdCancel);
+  EXPECT_EQ(app_->ExecDialog(std::move(dialog)), kIdCancel);
   EXPECT_EQ(listRole, QAccessible::List);
   EXPECT_EQ(lineRole, QAccessible::ListItem);
   EXPECT_EQ(names, QStringList({"first", "second", "  $3.00"}));
@@ -152,7 +152,7 @@ TEST_F(ListChoiceTest, ADeletedLineLeavesNoLineSelectedAndGoesFromTheAccessibleL
     selectedAfter = SelectedText(d);
     for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
     oldLineGone = QAccessible::accessibleInterface(secondId) == nullptr;
-    d.EndDialog(IdCancel);
+    d.EndDialog(kIdCancel);
   });
   app_->ExecDialog(std::move(dialog));
   EXPECT_EQ(selectedAfter, "");

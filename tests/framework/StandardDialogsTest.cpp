@@ -31,18 +31,18 @@ class StandardDialogsTest : public AppFixture {};
 
 TEST_F(StandardDialogsTest, MessageBoxAnswersWithTheClassicCodes) {
   struct Case {
-    unsigned flags;
-    QMessageBox::StandardButton press;
-    int answer;
-    QMessageBox::Icon icon;
+    unsigned Flags;
+    QMessageBox::StandardButton Press;
+    int Answer;
+    QMessageBox::Icon Icon;
   };
   const Case cases[] = {
-      {MbOk, QMessageBox::Ok, IdOk, QMessageBox::NoIcon},
-      {MbYesNo | MbIconQuestion, QMessageBox::No, IdNo, QMessageBox::Question},
-      {MbYesNoCancel | MbIconQuestion, QMessageBox::Yes, IdYes, QMessageBox::Question},
-      {MbYesNoCancel | MbIconQuestion, QMessageBox::Cancel, IdCancel, QMessageBox::Question},
-      {MbOk | MbIconExclamation, QMessageBox::Ok, IdOk, QMessageBox::Warning},
-      {MbOk | MbIconInformation, QMessageBox::Ok, IdOk, QMessageBox::Information},
+      {kMbOk, QMessageBox::Ok, kIdOk, QMessageBox::NoIcon},
+      {kMbYesNo | kMbIconQuestion, QMessageBox::No, kIdNo, QMessageBox::Question},
+      {kMbYesNoCancel | kMbIconQuestion, QMessageBox::Yes, kIdYes, QMessageBox::Question},
+      {kMbYesNoCancel | kMbIconQuestion, QMessageBox::Cancel, kIdCancel, QMessageBox::Question},
+      {kMbOk | kMbIconExclamation, QMessageBox::Ok, kIdOk, QMessageBox::Warning},
+      {kMbOk | kMbIconInformation, QMessageBox::Ok, kIdOk, QMessageBox::Information},
   };
   for (const Case& c : cases) {
     std::string seenText, seenCaption;
@@ -53,20 +53,20 @@ TEST_F(StandardDialogsTest, MessageBoxAnswersWithTheClassicCodes) {
       seenText = box->property("fwText").toString().toStdString();
       seenCaption = box->windowTitle().toStdString();
       seenIcon = box->icon();
-      box->button(c.press)->click();
+      box->button(c.Press)->click();
     });
-    EXPECT_EQ(MessageBox(Main(), "Two\r\nlines", " ", c.flags), c.answer);
+    EXPECT_EQ(MessageBox(Main(), "Two\r\nlines", " ", c.Flags), c.Answer);
     EXPECT_EQ(seenText, "Two\r\nlines");
     EXPECT_EQ(seenCaption, " ");
-    EXPECT_EQ(seenIcon, c.icon);
+    EXPECT_EQ(seenIcon, c.Icon);
   }
 }
 
 TEST_F(StandardDialogsTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
   const QString folder = QDir::tempPath();
   struct Case {
-    QString start;
-    QString field;
+    QString Start;
+    QString Field;
   };
   const Case cases[] = {
       {"*.nte", ""},
@@ -85,10 +85,10 @@ TEST_F(StandardDialogsTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
       field = name->text();
       dialog->reject();
     });
-    std::string path = c.start.toStdString();
-    EXPECT_EQ(FileSaveDialog(Main(), path), IdCancel);
-    EXPECT_EQ(field.toStdString(), c.field.toStdString()) << c.start.toStdString();
-    EXPECT_EQ(path, c.start.toStdString());
+    std::string path = c.Start.toStdString();
+    EXPECT_EQ(FileSaveDialog(Main(), path), kIdCancel);
+    EXPECT_EQ(field.toStdString(), c.Field.toStdString()) << c.Start.toStdString();
+    EXPECT_EQ(path, c.Start.toStdString());
   }
 }
 
@@ -97,11 +97,11 @@ TEST_F(StandardDialogsTest, SaveDialogOffersAChosenNameEvenWithWildcardsInIt) {
 // the extension instead.
 TEST_F(StandardDialogsTest, FileDialogsOfferTheProgramsFileType) {
   struct Case {
-    bool save;
-    std::string start;
-    QString shownTemplate;
-    QStringList filters;
-    QString suffix;
+    bool Save;
+    std::string Start;
+    QString ShownTemplate;
+    QStringList Filters;
+    QString Suffix;
   };
   const Case cases[] = {
       {false, "", "32512", {"Notes (*.nte *.NTE)", "All files (*)"}, "nte"},
@@ -113,7 +113,7 @@ TEST_F(StandardDialogsTest, FileDialogsOfferTheProgramsFileType) {
       {true, "*.TXT", "32513", {"Notes (*.txt *.TXT)", "All files (*)"}, "txt"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.start);
+    SCOPED_TRACE(c.Start);
     QString shownTemplate, suffix;
     QStringList filters;
     QTimer::singleShot(0, [&] {
@@ -124,11 +124,11 @@ TEST_F(StandardDialogsTest, FileDialogsOfferTheProgramsFileType) {
       suffix = dialog->defaultSuffix();
       dialog->reject();
     });
-    std::string path = c.start;
-    EXPECT_EQ(c.save ? FileSaveDialog(Main(), path) : FileOpenDialog(Main(), path), IdCancel);
-    EXPECT_EQ(shownTemplate, c.shownTemplate);
-    EXPECT_EQ(filters, c.filters);
-    EXPECT_EQ(suffix, c.suffix);
+    std::string path = c.Start;
+    EXPECT_EQ(c.Save ? FileSaveDialog(Main(), path) : FileOpenDialog(Main(), path), kIdCancel);
+    EXPECT_EQ(shownTemplate, c.ShownTemplate);
+    EXPECT_EQ(filters, c.Filters);
+    EXPECT_EQ(suffix, c.Suffix);
   }
 }
 
@@ -147,11 +147,11 @@ TEST_F(StandardDialogsTest, FileDialogsStartWhereTheFileIsElseWhereLastChosenEls
   QSettings("test", "test").remove("FileDialog");
 
   struct Step {
-    const char* what;
-    bool save;
-    QString start;
-    QString shown;   // the folder the dialog starts in
-    QString choose;  // the file chosen; empty: Cancel
+    const char* What;
+    bool Save;
+    QString Start;
+    QString Shown;   // the folder the dialog starts in
+    QString Choose;  // the file chosen; empty: Cancel
   };
   const Step steps[] = {
       {"nothing remembered", false, "*.nte", QDir::homePath(), ""},
@@ -164,24 +164,24 @@ TEST_F(StandardDialogsTest, FileDialogsStartWhereTheFileIsElseWhereLastChosenEls
       {"chosen in last, since removed", false, "*.nte", QDir::homePath(), ""},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    if (std::string(step.what) == "chosen in last, since removed") QDir(gone).removeRecursively();
+    SCOPED_TRACE(step.What);
+    if (std::string(step.What) == "chosen in last, since removed") QDir(gone).removeRecursively();
     QString shown = "(no dialog)";
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       shown = dialog->directory().absolutePath();
-      if (step.choose.isEmpty()) {
+      if (step.Choose.isEmpty()) {
         dialog->reject();
       } else {
-        dialog->selectFile(step.choose);
+        dialog->selectFile(step.Choose);
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
       }
     });
-    std::string path = step.start.toStdString();
-    const int result = step.save ? FileSaveDialog(Main(), path) : FileOpenDialog(Main(), path);
-    EXPECT_EQ(result, step.choose.isEmpty() ? IdCancel : IdOk);
-    EXPECT_EQ(shown.toStdString(), step.shown.toStdString());
+    std::string path = step.Start.toStdString();
+    const int result = step.Save ? FileSaveDialog(Main(), path) : FileOpenDialog(Main(), path);
+    EXPECT_EQ(result, step.Choose.isEmpty() ? kIdCancel : kIdOk);
+    EXPECT_EQ(shown.toStdString(), step.Shown.toStdString());
   }
   QDir::setCurrent(before);
 }
@@ -216,7 +216,7 @@ TEST_F(StandardDialogsTest, OpenDialogListsOnlyTheFilesOfTheTypesPattern) {
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
   std::string path = folder.filePath(mine[1]).toStdString();
-  EXPECT_EQ(FileOpenDialog(Main(), path, {{"Copies", "my?[[]notes].nte~1~*.nte"}}), IdOk);
+  EXPECT_EQ(FileOpenDialog(Main(), path, {{"Copies", "my?[[]notes].nte~1~*.nte"}}), kIdOk);
   EXPECT_EQ(dialogTemplate, "32512");
   listed.sort();
   EXPECT_EQ(listed, mine);
@@ -229,10 +229,10 @@ TEST_F(StandardDialogsTest, FileDialogsOfferTheCallersTypesAndTellWhichWasChosen
   const std::vector<FileType> types = {
       {"Statements", "*.ofx *.qfx"}, {"QIF", "*.qif"}, {"CSV", "*.csv"}};
   struct Case {
-    int select;  // the filter selected before OK; -1 for "All files"
-    QString typed;
-    QString name;  // what the chosen path ends in
-    int chosen;
+    int Select;  // the filter selected before OK; -1 for "All files"
+    QString Typed;
+    QString Name;  // what the chosen path ends in
+    int Chosen;
   };
   const QString folder = QDir::tempPath();
   const Case cases[] = {
@@ -242,25 +242,25 @@ TEST_F(StandardDialogsTest, FileDialogsOfferTheCallersTypesAndTellWhichWasChosen
       {-1, "plain", "plain", -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString());
+    SCOPED_TRACE(c.Typed.toStdString());
     QStringList filters;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       filters = dialog->nameFilters();
-      dialog->selectNameFilter(filters[c.select < 0 ? 3 : c.select]);
+      dialog->selectNameFilter(filters[c.Select < 0 ? 3 : c.Select]);
       // As a user's choice in the combo box, which is what changes the extension.
-      emit dialog->filterSelected(filters[c.select < 0 ? 3 : c.select]);
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(c.typed);
+      emit dialog->filterSelected(filters[c.Select < 0 ? 3 : c.Select]);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(c.Typed);
       QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     });
     std::string path = (folder + "/*.ofx").toStdString();
     int chosen = 99;
-    EXPECT_EQ(FileSaveDialog(Main(), path, types, &chosen), IdOk);
+    EXPECT_EQ(FileSaveDialog(Main(), path, types, &chosen), kIdOk);
     EXPECT_EQ(filters, QStringList({"Statements (*.ofx *.qfx *.OFX *.QFX)", "QIF (*.qif *.QIF)",
                                     "CSV (*.csv *.CSV)", "All files (*)"}));
-    EXPECT_EQ(QString::fromStdString(path), folder + "/" + c.name);
-    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(QString::fromStdString(path), folder + "/" + c.Name);
+    EXPECT_EQ(chosen, c.Chosen);
   }
 }
 
@@ -282,9 +282,9 @@ TEST_F(StandardDialogsTest, InputBoxShowsTheBufferAndTakesSizeLessOneOnOk) {
       shown = field->text();
       field->setText("1234567");
       for (QPushButton* button : box->findChildren<QPushButton*>())
-        if (button->property("fwControlId").toInt() == (ok ? IdOk : IdCancel)) button->click();
+        if (button->property("fwControlId").toInt() == (ok ? kIdOk : kIdCancel)) button->click();
     });
-    EXPECT_EQ(InputBox(Main(), "Opening", "Amount:", buffer, 6), ok ? IdOk : IdCancel);
+    EXPECT_EQ(InputBox(Main(), "Opening", "Amount:", buffer, 6), ok ? kIdOk : kIdCancel);
     EXPECT_EQ(caption, "Opening");
     EXPECT_EQ(prompt, "Amount:");
     EXPECT_EQ(shown, "12.50");

@@ -24,10 +24,10 @@ class WindowTest : public AppFixture {};
 
 // The buttons a window asks for, as the window manager reads them.
 struct Buttons {
-  bool frame, close, minimize, maximize;
+  bool Frame, Close, Minimize, Maximize;
   bool operator==(const Buttons&) const = default;
 };
-Buttons buttonsOf(const QWidget* widget) {
+Buttons ButtonsOf(const QWidget* widget) {
   const Qt::WindowFlags flags = widget->windowFlags();
   // Without the customize hint the window manager adds every button.
   const bool all = !(flags & Qt::CustomizeWindowHint);
@@ -36,34 +36,37 @@ Buttons buttonsOf(const QWidget* widget) {
           all || bool(flags & Qt::WindowMaximizeButtonHint)};
 }
 std::ostream& operator<<(std::ostream& out, const Buttons& b) {
-  return out << "frame " << b.frame << " close " << b.close << " minimize " << b.minimize
-             << " maximize " << b.maximize;
+  return out << "frame " << b.Frame << " close " << b.Close << " minimize " << b.Minimize
+             << " maximize " << b.Maximize;
 }
 
 constexpr DialogTemplate kNoSystemMenu{
-    "NOSYSMENU", WsPopup | WsCaption | DsModalFrame, 0, 0, 100, 60, "Plain", nullptr, 0, {}};
+    "NOSYSMENU", kWsPopup | kWsCaption | kDsModalFrame, 0, 0, 100, 60, "Plain", nullptr, 0, {}};
 constexpr DialogTemplate kWithSystemMenu{
-    "SYSMENU", WsPopup | WsCaption | DsModalFrame | WsSysMenu, 0, 0, 100, 60, "Menu", nullptr, 0,
-    {}};
+    "SYSMENU", kWsPopup | kWsCaption | kDsModalFrame | kWsSysMenu,
+    0,         0,
+    100,       60,
+    "Menu",    nullptr,
+    0,         {}};
 
 TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
   struct Case {
-    unsigned style;
-    Buttons wanted;
+    unsigned Style;
+    Buttons Wanted;
   };
   const Case windows[] = {
-      {WsCaption | WsSysMenu | WsMinimizeBox, {true, true, true, false}},
-      {WsPopup | WsCaption | WsSysMenu, {true, true, false, false}},
-      {WsCaption, {true, false, false, false}},
-      {WsCaption | WsSysMenu | WsMinimizeBox | WsMaximizeBox, {true, true, true, true}},
-      {WsPopup | WsDlgFrame, {false, false, false, false}},
+      {kWsCaption | kWsSysMenu | kWsMinimizeBox, {true, true, true, false}},
+      {kWsPopup | kWsCaption | kWsSysMenu, {true, true, false, false}},
+      {kWsCaption, {true, false, false, false}},
+      {kWsCaption | kWsSysMenu | kWsMinimizeBox | kWsMaximizeBox, {true, true, true, true}},
+      {kWsPopup | kWsDlgFrame, {false, false, false, false}},
   };
   for (const Case& c : windows) {
     Window window(nullptr, "styled");
-    window.SetStyle(c.style);
+    window.SetStyle(c.Style);
     window.SetSize(120, 80);
     ASSERT_TRUE(window.Create());
-    EXPECT_EQ(buttonsOf(window.Widget()), c.wanted) << std::hex << c.style;
+    EXPECT_EQ(ButtonsOf(window.Widget()), c.Wanted) << std::hex << c.Style;
   }
 
   static bool added = false;
@@ -78,8 +81,8 @@ TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
     auto dialog = std::make_unique<Dialog>(Main(), name);
     Dialog* raw = dialog.get();
     QTimer::singleShot(0, [&] {
-      seen = buttonsOf(raw->Widget());
-      raw->EndDialog(IdCancel);
+      seen = ButtonsOf(raw->Widget());
+      raw->EndDialog(kIdCancel);
     });
     app_->ExecDialog(std::move(dialog));
     EXPECT_EQ(seen, buttons) << name;
@@ -89,10 +92,10 @@ TEST_F(WindowTest, WindowsAskForExactlyTheButtonsTheirStylesName) {
   QTimer::singleShot(0, [&] {
     QWidget* shown = QApplication::activeModalWidget();
     ASSERT_NE(shown, nullptr);
-    box = buttonsOf(shown);
+    box = ButtonsOf(shown);
     qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Ok)->click();
   });
-  MessageBox(Main(), "text", " ", MbOk);
+  MessageBox(Main(), "text", " ", kMbOk);
   EXPECT_EQ(box, (Buttons{true, true, false, false}));
 }
 
@@ -104,7 +107,7 @@ constexpr MenuEntry kBarEntries[] = {
 };
 constexpr MenuResource kBar{7, kBarEntries};
 
-QMenuBar* menuBarOf(Window& window) {
+QMenuBar* MenuBarOf(Window& window) {
   return window.Widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -115,20 +118,20 @@ class BoxFirstWindow : public Window {
     SetSize(300, 200);
     SetMenu(&kBar);
   }
-  bool barDuringBox = true, builtWhileOpen = false;
-  int clientTopDuringBox = -1;
+  bool BarDuringBox = true, BuiltWhileOpen = false;
+  int ClientTopDuringBox = -1;
 
  protected:
   void Setup() override {
     Application::ExecDialog(std::make_unique<ScriptedDialog>(this, [this](Dialog& box) {
-      barDuringBox = menuBarOf(*this) != nullptr;
-      clientTopDuringBox = Client()->y();
+      BarDuringBox = MenuBarOf(*this) != nullptr;
+      ClientTopDuringBox = Client()->y();
       // The bar comes once the box has been painted, while it is still open.
       QElapsedTimer waited;
       waited.start();
       while (PartsPending() && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-      builtWhileOpen = !PartsPending() && menuBarOf(*this) != nullptr;
+      BuiltWhileOpen = !PartsPending() && MenuBarOf(*this) != nullptr;
       box.EndDialog(1);
     }));
     Window::Setup();
@@ -138,13 +141,13 @@ class BoxFirstWindow : public Window {
 TEST_F(WindowTest, ABoxShownInSetupComesBeforeTheMenuBarAndTheClientAreaKeepsItsPlace) {
   BoxFirstWindow window;
   ASSERT_TRUE(window.Create());
-  EXPECT_FALSE(window.barDuringBox);
-  EXPECT_TRUE(window.builtWhileOpen);
-  QMenuBar* bar = menuBarOf(window);
+  EXPECT_FALSE(window.BarDuringBox);
+  EXPECT_TRUE(window.BuiltWhileOpen);
+  QMenuBar* bar = MenuBarOf(window);
   ASSERT_NE(bar, nullptr);
   EXPECT_GT(bar->height(), 0);
   // The place kept for the bar is the bar's own height: nothing moved when it came.
-  EXPECT_EQ(window.clientTopDuringBox, bar->height());
+  EXPECT_EQ(window.ClientTopDuringBox, bar->height());
   EXPECT_EQ(window.Client()->y(), bar->height());
   // The right-end item is in the bar itself.
   EXPECT_EQ(bar->actions().back()->text(), "HELP!");
@@ -163,12 +166,12 @@ class CountingWindow : public Window {
     SetSize(300, 200);
     SetMenu(&kBar);
   }
-  void Command(int id) override { commands.push_back(id); }
-  std::vector<int> commands;
+  void Command(int id) override { Commands.push_back(id); }
+  std::vector<int> Commands;
 };
 
-QAction* itemOf(Window& window, int command) {
-  for (QAction* action : menuBarOf(window)->findChildren<QAction*>())
+QAction* ItemOf(Window& window, int command) {
+  for (QAction* action : MenuBarOf(window)->findChildren<QAction*>())
     if (action->data().toInt() == command) return action;
   return nullptr;
 }
@@ -179,8 +182,8 @@ TEST_F(WindowTest, GreyedItemsAndNewItemTextsHoldBeforeAndAfterTheBarIsBuilt) {
   window.EnableMenuItem(2, false);
   window.SetMenuItemText(1, "&New Register");
   ASSERT_TRUE(window.Create());
-  QAction* open = itemOf(window, 2);
-  QAction* create = itemOf(window, 1);
+  QAction* open = ItemOf(window, 2);
+  QAction* create = ItemOf(window, 1);
   ASSERT_TRUE(open && create);
   EXPECT_FALSE(open->isEnabled());
   EXPECT_FALSE(window.MenuItemEnabled(2));
@@ -189,17 +192,17 @@ TEST_F(WindowTest, GreyedItemsAndNewItemTextsHoldBeforeAndAfterTheBarIsBuilt) {
   // Neither the item nor its keys reach a greyed command.
   open->trigger();
   create->trigger();
-  EXPECT_EQ(window.commands, std::vector<int>{1});
+  EXPECT_EQ(window.Commands, std::vector<int>{1});
 
   // Asked for once the bar is there: the items follow at once.
   window.EnableMenuItem(2, true);
   window.EnableMenuItem(3, false);
   window.SetMenuItemText(2, "&Open Again...");
   EXPECT_TRUE(open->isEnabled());
-  EXPECT_FALSE(itemOf(window, 3)->isEnabled());
+  EXPECT_FALSE(ItemOf(window, 3)->isEnabled());
   EXPECT_EQ(open->text(), "&Open Again...");
   open->trigger();
-  EXPECT_EQ(window.commands, (std::vector<int>{1, 2}));
+  EXPECT_EQ(window.Commands, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

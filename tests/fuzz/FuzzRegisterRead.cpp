@@ -49,17 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fromCrLf == inMemory);
   }
 
-  static const int fd = ::memfd_create("fuzz-register", MFD_CLOEXEC);
-  FUZZ_CHECK(fd >= 0);
-  FUZZ_CHECK(::ftruncate(fd, 0) == 0);
-  FUZZ_CHECK(::pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
-  FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
+  static const int kFd = ::memfd_create("fuzz-register", MFD_CLOEXEC);
+  FUZZ_CHECK(kFd >= 0);
+  FUZZ_CHECK(::ftruncate(kFd, 0) == 0);
+  FUZZ_CHECK(::pwrite(kFd, data, size, 0) == static_cast<ssize_t>(size));
+  FUZZ_CHECK(::lseek(kFd, 0, SEEK_SET) == 0);
   // The last byte picks the buffer: one in eight runs splits the bytes into
   // reads of 1 to 16 bytes, the rest read as Open does.
   const unsigned pick = size ? data[size - 1] : 0;
   const std::size_t bufferSize = pick < 32 ? 1 + pick % 16 : kReadBufferSize;
   Register streamed;
-  const Result<FileStamp> streamResult = ReadRegisterFrom(fd, streamed, bufferSize);
+  const Result<FileStamp> streamResult = ReadRegisterFrom(kFd, streamed, bufferSize);
   FUZZ_CHECK(streamResult.Ok() == memoryResult.Ok());
   FUZZ_CHECK(ErrorOf(streamResult) == ErrorOf(memoryResult));
   FUZZ_CHECK(streamed == inMemory);

@@ -40,26 +40,26 @@ std::string Quoted(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);
   const scenario::Script script = scenario::ParseScript(content);
-  if (!script.error.empty()) return 0;
+  if (!script.Error.empty()) return 0;
   std::string again;
   int previous = 0;
-  for (const scenario::Step& step : script.steps) {
-    FUZZ_CHECK(step.line > previous);
-    previous = step.line;
-    FUZZ_CHECK(!step.verb.empty());
-    FUZZ_CHECK(step.verb[0] != '#');
-    again += step.verb;
-    for (const scenario::Argument& arg : step.args) again += " " + Quoted(arg.text);
+  for (const scenario::Step& step : script.Steps) {
+    FUZZ_CHECK(step.Line > previous);
+    previous = step.Line;
+    FUZZ_CHECK(!step.Verb.empty());
+    FUZZ_CHECK(step.Verb[0] != '#');
+    again += step.Verb;
+    for (const scenario::Argument& arg : step.Args) again += " " + Quoted(arg.Text);
     again += "\n";
   }
   const scenario::Script reparsed = scenario::ParseScript(again);
-  FUZZ_CHECK(reparsed.error.empty());
-  FUZZ_CHECK(reparsed.steps.size() == script.steps.size());
-  for (std::size_t i = 0; i < script.steps.size(); ++i) {
-    FUZZ_CHECK(reparsed.steps[i].verb == script.steps[i].verb);
-    FUZZ_CHECK(reparsed.steps[i].args.size() == script.steps[i].args.size());
-    for (std::size_t j = 0; j < script.steps[i].args.size(); ++j)
-      FUZZ_CHECK(reparsed.steps[i].args[j].text == script.steps[i].args[j].text);
+  FUZZ_CHECK(reparsed.Error.empty());
+  FUZZ_CHECK(reparsed.Steps.size() == script.Steps.size());
+  for (std::size_t i = 0; i < script.Steps.size(); ++i) {
+    FUZZ_CHECK(reparsed.Steps[i].Verb == script.Steps[i].Verb);
+    FUZZ_CHECK(reparsed.Steps[i].Args.size() == script.Steps[i].Args.size());
+    for (std::size_t j = 0; j < script.Steps[i].Args.size(); ++j)
+      FUZZ_CHECK(reparsed.Steps[i].Args[j].Text == script.Steps[i].Args[j].Text);
   }
   return 0;
 }

@@ -75,8 +75,8 @@ void CheckRead(const Register& before, const Result<StatementFile>& read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  static const Register before = Start();
-  CheckRead(before, ReadCsvStatement(bytes));
-  CheckRead(before, ReadQifStatement(bytes));
+  static const Register kBefore = Start();
+  CheckRead(kBefore, ReadCsvStatement(bytes));
+  CheckRead(kBefore, ReadQifStatement(bytes));
   return 0;
 }

@@ -78,8 +78,8 @@ class HelpTopicsTest : public ::testing::Test {
     // The application's fonts, as fw::Application sets them.
     fw::LoadFonts();
     QApplication::setFont(fw::DesktopFont());
-    ASSERT_TRUE(host_.window.Create());
-    help_ = new HelpWindow(&host_.window);
+    ASSERT_TRUE(host_.Window.Create());
+    help_ = new HelpWindow(&host_.Window);
     ASSERT_TRUE(help_->Create());
     help_->Widget()->show();
     label_ = qobject_cast<QPlainTextEdit*>(help_->ChildById(kTopicTextId)->Widget());
@@ -95,10 +95,10 @@ class HelpTopicsTest : public ::testing::Test {
 TEST_F(HelpTopicsTest, EveryNameIsListedOnceAndShowsItsText) {
   std::set<std::string_view> names;
   for (const HelpTopic& topic : kHelpTopics) {
-    EXPECT_TRUE(names.insert(topic.name).second) << topic.name;
+    EXPECT_TRUE(names.insert(topic.Name).second) << topic.Name;
     label_->clear();
-    help_->ShowTopic(std::string(topic.name));
-    EXPECT_EQ(label_->property("fwText").toString().toStdString(), topic.text) << topic.name;
+    help_->ShowTopic(std::string(topic.Name));
+    EXPECT_EQ(label_->property("fwText").toString().toStdString(), topic.Text) << topic.Name;
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(HelpTopicsTest, LaterTopicsAreBrokenToFitTheTextBox) {
   const int height = TextArea(*label_).height();
   for (std::size_t i = kClassicTopicCount; i < kHelpTopics.size(); ++i) {
     const HelpTopic& topic = kHelpTopics[i];
-    const QStringList lines = LinesOf(topic.text);
+    const QStringList lines = LinesOf(topic.Text);
     bool fits = lines.size() * metrics.lineSpacing() <= height;
     for (qsizetype l = 0; l < lines.size(); ++l) {
       const QString& line = lines[l];
@@ -120,7 +120,7 @@ TEST_F(HelpTopicsTest, LaterTopicsAreBrokenToFitTheTextBox) {
       const QString next = lines[l + 1].split(' ', Qt::SkipEmptyParts).front();
       if (metrics.horizontalAdvance(line + ' ' + next) <= width) fits = false;
     }
-    EXPECT_TRUE(fits) << topic.name << " should read, in " << width << "x" << height << ":\n"
+    EXPECT_TRUE(fits) << topic.Name << " should read, in " << width << "x" << height << ":\n"
                       << Reflowed(lines, metrics, width);
   }
 }
@@ -163,21 +163,21 @@ TEST_F(HelpTopicsTest, LaterTopicsShowEachLineOnceAndWhole) {
   const QRect inside = TextArea(*label_);
   for (std::size_t i = kClassicTopicCount; i < kHelpTopics.size(); ++i) {
     const HelpTopic& topic = kHelpTopics[i];
-    help_->ShowTopic(std::string(topic.name));
+    help_->ShowTopic(std::string(topic.Name));
     QApplication::processEvents();
     const QImage image = label_->grab().toImage();
     int written = 0;
-    for (const QString& line : LinesOf(topic.text))
+    for (const QString& line : LinesOf(topic.Text))
       if (!line.trimmed().isEmpty()) ++written;
     const auto bands = InkBands(image, inside);
-    EXPECT_EQ(static_cast<int>(bands.size()), written) << topic.name;
+    EXPECT_EQ(static_cast<int>(bands.size()), written) << topic.Name;
     // Nothing cut at the bottom, nothing at the right: no ink in the
     // viewport past the layout area (a glyph's antialiased edge may touch
     // its last column).
-    ASSERT_FALSE(bands.empty()) << topic.name;
-    EXPECT_LT(bands.back().second, inside.bottom()) << topic.name;
+    ASSERT_FALSE(bands.empty()) << topic.Name;
+    EXPECT_LT(bands.back().second, inside.bottom()) << topic.Name;
     const QRect viewport = label_->viewport()->geometry().adjusted(0, 0, -1, -1);
-    EXPECT_LE(RightmostInk(image, viewport), inside.right()) << topic.name;
+    EXPECT_LE(RightmostInk(image, viewport), inside.right()) << topic.Name;
   }
 }
 

@@ -16,25 +16,25 @@ class StandInHost : public CommandHost {
  public:
   explicit StandInHost(CivilDate today) : today_(today) {}
 
-  Document& Doc() override { return heldDocument; }
-  fw::Window& Owner() override { return window; }
-  void RedrawRows() override { ++redraws; }
-  void UpdateCaption() override { ++captionUpdates; }
-  int ScrollPosition() const override { return position; }
-  void SetScrollPosition(int p) override { position = p; }
-  int TopRow() const override { return position; }
-  int CurrentRow() const override { return current; }
-  void SetCurrentRow(int row) override { current = row; }
+  Document& Doc() override { return HeldDocument; }
+  fw::Window& Owner() override { return Window; }
+  void RedrawRows() override { ++Redraws; }
+  void UpdateCaption() override { ++CaptionUpdates; }
+  int ScrollPosition() const override { return Position; }
+  void SetScrollPosition(int p) override { Position = p; }
+  int TopRow() const override { return Position; }
+  int CurrentRow() const override { return Current; }
+  void SetCurrentRow(int row) override { Current = row; }
   TodayTexts GetToday() const override { return penwick::GetToday(today_); }
-  void RunCommand(int command) override { commandsRun.push_back(command); }
+  void RunCommand(int command) override { CommandsRun.push_back(command); }
 
-  Document heldDocument;
-  fw::Window window{nullptr, "stand-in host"};
-  int position = 1;
-  int current = 0;
-  int redraws = 0;
-  int captionUpdates = 0;
-  std::vector<int> commandsRun;
+  Document HeldDocument;
+  fw::Window Window{nullptr, "stand-in host"};
+  int Position = 1;
+  int Current = 0;
+  int Redraws = 0;
+  int CaptionUpdates = 0;
+  std::vector<int> CommandsRun;
 
  private:
   CivilDate today_;

@@ -9,7 +9,7 @@ namespace {
 
 TEST(UndoableStep, IsRecordedOnlyWhenTheRegisterChanged) {
   fixtures::StandInHost host{CivilDate{2026, 3, 9}};
-  Document& doc = host.heldDocument;
+  Document& doc = host.HeldDocument;
   {
     UndoableStep step(host, "Edit Check");
     doc.SetChanged(true);  // a command may set the flag and change nothing

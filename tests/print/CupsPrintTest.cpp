@@ -42,12 +42,12 @@ using printtest::ReadPrinted;
 constexpr int kLetterLines = (3150 - 1) / 50 + 1;
 
 struct Job {
-  int id = 0;
-  int state = 0;
+  int Id = 0;
+  int State = 0;
 };
 
 // This process's newest job of that title, once it has left the queue.
-Job finishedJob(const std::string& title) {
+Job FinishedJob(const std::string& title) {
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < 20000) {
@@ -55,20 +55,20 @@ Job finishedJob(const std::string& title) {
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 1, CUPS_WHICHJOBS_ALL);
     Job found;
     for (int i = 0; i < count; ++i)
-      if (title == jobs[i].title && jobs[i].id > found.id) found = {jobs[i].id, jobs[i].state};
+      if (title == jobs[i].title && jobs[i].id > found.Id) found = {jobs[i].id, jobs[i].state};
     cupsFreeJobs(count, jobs);
-    if (found.id && found.state >= IPP_JSTATE_CANCELED) return found;
+    if (found.Id && found.State >= IPP_JSTATE_CANCELED) return found;
     QThread::msleep(20);
   }
   return {};
 }
 
-QString capturedPdf(int job) {
+QString CapturedPdf(int job) {
   return QFileInfo(QString::fromLocal8Bit(cupsServer())).absolutePath() + "/capture/" +
          QString::number(job) + ".pdf";
 }
 
-std::string jobAttribute(int job, const char* name) {
+std::string JobAttribute(int job, const char* name) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
@@ -91,14 +91,14 @@ class CupsPrint : public ::testing::Test {
     owner_ = std::make_unique<fw::Window>(nullptr, "owner");
     ASSERT_TRUE(owner_->Create());
     owner_->Show();
-    QFile::remove(lpoptions());
+    QFile::remove(Lpoptions());
   }
-  void TearDown() override { QFile::remove(lpoptions()); }
+  void TearDown() override { QFile::remove(Lpoptions()); }
 
-  static QString lpoptions() { return QDir::homePath() + "/.cups/lpoptions"; }
+  static QString Lpoptions() { return QDir::homePath() + "/.cups/lpoptions"; }
 
   // Prints `lines` as a job titled `title` and reads the document back.
-  PrintedDocument print(const std::vector<std::string>& lines, const std::string& title, Job& job,
+  PrintedDocument Print(const std::vector<std::string>& lines, const std::string& title, Job& job,
                         double left = 18, double top = 18) {
     printer::LinePrinter printer(owner_.get());
     EXPECT_TRUE(printer.Start(title, owner_.get()));
@@ -107,21 +107,21 @@ class CupsPrint : public ::testing::Test {
     printer.Finish();
     EXPECT_TRUE(owner_->Widget()->isEnabled());
     EXPECT_EQ(printer::ActiveAbortDialog, nullptr);
-    job = finishedJob(title);
-    EXPECT_EQ(job.state, IPP_JSTATE_COMPLETED);
-    return ReadPrinted(capturedPdf(job.id), left, top);
+    job = FinishedJob(title);
+    EXPECT_EQ(job.State, IPP_JSTATE_COMPLETED);
+    return ReadPrinted(CapturedPdf(job.Id), left, top);
   }
 
   std::unique_ptr<fw::Window> owner_;
 };
 
-std::vector<std::string> numberedLines(int count) {
+std::vector<std::string> NumberedLines(int count) {
   std::vector<std::string> lines;
   for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
   return lines;
 }
 
-penwick::Register fullRegister() {
+penwick::Register FullRegister() {
   penwick::Register reg;
   for (int i = 1; i <= penwick::kMaxRows; ++i) {
     penwick::RegisterRow row;
@@ -144,24 +144,24 @@ penwick::Register fullRegister() {
 }
 
 TEST_F(CupsPrint, FullRegisterOnSeveralLetterPages) {
-  const penwick::Register reg = fullRegister();
+  const penwick::Register reg = FullRegister();
   penwick::PrintRegisterFrom(reg, *owner_);
-  const Job job = finishedJob(penwick::kRegisterDocumentTitle);
-  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
-  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
-  ASSERT_TRUE(doc.read) << doc.error;
-  EXPECT_EQ(doc.pageWidth, 612);
-  EXPECT_EQ(doc.pageHeight, 792);
+  const Job job = FinishedJob(penwick::kRegisterDocumentTitle);
+  ASSERT_EQ(job.State, IPP_JSTATE_COMPLETED);
+  const PrintedDocument doc = ReadPrinted(CapturedPdf(job.Id));
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  EXPECT_EQ(doc.PageWidth, 612);
+  EXPECT_EQ(doc.PageHeight, 792);
   // 6 heading lines and 199 rows on pages of 63 lines.
-  EXPECT_EQ(doc.pages, 4);
-  EXPECT_EQ(doc.lines, Paginate(penwick::RegisterListing(reg), kLetterLines));
+  EXPECT_EQ(doc.Pages, 4);
+  EXPECT_EQ(doc.Lines, Paginate(penwick::RegisterListing(reg), kLetterLines));
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
 }
 
 // Descriptions that read right to left, with combining marks, wide
 // characters, an override and a tab: every other field keeps its column.
-penwick::Register registerInEveryScript() {
+penwick::Register RegisterInEveryScript() {
   const char* descriptions[] = {
       "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD",  // Hebrew
       "Power\u200F",                                        // a right-to-left mark
@@ -203,38 +203,38 @@ penwick::Register registerInEveryScript() {
 using Words = std::vector<PrintedDocument::Word>;
 
 // The words of a line as they should print, each at the column it starts in.
-Words wordsOf(const std::string& line) {
+Words WordsOf(const std::string& line) {
   Words words;
   long column = 0;
   for (const printer::TextCell& cell : printer::TextCells(line)) {
     const bool blank = cell.Blank || cell.Text.front() == ' ';  // a blank, perhaps with marks
     if (!blank &&
-        (words.empty() || words.back().column + printer::TextColumns(words.back().text) != column))
+        (words.empty() || words.back().Column + printer::TextColumns(words.back().Text) != column))
       words.push_back({column, ""});
-    if (!blank) words.back().text += cell.Text;
+    if (!blank) words.back().Text += cell.Text;
     column += cell.Columns;
   }
   return words;
 }
 
 // The words that start outside the columns [from, to), as "COLUMN:TEXT".
-std::vector<std::string> outside(const Words& words, long from, long to) {
+std::vector<std::string> Outside(const Words& words, long from, long to) {
   std::vector<std::string> kept;
   for (const auto& w : words)
-    if (w.column < from || w.column >= to) kept.push_back(std::to_string(w.column) + ":" + w.text);
+    if (w.Column < from || w.Column >= to) kept.push_back(std::to_string(w.Column) + ":" + w.Text);
   return kept;
 }
 
 // Every word of the description stays inside its columns.
-bool inside(const Words& words, long from, long to) {
+bool Inside(const Words& words, long from, long to) {
   for (const auto& w : words)
-    if (w.column >= from && w.column < to && w.column + printer::TextColumns(w.text) > to)
+    if (w.Column >= from && w.Column < to && w.Column + printer::TextColumns(w.Text) > to)
       return false;
   return true;
 }
 
 // Whether a pixel of `image` is not a shade of grey.
-bool hasColour(const QImage& image) {
+bool HasColour(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
@@ -245,47 +245,47 @@ bool hasColour(const QImage& image) {
 }
 
 TEST_F(CupsPrint, DescriptionsInEveryScriptMoveNoOtherField) {
-  const penwick::Register reg = registerInEveryScript();
+  const penwick::Register reg = RegisterInEveryScript();
   penwick::PrintRegisterFrom(reg, *owner_);
-  const Job job = finishedJob(penwick::kRegisterDocumentTitle);
-  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
-  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
-  ASSERT_TRUE(doc.read) << doc.error;
-  ASSERT_EQ(doc.words.size(), 1u);
-  const auto& lines = doc.words[0];
+  const Job job = FinishedJob(penwick::kRegisterDocumentTitle);
+  ASSERT_EQ(job.State, IPP_JSTATE_COMPLETED);
+  const PrintedDocument doc = ReadPrinted(CapturedPdf(job.Id));
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  ASSERT_EQ(doc.Words.size(), 1u);
+  const auto& lines = doc.Words[0];
   ASSERT_EQ(lines.size(), 6u + reg.RowCount());
   for (int i = 1; i <= reg.RowCount(); ++i) {
     const penwick::RegisterRow& row = reg.Row(i);
     const Words printed = lines[5 + i];
     // Number, date, the description's 41 columns, then the amounts, the mark and the balance.
     const long from = 1 + printer::TextColumns(row.Number) + 1 + printer::TextColumns(row.Date) + 1;
-    const Words wanted = wordsOf(penwick::RegisterLine(row));
-    EXPECT_EQ(outside(printed, from, from + 41), outside(wanted, from, from + 41))
+    const Words wanted = WordsOf(penwick::RegisterLine(row));
+    EXPECT_EQ(Outside(printed, from, from + 41), Outside(wanted, from, from + 41))
         << "row " << i << ": " << std::string_view(row.Description);
-    EXPECT_TRUE(inside(printed, from, from + 41)) << "row " << i;
+    EXPECT_TRUE(Inside(printed, from, from + 41)) << "row " << i;
   }
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
   // What the printer font lacks is drawn by fonts that have it, not as
   // boxes: the Hebrew by DejaVu Sans (or by Noto's Hebrew where the machine
   // has it), the CJK by Noto, the emoji in colour.
-  const QStringList fonts = printtest::EmbeddedFonts(capturedPdf(job.id));
+  const QStringList fonts = printtest::EmbeddedFonts(CapturedPdf(job.Id));
   EXPECT_TRUE(fonts.contains("DejaVuSans") || !fonts.filter("NotoSansHebrew").isEmpty())
       << fonts.join(' ').toStdString();
   EXPECT_FALSE(fonts.filter("CJK").isEmpty()) << fonts.join(' ').toStdString();
-  const QImage page = printtest::PageImage(capturedPdf(job.id), 1, 100);
+  const QImage page = printtest::PageImage(CapturedPdf(job.Id), 1, 100);
   ASSERT_FALSE(page.isNull());
-  EXPECT_TRUE(hasColour(page));
+  EXPECT_TRUE(HasColour(page));
 }
 
 TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {
-  const penwick::Register reg = registerInEveryScript();
+  const penwick::Register reg = RegisterInEveryScript();
   const std::vector<std::string> lines = penwick::ReportLines(reg, "04/30/91", "05/31/91");
   Job job;
-  const PrintedDocument doc = print(lines, "report in every script", job);
-  ASSERT_TRUE(doc.read) << doc.error;
-  ASSERT_EQ(doc.words.size(), 1u);
-  const auto& printed = doc.words[0];
+  const PrintedDocument doc = Print(lines, "report in every script", job);
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  ASSERT_EQ(doc.Words.size(), 1u);
+  const auto& printed = doc.Words[0];
   ASSERT_EQ(printed.size(), lines.size());
   int rows = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -299,9 +299,9 @@ TEST_F(CupsPrint, ReportOfDescriptionsInEveryScriptKeepsItsColumns) {
     }
     if (from < 0) continue;
     ++rows;
-    EXPECT_EQ(outside(printed[i], from, from + 46), outside(wordsOf(lines[i]), from, from + 46))
+    EXPECT_EQ(Outside(printed[i], from, from + 46), Outside(WordsOf(lines[i]), from, from + 46))
         << "line " << i + 1;
-    EXPECT_TRUE(inside(printed[i], from, from + 46)) << "line " << i + 1;
+    EXPECT_TRUE(Inside(printed[i], from, from + 46)) << "line " << i + 1;
   }
   EXPECT_EQ(rows, reg.RowCount() - 1);
 }
@@ -351,11 +351,11 @@ std::pair<std::int64_t, std::int64_t> PrintedSection(const std::vector<Words>& l
   std::int64_t items = 0;
   for (std::size_t i = from; i < lines.size(); ++i) {
     const Words& words = lines[i];
-    if (!words.empty() && words.front().text == "TOTAL" && words.size() == 2)
-      return {items, std::llround(std::stod(words[1].text.substr(1)) * 100)};
+    if (!words.empty() && words.front().Text == "TOTAL" && words.size() == 2)
+      return {items, std::llround(std::stod(words[1].Text.substr(1)) * 100)};
     for (const auto& w : words)
-      if (w.column == amountColumn)
-        items += std::llround(std::stod(w.text.substr(w.text[0] == '$')) * 100);
+      if (w.Column == amountColumn)
+        items += std::llround(std::stod(w.Text.substr(w.Text[0] == '$')) * 100);
   }
   return {items, -1};
 }
@@ -363,12 +363,12 @@ std::pair<std::int64_t, std::int64_t> PrintedSection(const std::vector<Words>& l
 TEST_F(CupsPrint, WideDescriptionsAreCutAtTheirColumns) {
   const penwick::Register reg = RegisterOfWideTexts();
   penwick::PrintRegisterFrom(reg, *owner_);
-  const Job job = finishedJob(penwick::kRegisterDocumentTitle);
-  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
-  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
-  ASSERT_TRUE(doc.read) << doc.error;
-  ASSERT_EQ(doc.words.size(), 1u);
-  const auto& lines = doc.words[0];
+  const Job job = FinishedJob(penwick::kRegisterDocumentTitle);
+  ASSERT_EQ(job.State, IPP_JSTATE_COMPLETED);
+  const PrintedDocument doc = ReadPrinted(CapturedPdf(job.Id));
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  ASSERT_EQ(doc.Words.size(), 1u);
+  const auto& lines = doc.Words[0];
   ASSERT_EQ(lines.size(), 6u + reg.RowCount());
   for (int i = 2; i <= reg.RowCount(); ++i) {
     const penwick::RegisterRow& row = reg.Row(i);
@@ -384,30 +384,30 @@ TEST_F(CupsPrint, WideDescriptionsAreCutAtTheirColumns) {
     wanted.push_back({from + 41 + 8 + 2 + 10, "1.00"});
     Words after;
     for (const auto& w : lines[5 + i])
-      if (w.column >= from + 41) after.push_back(w);
+      if (w.Column >= from + 41) after.push_back(w);
     ASSERT_EQ(after.size(), wanted.size()) << "row " << i;
     for (std::size_t k = 0; k < after.size(); ++k) {
-      EXPECT_EQ(after[k].column, wanted[k].column) << "row " << i << " " << wanted[k].text;
-      EXPECT_EQ(after[k].text, wanted[k].text) << "row " << i;
+      EXPECT_EQ(after[k].Column, wanted[k].Column) << "row " << i << " " << wanted[k].Text;
+      EXPECT_EQ(after[k].Text, wanted[k].Text) << "row " << i;
     }
-    EXPECT_TRUE(inside(lines[5 + i], from, from + 41)) << "row " << i;
+    EXPECT_TRUE(Inside(lines[5 + i], from, from + 41)) << "row " << i;
   }
 
   // The report: its amounts at their column, and its totals their sums.
   const std::vector<std::string> report = penwick::ReportLines(reg, "05/01/91", "05/31/91");
   Job reportJob;
-  const PrintedDocument printed = print(report, "report of wide texts", reportJob);
-  ASSERT_TRUE(printed.read) << printed.error;
-  ASSERT_EQ(printed.words.size(), 1u);
-  const auto& reportLines = printed.words[0];
+  const PrintedDocument printed = Print(report, "report of wide texts", reportJob);
+  ASSERT_TRUE(printed.Read) << printed.Error;
+  ASSERT_EQ(printed.Words.size(), 1u);
+  const auto& reportLines = printed.Words[0];
   // Checks: " NUM    DATE     DESCRIPTION(46)$AMOUNT"; deposits: " DATE(13)DESCRIPTION(46)AMOUNT".
   const auto [checkItems, checkTotal] = PrintedSection(reportLines, 8, 1 + 3 + 4 + 8 + 5 + 46);
   EXPECT_EQ(checkItems, 101'25 + 103'25 + 105'25 + 107'25);
   EXPECT_EQ(checkTotal, checkItems);
   std::size_t deposits = 0;
   while (deposits < reportLines.size() &&
-         (reportLines[deposits].empty() || reportLines[deposits][0].text != "*****" ||
-          reportLines[deposits].size() < 2 || reportLines[deposits][1].text != "Deposits"))
+         (reportLines[deposits].empty() || reportLines[deposits][0].Text != "*****" ||
+          reportLines[deposits].size() < 2 || reportLines[deposits][1].Text != "Deposits"))
     ++deposits;
   const auto [depositItems, depositTotal] = PrintedSection(reportLines, deposits + 1, 1 + 13 + 46);
   EXPECT_EQ(depositItems, 102'25 + 104'25 + 106'25 + 108'25);
@@ -431,11 +431,11 @@ TEST_F(CupsPrint, EmojiClustersPrintAsOnePictureEach) {
   std::vector<std::string> lines;
   for (const char* cluster : clusters) lines.push_back(std::string(cluster) + " end");
   Job job;
-  const PrintedDocument doc = print(lines, "emoji clusters", job);
-  ASSERT_TRUE(doc.read) << doc.error;
-  ASSERT_EQ(doc.words.size(), 1u);
+  const PrintedDocument doc = Print(lines, "emoji clusters", job);
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  ASSERT_EQ(doc.Words.size(), 1u);
   constexpr int kDpi = 150;
-  const QImage page = printtest::PageImage(capturedPdf(job.id), 1, kDpi);
+  const QImage page = printtest::PageImage(CapturedPdf(job.Id), 1, kDpi);
   ASSERT_FALSE(page.isNull());
   const double column = QFontMetricsF(printer::PrinterFont()).horizontalAdvance('M') /
                         printer::kPrinterUnitsPerInch * kDpi;
@@ -452,14 +452,14 @@ TEST_F(CupsPrint, EmojiClustersPrintAsOnePictureEach) {
         if (qGray(image.pixel(x, y)) < 200) return true;
     return false;
   };
-  EXPECT_TRUE(hasColour(page));
+  EXPECT_TRUE(HasColour(page));
   for (std::size_t i = 0; i < std::size(clusters); ++i) {
     SCOPED_TRACE(clusters[i]);
     EXPECT_TRUE(inked(area(i, 0, 2)));
     EXPECT_FALSE(inked(area(i, 2, 1)));
-    ASSERT_EQ(doc.words[0][i].size(), 1u);
-    EXPECT_EQ(doc.words[0][i][0].column, 3);
-    EXPECT_EQ(doc.words[0][i][0].text, "end");
+    ASSERT_EQ(doc.Words[0][i].size(), 1u);
+    EXPECT_EQ(doc.Words[0][i][0].Column, 3);
+    EXPECT_EQ(doc.Words[0][i][0].Text, "end");
   }
 }
 
@@ -473,67 +473,67 @@ TEST_F(CupsPrint, LongestRowLineIsNotCut) {
   const std::string line = penwick::RegisterLine(row);
   ASSERT_EQ(line.size(), 84u);
   Job job;
-  const PrintedDocument doc = print({line}, "longest line", job);
-  ASSERT_TRUE(doc.read) << doc.error;
-  ASSERT_EQ(doc.lines.size(), 1u);
-  EXPECT_EQ(doc.lines[0], std::vector<std::string>{line});
+  const PrintedDocument doc = Print({line}, "longest line", job);
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  ASSERT_EQ(doc.Lines.size(), 1u);
+  EXPECT_EQ(doc.Lines[0], std::vector<std::string>{line});
 }
 
 TEST_F(CupsPrint, LinesThatFillAPageExactlyLeaveAnEmptyLastPage) {
   Job job;
-  const std::vector<std::string> lines = numberedLines(2 * kLetterLines);
-  const PrintedDocument doc = print(lines, "two full pages", job);
-  ASSERT_TRUE(doc.read) << doc.error;
-  EXPECT_EQ(doc.pages, 3);
-  ASSERT_EQ(doc.lines.size(), 3u);
-  EXPECT_EQ(doc.lines[0].front(), "line 1");
-  EXPECT_EQ(doc.lines[0].back(), "line 63");
-  EXPECT_EQ(doc.lines[1].front(), "line 64");
-  EXPECT_EQ(doc.lines[1].back(), "line 126");
-  EXPECT_TRUE(doc.lines[2].empty());
+  const std::vector<std::string> lines = NumberedLines(2 * kLetterLines);
+  const PrintedDocument doc = Print(lines, "two full pages", job);
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  EXPECT_EQ(doc.Pages, 3);
+  ASSERT_EQ(doc.Lines.size(), 3u);
+  EXPECT_EQ(doc.Lines[0].front(), "line 1");
+  EXPECT_EQ(doc.Lines[0].back(), "line 63");
+  EXPECT_EQ(doc.Lines[1].front(), "line 64");
+  EXPECT_EQ(doc.Lines[1].back(), "line 126");
+  EXPECT_TRUE(doc.Lines[2].empty());
 
-  const PrintedDocument one = print(numberedLines(kLetterLines - 1), "short page", job);
-  EXPECT_EQ(one.pages, 1);
+  const PrintedDocument one = Print(NumberedLines(kLetterLines - 1), "short page", job);
+  EXPECT_EQ(one.Pages, 1);
 }
 
 TEST_F(CupsPrint, UsersChoicesReachTheJobAndShapeThePage) {
   // The user's lpoptions: the scheduler does not read them, the job carries them.
   QDir().mkpath(QDir::homePath() + "/.cups");
-  QFile options(lpoptions());
+  QFile options(Lpoptions());
   ASSERT_TRUE(options.open(QIODevice::WriteOnly));
   options.write("Default capture media=iso_a4_210x297mm orientation-requested=4\n");
   options.close();
 
   Job job;
-  const PrintedDocument doc = print(numberedLines(60), "landscape", job);
-  ASSERT_TRUE(doc.read) << doc.error;
+  const PrintedDocument doc = Print(NumberedLines(60), "landscape", job);
+  ASSERT_TRUE(doc.Read) << doc.Error;
   // A4 turned: wider than tall; 2480 units high less the margins: 47 lines a page.
-  EXPECT_NEAR(doc.pageWidth, 841.9, 0.5);
-  EXPECT_NEAR(doc.pageHeight, 595.3, 0.5);
-  EXPECT_EQ(doc.pages, 2);
-  EXPECT_EQ(doc.lines, Paginate(numberedLines(60), (2480 - 150 - 1) / 50 + 1));
-  EXPECT_EQ(jobAttribute(job.id, "orientation-requested"), "landscape");
-  EXPECT_EQ(jobAttribute(job.id, "media"), "iso_a4_210x297mm");
-  EXPECT_EQ(jobAttribute(job.id, "job-name"), "landscape");
+  EXPECT_NEAR(doc.PageWidth, 841.9, 0.5);
+  EXPECT_NEAR(doc.PageHeight, 595.3, 0.5);
+  EXPECT_EQ(doc.Pages, 2);
+  EXPECT_EQ(doc.Lines, Paginate(NumberedLines(60), (2480 - 150 - 1) / 50 + 1));
+  EXPECT_EQ(JobAttribute(job.Id, "orientation-requested"), "landscape");
+  EXPECT_EQ(JobAttribute(job.Id, "media"), "iso_a4_210x297mm");
+  EXPECT_EQ(JobAttribute(job.Id, "job-name"), "landscape");
 }
 
 // pdftotext -layout of each page of `pdf`, and pdfinfo's page size.
 struct PageTexts {
-  QStringList pages;
-  QString size;
+  QStringList Pages;
+  QString Size;
 };
 
-PageTexts readPageTexts(const QString& pdf) {
+PageTexts ReadPageTexts(const QString& pdf) {
   PageTexts texts;
   QProcess text;
   text.start("pdftotext", {"-layout", pdf, "-"});
   text.waitForFinished(20000);
-  texts.pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+  texts.Pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
   QProcess info;
   info.start("pdfinfo", {pdf});
   info.waitForFinished(20000);
   for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
-    if (line.startsWith("Page size:")) texts.size = line;
+    if (line.startsWith("Page size:")) texts.Size = line;
   return texts;
 }
 
@@ -545,17 +545,17 @@ TEST_F(CupsPrint, ExportedPdfIsThePrintedRegisterPageForPage) {
       {"a4 landscape", "Default capture media=iso_a4_210x297mm orientation-requested=4\n"},
   };
   for (const auto& [name, choices] : kCases) {
-    QFile::remove(lpoptions());
+    QFile::remove(Lpoptions());
     if (*choices) {
       QDir().mkpath(QDir::homePath() + "/.cups");
-      QFile options(lpoptions());
+      QFile options(Lpoptions());
       ASSERT_TRUE(options.open(QIODevice::WriteOnly));
       options.write(choices);
     }
-    for (const penwick::Register& reg : {fullRegister(), registerInEveryScript()}) {
+    for (const penwick::Register& reg : {FullRegister(), RegisterInEveryScript()}) {
       penwick::PrintRegisterFrom(reg, *owner_);
-      const Job job = finishedJob(penwick::kRegisterDocumentTitle);
-      ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED) << name;
+      const Job job = FinishedJob(penwick::kRegisterDocumentTitle);
+      ASSERT_EQ(job.State, IPP_JSTATE_COMPLETED) << name;
       penwick::Result<std::string> pdf = penwick::RegisterPdf(reg, owner_.get());
       ASSERT_TRUE(pdf.Ok()) << name;
       QTemporaryDir dir;
@@ -563,12 +563,12 @@ TEST_F(CupsPrint, ExportedPdfIsThePrintedRegisterPageForPage) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(pdf.Value().data(), static_cast<qint64>(pdf.Value().size()));
       file.close();
-      const PageTexts printed = readPageTexts(capturedPdf(job.id));
-      const PageTexts exported = readPageTexts(file.fileName());
-      EXPECT_GT(printed.pages.size(), 1) << name;
-      EXPECT_EQ(exported.pages, printed.pages) << name;
-      EXPECT_EQ(exported.size, printed.size) << name;
-      EXPECT_FALSE(printed.size.isEmpty()) << name;
+      const PageTexts printed = ReadPageTexts(CapturedPdf(job.Id));
+      const PageTexts exported = ReadPageTexts(file.fileName());
+      EXPECT_GT(printed.Pages.size(), 1) << name;
+      EXPECT_EQ(exported.Pages, printed.Pages) << name;
+      EXPECT_EQ(exported.Size, printed.Size) << name;
+      EXPECT_FALSE(printed.Size.isEmpty()) << name;
     }
   }
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
@@ -582,7 +582,7 @@ TEST_F(CupsPrint, ExportedPdfWithoutASchedulerIsOnLetter) {
   QTemporaryDir dir;
   qputenv("CUPS_SERVER", (dir.path() + "/no-scheduler.sock").toLocal8Bit());
   cupsSetServer(nullptr);
-  penwick::Result<std::string> pdf = penwick::RegisterPdf(fullRegister(), owner_.get());
+  penwick::Result<std::string> pdf = penwick::RegisterPdf(FullRegister(), owner_.get());
   qputenv("CUPS_SERVER", server);
   cupsSetServer(nullptr);
   ASSERT_TRUE(pdf.Ok());
@@ -591,10 +591,10 @@ TEST_F(CupsPrint, ExportedPdfWithoutASchedulerIsOnLetter) {
   file.write(pdf.Value().data(), static_cast<qint64>(pdf.Value().size()));
   file.close();
   const PrintedDocument doc = ReadPrinted(file.fileName());
-  ASSERT_TRUE(doc.read) << doc.error;
-  EXPECT_EQ(doc.pageWidth, 612);
-  EXPECT_EQ(doc.pageHeight, 792);
-  EXPECT_EQ(doc.lines, Paginate(penwick::RegisterListing(fullRegister()), kLetterLines));
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  EXPECT_EQ(doc.PageWidth, 612);
+  EXPECT_EQ(doc.PageHeight, 792);
+  EXPECT_EQ(doc.Lines, Paginate(penwick::RegisterListing(FullRegister()), kLetterLines));
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
 }
@@ -606,12 +606,12 @@ TEST_F(CupsPrint, DraftModeAndFlushReachTheRunningJob) {
   printer.WriteLn("in draft");
   EXPECT_TRUE(printer.FlushOutput());
   printer.Finish();
-  const Job job = finishedJob("draft");
-  ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED);
-  EXPECT_EQ(jobAttribute(job.id, "print-quality"), "draft");
-  const PrintedDocument doc = ReadPrinted(capturedPdf(job.id));
-  ASSERT_TRUE(doc.read) << doc.error;
-  EXPECT_EQ(doc.lines, (std::vector<std::vector<std::string>>{{"in draft"}}));
+  const Job job = FinishedJob("draft");
+  ASSERT_EQ(job.State, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(JobAttribute(job.Id, "print-quality"), "draft");
+  const PrintedDocument doc = ReadPrinted(CapturedPdf(job.Id));
+  ASSERT_TRUE(doc.Read) << doc.Error;
+  EXPECT_EQ(doc.Lines, (std::vector<std::vector<std::string>>{{"in draft"}}));
   EXPECT_TRUE(printtest::ShownTexts().isEmpty())
       << printtest::ShownTexts().join(" | ").toStdString();
 }
@@ -631,7 +631,7 @@ TEST_F(CupsPrint, SchedulerGoneWhilePrintingIsReportedOnce) {
   const bool started = printer.Start("gone", owner_.get());
   QProcess::execute(script, {"stop", scheduler});
   if (started) {
-    for (const std::string& line : numberedLines(3 * kLetterLines)) printer.WriteLn(line);
+    for (const std::string& line : NumberedLines(3 * kLetterLines)) printer.WriteLn(line);
     printer.Finish();
   }
   cupsSetServer(nullptr);
@@ -657,7 +657,7 @@ TEST(PrinterFont, EightyFourColumnsFitA4AndLetterAtFiftyUnitsALine) {
   }();
   printer::CupsPrinterContext context(letter);
   const printer::TextMetric metrics = context.GetTextMetrics();
-  EXPECT_EQ(metrics.tmHeight + metrics.tmExternalLeading, 50);
+  EXPECT_EQ(metrics.TmHeight + metrics.TmExternalLeading, 50);
   EXPECT_EQ(context.HorzRes(), 2400);
   EXPECT_EQ(context.VertRes(), 3150);
   // A4 at quarter-inch margins is the narrower: 2480 - 150 units.
@@ -667,13 +667,13 @@ TEST(PrinterFont, EightyFourColumnsFitA4AndLetterAtFiftyUnitsALine) {
 
 TEST(SpoolResults, SchedulerStatusesMapToSpoolerResults) {
   EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_OK, HTTP_STATUS_REQUEST_TOO_LARGE),
-            printer::SpOutOfDisk);
+            printer::kSpOutOfDisk);
   EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_ERROR_REQUEST_ENTITY, HTTP_STATUS_OK),
-            printer::SpOutOfDisk);
+            printer::kSpOutOfDisk);
   EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, HTTP_STATUS_OK),
-            printer::SpError);
+            printer::kSpError);
   EXPECT_EQ(printer::SpoolResultFor(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, HTTP_STATUS_ERROR),
-            printer::SpError);
+            printer::kSpError);
 }
 
 }  // namespace

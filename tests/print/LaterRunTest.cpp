@@ -32,7 +32,7 @@ namespace {
 using namespace printtest;
 
 // The lines of the file of jobs to cancel in `state` (an XDG_STATE_HOME).
-QStringList jobsToCancel(const QString& state) {
+QStringList JobsToCancel(const QString& state) {
   QFile file(state + "/penwick/" + penwick::kJobsToCancelFile);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -58,13 +58,13 @@ class RunAs {
 };
 
 struct EarlierRun {
-  const char* how;
-  bool killed;       // killed in the middle of the job; else it ends on its own
-  bool laterPrints;  // the later run's command: a print, else Printer Setup
+  const char* How;
+  bool Killed;       // killed in the middle of the job; else it ends on its own
+  bool LaterPrints;  // the later run's command: a print, else Printer Setup
 };
 
 void PrintTo(const EarlierRun& run, std::ostream* out) {
-  *out << run.how;
+  *out << run.How;
 }
 
 class LaterRun : public SchedulerTest, public ::testing::WithParamInterface<EarlierRun> {};
@@ -84,7 +84,7 @@ TEST_P(LaterRun, CancelsTheJobAnEarlierRunLeft) {
   {
     ChildRun first("print", {"CUPS_SERVER=" + relay, "XDG_STATE_HOME=" + state,
                              "PENWICK_PRINT_TEST_USER=" + user});
-    if (earlier.killed) {
+    if (earlier.Killed) {
       QElapsedTimer waited;
       waited.start();
       while (!fake.FaultMet() && waited.elapsed() < 10000) QThread::msleep(20);
@@ -98,7 +98,7 @@ TEST_P(LaterRun, CancelsTheJobAnEarlierRunLeft) {
   scheduler.Thaw();
   // What the earlier run left: the job on the scheduler, and in the file.
   EXPECT_EQ(JobsOf(scheduler.Socket(), user).count('\n'), 1);
-  const QStringList left = jobsToCancel(state);
+  const QStringList left = JobsToCancel(state);
   EXPECT_EQ(left.size(), 1);
   EXPECT_TRUE(left.isEmpty() || left.front().contains("\t" + user + "\t"));
 
@@ -107,7 +107,7 @@ TEST_P(LaterRun, CancelsTheJobAnEarlierRunLeft) {
   qint64 toMessage = 0;
   const std::vector<QString> shown = Run(
       [&] {
-        if (earlier.laterPrints) {
+        if (earlier.LaterPrints) {
           PrintRegister();
         } else {
           penwick::KeepJobsToCancelInStateFolder();
@@ -119,24 +119,24 @@ TEST_P(LaterRun, CancelsTheJobAnEarlierRunLeft) {
   // Cancelled, and so gone from the file; the later run's own print is whole.
   EXPECT_EQ(JobsLeftAfter(scheduler.Socket(), 5000), "");
   EXPECT_EQ(JobsOf(scheduler.Socket(), user), "");
-  EXPECT_EQ(jobsToCancel(state), QStringList{});
+  EXPECT_EQ(JobsToCancel(state), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierRuns, LaterRun,
                          ::testing::Values(EarlierRun{"killed", true, true},
                                            EarlierRun{"ended", false, false}),
-                         [](const auto& info) { return std::string(info.param.how); });
+                         [](const auto& info) { return std::string(info.param.How); });
 
 // A scheduler whose job numbers began again gives a number to another job:
 // the one of the number kept is not cancelled when it has another title, or
 // the title and the time but another owner (as the scheduler names it).
 struct OtherJob {
-  const char* how;
-  const char* title;  // of the other job; the kept one is the register's
+  const char* How;
+  const char* Title;  // of the other job; the kept one is the register's
 };
 
 void PrintTo(const OtherJob& other, std::ostream* out) {
-  *out << other.how;
+  *out << other.How;
 }
 
 class OtherJobOfTheNumber : public SchedulerTest, public ::testing::WithParamInterface<OtherJob> {};
@@ -148,7 +148,7 @@ TEST_P(OtherJobOfTheNumber, IsLeftAlone) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("CUPS_SERVER", scheduler.Socket());
   lp.setProcessEnvironment(environment);
-  lp.start("lp", {"-d", "capture", "-H", "hold", "-t", GetParam().title, "/etc/hostname"});
+  lp.start("lp", {"-d", "capture", "-H", "hold", "-t", GetParam().Title, "/etc/hostname"});
   ASSERT_TRUE(lp.waitForFinished(10000));
   const QString made = QString::fromLocal8Bit(lp.readAllStandardOutput());
   const int id = made.section("capture-", 1).section(' ', 0, 0).toInt();
@@ -178,14 +178,14 @@ TEST_P(OtherJobOfTheNumber, IsLeftAlone) {
   const SchedulerChosen chosen(scheduler.Socket());
   PrintRegister();
   EXPECT_EQ(JobsOf(scheduler.Socket(), owner).count('\n'), 1);
-  EXPECT_EQ(jobsToCancel(state), QStringList{});
+  EXPECT_EQ(JobsToCancel(state), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, OtherJobOfTheNumber,
                          ::testing::Values(OtherJob{"another_title", "not ours"},
                                            OtherJob{"another_owner",
                                                     penwick::kRegisterDocumentTitle}),
-                         [](const auto& info) { return std::string(info.param.how); });
+                         [](const auto& info) { return std::string(info.param.How); });
 
 TEST(ReadOnlyHome, PrinterSetupNamesTheReadOnlyFileSystem) {
   if (::geteuid() != 0) GTEST_SKIP() << "binding a folder read-only needs root here";

@@ -58,7 +58,7 @@ class TestApplication : public fw::Application {
 // Binds PENWICK_READONLY_HOME read-only onto itself in a mount namespace of
 // this process's own, makes it HOME, and leaves root for nobody; false with
 // why on stderr. Called while the process has one thread only.
-bool enterReadOnlyHome() {
+bool EnterReadOnlyHome() {
   const char* home = std::getenv("PENWICK_READONLY_HOME");
   const passwd* nobody = ::getpwnam("nobody");
   const auto failed = [](const char* what) {
@@ -86,7 +86,7 @@ bool enterReadOnlyHome() {
   return true;
 }
 
-int runChild(const QByteArray& part) {
+int RunChild(const QByteArray& part) {
   fw::Window owner(nullptr, "owner");
   if (!owner.Create()) return 2;
   owner.Show();
@@ -109,7 +109,7 @@ int runChild(const QByteArray& part) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QByteArray child = qgetenv("PENWICK_PRINT_CHILD");
-  if (child == "readonly-setup" && !enterReadOnlyHome()) return 77;
+  if (child == "readonly-setup" && !EnterReadOnlyHome()) return 77;
   std::optional<QTemporaryDir> home;
   if (child.isEmpty()) {
     // A HOME of its own for the user's lpoptions, a state folder of its own
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     }
   });
   answer.start(20);
-  if (!child.isEmpty()) return runChild(child);
+  if (!child.isEmpty()) return RunChild(child);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -13,20 +13,20 @@
 namespace printtest {
 
 struct PrintedDocument {
-  bool read = false;
-  std::string error;
-  int pages = 0;
-  double pageWidth = 0;   // points
-  double pageHeight = 0;  // points
+  bool Read = false;
+  std::string Error;
+  int Pages = 0;
+  double PageWidth = 0;   // points
+  double PageHeight = 0;  // points
   // Lines of each page from the top of its printable area; blank lines are
   // empty, and a page ends at its last line with text.
-  std::vector<std::vector<std::string>> lines;
+  std::vector<std::vector<std::string>> Lines;
   // Each line's words at their columns, in column order.
   struct Word {
-    long column;
-    std::string text;
+    long Column;
+    std::string Text;
   };
-  std::vector<std::vector<std::vector<Word>>> words;
+  std::vector<std::vector<std::vector<Word>>> Words;
 };
 
 // `left` and `top` are the printable area's corner in points; columns are

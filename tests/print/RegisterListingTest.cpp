@@ -8,7 +8,7 @@
 namespace penwick {
 namespace {
 
-RegisterRow openingRow() {
+RegisterRow OpeningRow() {
   RegisterRow row;
   row.InUse = true;
   row.IsDeposit = true;
@@ -45,7 +45,7 @@ TEST(RegisterListing, EmptyRegisterPrintsTheHeadingOnly) {
 
 TEST(RegisterListing, OpeningRowOnly) {
   Register reg;
-  reg.AppendRow(openingRow());
+  reg.AppendRow(OpeningRow());
   const std::vector<std::string> lines = RegisterListing(reg);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[6], " XXX 07/04/91 Opening Ballance" + std::string(25, ' ') + "100.00  X " +
@@ -61,9 +61,9 @@ TEST(RegisterListing, OpeningRowOnly) {
 
 TEST(RegisterListing, RowLinesPieceByPiece) {
   struct Case {
-    const char* what;
-    RegisterRow row;
-    std::string line;
+    const char* What;
+    RegisterRow Row;
+    std::string Line;
   };
   RegisterRow check;
   check.InUse = true;
@@ -73,7 +73,7 @@ TEST(RegisterListing, RowLinesPieceByPiece) {
   check.CheckAmount = "9999.99";
   check.Balance = "-1234.56";
 
-  RegisterRow deposit = openingRow();
+  RegisterRow deposit = OpeningRow();
   deposit.Description = "Deposit";
   deposit.DepositAmount = "05.00";
   deposit.Balance = "105.00 ";  // stored with its blank, printed as stored
@@ -100,8 +100,8 @@ TEST(RegisterListing, RowLinesPieceByPiece) {
            "0.00"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(RegisterLine(c.row), c.line);
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(RegisterLine(c.Row), c.Line);
   }
   EXPECT_EQ(RegisterLine(check).size(), 84u);
 }
@@ -136,7 +136,7 @@ TEST(RegisterListing, WideDescriptionsEndAtTheirColumn) {
 
 TEST(RegisterListing, EveryRowInRegisterOrderUnfiltered) {
   Register reg;
-  reg.AppendRow(openingRow());
+  reg.AppendRow(OpeningRow());
   for (int i = 2; i <= kMaxRows; ++i) {
     RegisterRow row;
     row.InUse = i % 2 == 0;  // the listing goes by RowCount, not by the in-use mark

@@ -23,7 +23,7 @@ class ReportDialogTest : public ::testing::Test {
   }
 
   // Picks `text` in list `id` as the user does: the list notifies its dialog.
-  void pick(int id, const char* text) {
+  void Pick(int id, const char* text) {
     auto* combo = qobject_cast<QComboBox*>(dialog_.ComboBoxById(id)->Widget());
     ASSERT_NE(combo, nullptr);
     const int index = combo->findText(text);
@@ -33,25 +33,25 @@ class ReportDialogTest : public ::testing::Test {
   }
 
   fixtures::StandInHost host_{CivilDate{2026, 3, 9}};
-  ReportRange& range_ = host_.heldDocument.Report();
+  ReportRange& range_ = host_.HeldDocument.Report();
   ReportDialog dialog_{host_};
 };
 
 TEST_F(ReportDialogTest, EachPickWritesItsDigitsAtOnceAndCancelKeepsThem) {
   range_.From = "  /  /  ";
   range_.To = "  /  /  ";
-  pick(kFromMonthListId, "Nov");
+  Pick(kFromMonthListId, "Nov");
   EXPECT_EQ(range_.From, "11/  /  ");
-  pick(kFromDayListId, "07");
-  pick(kFromYearListId, "92");
+  Pick(kFromDayListId, "07");
+  Pick(kFromYearListId, "92");
   EXPECT_EQ(range_.From, "11/07/92");
-  pick(kToMonthListId, "Feb");
-  pick(kToDayListId, "31");
-  pick(kToYearListId, "94");
+  Pick(kToMonthListId, "Feb");
+  Pick(kToDayListId, "31");
+  Pick(kToYearListId, "94");
   EXPECT_EQ(range_.To, "02/31/94");
   EXPECT_EQ(range_.From, "11/07/92");
 
-  dialog_.Notify(fw::IdCancel, fw::BnClicked);
+  dialog_.Notify(fw::kIdCancel, fw::kBnClicked);
   EXPECT_EQ(range_.From, "11/07/92");
   EXPECT_EQ(range_.To, "02/31/94");
 }
@@ -59,9 +59,9 @@ TEST_F(ReportDialogTest, EachPickWritesItsDigitsAtOnceAndCancelKeepsThem) {
 TEST_F(ReportDialogTest, OkStoresTheDaysAndYearsThatWereOnlyPreselected) {
   range_.From = "99/99/99";
   range_.To = "99/99/99";
-  pick(kFromMonthListId, "Jan");
-  pick(kToMonthListId, "Dec");
-  dialog_.Notify(fw::IdOk, fw::BnClicked);
+  Pick(kFromMonthListId, "Jan");
+  Pick(kToMonthListId, "Dec");
+  dialog_.Notify(fw::kIdOk, fw::kBnClicked);
   // Today, 03/09/26, gives the day and the year of both ends.
   EXPECT_EQ(range_.From, "01/09/26");
   EXPECT_EQ(range_.To, "12/09/26");
@@ -69,9 +69,9 @@ TEST_F(ReportDialogTest, OkStoresTheDaysAndYearsThatWereOnlyPreselected) {
 
 TEST_F(ReportDialogTest, ListsStandAtTheirPixelPositionsAndOnlyMonthsKeepTheirOrder) {
   struct Case {
-    int id;
-    int x, y;
-    bool sorted;
+    int Id;
+    int X, Y;
+    bool Sorted;
   };
   const Case cases[] = {
       {kFromMonthListId, 90, 40, false}, {kFromDayListId, 150, 40, true},
@@ -79,13 +79,13 @@ TEST_F(ReportDialogTest, ListsStandAtTheirPixelPositionsAndOnlyMonthsKeepTheirOr
       {kToDayListId, 150, 90, true},     {kToYearListId, 210, 90, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    fw::ComboBox* list = dialog_.ComboBoxById(c.id);
+    SCOPED_TRACE(c.Id);
+    fw::ComboBox* list = dialog_.ComboBoxById(c.Id);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->Widget()->pos(), QPoint(c.x, c.y));
+    EXPECT_EQ(list->Widget()->pos(), QPoint(c.X, c.Y));
     EXPECT_EQ(list->Widget()->width(), 50);
-    EXPECT_EQ((list->Style() & fw::CbsSort) != 0, c.sorted);
-    EXPECT_EQ(list->Style() & 0x3u, fw::CbsDropDownList);
+    EXPECT_EQ((list->Style() & fw::kCbsSort) != 0, c.Sorted);
+    EXPECT_EQ(list->Style() & 0x3u, fw::kCbsDropDownList);
   }
 }
 

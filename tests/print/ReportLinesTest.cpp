@@ -109,9 +109,9 @@ TEST(ReportLines, SelectsRowsFromTheStartToTheEndBothIncluded) {
     reg.AppendRow(Dated(CheckRow("1.00", "101", "x"), date));
 
   struct Case {
-    const char* from;
-    const char* to;
-    std::vector<std::string> dates;
+    const char* From;
+    const char* To;
+    std::vector<std::string> Dates;
   };
   const Case cases[] = {
       {"01/05/91", "01/10/91", {"01/05/91", "01/06/91", "01/10/91"}},  // both ends in
@@ -122,11 +122,11 @@ TEST(ReportLines, SelectsRowsFromTheStartToTheEndBothIncluded) {
       {"01/10/91", "01/05/91", {}},                                    // start after the end
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    SCOPED_TRACE(std::string(c.From) + " to " + c.To);
     std::vector<std::string> dates;
-    for (const std::string& line : CheckLines(ReportLines(reg, c.from, c.to)))
+    for (const std::string& line : CheckLines(ReportLines(reg, c.From, c.To)))
       dates.push_back(line.substr(line.find("    ") + 4, 8));
-    EXPECT_EQ(dates, c.dates);
+    EXPECT_EQ(dates, c.Dates);
   }
 }
 
@@ -168,8 +168,8 @@ TEST(ReportLines, DepositsIncludeAdjustmentsButNeverTheOpeningRowOrUnusedRows) {
 
 TEST(ReportTotalLine, PutsThePointBeforeTwoDigitsAndKeepsEveryDigit) {
   struct Case {
-    std::int64_t cents;
-    const char* total;
+    std::int64_t Cents;
+    const char* Total;
   };
   const Case cases[] = {
       {0, "$.00"},
@@ -183,8 +183,8 @@ TEST(ReportTotalLine, PutsThePointBeforeTwoDigitsAndKeepsEveryDigit) {
   };
   const std::string prefix = std::string(34, ' ') + "TOTAL" + std::string(6, ' ');
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.cents);
-    EXPECT_EQ(ReportTotalLine(c.cents), prefix + c.total);
+    SCOPED_TRACE(c.Cents);
+    EXPECT_EQ(ReportTotalLine(c.Cents), prefix + c.Total);
   }
 }
 

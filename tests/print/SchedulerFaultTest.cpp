@@ -44,13 +44,13 @@ using namespace printtest;
 class SchedulerFault : public SchedulerTest {};
 
 struct FakeCase {
-  const char* mode;
-  const char* message;  // before the scheduler's address
-  bool waits;           // the scheduler is waited for until the deadline
+  const char* Mode;
+  const char* Message;  // before the scheduler's address
+  bool Waits;           // the scheduler is waited for until the deadline
 };
 
 void PrintTo(const FakeCase& fault, std::ostream* out) {
-  *out << fault.mode;
+  *out << fault.Mode;
 }
 
 class FakeSchedulerFault : public SchedulerTest, public ::testing::WithParamInterface<FakeCase> {};
@@ -59,10 +59,10 @@ TEST_P(FakeSchedulerFault, PrintAndSetupSayWhatHappenedInTime) {
   const FakeCase& fault = GetParam();
   QTemporaryDir dir(QDir::tempPath() + "/penwick-fake-XXXXXX");
   const QString socket = SharedFolder(dir) + "/fake.sock";
-  FakeScheduler fake({fault.mode, socket});
+  FakeScheduler fake({fault.Mode, socket});
   ASSERT_TRUE(fake.Ready());
   const SchedulerChosen chosen(socket);
-  const QString wanted = QString(fault.message) + "\r\n" + socket;
+  const QString wanted = QString(fault.Message) + "\r\n" + socket;
   for (const bool printing : {true, false}) {
     Repaints repaints(owner_->Widget());
     qint64 toMessage = 0;
@@ -72,7 +72,7 @@ TEST_P(FakeSchedulerFault, PrintAndSetupSayWhatHappenedInTime) {
     RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
     EXPECT_LE(toMessage, kAnswerBound);
     // Repainted while it waited for the deadline (asked every 50 ms).
-    if (fault.waits) {
+    if (fault.Waits) {
       EXPECT_GE(repaints.Count(), 10) << (printing ? "printing" : "setup");
     }
     EXPECT_TRUE(owner_->Widget()->isEnabled());
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         FakeCase{"flood", "The print scheduler does not answer", true},
         FakeCase{"garbage", "The print scheduler gave an answer that cannot be read", false},
         FakeCase{"badipp", "The print scheduler gave an answer that cannot be read", false}),
-    [](const auto& info) { return std::string(info.param.mode); });
+    [](const auto& info) { return std::string(info.param.Mode); });
 
 TEST_F(SchedulerFault, UnreachableSchedulersSayWhy) {
   QTemporaryDir dir(QDir::tempPath() + "/penwick-unreachable-XXXXXX");
@@ -103,22 +103,22 @@ TEST_F(SchedulerFault, UnreachableSchedulersSayWhy) {
   FakeScheduler closing({"close", folder + "/closing.sock"});
   ASSERT_TRUE(closing.Ready());
   const struct {
-    QString socket;
-    const char* reason;
+    QString Socket;
+    const char* Reason;
   } cases[] = {
       {folder + "/missing.sock", "No such file or directory"},
       {refusing, "Connection refused"},
       {folder + "/closing.sock", "The connection was closed before an answer"},
   };
   for (const auto& c : cases) {
-    const SchedulerChosen chosen(c.socket);
+    const SchedulerChosen chosen(c.Socket);
     for (const bool printing : {true, false}) {
       qint64 toMessage = 0;
       const std::vector<QString> shown =
           Run([&] { printing ? PrintRegister() : PrinterSetup(); }, toMessage);
       EXPECT_EQ(shown, std::vector<QString>{QString("The print scheduler cannot be reached\r\n") +
-                                            c.reason})
-          << c.reason << (printing ? ", printing" : ", setup");
+                                            c.Reason})
+          << c.Reason << (printing ? ", printing" : ", setup");
       RecordProperty(printing ? "ms_to_message_printing" : "ms_to_message_setup", toMessage);
       EXPECT_LE(toMessage, kAnswerBound);
     }
@@ -209,7 +209,7 @@ TEST_F(SchedulerFault, JobAskedForWhileStoppedIsNeverMade) {
     printer::CupsPrinterContext context(destination);
     printer::EscapeInput title;
     title.Text = "asked while stopped";
-    EXPECT_EQ(context.DoEscape(printer::Escape::StartDoc, title), printer::SpNoAnswer);
+    EXPECT_EQ(context.DoEscape(printer::Escape::StartDoc, title), printer::kSpNoAnswer);
   }
   scheduler.Thaw();
   // What it would have made by now, it has.

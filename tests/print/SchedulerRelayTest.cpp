@@ -53,7 +53,7 @@ class RelayTest : public SchedulerTest {
 
 class RelayFault : public RelayTest, public ::testing::WithParamInterface<int> {};
 
-QString noAnswer(const QString& socket) {
+QString NoAnswer(const QString& socket) {
   return "The print scheduler does not answer\r\n" + socket;
 }
 
@@ -127,10 +127,10 @@ TEST_P(PrintingFault, SaysTheSchedulerDoesNotAnswerAndLeavesNoJob) {
   }
   EXPECT_LT(at, kLastRequest);
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.front(), noAnswer(relay));
+  EXPECT_EQ(shown.front(), NoAnswer(relay));
   // A job that could not start says so too.
   if (shown.size() > 1) {
-    EXPECT_EQ(shown, (std::vector<QString>{noAnswer(relay), "Cannot start the printer"}));
+    EXPECT_EQ(shown, (std::vector<QString>{NoAnswer(relay), "Cannot start the printer"}));
   }
   for (const ShownMessage& message : Shown()) EXPECT_FALSE(message.OverAbortDialog);
   RecordProperty("ms_to_message", toMessage);
@@ -190,7 +190,7 @@ TEST_P(RelayFault, PrinterSetupMeetsAStoppedScheduler) {
     return;
   }
   EXPECT_LT(at, kLastRequest);
-  EXPECT_EQ(shown, std::vector<QString>{noAnswer(relay)});
+  EXPECT_EQ(shown, std::vector<QString>{NoAnswer(relay)});
   RecordProperty("ms_to_message", toMessage);
   EXPECT_LE(toMessage, kAnswerBound);
   EXPECT_GE(repaints.Count(), 10);

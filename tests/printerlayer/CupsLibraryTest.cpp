@@ -19,7 +19,7 @@ extern "C" const char* cupsServer();
 namespace {
 
 // The first function we call that the library on the path lacks.
-std::string firstMissing() {
+std::string FirstMissing() {
   void* fake = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
   if (!fake) return "no library";
   for (const std::string& name : printer::CupsFunctionNames())
@@ -28,7 +28,7 @@ std::string firstMissing() {
 }
 
 TEST(CupsLibrary, OneThatLacksAFunctionIsNotUsedAndSaysWhich) {
-  const std::string missing = firstMissing();
+  const std::string missing = FirstMissing();
   ASSERT_NE(missing, "no library");
   ASSERT_NE(missing, "nothing");
   std::string why;

@@ -27,10 +27,10 @@ class StandInApplication : public Application {
 };
 
 struct Drawn {
-  int page;
-  int x;
-  int y;
-  std::string text;
+  int Page;
+  int X;
+  int Y;
+  std::string Text;
 };
 
 // A device with a 50-unit font (no leading), 25 units a character, and a
@@ -38,41 +38,41 @@ struct Drawn {
 // procedure at each page break and cancels the job when it answers false.
 class StandInContext : public PrinterContext {
  public:
-  explicit StandInContext(int vertRes) : height_(vertRes) {}
+  explicit StandInContext(int vertRes) : Height(vertRes) {}
   TextMetric GetTextMetrics() const override {
     TextMetric m;
-    m.tmHeight = 50;
-    m.tmAscent = 40;
-    m.tmDescent = 10;
-    m.tmAveCharWidth = 25;
+    m.TmHeight = 50;
+    m.TmAscent = 40;
+    m.TmDescent = 10;
+    m.TmAveCharWidth = 25;
     return m;
   }
   int HorzRes() const override { return 2400; }
-  int VertRes() const override { return height_; }
+  int VertRes() const override { return Height; }
   int GetTextExtent(std::string_view text) const override {
     return 25 * static_cast<int>(text.size());
   }
   bool TextOut(int x, int y, std::string_view text) override {
-    if (gone) return false;
-    drawings.push_back({page, x, y, std::string(text)});
+    if (Gone) return false;
+    Drawings.push_back({Page, x, y, std::string(text)});
     return true;
   }
   int DoEscape(Escape escape, const EscapeInput& input) override {
-    escapes.push_back(escape);
-    if (gone && escape != Escape::AbortDoc) return SpJobGone;
-    if (const auto it = results.find(escape); it != results.end()) {
-      gone = true;
+    Escapes.push_back(escape);
+    if (Gone && escape != Escape::AbortDoc) return kSpJobGone;
+    if (const auto it = Results.find(escape); it != Results.end()) {
+      Gone = true;
       return it->second;
     }
     switch (escape) {
       case Escape::SetAbortProc:
-        abort = input.Procedure;
+        Abort = input.Procedure;
         return 1;
       case Escape::NewFrame:
-        ++page;
-        if (abort && !abort()) {
-          gone = true;
-          return SpAppAbort;
+        ++Page;
+        if (Abort && !Abort()) {
+          Gone = true;
+          return kSpAppAbort;
         }
         return 1;
       default:
@@ -80,24 +80,24 @@ class StandInContext : public PrinterContext {
     }
   }
   int Count(Escape escape) const {
-    return static_cast<int>(std::count(escapes.begin(), escapes.end(), escape));
+    return static_cast<int>(std::count(Escapes.begin(), Escapes.end(), escape));
   }
 
-  int height_;
-  int page = 0;
-  bool gone = false;
-  AbortProcedure abort;
-  std::vector<Drawn> drawings;
-  std::vector<Escape> escapes;
-  std::map<Escape, int> results;  // an escape that fails, and how
+  int Height;
+  int Page = 0;
+  bool Gone = false;
+  AbortProcedure Abort;
+  std::vector<Drawn> Drawings;
+  std::vector<Escape> Escapes;
+  std::map<Escape, int> Results;  // an escape that fails, and how
 };
 
 // The stand-in's escapes and drawings outlive the printer, which deletes its context.
 struct Record {
-  std::vector<Drawn> drawings;
-  std::vector<Escape> escapes;
+  std::vector<Drawn> Drawings;
+  std::vector<Escape> Escapes;
   int Count(Escape escape) const {
-    return static_cast<int>(std::count(escapes.begin(), escapes.end(), escape));
+    return static_cast<int>(std::count(Escapes.begin(), Escapes.end(), escape));
   }
 };
 
@@ -110,7 +110,7 @@ class StandInPrinter : public LinePrinter {
   bool GetDevice() override { return true; }
   bool CreateDeviceContext() override {
     auto context = std::make_unique<StandInContext>(vertRes_);
-    context->results = failures;
+    context->Results = Failures;
     context_ = context.get();
     DC = std::move(context);
     return true;
@@ -120,17 +120,17 @@ class StandInPrinter : public LinePrinter {
     context_ = nullptr;
     LinePrinter::DeleteDeviceContext();
   }
-  void ReportError(int code) override { codes.push_back(code); }
+  void ReportError(int code) override { Codes.push_back(code); }
   StandInContext* Context() const { return context_; }
 
-  std::map<Escape, int> failures;
-  std::vector<int> codes;
+  std::map<Escape, int> Failures;
+  std::vector<int> Codes;
 
  private:
   void Keep() {
     if (!context_) return;
-    record_.drawings = context_->drawings;
-    record_.escapes = context_->escapes;
+    record_.Drawings = context_->Drawings;
+    record_.Escapes = context_->Escapes;
   }
   int vertRes_;
   Record& record_;
@@ -150,31 +150,31 @@ class LinePrinterTest : public ::testing::Test {
 
 TEST_F(LinePrinterTest, PageHoldsPageHeightOverLineHeightPlusOneLines) {
   struct Case {
-    int vertRes;
-    int linesPerPage;
+    int VertRes;
+    int LinesPerPage;
   };
   // At 551 the twelfth line's top lies on the last row, where Y equals PageHeight.
   for (const Case c : {Case{600, 12}, Case{610, 13}, Case{551, 12}}) {
-    SCOPED_TRACE(c.vertRes);
+    SCOPED_TRACE(c.VertRes);
     Record record;
     {
-      StandInPrinter printer(owner_.get(), c.vertRes, record);
+      StandInPrinter printer(owner_.get(), c.VertRes, record);
       ASSERT_TRUE(printer.Start("layout", owner_.get()));
       for (int i = 0; i < 30; ++i) printer.WriteLn("line " + std::to_string(i));
       printer.Finish();
-      EXPECT_TRUE(printer.codes.empty());
+      EXPECT_TRUE(printer.Codes.empty());
     }
-    ASSERT_EQ(record.drawings.size(), 30u);
+    ASSERT_EQ(record.Drawings.size(), 30u);
     for (int i = 0; i < 30; ++i) {
-      EXPECT_EQ(record.drawings[i].page, i / c.linesPerPage) << "line " << i;
-      EXPECT_EQ(record.drawings[i].x, 0);
-      EXPECT_EQ(record.drawings[i].y, 50 * (i % c.linesPerPage)) << "line " << i;
+      EXPECT_EQ(record.Drawings[i].Page, i / c.LinesPerPage) << "line " << i;
+      EXPECT_EQ(record.Drawings[i].X, 0);
+      EXPECT_EQ(record.Drawings[i].Y, 50 * (i % c.LinesPerPage)) << "line " << i;
     }
     // The page breaks, then the last page's; ENDDOC once, at the end.
-    EXPECT_EQ(record.Count(Escape::NewFrame), 30 / c.linesPerPage + 1);
+    EXPECT_EQ(record.Count(Escape::NewFrame), 30 / c.LinesPerPage + 1);
     EXPECT_EQ(record.Count(Escape::StartDoc), 1);
     EXPECT_EQ(record.Count(Escape::EndDoc), 1);
-    EXPECT_EQ(record.escapes.back(), Escape::EndDoc);
+    EXPECT_EQ(record.Escapes.back(), Escape::EndDoc);
   }
 }
 
@@ -201,10 +201,10 @@ TEST_F(LinePrinterTest, WideLineIsDrawnFromTheLeftEdgeWithoutABlankLineBeforeIt)
   EXPECT_EQ(printer.TextWidth(wide), 5000 & 0xFF);
   EXPECT_EQ(printer.TextWidth(""), 0);
   printer.Finish();
-  ASSERT_EQ(record.drawings.size(), 2u);
-  EXPECT_EQ(record.drawings[1].x, 0);
-  EXPECT_EQ(record.drawings[1].y, 50);
-  EXPECT_EQ(record.drawings[1].text, wide);
+  ASSERT_EQ(record.Drawings.size(), 2u);
+  EXPECT_EQ(record.Drawings[1].X, 0);
+  EXPECT_EQ(record.Drawings[1].Y, 50);
+  EXPECT_EQ(record.Drawings[1].Text, wide);
 }
 
 TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
@@ -218,7 +218,7 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
   // The layer's own template, under the program's name.
   EXPECT_EQ(dialog->property("fwTemplate").toString(), "PRINTDLGBOX");
   EXPECT_EQ(dialog->windowTitle(), "Stand-in Program");
-  auto* cancel = qobject_cast<QPushButton*>(ActiveAbortDialog->ChildById(IdCancel)->Widget());
+  auto* cancel = qobject_cast<QPushButton*>(ActiveAbortDialog->ChildById(kIdCancel)->Widget());
   ASSERT_NE(cancel, nullptr);
   EXPECT_TRUE(cancel->isEnabled());
   EXPECT_FALSE(UserAbort);
@@ -232,11 +232,11 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
   for (int i = 0; i < 30; ++i) printer.WriteLn("line");
   // The page break's abort procedure answered false: one message, code 0,
   // however many escapes fail after it; no ENDDOC.
-  EXPECT_EQ(printer.codes, std::vector<int>{0});
+  EXPECT_EQ(printer.Codes, std::vector<int>{0});
   printer.Finish();
-  EXPECT_EQ(printer.codes, std::vector<int>{0});
+  EXPECT_EQ(printer.Codes, std::vector<int>{0});
   EXPECT_EQ(record.Count(Escape::EndDoc), 0);
-  EXPECT_EQ(record.drawings.size(), 12u) << "only the first page was drawings";
+  EXPECT_EQ(record.Drawings.size(), 12u) << "only the first page was drawings";
   EXPECT_TRUE(owner_->Widget()->isEnabled());
   EXPECT_EQ(ActiveAbortDialog, nullptr);
   EXPECT_TRUE(owner_->Widget()->close());
@@ -247,22 +247,22 @@ TEST_F(LinePrinterTest, OwnerIsDisabledWhileTheAbortDialogStaysUsable) {
 
 TEST_F(LinePrinterTest, SpoolerResultsGiveTheirErrorCodesOncePerJob) {
   struct Case {
-    int result;
-    std::vector<int> codes;
+    int Result;
+    std::vector<int> Codes;
   };
   const Case cases[] = {
-      {SpAppAbort, {0}},    {SpError, {1}},     {SpOutOfDisk, {2}},
-      {SpOutOfMemory, {3}}, {SpUserAbort, {4}}, {SpJobGone, {}},
+      {kSpAppAbort, {0}},    {kSpError, {1}},     {kSpOutOfDisk, {2}},
+      {kSpOutOfMemory, {3}}, {kSpUserAbort, {4}}, {kSpJobGone, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.result);
+    SCOPED_TRACE(c.Result);
     Record record;
     StandInPrinter printer(owner_.get(), 600, record);
-    printer.failures[Escape::NewFrame] = c.result;
+    printer.Failures[Escape::NewFrame] = c.Result;
     ASSERT_TRUE(printer.Start("failing page", owner_.get()));
     for (int i = 0; i < 40; ++i) printer.WriteLn("line");
     printer.Finish();
-    EXPECT_EQ(printer.codes, c.codes);
+    EXPECT_EQ(printer.Codes, c.Codes);
     EXPECT_EQ(record.Count(Escape::EndDoc), 0);
     EXPECT_TRUE(owner_->Widget()->isEnabled());
   }
@@ -270,23 +270,23 @@ TEST_F(LinePrinterTest, SpoolerResultsGiveTheirErrorCodesOncePerJob) {
 
 TEST_F(LinePrinterTest, FailedStartUndoesEverythingAndReportsItsCodes) {
   struct Case {
-    Escape failing;
-    int result;
-    std::vector<int> codes;
+    Escape Failing;
+    int Result;
+    std::vector<int> Codes;
   };
   const Case cases[] = {
       // A spooler code first, then "Cannot start the printer".
-      {Escape::StartDoc, SpError, {1, 5}},
-      {Escape::StartDoc, SpOutOfDisk, {2, 5}},
-      {Escape::SetAbortProc, SpJobGone, {7}},
+      {Escape::StartDoc, kSpError, {1, 5}},
+      {Escape::StartDoc, kSpOutOfDisk, {2, 5}},
+      {Escape::SetAbortProc, kSpJobGone, {7}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.failing));
+    SCOPED_TRACE(static_cast<int>(c.Failing));
     Record record;
     StandInPrinter printer(owner_.get(), 600, record);
-    printer.failures[c.failing] = c.result;
+    printer.Failures[c.Failing] = c.Result;
     EXPECT_FALSE(printer.Start("refused", owner_.get()));
-    EXPECT_EQ(printer.codes, c.codes);
+    EXPECT_EQ(printer.Codes, c.Codes);
     EXPECT_FALSE(printer.HasDeviceContext());
     EXPECT_FALSE(printer.IsPrinting());
     EXPECT_TRUE(owner_->Widget()->isEnabled());

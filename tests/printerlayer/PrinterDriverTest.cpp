@@ -34,16 +34,16 @@ class StandInPrinter : public LinePrinter {
 };
 
 struct DeviceModeCall {
-  Window* owner;
-  std::string device, port;
+  Window* Owner;
+  std::string Device, Port;
 };
 
 struct ExtDeviceModeCall {
-  Window* owner;
-  DevModeRecord* output;
-  std::string device, port;
-  const DevModeRecord* input;
-  unsigned mode;
+  Window* Owner;
+  DevModeRecord* Output;
+  std::string Device, Port;
+  const DevModeRecord* Input;
+  unsigned Mode;
 };
 
 class PrinterSetupTest : public ::testing::Test {
@@ -52,13 +52,13 @@ class PrinterSetupTest : public ::testing::Test {
     for (const char* name : {"OLDDRV", "NEWDRV", "NODRV"}) UnregisterPrinterDriver(name);
   }
 
-  PrinterDriver deviceModeOnly() {
+  PrinterDriver DeviceModeOnly() {
     return {"OLDDRV", nullptr, [this](Window* owner, const std::string& d, const std::string& p) {
               deviceMode_.push_back({owner, d, p});
             }};
   }
-  PrinterDriver withExtDeviceMode() {
-    PrinterDriver driver = deviceModeOnly();
+  PrinterDriver WithExtDeviceMode() {
+    PrinterDriver driver = DeviceModeOnly();
     driver.Name = "NEWDRV";
     driver.ExtDeviceMode = [this](Window* owner, DevModeRecord* out, const std::string& d,
                                   const std::string& p, const DevModeRecord* in, unsigned mode) {
@@ -75,28 +75,28 @@ class PrinterSetupTest : public ::testing::Test {
 };
 
 TEST_F(PrinterSetupTest, ADriverWithOnlyDeviceModeHasThatCalledWithOwnerDeviceAndPort) {
-  RegisterPrinterDriver(deviceModeOnly());
+  RegisterPrinterDriver(DeviceModeOnly());
   // Names match regardless of case, as module names do.
   StandInPrinter printer(&owner_, "olddrv");
   printer.Setup(&owner_);
   ASSERT_EQ(deviceMode_.size(), 1u);
-  EXPECT_EQ(deviceMode_[0].owner, &owner_);
-  EXPECT_EQ(deviceMode_[0].device, "Stand-in Printer");
-  EXPECT_EQ(deviceMode_[0].port, "LPT1:");
+  EXPECT_EQ(deviceMode_[0].Owner, &owner_);
+  EXPECT_EQ(deviceMode_[0].Device, "Stand-in Printer");
+  EXPECT_EQ(deviceMode_[0].Port, "LPT1:");
 }
 
 TEST_F(PrinterSetupTest, ExtDeviceModeComesFirstPromptingAndCopyingIntoTheRecord) {
-  RegisterPrinterDriver(withExtDeviceMode());
+  RegisterPrinterDriver(WithExtDeviceMode());
   StandInPrinter printer(&owner_, "NEWDRV");
   printer.Setup(&owner_);
   EXPECT_TRUE(deviceMode_.empty());
   ASSERT_EQ(ext_.size(), 1u);
-  EXPECT_EQ(ext_[0].owner, &owner_);
-  EXPECT_EQ(ext_[0].device, "Stand-in Printer");
-  EXPECT_EQ(ext_[0].port, "LPT1:");
-  EXPECT_EQ(ext_[0].mode, DmPrompt | DmCopy);
-  EXPECT_EQ(ext_[0].output, &printer.Record());
-  EXPECT_EQ(ext_[0].input, &printer.Record());
+  EXPECT_EQ(ext_[0].Owner, &owner_);
+  EXPECT_EQ(ext_[0].Device, "Stand-in Printer");
+  EXPECT_EQ(ext_[0].Port, "LPT1:");
+  EXPECT_EQ(ext_[0].Mode, kDmPrompt | kDmCopy);
+  EXPECT_EQ(ext_[0].Output, &printer.Record());
+  EXPECT_EQ(ext_[0].Input, &printer.Record());
   ASSERT_EQ(printer.Record().Options.size(), 1u);
   EXPECT_EQ(printer.Record().Options[0].second, "iso_a4_210x297mm");
 }
@@ -120,7 +120,7 @@ TEST_F(PrinterSetupTest, TheCupsDriverIsAlwaysRegistered) {
   ASSERT_NE(cups, nullptr);
   EXPECT_TRUE(static_cast<bool>(cups->ExtDeviceMode));
   // A stand-in of another name does not displace it.
-  RegisterPrinterDriver(deviceModeOnly());
+  RegisterPrinterDriver(DeviceModeOnly());
   EXPECT_NE(FindPrinterDriver("cups"), nullptr);
   EXPECT_NE(FindPrinterDriver("OLDDRV"), nullptr);
 }

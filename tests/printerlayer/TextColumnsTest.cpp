@@ -21,13 +21,13 @@ using printer::TextCells;
 using printer::TextColumns;
 
 // Bytes of a register file written on Windows, as the reader gives them.
-std::string fromWindows1252(const std::string& bytes) {
+std::string FromWindows1252(const std::string& bytes) {
   std::string out(bytes.size() * 3, '\0');
   out.resize(penwick::DecodeWindows1252(bytes, out.data()));
   return out;
 }
 
-std::string repeated(const std::string& text, int times) {
+std::string Repeated(const std::string& text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
   return out;
@@ -37,17 +37,17 @@ const std::string kFsi = "\u2068";
 const std::string kPdi = "\u2069";
 
 struct ColumnCase {
-  const char* what;
-  std::string text;
-  int columns;
-  std::vector<int> cells;  // each cell's columns
+  const char* What;
+  std::string Text;
+  int Columns;
+  std::vector<int> Cells;  // each cell's columns
 };
 
 TEST(TextColumns, CountsColumnsAsThePrinterDrawsThem) {
   const ColumnCase cases[] = {
       {"ASCII", "Power 12", 8, {1, 1, 1, 1, 1, 1, 1, 1}},
       {"a combining accent goes with its letter", "e\u0301t\u0301e\u0301", 3, {1, 1, 1}},
-      {"39 accents on one letter", std::string("a").append(repeated("\u0301", 39)), 1, {1}},
+      {"39 accents on one letter", std::string("a").append(Repeated("\u0301", 39)), 1, {1}},
       {"an accent with nothing before it takes no column", "\u0301x", 1, {0, 1}},
       {"right-to-left mark", "ab\u200F", 2, {1, 1}},
       {"right-to-left override", "\u202E300", 3, {0, 1, 1, 1}},
@@ -66,26 +66,26 @@ TEST(TextColumns, CountsColumnsAsThePrinterDrawsThem) {
       {"an overlong form, one blank a byte", "\xc0\xaf", 2, {1, 1}},
       {"a surrogate, one a byte", "\xed\xa0\x80", 3, {1, 1, 1}},
       {"Windows-1252 quotes and euro",
-       fromWindows1252("\x93"
+       FromWindows1252("\x93"
                        "x\x94\x80"),
        4,
        {1, 1, 1, 1}},
-      {"Windows-1252's undefined bytes are controls", fromWindows1252("\x81\x9d"), 2, {1, 1}},
+      {"Windows-1252's undefined bytes are controls", FromWindows1252("\x81\x9d"), 2, {1, 1}},
   };
   for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(TextColumns(c.text), c.columns);
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(TextColumns(c.Text), c.Columns);
     std::vector<int> cells;
-    for (const TextCell& cell : TextCells(c.text)) cells.push_back(cell.Columns);
-    EXPECT_EQ(cells, c.cells);
+    for (const TextCell& cell : TextCells(c.Text)) cells.push_back(cell.Columns);
+    EXPECT_EQ(cells, c.Cells);
   }
 }
 
 // Each grapheme cluster that shows as an emoji is one picture of two columns.
 TEST(TextColumns, EmojiClustersAreOnePictureOfTwoColumns) {
   const struct {
-    const char* what;
-    std::string text;
+    const char* What;
+    std::string Text;
   } emoji[] = {
       {"star", "\u2B50"},
       {"watch", "\u231A"},
@@ -100,10 +100,10 @@ TEST(TextColumns, EmojiClustersAreOnePictureOfTwoColumns) {
       {"skin tone in a ZWJ sequence", "\U0001F469\U0001F3FE\u200D\U0001F4BB"},
   };
   for (const auto& e : emoji) {
-    SCOPED_TRACE(e.what);
-    const std::vector<TextCell> cells = TextCells(e.text + "x");
+    SCOPED_TRACE(e.What);
+    const std::vector<TextCell> cells = TextCells(e.Text + "x");
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[0].Text, e.text);
+    EXPECT_EQ(cells[0].Text, e.Text);
     EXPECT_EQ(cells[0].Columns, 2);
     EXPECT_TRUE(cells[0].Emoji);
     EXPECT_FALSE(cells[1].Emoji);
@@ -116,9 +116,9 @@ TEST(TextColumns, EmojiClustersAreOnePictureOfTwoColumns) {
 
 TEST(TextColumns, CutKeepsWhatEndsWithinTheColumns) {
   const struct {
-    std::string text;
-    int columns;
-    std::string cut;
+    std::string Text;
+    int Columns;
+    std::string Cut;
   } cases[] = {
       {"abcdef", 4, "abcd"},
       {"ab", 4, "ab"},
@@ -128,7 +128,7 @@ TEST(TextColumns, CutKeepsWhatEndsWithinTheColumns) {
       {"a\U0001F468\u200D\U0001F469", 2, "a"},
       {"a\tb", 2, "a "},
   };
-  for (const auto& c : cases) EXPECT_EQ(printer::CutToColumns(c.text, c.columns), c.cut) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(printer::CutToColumns(c.Text, c.Columns), c.Cut) << c.Text;
 }
 
 TEST(TextColumns, ControlsAndBadBytesPrintAsBlanksAndReplacements) {
@@ -161,9 +161,9 @@ TEST(TextColumns, CellsKnowWhereTheyLieInTheDecodedText) {
 
 TEST(TextColumns, PaddingFillsColumnsNotCharacters) {
   const struct {
-    std::string text;
-    int columns;
-    std::string padded;
+    std::string Text;
+    int Columns;
+    std::string Padded;
   } cases[] = {
       {"abc", 5, "abc  "},
       {"abc", 2, "abc"},  // longer: left alone
@@ -174,10 +174,10 @@ TEST(TextColumns, PaddingFillsColumnsNotCharacters) {
       {"", 3, "   "},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PaddedToColumns(c.text, c.columns), c.padded) << c.text;
-    EXPECT_EQ(TextColumns(PaddedToColumns(c.text, c.columns)),
-              std::max(c.columns, TextColumns(c.text)))
-        << c.text;
+    EXPECT_EQ(PaddedToColumns(c.Text, c.Columns), c.Padded) << c.Text;
+    EXPECT_EQ(TextColumns(PaddedToColumns(c.Text, c.Columns)),
+              std::max(c.Columns, TextColumns(c.Text)))
+        << c.Text;
   }
 }
 
@@ -189,7 +189,7 @@ TEST(Isolated, LeavesPlainFieldsAsTheyAre) {
       "😀 party",
       "a\tb",
       "bad \xff byte",
-      fromWindows1252("\x93quoted\x94"),
+      FromWindows1252("\x93quoted\x94"),
       "",
   };
   for (const std::string& field : plain) EXPECT_EQ(Isolated(field), field);
@@ -197,9 +197,9 @@ TEST(Isolated, LeavesPlainFieldsAsTheyAre) {
 
 TEST(Isolated, WrapsFieldsThatMayReadRightToLeft) {
   const struct {
-    const char* what;
-    std::string field;
-    std::string isolated;
+    const char* What;
+    std::string Field;
+    std::string Isolated;
   } cases[] = {
       {"Hebrew", "שלום", kFsi + "שלום" + kPdi},
       {"Arabic", "Power سلام", kFsi + "Power سلام" + kPdi},
@@ -208,7 +208,7 @@ TEST(Isolated, WrapsFieldsThatMayReadRightToLeft) {
       {"an isolate of its own is closed", "\u2067abc", kFsi + "\u2067abc" + kPdi + kPdi},
       {"a stray closing mark is dropped", "a\u2069b\u200F", kFsi + "ab\u200F" + kPdi},
   };
-  for (const auto& c : cases) EXPECT_EQ(Isolated(c.field), c.isolated) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Isolated(c.Field), c.Isolated) << c.What;
 }
 
 TEST(LineRuns, PlaceEachFieldAtItsColumn) {
@@ -216,17 +216,17 @@ TEST(LineRuns, PlaceEachFieldAtItsColumn) {
   const std::vector<printer::TextRun> runs = LineRuns(line);
   ASSERT_EQ(runs.size(), 5u);
   const struct {
-    std::string text;
-    bool isolated;
-    int column;
+    std::string Text;
+    bool Isolated;
+    int Column;
   } expected[] = {
       {"12 ", false, 0},       {"שלום", true, 3},    {" 中 ", false, 7},
       {"\u202E300", true, 11}, {" 5.00", false, 14},
   };
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    EXPECT_EQ(runs[i].Text, expected[i].text) << i;
-    EXPECT_EQ(runs[i].Isolated, expected[i].isolated) << i;
-    EXPECT_EQ(runs[i].Column, expected[i].column) << i;
+    EXPECT_EQ(runs[i].Text, expected[i].Text) << i;
+    EXPECT_EQ(runs[i].Isolated, expected[i].Isolated) << i;
+    EXPECT_EQ(runs[i].Column, expected[i].Column) << i;
   }
 }
 

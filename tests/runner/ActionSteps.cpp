@@ -20,12 +20,12 @@ namespace scenario {
 
 // The main window, when the user can reach it: open, enabled and with no
 // modal window in front of it.
-QWidget* Runner::idleMain(std::string& found) const {
+QWidget* Runner::IdleMain(std::string& found) const {
   if (QWidget* modal = ActiveModal()) {
     found = "a modal window is open: " + Describe(modal).toStdString();
     return nullptr;
   }
-  QWidget* main = mainWidget();
+  QWidget* main = MainWidget();
   if (!main) {
     found = "the main window is not open";
     return nullptr;
@@ -37,7 +37,7 @@ QWidget* Runner::idleMain(std::string& found) const {
   return main;
 }
 
-Runner::Result Runner::onToday(const Step& step, std::string& found) {
+Runner::Result Runner::OnToday(const Step& step, std::string& found) {
   const QDate date = QDate::fromString(Arg(step, 0), "MM/dd/yyyy");
   if (!date.isValid()) {
     found = "not a date MM/DD/YYYY";
@@ -49,17 +49,17 @@ Runner::Result Runner::onToday(const Step& step, std::string& found) {
 
 // start ["PATH"]: as penwick starts, or as penwick PATH does; the path's
 // bytes go as written, UTF-8 or not.
-Runner::Result Runner::onStart(const Step& step, std::string&) {
-  if (step.args.empty()) {
-    post([this] { app_.Start(); });
+Runner::Result Runner::OnStart(const Step& step, std::string&) {
+  if (step.Args.empty()) {
+    Post([this] { app_.Start(); });
   } else {
-    post([this, path = step.args[0].text] { app_.StartOpening(path); });
+    Post([this, path = step.Args[0].Text] { app_.StartOpening(path); });
   }
   return Result::Done;
 }
 
-Runner::Result Runner::onMenu(const Step& step, std::string& found) {
-  QWidget* main = idleMain(found);
+Runner::Result Runner::OnMenu(const Step& step, std::string& found) {
+  QWidget* main = IdleMain(found);
   if (!main) return Result::Fail;
   int command = 0;
   if (!CommandArg(step, 0, command, found)) return Result::Fail;
@@ -70,7 +70,7 @@ Runner::Result Runner::onMenu(const Step& step, std::string& found) {
         found = "the menu item is greyed";
         return Result::Fail;
       }
-      post([action] { action->trigger(); });
+      Post([action] { action->trigger(); });
       return Result::Done;
     }
   }
@@ -79,15 +79,15 @@ Runner::Result Runner::onMenu(const Step& step, std::string& found) {
 }
 
 // scroll lineup|linedown|pageup|pagedown|top|bottom, or scroll thumb POSITION.
-Runner::Result Runner::onScroll(const Step& step, std::string& found) {
-  QWidget* main = idleMain(found);
+Runner::Result Runner::OnScroll(const Step& step, std::string& found) {
+  QWidget* main = IdleMain(found);
   if (!main) return Result::Fail;
   auto* bar = main->findChild<QScrollBar*>();
-  if (!bar || step.args.empty()) {
+  if (!bar || step.Args.empty()) {
     found = bar ? "which scroll action?" : "no scroll bar";
     return Result::Fail;
   }
-  const std::string how = step.args[0].text;
+  const std::string how = step.Args[0].Text;
   if (how == "thumb") {
     int position = 0;
     if (!IntArg(step, 1, position, found)) return Result::Fail;
@@ -114,22 +114,22 @@ Runner::Result Runner::onScroll(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
-Runner::Result Runner::onClose(const Step&, std::string& found) {
-  QWidget* main = idleMain(found);
+Runner::Result Runner::OnClose(const Step&, std::string& found) {
+  QWidget* main = IdleMain(found);
   if (!main) return Result::Fail;
-  post([main] { main->close(); });
+  Post([main] { main->close(); });
   return Result::Done;
 }
 
 // in help N: later steps act on the Nth help window opened; in active: on the
 // active window again.
-Runner::Result Runner::onIn(const Step& step, std::string& found) {
-  if (!step.args.empty() && step.args[0].text == "active") {
+Runner::Result Runner::OnIn(const Step& step, std::string& found) {
+  if (!step.Args.empty() && step.Args[0].Text == "active") {
     helpTarget_ = 0;
     return Result::Done;
   }
   int n = 0;
-  if (step.args.size() != 2 || step.args[0].text != "help" || !IntArg(step, 1, n, found)) {
+  if (step.Args.size() != 2 || step.Args[0].Text != "help" || !IntArg(step, 1, n, found)) {
     if (found.empty()) found = "in help N, or in active";
     return Result::Fail;
   }
@@ -142,11 +142,11 @@ Runner::Result Runner::onIn(const Step& step, std::string& found) {
 }
 
 // wheel up N or wheel down N: notches of the mouse wheel over the table.
-Runner::Result Runner::onWheel(const Step& step, std::string& found) {
-  if (!actionTarget(found)) return Result::Fail;
+Runner::Result Runner::OnWheel(const Step& step, std::string& found) {
+  if (!ActionTarget(found)) return Result::Fail;
   int notches = 0;
   if (!IntArg(step, 1, notches, found)) return Result::Fail;
-  const std::string way = step.args[0].text;
+  const std::string way = step.Args[0].Text;
   penwick::MainWindow* main = app_.Main();
   QWidget* surface = main ? main->DrawingSurface() : nullptr;
   if ((way != "up" && way != "down") || !surface) {

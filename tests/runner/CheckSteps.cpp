@@ -18,7 +18,7 @@
 namespace scenario {
 namespace {
 
-std::string listText(const QStringList& items) {
+std::string ListText(const QStringList& items) {
   std::string out;
   for (const QString& item : items) {
     if (!out.empty()) out += ' ';
@@ -29,7 +29,7 @@ std::string listText(const QStringList& items) {
 
 }  // namespace
 
-Runner::Result Runner::onHelpwindows(const Step& step, std::string& found) {
+Runner::Result Runner::OnHelpwindows(const Step& step, std::string& found) {
   int n = 0;
   if (!IntArg(step, 0, n, found)) return Result::Fail;
   const auto open = static_cast<int>(app_.ModelessWindows().size());
@@ -40,14 +40,14 @@ Runner::Result Runner::onHelpwindows(const Step& step, std::string& found) {
 
 // menutext N "TEXT" [right]: the text of the menu item of command N, and
 // "right" when it stands at the right end of the menu bar.
-Runner::Result Runner::onMenutext(const Step& step, std::string& found) {
+Runner::Result Runner::OnMenutext(const Step& step, std::string& found) {
   int command = 0;
-  if (!CommandArg(step, 0, command, found) || step.args.size() < 2) {
+  if (!CommandArg(step, 0, command, found) || step.Args.size() < 2) {
     if (found.empty()) found = "menutext N \"TEXT\" [right]";
     return Result::Fail;
   }
-  const bool right = step.args.size() > 2 && step.args[2].text == "right";
-  QWidget* main = mainWidget();
+  const bool right = step.Args.size() > 2 && step.Args[2].Text == "right";
+  QWidget* main = MainWidget();
   if (!main) {
     found = "the main window is not open";
     return Result::Fail;
@@ -70,8 +70,8 @@ Runner::Result Runner::onMenutext(const Step& step, std::string& found) {
 }
 
 // The item of the menu bar that the keyboard or the mouse has highlighted.
-Runner::Result Runner::onMenuactive(const Step& step, std::string& found) {
-  QWidget* main = mainWidget();
+Runner::Result Runner::OnMenuactive(const Step& step, std::string& found) {
+  QWidget* main = MainWidget();
   auto* bar = main ? main->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   QAction* active = bar ? bar->activeAction() : nullptr;
   if (active && active->text() == Arg(step, 0)) return Result::Done;
@@ -80,16 +80,16 @@ Runner::Result Runner::onMenuactive(const Step& step, std::string& found) {
 }
 
 // shown yes|no: whether the main window is on the screen.
-Runner::Result Runner::onShown(const Step& step, std::string& found) {
-  const bool shown = mainWidget() && mainWidget()->isVisible();
-  if (shown == (step.args[0].text == "yes")) return Result::Done;
+Runner::Result Runner::OnShown(const Step& step, std::string& found) {
+  const bool shown = MainWidget() && MainWidget()->isVisible();
+  if (shown == (step.Args[0].Text == "yes")) return Result::Done;
   found = shown ? "the main window is shown" : "the main window is not shown";
   return Result::Fail;
 }
 
 namespace {
 
-bool captionIs(QWidget* window, const QString& wanted, std::string& found) {
+bool CaptionIs(QWidget* window, const QString& wanted, std::string& found) {
   const QString caption = window ? window->windowTitle() : QString();
   if (caption == wanted) return true;
   found = Quoted(caption);
@@ -98,20 +98,20 @@ bool captionIs(QWidget* window, const QString& wanted, std::string& found) {
 
 }  // namespace
 
-Runner::Result Runner::onCaption(const Step& step, std::string& found) {
-  return captionIs(mainWidget(), Arg(step, 0), found) ? Result::Done : Result::Fail;
+Runner::Result Runner::OnCaption(const Step& step, std::string& found) {
+  return CaptionIs(MainWidget(), Arg(step, 0), found) ? Result::Done : Result::Fail;
 }
 
 // The caption of the window steps act on.
-Runner::Result Runner::onDialogcaption(const Step& step, std::string& found) {
-  return captionIs(target(), Arg(step, 0), found) ? Result::Done : Result::Fail;
+Runner::Result Runner::OnDialogcaption(const Step& step, std::string& found) {
+  return CaptionIs(Target(), Arg(step, 0), found) ? Result::Done : Result::Fail;
 }
 
 // The position of the main window's scroll bar.
-Runner::Result Runner::onPosition(const Step& step, std::string& found) {
+Runner::Result Runner::OnPosition(const Step& step, std::string& found) {
   int n = 0;
   if (!IntArg(step, 0, n, found)) return Result::Fail;
-  auto* bar = mainWidget() ? mainWidget()->findChild<QScrollBar*>() : nullptr;
+  auto* bar = MainWidget() ? MainWidget()->findChild<QScrollBar*>() : nullptr;
   const int position = bar ? bar->sliderPosition() : -1;
   if (position == n) return Result::Done;
   found = "position " + std::to_string(position);
@@ -119,8 +119,8 @@ Runner::Result Runner::onPosition(const Step& step, std::string& found) {
 }
 
 // What the name field of an input or file dialog holds.
-Runner::Result Runner::onValue(const Step& step, std::string& found) {
-  QWidget* window = target();
+Runner::Result Runner::OnValue(const Step& step, std::string& found) {
+  QWidget* window = Target();
   QWidget* field = NameField(window);
   if (!field) {
     found = "no input or file dialog: " + Describe(window).toStdString();
@@ -133,10 +133,10 @@ Runner::Result Runner::onValue(const Step& step, std::string& found) {
 }
 
 // The folder a file dialog shows.
-Runner::Result Runner::onFolder(const Step& step, std::string& found) {
-  auto* dialog = qobject_cast<QFileDialog*>(target());
+Runner::Result Runner::OnFolder(const Step& step, std::string& found) {
+  auto* dialog = qobject_cast<QFileDialog*>(Target());
   if (!dialog) {
-    found = "no file dialog: " + Describe(target()).toStdString();
+    found = "no file dialog: " + Describe(Target()).toStdString();
     return Result::Fail;
   }
   const QString folder = dialog->directory().absolutePath();
@@ -146,10 +146,10 @@ Runner::Result Runner::onFolder(const Step& step, std::string& found) {
 }
 
 // named ID "NAME" ["DESCRIPTION"]: what a screen reader reads for the control.
-Runner::Result Runner::onNamed(const Step& step, std::string& found) {
-  QWidget* window = target();
+Runner::Result Runner::OnNamed(const Step& step, std::string& found) {
+  QWidget* window = Target();
   int id = 0;
-  if (!ControlArg(step, 0, window, id, found) || step.args.size() < 2) {
+  if (!ControlArg(step, 0, window, id, found) || step.Args.size() < 2) {
     if (found.empty()) found = "named ID \"NAME\" [\"DESCRIPTION\"]";
     return Result::Fail;
   }
@@ -161,15 +161,15 @@ Runner::Result Runner::onNamed(const Step& step, std::string& found) {
   }
   const QString name = iface->text(QAccessible::Name);
   const QString description = iface->text(QAccessible::Description);
-  if (name == Arg(step, 1) && (step.args.size() < 3 || description == Arg(step, 2)))
+  if (name == Arg(step, 1) && (step.Args.size() < 3 || description == Arg(step, 2)))
     return Result::Done;
   found = Quoted(name) + " " + Quoted(description);
   return Result::Fail;
 }
 
 // The control whose id is the first argument, in the window steps act on.
-QWidget* Runner::controlOf(const Step& step, int& id, std::string& found) const {
-  QWidget* window = target();
+QWidget* Runner::ControlOf(const Step& step, int& id, std::string& found) const {
+  QWidget* window = Target();
   if (!ControlArg(step, 0, window, id, found)) return nullptr;
   QWidget* control = FindControl(window, id);
   if (!control)
@@ -177,9 +177,9 @@ QWidget* Runner::controlOf(const Step& step, int& id, std::string& found) const 
   return control;
 }
 
-Runner::Result Runner::onText(const Step& step, std::string& found) {
+Runner::Result Runner::OnText(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlOf(step, id, found);
+  QWidget* control = ControlOf(step, id, found);
   if (!control) return Result::Fail;
   const QString text = ControlText(control);
   if (text == Arg(step, 1)) return Result::Done;
@@ -188,9 +188,9 @@ Runner::Result Runner::onText(const Step& step, std::string& found) {
 }
 
 // items ID "ITEM"...: every item of a list or combo box, in the order shown.
-Runner::Result Runner::onItems(const Step& step, std::string& found) {
+Runner::Result Runner::OnItems(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlOf(step, id, found);
+  QWidget* control = ControlOf(step, id, found);
   if (!control) return Result::Fail;
   QStringList items;
   if (!ControlItems(control, items)) {
@@ -198,15 +198,15 @@ Runner::Result Runner::onItems(const Step& step, std::string& found) {
     return Result::Fail;
   }
   QStringList wanted;
-  for (std::size_t i = 1; i < step.args.size(); ++i) wanted << Arg(step, i);
+  for (std::size_t i = 1; i < step.Args.size(); ++i) wanted << Arg(step, i);
   if (items == wanted) return Result::Done;
-  found = listText(items);
+  found = ListText(items);
   return Result::Fail;
 }
 
-Runner::Result Runner::onSelected(const Step& step, std::string& found) {
+Runner::Result Runner::OnSelected(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlOf(step, id, found);
+  QWidget* control = ControlOf(step, id, found);
   if (!control) return Result::Fail;
   const QString selected = SelectedItem(control);
   if (selected == Arg(step, 1)) return Result::Done;
@@ -217,38 +217,38 @@ Runner::Result Runner::onSelected(const Step& step, std::string& found) {
 // dropdown ID|types open|closed: whether the drop-down list of combo box ID
 // (of the file dialog's "Files of type" box) is open; it waits for it, as a
 // list opens and closes a little after its key.
-Runner::Result Runner::onDropdown(const Step& step, std::string& found) {
-  QWidget* window = target();
+Runner::Result Runner::OnDropdown(const Step& step, std::string& found) {
+  QWidget* window = Target();
   int id = 0;
   QWidget* control = nullptr;
   if (Arg(step, 0) == "types" && IsFileDialog(window))
     control = window->findChild<QComboBox*>("fileTypeCombo");
   else
-    control = controlOf(step, id, found);
+    control = ControlOf(step, id, found);
   auto* combo = qobject_cast<QComboBox*>(control);
   if (!combo) {
     if (found.empty()) found = "no combo box " + Arg(step, 0).toStdString();
     return Result::Fail;
   }
   const bool open = combo->view() && combo->view()->isVisible();
-  if (open == (step.args[1].text == "open")) return Result::Done;
+  if (open == (step.Args[1].Text == "open")) return Result::Done;
   found = open ? "the list is open" : "the list is closed";
   return Result::Wait;
 }
 
 // expect dialog NAME | input "CAPTION" "PROMPT" | message "TEXT" "CAPTION" |
 // main | ended | job "TITLE" STATE: waits until that is so.
-Runner::Result Runner::onExpect(const Step& step, std::string& found) {
-  if (step.args.empty()) {
+Runner::Result Runner::OnExpect(const Step& step, std::string& found) {
+  if (step.Args.empty()) {
     found = "expect what?";
     return Result::Fail;
   }
-  const std::string what = step.args[0].text;
-  if (what == "job") return expectJob(step, found);
+  const std::string what = step.Args[0].Text;
+  if (what == "job") return ExpectJob(step, found);
   QWidget* modal = ActiveModal();
   // A running job's abort dialog counts as the window in front.
-  if (!modal) modal = abortDialog();
-  found = idle() || modal ? Describe(modal).toStdString() : "a command still running";
+  if (!modal) modal = AbortDialog();
+  found = Idle() || modal ? Describe(modal).toStdString() : "a command still running";
   if (what == "ended") {
     found = "the application is still running (" + found + ")";
     return Result::Wait;
@@ -256,9 +256,9 @@ Runner::Result Runner::onExpect(const Step& step, std::string& found) {
   // The main window's start-up (the file named on the command line) runs once
   // it is on the screen.
   if (what == "main")
-    return idle() && !modal && !fw::AwaitsScreen(mainWidget()) ? Result::Done : Result::Wait;
+    return Idle() && !modal && !fw::AwaitsScreen(MainWidget()) ? Result::Done : Result::Wait;
   if (what == "dialog") {
-    if (step.args.size() != 2) {
+    if (step.Args.size() != 2) {
       found = "expect dialog NAME";
       return Result::Fail;
     }
@@ -267,7 +267,7 @@ Runner::Result Runner::onExpect(const Step& step, std::string& found) {
                : Result::Wait;
   }
   if (what == "input" || what == "message") {
-    if (step.args.size() != 3) {
+    if (step.Args.size() != 3) {
       found = "expect " + what + " \"...\" \"...\"";
       return Result::Fail;
     }

@@ -21,7 +21,7 @@
 namespace scenario {
 namespace {
 
-QAbstractButton* messageButton(QWidget* box, int id) {
+QAbstractButton* MessageButton(QWidget* box, int id) {
   for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
     const QVariant value = button->property("fwControlId");
     if (value.isValid() && value.toInt() == id) return button;
@@ -57,14 +57,14 @@ void PressLoneAlt(QWidget* receiver) {
 // control's id and which of the lines that show TEXT (from 1).
 bool LineArgs(const Step& step, QWidget* window, int& id, int& occurrence, std::string& found) {
   occurrence = 1;
-  if (step.args.size() == 3 && !IntArg(step, 2, occurrence, found)) return false;
-  return (step.args.size() == 3 || ArgCount(step, 2, found)) &&
+  if (step.Args.size() == 3 && !IntArg(step, 2, occurrence, found)) return false;
+  return (step.Args.size() == 3 || ArgCount(step, 2, found)) &&
          ControlArg(step, 0, window, id, found);
 }
 
 // The `occurrence`th item (from 1) that shows `text`: equal lines are told
 // apart by their place.
-QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence = 1) {
+QListWidgetItem* FindItem(QListWidget* list, const QString& text, int occurrence = 1) {
   for (int i = 0; i < list->count(); ++i)
     if (list->item(i)->text() == text && --occurrence == 0) return list->item(i);
   return nullptr;
@@ -74,7 +74,7 @@ QListWidgetItem* findItem(QListWidget* list, const QString& text, int occurrence
 // of (the printable ones, tab, return, backspace and escape), else a key
 // event that carries the text alone, as a keyboard layout or an input method
 // delivers é, € or ☺.
-void typeCharacter(QWidget* receiver, const QString& character) {
+void TypeCharacter(QWidget* receiver, const QString& character) {
   const char16_t first = character.front().unicode();
   const bool known = (first >= 0x20 && first < 0x7F) || first == '\t' || first == '\n' ||
                      first == '\r' || first == '\b' || first == 0x1B;
@@ -87,7 +87,7 @@ void typeCharacter(QWidget* receiver, const QString& character) {
 
 // The text in whole characters: a character outside the first plane is two
 // UTF-16 units and is typed as one.
-QStringList characters(const QString& text) {
+QStringList Characters(const QString& text) {
   QStringList out;
   int i = 0;
   while (i < text.size()) {
@@ -112,14 +112,14 @@ Runner::Result Runner::CompositorKey(const QStringList& press, int key, std::str
   return Result::Fail;
 }
 
-QWidget* Runner::actionTarget(std::string& found) const {
-  QWidget* window = target();
+QWidget* Runner::ActionTarget(std::string& found) const {
+  QWidget* window = Target();
   if (!window) found = "the window is gone";
   return window;
 }
 
-Runner::Result Runner::onSet(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::OnSet(const Step& step, std::string& found) {
+  QWidget* window = ActionTarget(found);
   int id = 0;
   if (!window || !ControlArg(step, 0, window, id, found)) return Result::Fail;
   auto* edit = qobject_cast<QLineEdit*>(FindControl(window, id));
@@ -133,8 +133,8 @@ Runner::Result Runner::onSet(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-Runner::Result Runner::onType(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::OnType(const Step& step, std::string& found) {
+  QWidget* window = ActionTarget(found);
   if (!window) return Result::Fail;
   auto* field = qobject_cast<QLineEdit*>(NameField(window));
   if (!field) {
@@ -154,14 +154,14 @@ Runner::Result Runner::onType(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-Runner::Result Runner::onPress(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::OnPress(const Step& step, std::string& found) {
+  QWidget* window = ActionTarget(found);
   int id = 0;
   if (!window || !ControlArg(step, 0, window, id, found)) return Result::Fail;
   if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && (id == 1 || id == 2)) {
     // The dialog's own buttons: accepting checks the typed name as Qt does.
     QPointer<QFileDialog> guarded = dialog;
-    post([guarded, id] {
+    Post([guarded, id] {
       if (!guarded) return;
       if (id == 1)
         QMetaObject::invokeMethod(guarded, "accept", Qt::DirectConnection);
@@ -171,31 +171,31 @@ Runner::Result Runner::onPress(const Step& step, std::string& found) {
     return Result::Done;
   }
   QAbstractButton* button = IsMessageBox(window)
-                                ? messageButton(window, id)
+                                ? MessageButton(window, id)
                                 : qobject_cast<QAbstractButton*>(FindControl(window, id));
   if (!button) {
     found = "no button " + std::to_string(id) + " in " + Describe(window).toStdString();
     return Result::Fail;
   }
-  post([button] { button->click(); });
+  Post([button] { button->click(); });
   return Result::Done;
 }
 
 // Typed key by key into the control that has the focus, as a user types; any
 // text, not only ASCII.
-Runner::Result Runner::onKeys(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::OnKeys(const Step& step, std::string& found) {
+  QWidget* window = ActionTarget(found);
   if (!window) return Result::Fail;
   QPointer<QWidget> receiver = window->focusWidget();
   if (!receiver) {
     found = "no control has the focus in " + Describe(window).toStdString();
     return Result::Fail;
   }
-  const QStringList typed = characters(Arg(step, 0));
-  post([receiver, typed] {
+  const QStringList typed = Characters(Arg(step, 0));
+  Post([receiver, typed] {
     for (const QString& character : typed) {
       if (!receiver) return;
-      typeCharacter(receiver, character);
+      TypeCharacter(receiver, character);
     }
   });
   return Result::Done;
@@ -203,17 +203,17 @@ Runner::Result Runner::onKeys(const Step& step, std::string& found) {
 
 // key [ctrl+][shift+][alt+]NAME: to an open pop-up menu, else to the control
 // with the focus, else to the window. NAME is a key of the table or a letter.
-Runner::Result Runner::onKey(const Step& step, std::string& found) {
+Runner::Result Runner::OnKey(const Step& step, std::string& found) {
   // A key on its way from the compositor may have closed the window.
   if (compositorKeys_.Pressing()) return CompositorKey({}, 0, found);
-  QWidget* window = actionTarget(found);
+  QWidget* window = ActionTarget(found);
   if (!window) return Result::Fail;
-  std::string name = step.args[0].text;
+  std::string name = step.Args[0].Text;
   // Each with its name on the compositor's virtual keyboard (wtype's).
   struct Modifier {
-    const char* prefix;
-    Qt::KeyboardModifier modifier;
-    const char* compositorName;
+    const char* Prefix;
+    Qt::KeyboardModifier Modifier;
+    const char* CompositorName;
   };
   static const Modifier kModifiers[] = {{"ctrl+", Qt::ControlModifier, "ctrl"},
                                         {"shift+", Qt::ShiftModifier, "shift"},
@@ -223,17 +223,17 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
   for (bool more = true; more;) {
     more = false;
     for (const Modifier& with : kModifiers) {
-      if (name.rfind(with.prefix, 0) != 0 || name.size() == std::strlen(with.prefix)) continue;
-      modifiers |= with.modifier;
-      held << with.compositorName;
-      name.erase(0, std::strlen(with.prefix));
+      if (name.rfind(with.Prefix, 0) != 0 || name.size() == std::strlen(with.Prefix)) continue;
+      modifiers |= with.Modifier;
+      held << with.CompositorName;
+      name.erase(0, std::strlen(with.Prefix));
       more = true;
     }
   }
   struct Key {
-    const char* name;
-    Qt::Key key;
-    const char* compositorName;
+    const char* Name;
+    Qt::Key Key;
+    const char* CompositorName;
   };
   static const Key kKeys[] = {
       {"enter", Qt::Key_Return, "Return"},
@@ -255,12 +255,12 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
       {"menu", Qt::Key_Menu, "Menu"},
   };
   const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                  [&](const auto& entry) { return name == entry.name; });
+                                  [&](const auto& entry) { return name == entry.Name; });
   Qt::Key key = Qt::Key_unknown;
   QString compositorName;
   if (known != std::end(kKeys)) {
-    key = known->key;
-    compositorName = known->compositorName;
+    key = known->Key;
+    compositorName = known->CompositorName;
   } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
     key = Qt::Key(Qt::Key_A + (name[0] - 'a'));
     compositorName = QString(QChar(name[0]));
@@ -290,7 +290,7 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
     for (const QString& modifier : held) press << "-m" << modifier;
     return CompositorKey(press, key, found);
   }
-  post([receiver, key, modifiers] {
+  Post([receiver, key, modifiers] {
     if (!receiver) return;
     if (key == Qt::Key_Alt)
       PressLoneAlt(receiver);
@@ -302,12 +302,12 @@ Runner::Result Runner::onKey(const Step& step, std::string& found) {
 
 // action ID "LINE" [N]: what a screen reader does to act on the Nth line
 // that shows LINE: the first action of the line's accessible interface.
-Runner::Result Runner::onAction(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::OnAction(const Step& step, std::string& found) {
+  QWidget* window = ActionTarget(found);
   int id = 0, occurrence = 1;
   if (!window || !LineArgs(step, window, id, occurrence, found)) return Result::Fail;
   auto* list = qobject_cast<QListWidget*>(FindControl(window, id));
-  QListWidgetItem* item = list ? findItem(list, Arg(step, 1), occurrence) : nullptr;
+  QListWidgetItem* item = list ? FindItem(list, Arg(step, 1), occurrence) : nullptr;
   if (!item) {
     found = "no line " + Quoted(Arg(step, 1)) + " number " + std::to_string(occurrence) +
             " in list " + std::to_string(id);
@@ -330,24 +330,24 @@ Runner::Result Runner::onAction(const Step& step, std::string& found) {
   return Result::Done;
 }
 
-Runner::Result Runner::onSelect(const Step& step, std::string& found) {
-  return clickItem(step, found, false);
+Runner::Result Runner::OnSelect(const Step& step, std::string& found) {
+  return ClickItem(step, found, false);
 }
 
-Runner::Result Runner::onDblclick(const Step& step, std::string& found) {
-  return clickItem(step, found, true);
+Runner::Result Runner::OnDblclick(const Step& step, std::string& found) {
+  return ClickItem(step, found, true);
 }
 
 // select|dblclick ID "TEXT" [N]: the Nth of the list's items with that text;
 // select also picks the item of a combo box.
-Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twice) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::ClickItem(const Step& step, std::string& found, bool twice) {
+  QWidget* window = ActionTarget(found);
   int id = 0, occurrence = 1;
   if (!window || !LineArgs(step, window, id, occurrence, found)) return Result::Fail;
   QWidget* control = FindControl(window, id);
   const QString text = Arg(step, 1);
   if (auto* list = qobject_cast<QListWidget*>(control)) {
-    QListWidgetItem* item = findItem(list, text, occurrence);
+    QListWidgetItem* item = FindItem(list, text, occurrence);
     if (!item) {
       found = "no item " + Quoted(text) + " number " + std::to_string(occurrence) + " in list " +
               std::to_string(id);
@@ -356,7 +356,7 @@ Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twic
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
     QPointer<QWidget> viewport = list->viewport();
-    post([viewport, at, twice] {
+    Post([viewport, at, twice] {
       if (!viewport) return;
       // A double click is a click and then the second press, which Qt
       // reports as the double click.
@@ -371,7 +371,7 @@ Runner::Result Runner::clickItem(const Step& step, std::string& found, bool twic
       found = "no item " + Quoted(text) + " in combo box " + std::to_string(id);
       return Result::Fail;
     }
-    post([combo, index] {
+    Post([combo, index] {
       combo->setCurrentIndex(index);
       emit combo->activated(index);
     });

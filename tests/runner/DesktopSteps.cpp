@@ -14,7 +14,7 @@ namespace scenario {
 // handoff "NAME": writes the X window id of the window steps act on to the
 // file NAME in the folder PENWICK_HANDOFF, then waits (up to the usual ten
 // seconds) until the script outside has removed the file.
-Runner::Result Runner::onHandoff(const Step& step, std::string& found) {
+Runner::Result Runner::OnHandoff(const Step& step, std::string& found) {
   const QString folder = qEnvironmentVariable("PENWICK_HANDOFF");
   if (folder.isEmpty()) {
     found = "PENWICK_HANDOFF names no folder";
@@ -29,7 +29,7 @@ Runner::Result Runner::onHandoff(const Step& step, std::string& found) {
     found = "the check outside did not remove " + path.toStdString();
     return Result::Wait;
   }
-  QWidget* window = target();
+  QWidget* window = Target();
   if (!window || !window->windowHandle()) {
     found = "no window to hand off";
     return Result::Fail;

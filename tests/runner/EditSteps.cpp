@@ -21,8 +21,8 @@ namespace scenario {
 
 // shortcut "KEYS": the key sequence ("Ctrl+Shift+Z", "F3") pressed in the
 // window steps act on, as a menu item's keys are.
-Runner::Result Runner::onShortcut(const Step& step, std::string& found) {
-  QWidget* window = actionTarget(found);
+Runner::Result Runner::OnShortcut(const Step& step, std::string& found) {
+  QWidget* window = ActionTarget(found);
   if (!window) return Result::Fail;
   const QKeySequence keys(Arg(step, 0));
   if (keys.isEmpty()) {
@@ -30,7 +30,7 @@ Runner::Result Runner::onShortcut(const Step& step, std::string& found) {
     return Result::Fail;
   }
   QPointer<QWidget> receiver = window->focusWidget() ? window->focusWidget() : window;
-  post([receiver, keys] {
+  Post([receiver, keys] {
     if (!receiver) return;
     // Keys go to the window the user works in: the active one.
     AskToActivate(receiver->window());
@@ -41,17 +41,17 @@ Runner::Result Runner::onShortcut(const Step& step, std::string& found) {
 }
 
 // greyed N yes|no: whether the menu item of command N is greyed.
-Runner::Result Runner::onGreyed(const Step& step, std::string& found) {
+Runner::Result Runner::OnGreyed(const Step& step, std::string& found) {
   int command = 0;
   if (!CommandArg(step, 0, command, found)) return Result::Fail;
-  QWidget* main = mainWidget();
+  QWidget* main = MainWidget();
   if (!main) {
     found = "the main window is not open";
     return Result::Fail;
   }
   for (QAction* action : main->findChildren<QAction*>()) {
     if (!action->data().isValid() || action->data().toInt() != command) continue;
-    if (action->isEnabled() != (step.args[1].text == "yes")) return Result::Done;
+    if (action->isEnabled() != (step.Args[1].Text == "yes")) return Result::Done;
     found = action->isEnabled() ? "enabled" : "greyed";
     return Result::Fail;
   }
@@ -60,17 +60,17 @@ Runner::Result Runner::onGreyed(const Step& step, std::string& found) {
 }
 
 // checked N yes|no: whether the menu item of command N shows a check mark.
-Runner::Result Runner::onChecked(const Step& step, std::string& found) {
+Runner::Result Runner::OnChecked(const Step& step, std::string& found) {
   int command = 0;
   if (!IntArg(step, 0, command, found)) return Result::Fail;
-  QWidget* main = mainWidget();
+  QWidget* main = MainWidget();
   if (!main) {
     found = "the main window is not open";
     return Result::Fail;
   }
   for (QAction* action : main->findChildren<QAction*>()) {
     if (!action->data().isValid() || action->data().toInt() != command) continue;
-    if (action->isChecked() == (step.args[1].text == "yes")) return Result::Done;
+    if (action->isChecked() == (step.Args[1].Text == "yes")) return Result::Done;
     found = action->isChecked() ? "checked" : "not checked";
     return Result::Fail;
   }
@@ -80,7 +80,7 @@ Runner::Result Runner::onChecked(const Step& step, std::string& found) {
 
 // popup "ITEM"...: the items of the pop-up menu open now, separators left
 // out; a greyed item ends in " (greyed)", a checked one in " (checked)".
-Runner::Result Runner::onPopup(const Step& step, std::string& found) {
+Runner::Result Runner::OnPopup(const Step& step, std::string& found) {
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!popup) {
     found = "no pop-up menu is open";
@@ -94,7 +94,7 @@ Runner::Result Runner::onPopup(const Step& step, std::string& found) {
     if (action->isChecked()) item += " (checked)";
     items.push_back(item);
   }
-  bool same = items.size() == step.args.size();
+  bool same = items.size() == step.Args.size();
   for (std::size_t i = 0; same && i < items.size(); ++i) same = items[i] == Arg(step, i);
   if (same) return Result::Done;
   QStringList shown;
@@ -105,7 +105,7 @@ Runner::Result Runner::onPopup(const Step& step, std::string& found) {
 
 // messageicon none|question|exclamation|information: the icon of the
 // message box in front.
-Runner::Result Runner::onMessageicon(const Step& step, std::string& found) {
+Runner::Result Runner::OnMessageicon(const Step& step, std::string& found) {
   auto* box = qobject_cast<QMessageBox*>(ActiveModal());
   if (!box) {
     found = "no message box is open";
@@ -118,7 +118,7 @@ Runner::Result Runner::onMessageicon(const Step& step, std::string& found) {
   };
   for (const auto& [icon, name] : kIcons) {
     if (icon != box->icon()) continue;
-    if (step.args[0].text == name) return Result::Done;
+    if (step.Args[0].Text == name) return Result::Done;
     found = name;
     return Result::Fail;
   }
@@ -129,13 +129,13 @@ Runner::Result Runner::onMessageicon(const Step& step, std::string& found) {
 // focusedline N|none [COLUMN]: the table line whose cell has the accessible
 // focus, as a screen reader asks for it ("off" for a row not drawn), and the
 // cell's column (0..6).
-Runner::Result Runner::onFocusedline(const Step& step, std::string& found) {
-  if (step.args.empty() || step.args.size() > 2) {
+Runner::Result Runner::OnFocusedline(const Step& step, std::string& found) {
+  if (step.Args.empty() || step.Args.size() > 2) {
     found = "focusedline N|none [COLUMN]";
     return Result::Fail;
   }
   QAccessibleInterface* table =
-      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(MainWidget()));
   if (!table) {
     found = "no accessible table";
     return Result::Fail;
@@ -148,8 +148,8 @@ Runner::Result Runner::onFocusedline(const Step& step, std::string& found) {
                   : line >= 0 && line < penwick::table::kLines ? QString::number(line)
                                                                : QString("off");
   QString wanted = Arg(step, 0);
-  if (step.args.size() == 2 && cell) place += ' ' + QString::number(cell->columnIndex());
-  if (step.args.size() == 2) wanted += ' ' + Arg(step, 1);
+  if (step.Args.size() == 2 && cell) place += ' ' + QString::number(cell->columnIndex());
+  if (step.Args.size() == 2) wanted += ' ' + Arg(step, 1);
   if (place == wanted) return Result::Done;
   found = place.toStdString();
   return Result::Fail;

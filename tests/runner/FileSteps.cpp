@@ -22,7 +22,7 @@ namespace scenario {
 namespace {
 
 // The file's lines, each of which must end in CR LF; false when it cannot be read.
-bool fileLines(const QString& path, QStringList& lines, std::string& found) {
+bool FileLines(const QString& path, QStringList& lines, std::string& found) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     found = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
@@ -34,7 +34,7 @@ bool fileLines(const QString& path, QStringList& lines, std::string& found) {
   return true;
 }
 
-bool writeFile(const QString& path, const char* data, qint64 size, std::string& found) {
+bool WriteFile(const QString& path, const char* data, qint64 size, std::string& found) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, size) == size)
     return true;
@@ -45,10 +45,10 @@ bool writeFile(const QString& path, const char* data, qint64 size, std::string& 
 }  // namespace
 
 // fileline "PATH" N "TEXT": line N (from 1) of the file.
-Runner::Result Runner::onFileline(const Step& step, std::string& found) {
+Runner::Result Runner::OnFileline(const Step& step, std::string& found) {
   QStringList lines;
   int n = 0;
-  if (!fileLines(Arg(step, 0), lines, found) || !IntArg(step, 1, n, found)) return Result::Fail;
+  if (!FileLines(Arg(step, 0), lines, found) || !IntArg(step, 1, n, found)) return Result::Fail;
   if (n < 1 || n > lines.size()) {
     found = "the file has " + std::to_string(lines.size()) + " lines";
     return Result::Fail;
@@ -59,10 +59,10 @@ Runner::Result Runner::onFileline(const Step& step, std::string& found) {
 }
 
 // filelines "PATH" N: the file has N lines.
-Runner::Result Runner::onFilelines(const Step& step, std::string& found) {
+Runner::Result Runner::OnFilelines(const Step& step, std::string& found) {
   QStringList lines;
   int n = 0;
-  if (!fileLines(Arg(step, 0), lines, found) || !IntArg(step, 1, n, found)) return Result::Fail;
+  if (!FileLines(Arg(step, 0), lines, found) || !IntArg(step, 1, n, found)) return Result::Fail;
   if (lines.size() == n) return Result::Done;
   found = std::to_string(lines.size()) + " lines ended by CR LF";
   return Result::Fail;
@@ -70,7 +70,7 @@ Runner::Result Runner::onFilelines(const Step& step, std::string& found) {
 
 // nofile "PATH": there is no such file; a name with a * stands for every name
 // it matches (hidden ones too).
-Runner::Result Runner::onNofile(const Step& step, std::string& found) {
+Runner::Result Runner::OnNofile(const Step& step, std::string& found) {
   const QString path = Arg(step, 0);
   const QFileInfo info(path);
   const QStringList matches =
@@ -83,27 +83,27 @@ Runner::Result Runner::onNofile(const Step& step, std::string& found) {
 }
 
 // writefile "PATH" "CONTENT"
-Runner::Result Runner::onWritefile(const Step& step, std::string& found) {
-  const std::string& content = step.args[1].text;
-  return writeFile(Arg(step, 0), content.data(), qint64(content.size()), found) ? Result::Done
+Runner::Result Runner::OnWritefile(const Step& step, std::string& found) {
+  const std::string& content = step.Args[1].Text;
+  return WriteFile(Arg(step, 0), content.data(), qint64(content.size()), found) ? Result::Done
                                                                                 : Result::Fail;
 }
 
 // fixture NAME: a file from the fixtures folder beside the scenario, copied into HOME.
-Runner::Result Runner::onFixture(const Step& step, std::string& found) {
+Runner::Result Runner::OnFixture(const Step& step, std::string& found) {
   const auto it = fixtures_.find(Arg(step, 0));
   if (it == fixtures_.end()) {
     found = "no fixture of that name";
     return Result::Fail;
   }
-  return writeFile(Arg(step, 0), it->second.constData(), it->second.size(), found) ? Result::Done
+  return WriteFile(Arg(step, 0), it->second.constData(), it->second.size(), found) ? Result::Done
                                                                                    : Result::Fail;
 }
 
 // screenshot NAME: the window steps act on, as a PNG into the folder
 // PENWICK_SCREENSHOTS names, else into HOME, which goes with the run.
-Runner::Result Runner::onScreenshot(const Step& step, std::string& found) {
-  QWidget* window = target();
+Runner::Result Runner::OnScreenshot(const Step& step, std::string& found) {
+  QWidget* window = Target();
   if (!window) {
     found = "no window to take";
     return Result::Fail;
@@ -131,50 +131,50 @@ Runner::Result Runner::onScreenshot(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
-Runner::Result Runner::onMkdir(const Step& step, std::string& found) {
+Runner::Result Runner::OnMkdir(const Step& step, std::string& found) {
   if (QDir().mkpath(Arg(step, 0))) return Result::Done;
-  found = "cannot mkdir " + step.args[0].text;
+  found = "cannot mkdir " + step.Args[0].Text;
   return Result::Fail;
 }
 
-Runner::Result Runner::onRemove(const Step& step, std::string& found) {
+Runner::Result Runner::OnRemove(const Step& step, std::string& found) {
   if (QFile::remove(Arg(step, 0))) return Result::Done;
-  found = "cannot remove " + step.args[0].text;
+  found = "cannot remove " + step.Args[0].Text;
   return Result::Fail;
 }
 
 // chmod "PATH" MODE, the mode in octal.
-Runner::Result Runner::onChmod(const Step& step, std::string& found) {
+Runner::Result Runner::OnChmod(const Step& step, std::string& found) {
   bool ok = false;
   const int mode = Arg(step, 1).toInt(&ok, 8);
-  if (ok && ::chmod(step.args[0].text.c_str(), static_cast<mode_t>(mode)) == 0) return Result::Done;
-  found = ok ? "cannot change the mode of " + step.args[0].text : "chmod \"PATH\" MODE";
+  if (ok && ::chmod(step.Args[0].Text.c_str(), static_cast<mode_t>(mode)) == 0) return Result::Done;
+  found = ok ? "cannot change the mode of " + step.Args[0].Text : "chmod \"PATH\" MODE";
   return Result::Fail;
 }
 
-Runner::Result Runner::onMkfifo(const Step& step, std::string& found) {
-  if (::mkfifo(step.args[0].text.c_str(), 0600) == 0) return Result::Done;
+Runner::Result Runner::OnMkfifo(const Step& step, std::string& found) {
+  if (::mkfifo(step.Args[0].Text.c_str(), 0600) == 0) return Result::Done;
   found = std::string("cannot make the FIFO: ") + std::strerror(errno);
   return Result::Fail;
 }
 
 // symlink "TARGET" "PATH": PATH becomes a link to TARGET, which need not exist.
-Runner::Result Runner::onSymlink(const Step& step, std::string& found) {
-  if (::symlink(step.args[0].text.c_str(), step.args[1].text.c_str()) == 0) return Result::Done;
+Runner::Result Runner::OnSymlink(const Step& step, std::string& found) {
+  if (::symlink(step.Args[0].Text.c_str(), step.Args[1].Text.c_str()) == 0) return Result::Done;
   found = std::string("cannot make the link: ") + std::strerror(errno);
   return Result::Fail;
 }
 
 // bigfile "PATH" MEGABYTES "FIRST LINE": the line, then that many megabytes of
 // one line of binary garbage (every byte value but LF).
-Runner::Result Runner::onBigfile(const Step& step, std::string& found) {
+Runner::Result Runner::OnBigfile(const Step& step, std::string& found) {
   int megabytes = 0;
   if (!IntArg(step, 1, megabytes, found)) return Result::Fail;
   QFile file(Arg(step, 0));
   QByteArray chunk(1 << 20, '\0');
   for (int i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(i % 255 == 10 ? 11 : i % 255);
   bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-            file.write(step.args[2].text.data(), qint64(step.args[2].text.size())) >= 0;
+            file.write(step.Args[2].Text.data(), qint64(step.Args[2].Text.size())) >= 0;
   for (int i = 0; ok && i < megabytes; ++i) ok = file.write(chunk) == chunk.size();
   if (ok) return Result::Done;
   found = file.errorString().toStdString();
@@ -183,7 +183,7 @@ Runner::Result Runner::onBigfile(const Step& step, std::string& found) {
 
 // filesizelimit "BYTES": the largest file this process may write from now
 // on; "none" lifts it again (only the soft limit is set, so it can be).
-Runner::Result Runner::onFilesizelimit(const Step& step, std::string& found) {
+Runner::Result Runner::OnFilesizelimit(const Step& step, std::string& found) {
   const QString bytes = Arg(step, 0);
   rlimit limit{};
   bool ok = ::getrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -196,19 +196,19 @@ Runner::Result Runner::onFilesizelimit(const Step& step, std::string& found) {
 }
 
 // copyfile "FROM" "TO"
-Runner::Result Runner::onCopyfile(const Step& step, std::string& found) {
+Runner::Result Runner::OnCopyfile(const Step& step, std::string& found) {
   QFile from(Arg(step, 0));
   if (!from.open(QIODevice::ReadOnly)) {
     found = from.errorString().toStdString();
     return Result::Fail;
   }
   const QByteArray bytes = from.readAll();
-  return writeFile(Arg(step, 1), bytes.constData(), bytes.size(), found) ? Result::Done
+  return WriteFile(Arg(step, 1), bytes.constData(), bytes.size(), found) ? Result::Done
                                                                          : Result::Fail;
 }
 
 // samefile "A" "B": the two files hold the same bytes.
-Runner::Result Runner::onSamefile(const Step& step, std::string& found) {
+Runner::Result Runner::OnSamefile(const Step& step, std::string& found) {
   QFile first(Arg(step, 0));
   if (!first.open(QIODevice::ReadOnly)) {
     found = first.errorString().toStdString();

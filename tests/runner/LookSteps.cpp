@@ -16,9 +16,9 @@
 namespace scenario {
 
 // focused ID: the control with the keyboard focus in the window steps act on.
-Runner::Result Runner::onFocused(const Step& step, std::string& found) {
+Runner::Result Runner::OnFocused(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlOf(step, id, found);
+  QWidget* control = ControlOf(step, id, found);
   if (!control) return Result::Fail;
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == control || control->isAncestorOf(focus))) return Result::Done;
@@ -28,8 +28,8 @@ Runner::Result Runner::onFocused(const Step& step, std::string& found) {
 
 // windowname "NAME": the name assistive technologies read for the window
 // steps act on.
-Runner::Result Runner::onWindowname(const Step& step, std::string& found) {
-  QWidget* window = target();
+Runner::Result Runner::OnWindowname(const Step& step, std::string& found) {
+  QWidget* window = Target();
   QAccessibleInterface* iface = window ? QAccessible::queryAccessibleInterface(window) : nullptr;
   if (!iface) {
     found = "no window";
@@ -43,17 +43,17 @@ Runner::Result Runner::onWindowname(const Step& step, std::string& found) {
 
 // picture ID "NAME": keeps the picture of control ID under NAME;
 // picture ID "NAME" same|differs: the control is drawn as in that picture, or not.
-Runner::Result Runner::onPicture(const Step& step, std::string& found) {
+Runner::Result Runner::OnPicture(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlOf(step, id, found);
+  QWidget* control = ControlOf(step, id, found);
   if (!control) return Result::Fail;
   const QString name = Arg(step, 1);
   const QImage now = control->grab().toImage();
-  if (step.args.size() == 2) {
+  if (step.Args.size() == 2) {
     pictures_[name] = now;
     return Result::Done;
   }
-  const QString how = step.args.size() == 3 ? Arg(step, 2) : QString();
+  const QString how = step.Args.size() == 3 ? Arg(step, 2) : QString();
   if (how != "same" && how != "differs") {
     found = "picture ID \"NAME\" [same|differs]";
     return Result::Fail;
@@ -71,9 +71,9 @@ Runner::Result Runner::onPicture(const Step& step, std::string& found) {
 // whole ID "TEXT": the line TEXT of list ID is drawn whole, neither cut at
 // the list's edge nor shortened with "…": the ink of the line, scrolled into
 // view, is as wide as the text in the list's font.
-Runner::Result Runner::onWhole(const Step& step, std::string& found) {
+Runner::Result Runner::OnWhole(const Step& step, std::string& found) {
   int id = 0;
-  QWidget* control = controlOf(step, id, found);
+  QWidget* control = ControlOf(step, id, found);
   auto* list = qobject_cast<QListWidget*>(control);
   if (!list) {
     if (control) found = "control " + std::to_string(id) + " is no list";

@@ -27,8 +27,8 @@ namespace scenario {
 namespace {
 
 struct JobStateName {
-  const char* name;
-  ipp_jstate_t state;
+  const char* Name;
+  ipp_jstate_t State;
 };
 constexpr JobStateName kJobStates[] = {
     {"pending", IPP_JSTATE_PENDING},       {"held", IPP_JSTATE_HELD},
@@ -37,13 +37,13 @@ constexpr JobStateName kJobStates[] = {
     {"completed", IPP_JSTATE_COMPLETED},
 };
 
-std::string stateName(int state) {
+std::string StateName(int state) {
   for (const auto& entry : kJobStates)
-    if (entry.state == state) return entry.name;
+    if (entry.State == state) return entry.Name;
   return "state " + std::to_string(state);
 }
 
-std::string text(const std::vector<std::string>& page) {
+std::string Text(const std::vector<std::string>& page) {
   std::string out;
   for (const std::string& line : page) out += "\n    " + Quoted(line);
   return out;
@@ -51,7 +51,7 @@ std::string text(const std::vector<std::string>& page) {
 
 }  // namespace
 
-void Runner::setUpPrinting() {
+void Runner::SetUpPrinting() {
   jobUser_ = "scenario-" + std::to_string(::getpid());
   cupsSetUser(jobUser_.c_str());
   // While a job is held, the scenario goes on inside the job's abort procedure.
@@ -63,50 +63,50 @@ void Runner::setUpPrinting() {
   });
 }
 
-QWidget* Runner::abortDialog() const {
+QWidget* Runner::AbortDialog() const {
   QWidget* widget = printer::ActiveAbortDialog ? printer::ActiveAbortDialog->Widget() : nullptr;
   return widget && widget->isVisible() ? widget : nullptr;
 }
 
-QString Runner::captured(int job) const {
+QString Runner::Captured(int job) const {
   return QFileInfo(QString::fromLocal8Bit(cupsServer())).absolutePath() + "/capture/" +
          QString::number(job) + ".pdf";
 }
 
 // hold printing: the next job waits at its first page break until release printing.
-Runner::Result Runner::holdOrRelease(const Step& step, std::string& found, bool hold) {
-  if (step.args[0].text != "printing") {
-    found = step.verb + " printing";
+Runner::Result Runner::HoldOrRelease(const Step& step, std::string& found, bool hold) {
+  if (step.Args[0].Text != "printing") {
+    found = step.Verb + " printing";
     return Result::Fail;
   }
   holdPrinting_ = hold;
   return Result::Done;
 }
 
-Runner::Result Runner::onHold(const Step& step, std::string& found) {
-  return holdOrRelease(step, found, true);
+Runner::Result Runner::OnHold(const Step& step, std::string& found) {
+  return HoldOrRelease(step, found, true);
 }
 
-Runner::Result Runner::onRelease(const Step& step, std::string& found) {
-  return holdOrRelease(step, found, false);
+Runner::Result Runner::OnRelease(const Step& step, std::string& found) {
+  return HoldOrRelease(step, found, false);
 }
 
 // enabled yes|no: whether the main window takes input.
-Runner::Result Runner::onEnabled(const Step& step, std::string& found) {
-  const bool enabled = mainWidget() && mainWidget()->isEnabled();
-  if (enabled == (step.args[0].text == "yes")) return Result::Done;
+Runner::Result Runner::OnEnabled(const Step& step, std::string& found) {
+  const bool enabled = MainWidget() && MainWidget()->isEnabled();
+  if (enabled == (step.Args[0].Text == "yes")) return Result::Done;
   found = enabled ? "the main window is enabled" : "the main window is disabled";
   return Result::Fail;
 }
 
 // scheduler "SOCKET": the scheduler the application talks to from here on.
-Runner::Result Runner::onScheduler(const Step& step, std::string&) {
-  cupsSetServer(step.args[0].text.c_str());
+Runner::Result Runner::OnScheduler(const Step& step, std::string&) {
+  cupsSetServer(step.Args[0].Text.c_str());
   return Result::Done;
 }
 
 // Cancels the job that the last "expect job" found, as from the queue.
-Runner::Result Runner::onCanceljob(const Step&, std::string& found) {
+Runner::Result Runner::OnCanceljob(const Step&, std::string& found) {
   if (currentJob_ <= 0) {
     found = "no job found yet";
     return Result::Fail;
@@ -118,11 +118,11 @@ Runner::Result Runner::onCanceljob(const Step&, std::string& found) {
 }
 
 // expect job "TITLE" STATE: this run's newest job of that title reaches STATE.
-Runner::Result Runner::expectJob(const Step& step, std::string& found) {
+Runner::Result Runner::ExpectJob(const Step& step, std::string& found) {
   if (!ArgCount(step, 3, found)) return Result::Fail;
   const JobStateName* wanted = nullptr;
   for (const auto& entry : kJobStates)
-    if (step.args[2].text == entry.name) wanted = &entry;
+    if (step.Args[2].Text == entry.Name) wanted = &entry;
   if (!wanted) {
     found = "no such job state";
     return Result::Fail;
@@ -132,19 +132,19 @@ Runner::Result Runner::expectJob(const Step& step, std::string& found) {
   const cups_job_t* newest = nullptr;
   for (int i = 0; i < count; ++i)
     if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
-        step.args[1].text == jobs[i].title && (!newest || jobs[i].id > newest->id))
+        step.Args[1].Text == jobs[i].title && (!newest || jobs[i].id > newest->id))
       newest = &jobs[i];
-  found = newest ? "job " + std::to_string(newest->id) + " is " + stateName(newest->state)
+  found = newest ? "job " + std::to_string(newest->id) + " is " + StateName(newest->state)
                  : "no such job of this run (" + std::to_string(count) + " jobs on " +
                        cupsServer() + ")";
-  const bool done = newest && newest->state == wanted->state;
+  const bool done = newest && newest->state == wanted->State;
   if (newest) currentJob_ = newest->id;
   cupsFreeJobs(count, jobs);
   return done ? Result::Done : Result::Wait;
 }
 
 // jobcount "TITLE" N: this run has sent N jobs of that title.
-Runner::Result Runner::onJobcount(const Step& step, std::string& found) {
+Runner::Result Runner::OnJobcount(const Step& step, std::string& found) {
   int wanted = 0;
   if (!IntArg(step, 1, wanted, found)) return Result::Fail;
   cups_job_t* jobs = nullptr;
@@ -152,7 +152,7 @@ Runner::Result Runner::onJobcount(const Step& step, std::string& found) {
   int mine = 0;
   for (int i = 0; i < count; ++i)
     if (jobs[i].user && jobUser_ == jobs[i].user && jobs[i].title &&
-        step.args[0].text == jobs[i].title)
+        step.Args[0].Text == jobs[i].title)
       ++mine;
   cupsFreeJobs(count, jobs);
   if (mine == wanted) return Result::Done;
@@ -162,7 +162,7 @@ Runner::Result Runner::onJobcount(const Step& step, std::string& found) {
 
 // joboption NAME "VALUE": the job that the last "expect job" found carries
 // that attribute with that value, as the scheduler keeps it.
-Runner::Result Runner::onJoboption(const Step& step, std::string& found) {
+Runner::Result Runner::OnJoboption(const Step& step, std::string& found) {
   if (currentJob_ <= 0) {
     found = "no job found yet";
     return Result::Fail;
@@ -176,19 +176,19 @@ Runner::Result Runner::onJoboption(const Step& step, std::string& found) {
                cupsUser());
   ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
   ipp_attribute_t* attr =
-      response ? ippFindAttribute(response, step.args[0].text.c_str(), IPP_TAG_ZERO) : nullptr;
+      response ? ippFindAttribute(response, step.Args[0].Text.c_str(), IPP_TAG_ZERO) : nullptr;
   char value[1024] = "";
   if (attr) ippAttributeString(attr, value, sizeof value);
   ippDelete(response);
-  if (attr && step.args[1].text == value) return Result::Done;
-  found = attr ? Quoted(QString::fromUtf8(value)) : "no " + step.args[0].text + " on the job";
+  if (attr && step.Args[1].Text == value) return Result::Done;
+  found = attr ? Quoted(QString::fromUtf8(value)) : "no " + step.Args[0].Text + " on the job";
   return Result::Fail;
 }
 
 // lpoptions NAME "OPTION=VALUE"... "!OPTION"...: `lpoptions -p NAME`, run as
 // this user, lists each OPTION=VALUE and no value at all of each !OPTION.
-Runner::Result Runner::onLpoptions(const Step& step, std::string& found) {
-  if (step.args.size() < 2) {
+Runner::Result Runner::OnLpoptions(const Step& step, std::string& found) {
+  if (step.Args.size() < 2) {
     found = "lpoptions NAME \"OPTION=VALUE\"...";
     return Result::Fail;
   }
@@ -200,7 +200,7 @@ Runner::Result Runner::onLpoptions(const Step& step, std::string& found) {
   }
   const QString listed = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
   const QStringList options = listed.split(' ', Qt::SkipEmptyParts);
-  for (std::size_t i = 1; i < step.args.size(); ++i) {
+  for (std::size_t i = 1; i < step.Args.size(); ++i) {
     const QString wanted = Arg(step, i);
     const bool listedOrNot =
         wanted.startsWith('!')
@@ -217,37 +217,37 @@ Runner::Result Runner::onLpoptions(const Step& step, std::string& found) {
 
 // printed pages N | printed P L "LINE" | printed register: the captured
 // document of the job that the last "expect job" found.
-Runner::Result Runner::onPrinted(const Step& step, std::string& found) {
+Runner::Result Runner::OnPrinted(const Step& step, std::string& found) {
   if (currentJob_ <= 0) {
     found = "no job found yet";
     return Result::Fail;
   }
-  const QString pdf = captured(currentJob_);
-  const bool pages = step.args.size() == 2 && step.args[0].text == "pages";
+  const QString pdf = Captured(currentJob_);
+  const bool pages = step.Args.size() == 2 && step.Args[0].Text == "pages";
   if (pages && !QFile::exists(pdf)) {
-    if (step.args[1].text == "0") return Result::Done;
+    if (step.Args[1].Text == "0") return Result::Done;
     found = "nothing was captured for job " + std::to_string(currentJob_);
     return Result::Fail;
   }
   const printtest::PrintedDocument doc = printtest::ReadPrinted(pdf);
-  if (!doc.read) {
-    found = doc.error;
+  if (!doc.Read) {
+    found = doc.Error;
     return Result::Fail;
   }
   if (pages) {
     int n = 0;
     if (!IntArg(step, 1, n, found)) return Result::Fail;
-    if (doc.pages == n) return Result::Done;
-    found = std::to_string(doc.pages) + " pages";
+    if (doc.Pages == n) return Result::Done;
+    found = std::to_string(doc.Pages) + " pages";
     return Result::Fail;
   }
-  if (step.args.size() == 1 && step.args[0].text == "register") return printedRegister(doc, found);
-  return printedLine(step, doc, found);
+  if (step.Args.size() == 1 && step.Args[0].Text == "register") return PrintedRegister(doc, found);
+  return PrintedLine(step, doc, found);
 }
 
 // Every line of the register, words at their columns, on pages of the Letter
 // printable area (3150 units: 63 lines a page).
-Runner::Result Runner::printedRegister(const printtest::PrintedDocument& doc, std::string& found) {
+Runner::Result Runner::PrintedRegister(const printtest::PrintedDocument& doc, std::string& found) {
   penwick::MainWindow* main = app_.Main();
   if (!main) {
     found = "the main window is not open";
@@ -258,13 +258,13 @@ Runner::Result Runner::printedRegister(const printtest::PrintedDocument& doc, st
   const auto pages = printtest::Paginate(lines, perPage);
   // A last page that the lines exactly fill is followed by an empty one.
   const std::size_t wantedPages = lines.size() / perPage + 1;
-  if (static_cast<std::size_t>(doc.pages) != wantedPages || doc.lines.size() != wantedPages) {
-    found = std::to_string(doc.pages) + " pages, " + std::to_string(wantedPages) + " wanted";
+  if (static_cast<std::size_t>(doc.Pages) != wantedPages || doc.Lines.size() != wantedPages) {
+    found = std::to_string(doc.Pages) + " pages, " + std::to_string(wantedPages) + " wanted";
     return Result::Fail;
   }
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (doc.lines[p] != pages[p]) {
-      found = "page " + std::to_string(p + 1) + " holds" + text(doc.lines[p]);
+    if (doc.Lines[p] != pages[p]) {
+      found = "page " + std::to_string(p + 1) + " holds" + Text(doc.Lines[p]);
       return Result::Fail;
     }
   }
@@ -272,20 +272,20 @@ Runner::Result Runner::printedRegister(const printtest::PrintedDocument& doc, st
 }
 
 // printed P L "LINE": line L of page P, without its trailing blanks.
-Runner::Result Runner::printedLine(const Step& step, const printtest::PrintedDocument& doc,
+Runner::Result Runner::PrintedLine(const Step& step, const printtest::PrintedDocument& doc,
                                    std::string& found) {
   int page = 0;
   int line = 0;
   if (!ArgCount(step, 3, found) || !IntArg(step, 0, page, found) || !IntArg(step, 1, line, found))
     return Result::Fail;
-  if (page < 1 || page > static_cast<int>(doc.lines.size())) {
-    found = "the document has " + std::to_string(doc.lines.size()) + " pages";
+  if (page < 1 || page > static_cast<int>(doc.Lines.size())) {
+    found = "the document has " + std::to_string(doc.Lines.size()) + " pages";
     return Result::Fail;
   }
-  const auto& lines = doc.lines[page - 1];
+  const auto& lines = doc.Lines[page - 1];
   const std::string shown =
       line >= 1 && line <= static_cast<int>(lines.size()) ? lines[line - 1] : std::string();
-  std::string wanted = step.args[2].text;
+  std::string wanted = step.Args[2].Text;
   while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
   if (shown == wanted) return Result::Done;
   found = Quoted(shown);

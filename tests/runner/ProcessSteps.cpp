@@ -25,7 +25,7 @@ namespace {
 
 // Starts `argv` with the environment `env`, its output and errors into `out`,
 // ended when the application ends; its process id, or -1.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out) {
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out) {
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -46,14 +46,14 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   return pid;
 }
 
-std::vector<std::string> environment() {
+std::vector<std::string> Environment() {
   std::vector<std::string> env;
   for (char** var = environ; *var; ++var) env.emplace_back(*var);
   return env;
 }
 
 // What a process wrote into the anonymous file `fd`, without its last line end.
-std::string output(int fd) {
+std::string Output(int fd) {
   std::string text;
   char buffer[4096];
   for (off_t at = 0;;) {
@@ -70,17 +70,17 @@ std::string output(int fd) {
 
 // run "COMMAND": the command by /bin/sh in HOME, as the application's user;
 // it must end with status 0. Its bytes go as written (\xHH too).
-Runner::Result Runner::onRun(const Step& step, std::string& found) {
+Runner::Result Runner::OnRun(const Step& step, std::string& found) {
   const int out = ::memfd_create("penwick-run", MFD_CLOEXEC);
   if (out < 0) {
     found = std::string("no file for the output: ") + std::strerror(errno);
     return Result::Fail;
   }
-  const pid_t pid = spawn({"/bin/sh", "-c", step.args[0].text}, environment(), out);
+  const pid_t pid = Spawn({"/bin/sh", "-c", step.Args[0].Text}, Environment(), out);
   int status = 0;
   while (pid > 0 && ::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  const std::string said = output(out);
+  const std::string said = Output(out);
   ::close(out);
   if (pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return Result::Done;
   found = pid < 0 ? std::string("cannot start it: ") + std::strerror(errno)
@@ -93,8 +93,8 @@ Runner::Result Runner::onRun(const Step& step, std::string& found) {
 // second "FIXTURE": starts a second instance of the application on the
 // scenario FIXTURE (a file of the fixtures folder), in this HOME;
 // second passed: waits until it has ended, and it must have passed.
-Runner::Result Runner::onSecond(const Step& step, std::string& found) {
-  if (!step.args[0].quoted && step.args[0].text == "passed") {
+Runner::Result Runner::OnSecond(const Step& step, std::string& found) {
+  if (!step.Args[0].Quoted && step.Args[0].Text == "passed") {
     if (second_ <= 0) {
       found = "no second instance was started";
       return Result::Fail;
@@ -102,10 +102,10 @@ Runner::Result Runner::onSecond(const Step& step, std::string& found) {
     int status = 0;
     const pid_t ended = ::waitpid(second_, &status, WNOHANG);
     if (ended == 0) {
-      found = "the second instance is still running: " + output(secondOutput_);
+      found = "the second instance is still running: " + Output(secondOutput_);
       return Result::Wait;
     }
-    const std::string said = output(secondOutput_);
+    const std::string said = Output(secondOutput_);
     ::close(secondOutput_);
     second_ = -1;
     if (ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return Result::Done;
@@ -126,12 +126,12 @@ Runner::Result Runner::onSecond(const Step& step, std::string& found) {
     found = std::string("cannot start the second instance: ") + std::strerror(errno);
     return Result::Fail;
   }
-  std::vector<std::string> env = environment();
+  std::vector<std::string> env = Environment();
   env.push_back("PENWICK_SCENARIO_HOME=" + qEnvironmentVariable("HOME").toStdString());
   // The runner itself through /proc: its own path may lie in a folder that
   // only root can reach, and this process has left root.
   second_ =
-      spawn({"/proc/self/exe", "/proc/self/fd/" + std::to_string(scriptFd)}, env, secondOutput_);
+      Spawn({"/proc/self/exe", "/proc/self/fd/" + std::to_string(scriptFd)}, env, secondOutput_);
   ::close(scriptFd);
   if (second_ > 0) return Result::Done;
   found = std::string("cannot start the second instance: ") + std::strerror(errno);

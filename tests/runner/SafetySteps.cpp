@@ -20,16 +20,16 @@ namespace scenario {
 namespace {
 
 // The backups of the register at `name` (relative to HOME), newest first.
-std::vector<std::string> backupsOf(const QString& name) {
+std::vector<std::string> BackupsOf(const QString& name) {
   return penwick::BackupsOf(QFileInfo(name).absoluteFilePath().toStdString());
 }
 
 // The backup `k` (from 1, newest first) of the register in argument 0 and
 // the number in argument 1; empty when there is none (`found` says why).
-QString backupArg(const Step& step, std::string& found) {
+QString BackupArg(const Step& step, std::string& found) {
   int k = 0;
   if (!IntArg(step, 1, k, found)) return {};
-  const std::vector<std::string> backups = backupsOf(Arg(step, 0));
+  const std::vector<std::string> backups = BackupsOf(Arg(step, 0));
   if (k < 1 || static_cast<std::size_t>(k) > backups.size()) {
     found = "the register has " + std::to_string(backups.size()) + " backups";
     return {};
@@ -40,18 +40,18 @@ QString backupArg(const Step& step, std::string& found) {
 }  // namespace
 
 // backups "REGISTER" N: the register has N backups.
-Runner::Result Runner::onBackups(const Step& step, std::string& found) {
+Runner::Result Runner::OnBackups(const Step& step, std::string& found) {
   int n = 0;
   if (!IntArg(step, 1, n, found)) return Result::Fail;
-  const std::size_t count = backupsOf(Arg(step, 0)).size();
+  const std::size_t count = BackupsOf(Arg(step, 0)).size();
   if (count == static_cast<std::size_t>(n)) return Result::Done;
   found = std::to_string(count) + " backups";
   return Result::Fail;
 }
 
 // copybackup "REGISTER" K "TO": copies its Kth newest backup to TO.
-Runner::Result Runner::onCopybackup(const Step& step, std::string& found) {
-  const QString backup = backupArg(step, found);
+Runner::Result Runner::OnCopybackup(const Step& step, std::string& found) {
+  const QString backup = BackupArg(step, found);
   if (backup.isEmpty()) return Result::Fail;
   QFile::remove(Arg(step, 2));
   if (QFile::copy(backup, Arg(step, 2))) return Result::Done;
@@ -60,7 +60,7 @@ Runner::Result Runner::onCopybackup(const Step& step, std::string& found) {
 }
 
 // recovery N: within a second, N recovery copies stand in the state folder.
-Runner::Result Runner::onRecovery(const Step& step, std::string& found) {
+Runner::Result Runner::OnRecovery(const Step& step, std::string& found) {
   int n = 0;
   if (!IntArg(step, 0, n, found)) return Result::Fail;
   const QDir folder(QString::fromStdString(penwick::RecoveryFolder()));
@@ -72,7 +72,7 @@ Runner::Result Runner::onRecovery(const Step& step, std::string& found) {
 
 // kill: the runner kills the application with SIGKILL where it stands; the
 // steps after this one run in a new start of it.
-Runner::Result Runner::onKill(const Step&, std::string&) {
+Runner::Result Runner::OnKill(const Step&, std::string&) {
   std::fflush(stdout);
   ::kill(::getppid(), SIGUSR1);
   for (;;) ::pause();

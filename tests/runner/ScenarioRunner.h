@@ -59,150 +59,150 @@ class Runner {
 
   // A verb of the scenario language.
   struct Verb {
-    const char* name;
-    int args;         // how many arguments it takes, or kAnyArgs where its forms differ
-    Handler carryOut;  // checks the arguments itself only where `args` is kAnyArgs
-    bool afterEnd;    // runs on once the application has ended (it only touches files)
+    const char* Name;
+    int Args;          // how many arguments it takes, or kAnyArgs where its forms differ
+    Handler CarryOut;  // checks the arguments itself only where `args` is kAnyArgs
+    bool AfterEnd;     // runs on once the application has ended (it only touches files)
   };
   static constexpr int kAnyArgs = -1;
   // The verb of that name; nullptr when there is none.
-  static const Verb* findVerb(const std::string& name);
-  static std::span<const Verb> verbs();
+  static const Verb* FindVerb(const std::string& name);
+  static std::span<const Verb> Verbs();
 
-  void tick();
-  Result run(const Step& step, std::string& found);
-  [[noreturn]] void fail(const Step& step, const std::string& found);
-  [[noreturn]] void pass();
-  void post(std::function<void()> action);
-  bool idle() const { return depth_ == 0 && pending_ == 0; }
+  void Tick();
+  Result Run(const Step& step, std::string& found);
+  [[noreturn]] void Fail(const Step& step, const std::string& found);
+  [[noreturn]] void Pass();
+  void Post(std::function<void()> action);
+  bool Idle() const { return depth_ == 0 && pending_ == 0; }
 
   // The window that steps act on: a help window after `in help N`, else the
   // active modal window, else the main window.
-  QWidget* target() const;
-  QWidget* mainWidget() const;
+  QWidget* Target() const;
+  QWidget* MainWidget() const;
 
   // ActionSteps.cpp: the date, starting, the menu, the scroll bar, closing,
   // which window the steps act on, and the mouse wheel over the table.
-  QWidget* idleMain(std::string& found) const;
-  Result onToday(const Step& step, std::string& found);
-  Result onStart(const Step& step, std::string& found);
-  Result onMenu(const Step& step, std::string& found);
-  Result onScroll(const Step& step, std::string& found);
-  Result onClose(const Step& step, std::string& found);
-  Result onIn(const Step& step, std::string& found);
-  Result onWheel(const Step& step, std::string& found);
+  QWidget* IdleMain(std::string& found) const;
+  Result OnToday(const Step& step, std::string& found);
+  Result OnStart(const Step& step, std::string& found);
+  Result OnMenu(const Step& step, std::string& found);
+  Result OnScroll(const Step& step, std::string& found);
+  Result OnClose(const Step& step, std::string& found);
+  Result OnIn(const Step& step, std::string& found);
+  Result OnWheel(const Step& step, std::string& found);
 
   // ControlSteps.cpp: typing, pressing, keys and clicks in the window steps act on.
-  QWidget* actionTarget(std::string& found) const;
-  Result onSet(const Step& step, std::string& found);
-  Result onType(const Step& step, std::string& found);
-  Result onPress(const Step& step, std::string& found);
-  Result onKeys(const Step& step, std::string& found);
-  Result onKey(const Step& step, std::string& found);
-  Result onAction(const Step& step, std::string& found);
-  Result onSelect(const Step& step, std::string& found);
-  Result onDblclick(const Step& step, std::string& found);
-  Result clickItem(const Step& step, std::string& found, bool twice);
+  QWidget* ActionTarget(std::string& found) const;
+  Result OnSet(const Step& step, std::string& found);
+  Result OnType(const Step& step, std::string& found);
+  Result OnPress(const Step& step, std::string& found);
+  Result OnKeys(const Step& step, std::string& found);
+  Result OnKey(const Step& step, std::string& found);
+  Result OnAction(const Step& step, std::string& found);
+  Result OnSelect(const Step& step, std::string& found);
+  Result OnDblclick(const Step& step, std::string& found);
+  Result ClickItem(const Step& step, std::string& found, bool twice);
   // A `key` step's key from the compositor's keyboard, under Wayland.
   Result CompositorKey(const QStringList& press, int key, std::string& found);
 
   // CheckSteps.cpp: what the windows and their controls show, and what is open.
-  QWidget* controlOf(const Step& step, int& id, std::string& found) const;
-  Result onHelpwindows(const Step& step, std::string& found);
-  Result onMenutext(const Step& step, std::string& found);
-  Result onMenuactive(const Step& step, std::string& found);
-  Result onShown(const Step& step, std::string& found);
-  Result onCaption(const Step& step, std::string& found);
-  Result onDialogcaption(const Step& step, std::string& found);
-  Result onPosition(const Step& step, std::string& found);
-  Result onValue(const Step& step, std::string& found);
-  Result onFolder(const Step& step, std::string& found);
-  Result onNamed(const Step& step, std::string& found);
-  Result onText(const Step& step, std::string& found);
-  Result onItems(const Step& step, std::string& found);
-  Result onSelected(const Step& step, std::string& found);
-  Result onDropdown(const Step& step, std::string& found);
-  Result onExpect(const Step& step, std::string& found);
+  QWidget* ControlOf(const Step& step, int& id, std::string& found) const;
+  Result OnHelpwindows(const Step& step, std::string& found);
+  Result OnMenutext(const Step& step, std::string& found);
+  Result OnMenuactive(const Step& step, std::string& found);
+  Result OnShown(const Step& step, std::string& found);
+  Result OnCaption(const Step& step, std::string& found);
+  Result OnDialogcaption(const Step& step, std::string& found);
+  Result OnPosition(const Step& step, std::string& found);
+  Result OnValue(const Step& step, std::string& found);
+  Result OnFolder(const Step& step, std::string& found);
+  Result OnNamed(const Step& step, std::string& found);
+  Result OnText(const Step& step, std::string& found);
+  Result OnItems(const Step& step, std::string& found);
+  Result OnSelected(const Step& step, std::string& found);
+  Result OnDropdown(const Step& step, std::string& found);
+  Result OnExpect(const Step& step, std::string& found);
 
   // TableSteps.cpp: what the register table shows, is drawn as and is read as.
-  fw::Surface* tableSurface(std::string& found) const;
-  bool tableLine(const Step& step, int& line, std::string& found) const;
-  Result onRow(const Step& step, std::string& found);
-  Result onRed(const Step& step, std::string& found);
-  Result onPixels(const Step& step, std::string& found);
-  Result onRules(const Step& step, std::string& found);
-  Result onPalette(const Step& step, std::string& found);
-  Result onCurrentrow(const Step& step, std::string& found);
-  Result onTableclick(const Step& step, std::string& found);
-  Result onTablepicture(const Step& step, std::string& found);
-  Result onChecked(const Step& step, std::string& found);
-  Result onPopup(const Step& step, std::string& found);
-  Result onSpoken(const Step& step, std::string& found);
-  Result spokenLine(const Step& step, int line, std::string& found);
-  Result spokenRows(const Step& step, std::string& found);
+  fw::Surface* TableSurface(std::string& found) const;
+  bool TableLine(const Step& step, int& line, std::string& found) const;
+  Result OnRow(const Step& step, std::string& found);
+  Result OnRed(const Step& step, std::string& found);
+  Result OnPixels(const Step& step, std::string& found);
+  Result OnRules(const Step& step, std::string& found);
+  Result OnPalette(const Step& step, std::string& found);
+  Result OnCurrentrow(const Step& step, std::string& found);
+  Result OnTableclick(const Step& step, std::string& found);
+  Result OnTablepicture(const Step& step, std::string& found);
+  Result OnChecked(const Step& step, std::string& found);
+  Result OnPopup(const Step& step, std::string& found);
+  Result OnSpoken(const Step& step, std::string& found);
+  Result SpokenLine(const Step& step, int line, std::string& found);
+  Result SpokenRows(const Step& step, std::string& found);
 
   // FileSteps.cpp: making, changing and reading files.
-  Result onFileline(const Step& step, std::string& found);
-  Result onFilelines(const Step& step, std::string& found);
-  Result onNofile(const Step& step, std::string& found);
-  Result onWritefile(const Step& step, std::string& found);
-  Result onFixture(const Step& step, std::string& found);
-  Result onScreenshot(const Step& step, std::string& found);
-  Result onMkdir(const Step& step, std::string& found);
-  Result onRemove(const Step& step, std::string& found);
-  Result onChmod(const Step& step, std::string& found);
-  Result onMkfifo(const Step& step, std::string& found);
-  Result onSymlink(const Step& step, std::string& found);
-  Result onBigfile(const Step& step, std::string& found);
-  Result onFilesizelimit(const Step& step, std::string& found);
-  Result onCopyfile(const Step& step, std::string& found);
-  Result onSamefile(const Step& step, std::string& found);
+  Result OnFileline(const Step& step, std::string& found);
+  Result OnFilelines(const Step& step, std::string& found);
+  Result OnNofile(const Step& step, std::string& found);
+  Result OnWritefile(const Step& step, std::string& found);
+  Result OnFixture(const Step& step, std::string& found);
+  Result OnScreenshot(const Step& step, std::string& found);
+  Result OnMkdir(const Step& step, std::string& found);
+  Result OnRemove(const Step& step, std::string& found);
+  Result OnChmod(const Step& step, std::string& found);
+  Result OnMkfifo(const Step& step, std::string& found);
+  Result OnSymlink(const Step& step, std::string& found);
+  Result OnBigfile(const Step& step, std::string& found);
+  Result OnFilesizelimit(const Step& step, std::string& found);
+  Result OnCopyfile(const Step& step, std::string& found);
+  Result OnSamefile(const Step& step, std::string& found);
 
   // EditSteps.cpp: menu items' keys, greyed menu items, a message box's
   // icon, the table line with the accessible focus.
-  Result onShortcut(const Step& step, std::string& found);
-  Result onGreyed(const Step& step, std::string& found);
-  Result onMessageicon(const Step& step, std::string& found);
-  Result onFocusedline(const Step& step, std::string& found);
+  Result OnShortcut(const Step& step, std::string& found);
+  Result OnGreyed(const Step& step, std::string& found);
+  Result OnMessageicon(const Step& step, std::string& found);
+  Result OnFocusedline(const Step& step, std::string& found);
 
   // SafetySteps.cpp: backups, recovery copies, and the end by SIGKILL.
-  Result onBackups(const Step& step, std::string& found);
-  Result onCopybackup(const Step& step, std::string& found);
-  Result onRecovery(const Step& step, std::string& found);
-  Result onKill(const Step& step, std::string& found);
+  Result OnBackups(const Step& step, std::string& found);
+  Result OnCopybackup(const Step& step, std::string& found);
+  Result OnRecovery(const Step& step, std::string& found);
+  Result OnKill(const Step& step, std::string& found);
   // ProcessSteps.cpp: a shell command, and a second instance of the application.
-  Result onRun(const Step& step, std::string& found);
-  Result onSecond(const Step& step, std::string& found);
+  Result OnRun(const Step& step, std::string& found);
+  Result OnSecond(const Step& step, std::string& found);
 
   // PrintSteps.cpp: holding a job, the jobs on the scheduler, and what the
   // captured document holds.
-  void setUpPrinting();
+  void SetUpPrinting();
   // The abort dialog of a running job, when it is shown.
-  QWidget* abortDialog() const;
+  QWidget* AbortDialog() const;
   // Where the scheduler's capture queue kept the document of `job`.
-  QString captured(int job) const;
-  Result onHold(const Step& step, std::string& found);
-  Result onRelease(const Step& step, std::string& found);
-  Result holdOrRelease(const Step& step, std::string& found, bool hold);
-  Result onEnabled(const Step& step, std::string& found);
-  Result onScheduler(const Step& step, std::string& found);
-  Result onCanceljob(const Step& step, std::string& found);
-  Result expectJob(const Step& step, std::string& found);
-  Result onJobcount(const Step& step, std::string& found);
-  Result onJoboption(const Step& step, std::string& found);
-  Result onLpoptions(const Step& step, std::string& found);
-  Result onPrinted(const Step& step, std::string& found);
-  Result printedRegister(const printtest::PrintedDocument& doc, std::string& found);
-  Result printedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
+  QString Captured(int job) const;
+  Result OnHold(const Step& step, std::string& found);
+  Result OnRelease(const Step& step, std::string& found);
+  Result HoldOrRelease(const Step& step, std::string& found, bool hold);
+  Result OnEnabled(const Step& step, std::string& found);
+  Result OnScheduler(const Step& step, std::string& found);
+  Result OnCanceljob(const Step& step, std::string& found);
+  Result ExpectJob(const Step& step, std::string& found);
+  Result OnJobcount(const Step& step, std::string& found);
+  Result OnJoboption(const Step& step, std::string& found);
+  Result OnLpoptions(const Step& step, std::string& found);
+  Result OnPrinted(const Step& step, std::string& found);
+  Result PrintedRegister(const printtest::PrintedDocument& doc, std::string& found);
+  Result PrintedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
 
   // DesktopSteps.cpp: handing the window to a check outside the runner.
-  Result onHandoff(const Step& step, std::string& found);
+  Result OnHandoff(const Step& step, std::string& found);
 
   // LookSteps.cpp: the keyboard focus, how controls are drawn, whole lines.
-  Result onFocused(const Step& step, std::string& found);
-  Result onWindowname(const Step& step, std::string& found);
-  Result onPicture(const Step& step, std::string& found);
-  Result onWhole(const Step& step, std::string& found);
+  Result OnFocused(const Step& step, std::string& found);
+  Result OnWindowname(const Step& step, std::string& found);
+  Result OnPicture(const Step& step, std::string& found);
+  Result OnWhole(const Step& step, std::string& found);
 
   Script script_;
   Fixtures fixtures_;

@@ -5,7 +5,7 @@
 namespace scenario {
 namespace {
 
-bool parseLine(const std::string& line, Step& step, std::string& error) {
+bool ParseLine(const std::string& line, Step& step, std::string& error) {
   std::size_t i = 0;
   bool first = true;
   while (i < line.size()) {
@@ -15,7 +15,7 @@ bool parseLine(const std::string& line, Step& step, std::string& error) {
     }
     Argument arg;
     if (line[i] == '"') {
-      arg.quoted = true;
+      arg.Quoted = true;
       ++i;
       bool closed = false;
       while (i < line.size()) {
@@ -25,26 +25,26 @@ bool parseLine(const std::string& line, Step& step, std::string& error) {
           break;
         }
         if (c != '\\') {
-          arg.text += c;
+          arg.Text += c;
           continue;
         }
         if (i >= line.size()) break;
         const char e = line[i++];
         switch (e) {
           case '"':
-            arg.text += '"';
+            arg.Text += '"';
             break;
           case '\\':
-            arg.text += '\\';
+            arg.Text += '\\';
             break;
           case 'r':
-            arg.text += '\r';
+            arg.Text += '\r';
             break;
           case 'n':
-            arg.text += '\n';
+            arg.Text += '\n';
             break;
           case 't':
-            arg.text += '\t';
+            arg.Text += '\t';
             break;
           case 'x': {
             // \xHH: one byte, any byte (file names that are not UTF-8).
@@ -60,7 +60,7 @@ bool parseLine(const std::string& line, Step& step, std::string& error) {
               error = "\\x takes two hexadecimal digits";
               return false;
             }
-            arg.text += static_cast<char>(high * 16 + low);
+            arg.Text += static_cast<char>(high * 16 + low);
             i += 2;
             break;
           }
@@ -75,16 +75,16 @@ bool parseLine(const std::string& line, Step& step, std::string& error) {
       }
     } else {
       while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-        arg.text += line[i++];
+        arg.Text += line[i++];
     }
-    if (first && !arg.quoted) {
-      step.verb = arg.text;
+    if (first && !arg.Quoted) {
+      step.Verb = arg.Text;
       first = false;
     } else if (first) {
       error = "a step starts with its name, not a text";
       return false;
     } else {
-      step.args.push_back(arg);
+      step.Args.push_back(arg);
     }
   }
   return true;
@@ -105,14 +105,14 @@ Script ParseScript(const std::string& content) {
     const auto start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
     Step step;
-    step.line = number;
-    step.source = line.substr(start);
+    step.Line = number;
+    step.Source = line.substr(start);
     std::string error;
-    if (!parseLine(line, step, error)) {
-      if (script.error.empty()) script.error = "line " + std::to_string(number) + ": " + error;
+    if (!ParseLine(line, step, error)) {
+      if (script.Error.empty()) script.Error = "line " + std::to_string(number) + ": " + error;
       continue;
     }
-    script.steps.push_back(std::move(step));
+    script.Steps.push_back(std::move(step));
   }
   return script;
 }

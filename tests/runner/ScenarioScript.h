@@ -9,20 +9,20 @@
 namespace scenario {
 
 struct Argument {
-  std::string text;
-  bool quoted = false;
+  std::string Text;
+  bool Quoted = false;
 };
 
 struct Step {
-  int line = 0;
-  std::string verb;
-  std::vector<Argument> args;
-  std::string source;  // the line as written, for reports
+  int Line = 0;
+  std::string Verb;
+  std::vector<Argument> Args;
+  std::string Source;  // the line as written, for reports
 };
 
 struct Script {
-  std::vector<Step> steps;
-  std::string error;  // the first syntax error, with its line; empty when the file is sound
+  std::vector<Step> Steps;
+  std::string Error;  // the first syntax error, with its line; empty when the file is sound
 };
 
 Script ParseScript(const std::string& content);

@@ -31,13 +31,13 @@ std::string Quoted(const QString& text) {
 }
 
 bool IntArg(const Step& step, std::size_t i, int& value, std::string& found) {
-  if (i >= step.args.size()) {
+  if (i >= step.Args.size()) {
     found = "a number is missing";
     return false;
   }
   bool ok = false;
-  value = QString::fromStdString(step.args[i].text).toInt(&ok);
-  if (!ok) found = "not a number: " + step.args[i].text;
+  value = QString::fromStdString(step.Args[i].Text).toInt(&ok);
+  if (!ok) found = "not a number: " + step.Args[i].Text;
   return ok;
 }
 
@@ -51,17 +51,17 @@ constexpr std::pair<const char*, int> kStandardButtons[] = {
 
 // With PENWICK_SCENARIO_NAMES set, a number that has a name is noted there
 // (file, line, argument, name), for scripts/name-scenarios.py to write in.
-void noteName(const Step& step, std::size_t i, const QString& name) {
+void NoteName(const Step& step, std::size_t i, const QString& name) {
   const QByteArray notes = qgetenv("PENWICK_SCENARIO_NAMES");
   if (notes.isEmpty() || name.isEmpty()) return;
   QFile file(QString::fromLocal8Bit(notes));
   if (!file.open(QIODevice::Append)) return;
   file.write(
-      (gScriptPath + "\t" + std::to_string(step.line) + "\t" + std::to_string(i) + "\t").c_str());
+      (gScriptPath + "\t" + std::to_string(step.Line) + "\t" + std::to_string(i) + "\t").c_str());
   file.write(name.toUtf8() + "\n");
 }
 
-bool isNumber(const std::string& text) {
+bool IsNumber(const std::string& text) {
   bool ok = false;
   QString::fromStdString(text).toInt(&ok);
   return ok;
@@ -74,31 +74,31 @@ void SetScriptPath(std::string path) {
 }
 
 const std::vector<std::pair<const char*, int>>& CommandNames() {
-  static const std::vector<std::pair<const char*, int>> names = {
+  static const std::vector<std::pair<const char*, int>> kNames = {
 #include "CommandNames.inc"
   };
-  return names;
+  return kNames;
 }
 
 bool CommandArg(const Step& step, std::size_t i, int& command, std::string& found) {
-  if (i < step.args.size() && !isNumber(step.args[i].text)) {
+  if (i < step.Args.size() && !IsNumber(step.Args[i].Text)) {
     for (const auto& [name, number] : CommandNames())
-      if (step.args[i].text == name) {
+      if (step.Args[i].Text == name) {
         command = number;
         return true;
       }
-    found = "no command named " + step.args[i].text;
+    found = "no command named " + step.Args[i].Text;
     return false;
   }
   if (!IntArg(step, i, command, found)) return false;
   for (const auto& [name, number] : CommandNames())
-    if (number == command) noteName(step, i, name);
+    if (number == command) NoteName(step, i, name);
   return true;
 }
 
 bool ControlArg(const Step& step, std::size_t i, QWidget* window, int& id, std::string& found) {
-  if (i < step.args.size() && !isNumber(step.args[i].text)) {
-    const QString wanted = QString::fromStdString(step.args[i].text);
+  if (i < step.Args.size() && !IsNumber(step.Args[i].Text)) {
+    const QString wanted = QString::fromStdString(step.Args[i].Text);
     if (window)
       for (QWidget* child : window->findChildren<QWidget*>())
         if (child->property("fwControlName").toString() == wanted && child->isVisible()) {
@@ -110,23 +110,23 @@ bool ControlArg(const Step& step, std::size_t i, QWidget* window, int& id, std::
         id = number;
         return true;
       }
-    found = "no control named " + step.args[i].text;
+    found = "no control named " + step.Args[i].Text;
     return false;
   }
   if (!IntArg(step, i, id, found)) return false;
   if (QWidget* control = FindControl(window, id)) {
-    noteName(step, i, control->property("fwControlName").toString());
+    NoteName(step, i, control->property("fwControlName").toString());
   } else {
     for (const auto& [name, number] : kStandardButtons)
-      if (number == id) noteName(step, i, name);
+      if (number == id) NoteName(step, i, name);
   }
   return true;
 }
 
 bool ArgCount(const Step& step, std::size_t count, std::string& found) {
-  if (step.args.size() == count) return true;
+  if (step.Args.size() == count) return true;
   found =
-      "expected " + std::to_string(count) + " arguments, found " + std::to_string(step.args.size());
+      "expected " + std::to_string(count) + " arguments, found " + std::to_string(step.Args.size());
   return false;
 }
 

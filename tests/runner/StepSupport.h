@@ -35,7 +35,7 @@ void SetScriptPath(std::string path);
 // True when the step has exactly `count` arguments; else `found` says so.
 bool ArgCount(const Step& step, std::size_t count, std::string& found);
 inline QString Arg(const Step& step, std::size_t i) {
-  return QString::fromStdString(step.args.at(i).text);
+  return QString::fromStdString(step.Args.at(i).Text);
 }
 
 // Asks for `window` to be made active, as a user makes a window active

@@ -13,118 +13,118 @@ namespace scenario {
 namespace {
 
 template <typename Table>
-constexpr bool namesDiffer(const Table& table) {
+constexpr bool NamesDiffer(const Table& table) {
   for (std::size_t i = 0; i < std::size(table); ++i)
     for (std::size_t j = i + 1; j < std::size(table); ++j)
-      if (std::string_view(table[i].name) == table[j].name) return false;
+      if (std::string_view(table[i].Name) == table[j].Name) return false;
   return true;
 }
 
 }  // namespace
 
-std::span<const Runner::Verb> Runner::verbs() {
+std::span<const Runner::Verb> Runner::Verbs() {
   constexpr bool kAfterEnd = true;
   static constexpr Verb kVerbs[] = {
       // The application as a whole (ActionSteps.cpp).
-      {"today", 1, &Runner::onToday, false},
-      {"start", kAnyArgs, &Runner::onStart, false},
-      {"menu", 1, &Runner::onMenu, false},
-      {"scroll", kAnyArgs, &Runner::onScroll, false},
-      {"close", 0, &Runner::onClose, false},
-      {"in", kAnyArgs, &Runner::onIn, false},
-      {"wheel", 2, &Runner::onWheel, false},
+      {"today", 1, &Runner::OnToday, false},
+      {"start", kAnyArgs, &Runner::OnStart, false},
+      {"menu", 1, &Runner::OnMenu, false},
+      {"scroll", kAnyArgs, &Runner::OnScroll, false},
+      {"close", 0, &Runner::OnClose, false},
+      {"in", kAnyArgs, &Runner::OnIn, false},
+      {"wheel", 2, &Runner::OnWheel, false},
       // The controls of the window steps act on (ControlSteps.cpp).
-      {"set", 2, &Runner::onSet, false},
-      {"type", 1, &Runner::onType, false},
-      {"press", 1, &Runner::onPress, false},
-      {"keys", 1, &Runner::onKeys, false},
-      {"key", 1, &Runner::onKey, false},
-      {"select", kAnyArgs, &Runner::onSelect, false},
-      {"dblclick", kAnyArgs, &Runner::onDblclick, false},
-      {"action", kAnyArgs, &Runner::onAction, false},
+      {"set", 2, &Runner::OnSet, false},
+      {"type", 1, &Runner::OnType, false},
+      {"press", 1, &Runner::OnPress, false},
+      {"keys", 1, &Runner::OnKeys, false},
+      {"key", 1, &Runner::OnKey, false},
+      {"select", kAnyArgs, &Runner::OnSelect, false},
+      {"dblclick", kAnyArgs, &Runner::OnDblclick, false},
+      {"action", kAnyArgs, &Runner::OnAction, false},
       // What windows and controls show (CheckSteps.cpp).
-      {"helpwindows", 1, &Runner::onHelpwindows, false},
-      {"menutext", kAnyArgs, &Runner::onMenutext, false},
-      {"menuactive", 1, &Runner::onMenuactive, false},
-      {"shown", 1, &Runner::onShown, false},
-      {"caption", 1, &Runner::onCaption, false},
-      {"dialogcaption", 1, &Runner::onDialogcaption, false},
-      {"position", 1, &Runner::onPosition, false},
-      {"value", 1, &Runner::onValue, false},
-      {"folder", 1, &Runner::onFolder, false},
-      {"named", kAnyArgs, &Runner::onNamed, false},
-      {"text", 2, &Runner::onText, false},
-      {"items", kAnyArgs, &Runner::onItems, false},
-      {"selected", 2, &Runner::onSelected, false},
-      {"dropdown", 2, &Runner::onDropdown, false},
-      {"expect", kAnyArgs, &Runner::onExpect, false},
+      {"helpwindows", 1, &Runner::OnHelpwindows, false},
+      {"menutext", kAnyArgs, &Runner::OnMenutext, false},
+      {"menuactive", 1, &Runner::OnMenuactive, false},
+      {"shown", 1, &Runner::OnShown, false},
+      {"caption", 1, &Runner::OnCaption, false},
+      {"dialogcaption", 1, &Runner::OnDialogcaption, false},
+      {"position", 1, &Runner::OnPosition, false},
+      {"value", 1, &Runner::OnValue, false},
+      {"folder", 1, &Runner::OnFolder, false},
+      {"named", kAnyArgs, &Runner::OnNamed, false},
+      {"text", 2, &Runner::OnText, false},
+      {"items", kAnyArgs, &Runner::OnItems, false},
+      {"selected", 2, &Runner::OnSelected, false},
+      {"dropdown", 2, &Runner::OnDropdown, false},
+      {"expect", kAnyArgs, &Runner::OnExpect, false},
       // The register table (TableSteps.cpp).
-      {"row", 8, &Runner::onRow, false},
-      {"red", 2, &Runner::onRed, false},
-      {"pixels", 0, &Runner::onPixels, false},
-      {"rules", 0, &Runner::onRules, false},
-      {"palette", 1, &Runner::onPalette, false},
-      {"currentrow", 1, &Runner::onCurrentrow, false},
-      {"tableclick", kAnyArgs, &Runner::onTableclick, false},
-      {"tablepicture", kAnyArgs, &Runner::onTablepicture, false},
-      {"spoken", kAnyArgs, &Runner::onSpoken, false},
+      {"row", 8, &Runner::OnRow, false},
+      {"red", 2, &Runner::OnRed, false},
+      {"pixels", 0, &Runner::OnPixels, false},
+      {"rules", 0, &Runner::OnRules, false},
+      {"palette", 1, &Runner::OnPalette, false},
+      {"currentrow", 1, &Runner::OnCurrentrow, false},
+      {"tableclick", kAnyArgs, &Runner::OnTableclick, false},
+      {"tablepicture", kAnyArgs, &Runner::OnTablepicture, false},
+      {"spoken", kAnyArgs, &Runner::OnSpoken, false},
       // Files (FileSteps.cpp).
-      {"fileline", 3, &Runner::onFileline, kAfterEnd},
-      {"filelines", 2, &Runner::onFilelines, kAfterEnd},
-      {"nofile", 1, &Runner::onNofile, kAfterEnd},
-      {"writefile", 2, &Runner::onWritefile, kAfterEnd},
-      {"fixture", 1, &Runner::onFixture, kAfterEnd},
-      {"screenshot", 1, &Runner::onScreenshot, kAfterEnd},
-      {"mkdir", 1, &Runner::onMkdir, kAfterEnd},
-      {"remove", 1, &Runner::onRemove, kAfterEnd},
-      {"chmod", 2, &Runner::onChmod, kAfterEnd},
-      {"mkfifo", 1, &Runner::onMkfifo, kAfterEnd},
-      {"symlink", 2, &Runner::onSymlink, kAfterEnd},
-      {"bigfile", 3, &Runner::onBigfile, kAfterEnd},
-      {"filesizelimit", 1, &Runner::onFilesizelimit, kAfterEnd},
-      {"copyfile", 2, &Runner::onCopyfile, kAfterEnd},
-      {"samefile", 2, &Runner::onSamefile, kAfterEnd},
+      {"fileline", 3, &Runner::OnFileline, kAfterEnd},
+      {"filelines", 2, &Runner::OnFilelines, kAfterEnd},
+      {"nofile", 1, &Runner::OnNofile, kAfterEnd},
+      {"writefile", 2, &Runner::OnWritefile, kAfterEnd},
+      {"fixture", 1, &Runner::OnFixture, kAfterEnd},
+      {"screenshot", 1, &Runner::OnScreenshot, kAfterEnd},
+      {"mkdir", 1, &Runner::OnMkdir, kAfterEnd},
+      {"remove", 1, &Runner::OnRemove, kAfterEnd},
+      {"chmod", 2, &Runner::OnChmod, kAfterEnd},
+      {"mkfifo", 1, &Runner::OnMkfifo, kAfterEnd},
+      {"symlink", 2, &Runner::OnSymlink, kAfterEnd},
+      {"bigfile", 3, &Runner::OnBigfile, kAfterEnd},
+      {"filesizelimit", 1, &Runner::OnFilesizelimit, kAfterEnd},
+      {"copyfile", 2, &Runner::OnCopyfile, kAfterEnd},
+      {"samefile", 2, &Runner::OnSamefile, kAfterEnd},
       // The Edit menu's keys and traces (EditSteps.cpp).
-      {"shortcut", 1, &Runner::onShortcut, false},
-      {"greyed", 2, &Runner::onGreyed, false},
-      {"checked", 2, &Runner::onChecked, false},
-      {"popup", kAnyArgs, &Runner::onPopup, false},
-      {"messageicon", 1, &Runner::onMessageicon, false},
-      {"focusedline", kAnyArgs, &Runner::onFocusedline, false},
+      {"shortcut", 1, &Runner::OnShortcut, false},
+      {"greyed", 2, &Runner::OnGreyed, false},
+      {"checked", 2, &Runner::OnChecked, false},
+      {"popup", kAnyArgs, &Runner::OnPopup, false},
+      {"messageicon", 1, &Runner::OnMessageicon, false},
+      {"focusedline", kAnyArgs, &Runner::OnFocusedline, false},
       // Backups, recovery copies and the end by SIGKILL (SafetySteps.cpp).
-      {"backups", 2, &Runner::onBackups, kAfterEnd},
-      {"copybackup", 3, &Runner::onCopybackup, kAfterEnd},
-      {"recovery", 1, &Runner::onRecovery, kAfterEnd},
-      {"kill", 0, &Runner::onKill, false},
+      {"backups", 2, &Runner::OnBackups, kAfterEnd},
+      {"copybackup", 3, &Runner::OnCopybackup, kAfterEnd},
+      {"recovery", 1, &Runner::OnRecovery, kAfterEnd},
+      {"kill", 0, &Runner::OnKill, false},
       // Other processes (ProcessSteps.cpp).
-      {"run", 1, &Runner::onRun, kAfterEnd},
-      {"second", 1, &Runner::onSecond, false},
+      {"run", 1, &Runner::OnRun, kAfterEnd},
+      {"second", 1, &Runner::OnSecond, false},
       // Printing (PrintSteps.cpp); `expect job` goes through `expect`.
-      {"hold", 1, &Runner::onHold, false},
-      {"release", 1, &Runner::onRelease, false},
-      {"enabled", 1, &Runner::onEnabled, false},
-      {"scheduler", 1, &Runner::onScheduler, false},
-      {"canceljob", 0, &Runner::onCanceljob, false},
-      {"jobcount", 2, &Runner::onJobcount, false},
-      {"joboption", 2, &Runner::onJoboption, false},
-      {"lpoptions", kAnyArgs, &Runner::onLpoptions, false},
-      {"printed", kAnyArgs, &Runner::onPrinted, false},
+      {"hold", 1, &Runner::OnHold, false},
+      {"release", 1, &Runner::OnRelease, false},
+      {"enabled", 1, &Runner::OnEnabled, false},
+      {"scheduler", 1, &Runner::OnScheduler, false},
+      {"canceljob", 0, &Runner::OnCanceljob, false},
+      {"jobcount", 2, &Runner::OnJobcount, false},
+      {"joboption", 2, &Runner::OnJoboption, false},
+      {"lpoptions", kAnyArgs, &Runner::OnLpoptions, false},
+      {"printed", kAnyArgs, &Runner::OnPrinted, false},
       // A check from outside (DesktopSteps.cpp).
-      {"handoff", 1, &Runner::onHandoff, false},
+      {"handoff", 1, &Runner::OnHandoff, false},
       // How controls look (LookSteps.cpp).
-      {"focused", 1, &Runner::onFocused, false},
-      {"windowname", 1, &Runner::onWindowname, false},
-      {"picture", kAnyArgs, &Runner::onPicture, false},
-      {"whole", 2, &Runner::onWhole, false},
+      {"focused", 1, &Runner::OnFocused, false},
+      {"windowname", 1, &Runner::OnWindowname, false},
+      {"picture", kAnyArgs, &Runner::OnPicture, false},
+      {"whole", 2, &Runner::OnWhole, false},
   };
   // A second entry of a verb would never be reached.
-  static_assert(namesDiffer(kVerbs));
+  static_assert(NamesDiffer(kVerbs));
   return kVerbs;
 }
 
-const Runner::Verb* Runner::findVerb(const std::string& name) {
-  for (const Verb& verb : verbs())
-    if (name == verb.name) return &verb;
+const Runner::Verb* Runner::FindVerb(const std::string& name) {
+  for (const Verb& verb : Verbs())
+    if (name == verb.Name) return &verb;
   return nullptr;
 }
 
@@ -134,11 +134,11 @@ std::string Runner::HelpText() {
       "\n"
       "Verbs, each with the number of its arguments (* where its forms differ):\n";
   // Appended piece by piece: GCC 12 warns wrongly of overlap in a chain of +.
-  for (const Verb& verb : verbs())
+  for (const Verb& verb : Verbs())
     text.append("  ")
-        .append(verb.name)
+        .append(verb.Name)
         .append(" ")
-        .append(verb.args == kAnyArgs ? std::string("*") : std::to_string(verb.args))
+        .append(verb.Args == kAnyArgs ? std::string("*") : std::to_string(verb.Args))
         .append("\n");
   text +=
       "\n"

@@ -24,14 +24,14 @@
 namespace scenario {
 namespace {
 
-QString withoutTrailingBlanks(QString text) {
+QString WithoutTrailingBlanks(QString text) {
   while (text.endsWith(' ')) text.chop(1);
   return text;
 }
 
 // Where `drawn` and `fresh` differ, cell by cell and then anywhere else: ""
 // when they are the same.
-std::string pixelDifference(const QImage& drawn, const QImage& fresh) {
+std::string PixelDifference(const QImage& drawn, const QImage& fresh) {
   if (drawn.size() != fresh.size()) return "the surface changed its size";
   const qreal ratio = drawn.devicePixelRatio();
   auto differing = [&](const QRect& logical) {
@@ -47,11 +47,11 @@ std::string pixelDifference(const QImage& drawn, const QImage& fresh) {
     int left = kVerticalRules[0];
     for (const CellPlace& place : kCells) {
       const QRect cell(QPoint(left + 1, RuleY(line) + 1),
-                       QPoint(place.rule - 1, RuleY(line + 1) - 1));
+                       QPoint(place.Rule - 1, RuleY(line + 1) - 1));
       if (const int n = differing(cell))
-        return "line " + std::to_string(line) + " " + place.name + ": " + std::to_string(n) +
+        return "line " + std::to_string(line) + " " + place.Name + ": " + std::to_string(n) +
                " pixels differ from a fresh paint";
-      left = place.rule;
+      left = place.Rule;
     }
   }
   if (const int n = differing(QRect(QPoint(0, 0), drawn.deviceIndependentSize().toSize())))
@@ -61,7 +61,7 @@ std::string pixelDifference(const QImage& drawn, const QImage& fresh) {
 
 }  // namespace
 
-fw::Surface* Runner::tableSurface(std::string& found) const {
+fw::Surface* Runner::TableSurface(std::string& found) const {
   penwick::MainWindow* main = app_.Main();
   fw::Surface* surface = main ? main->DrawingSurface() : nullptr;
   if (!surface) found = "the main window is not open";
@@ -69,7 +69,7 @@ fw::Surface* Runner::tableSurface(std::string& found) const {
 }
 
 // The table line (0 to 5) that the first argument names.
-bool Runner::tableLine(const Step& step, int& line, std::string& found) const {
+bool Runner::TableLine(const Step& step, int& line, std::string& found) const {
   if (!IntArg(step, 0, line, found)) return false;
   if (line >= 0 && line < penwick::table::kLines) return true;
   found = "table lines are 0 to 5";
@@ -77,17 +77,17 @@ bool Runner::tableLine(const Step& step, int& line, std::string& found) const {
 }
 
 // row LINE "CELL"...: the seven texts of a table line as drawn.
-Runner::Result Runner::onRow(const Step& step, std::string& found) {
+Runner::Result Runner::OnRow(const Step& step, std::string& found) {
   int line = 0;
-  if (!tableLine(step, line, found)) return Result::Fail;
-  fw::Surface* surface = tableSurface(found);
+  if (!TableLine(step, line, found)) return Result::Fail;
+  fw::Surface* surface = TableSurface(found);
   if (!surface) return Result::Fail;
   const int y = penwick::table::LineY(line);
   std::string shown;
   bool same = true;
   for (std::size_t i = 0; i < std::size(penwick::table::kCells); ++i) {
-    const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kCells[i].x, y);
-    const QString text = drawn ? withoutTrailingBlanks(drawn->Text) : QString();
+    const fw::DrawnText* drawn = fw::seams::TextAt(*surface, penwick::table::kCells[i].X, y);
+    const QString text = drawn ? WithoutTrailingBlanks(drawn->Text) : QString();
     same = same && text == Arg(step, i + 1);
     if (i) shown += ' ';
     shown += Quoted(text);
@@ -98,15 +98,15 @@ Runner::Result Runner::onRow(const Step& step, std::string& found) {
 }
 
 // red LINE yes|no: whether the line's balance is drawn in red.
-Runner::Result Runner::onRed(const Step& step, std::string& found) {
+Runner::Result Runner::OnRed(const Step& step, std::string& found) {
   int line = 0;
-  if (!tableLine(step, line, found)) return Result::Fail;
-  fw::Surface* surface = tableSurface(found);
+  if (!TableLine(step, line, found)) return Result::Fail;
+  fw::Surface* surface = TableSurface(found);
   if (!surface) return Result::Fail;
   const fw::DrawnText* drawn =
       fw::seams::TextAt(*surface, penwick::table::kBalanceX, penwick::table::LineY(line));
   const bool red = drawn && drawn->Color == QColor(255, 0, 0);
-  if (red == (step.args[1].text == "yes")) return Result::Done;
+  if (red == (step.Args[1].Text == "yes")) return Result::Done;
   found = red ? "red" : "not red";
   return Result::Fail;
 }
@@ -136,11 +136,11 @@ class RuleCheck {
     for (int y = Edge(kGridTop); y < Edge(RuleY(kLines)); ++y)
       for (int column = Edge(x); column < Edge(x + 1); ++column)
         if (!Ink(column, y))
-          return at("the rule at x " + std::to_string(x) + " has a gap", column, y);
+          return At("the rule at x " + std::to_string(x) + " has a gap", column, y);
     for (int line = 0; line < kLines; ++line)
       for (int y = Edge(RuleY(line) + 1); y < Edge(RuleY(line) + 2); ++y)
         if (!Paper(Edge(x) - 1, y) || !Paper(Edge(x + 1), y))
-          return at("the rule at x " + std::to_string(x) + " is doubled", Edge(x), y);
+          return At("the rule at x " + std::to_string(x) + " is doubled", Edge(x), y);
     return {};
   }
   // The horizontal rule at `y` across the grid: whole, and no taller than
@@ -150,17 +150,17 @@ class RuleCheck {
     const int right = kVerticalRules[std::size(kVerticalRules) - 1];
     for (int row = Edge(y); row < Edge(y + 1); ++row)
       for (int x = Edge(kVerticalRules[0]); x < Edge(right); ++x)
-        if (!Ink(x, row)) return at("the rule at y " + std::to_string(y) + " has a gap", x, row);
+        if (!Ink(x, row)) return At("the rule at y " + std::to_string(y) + " has a gap", x, row);
     for (std::size_t i = 0; i + 1 < std::size(kVerticalRules); ++i) {
       const int middle = Edge((kVerticalRules[i] + kVerticalRules[i + 1]) / 2);
       if (!Paper(middle, Edge(y) - 1) || !Paper(middle, Edge(y + 1)))
-        return at("the rule at y " + std::to_string(y) + " is doubled", middle, Edge(y));
+        return At("the rule at y " + std::to_string(y) + " is doubled", middle, Edge(y));
     }
     return {};
   }
 
  private:
-  static std::string at(const std::string& what, int x, int y) {
+  static std::string At(const std::string& what, int x, int y) {
     return what + " at device pixel " + std::to_string(x) + "," + std::to_string(y);
   }
   const QImage& image_;
@@ -173,8 +173,8 @@ class RuleCheck {
 // rules: every rule of the register table drawn once and whole, in device
 // pixels, at whatever scale the screen has, in the palette's text colour on
 // its base colour.
-Runner::Result Runner::onRules(const Step&, std::string& found) {
-  fw::Surface* surface = tableSurface(found);
+Runner::Result Runner::OnRules(const Step&, std::string& found) {
+  fw::Surface* surface = TableSurface(found);
   if (!surface) return Result::Fail;
   { fw::DeviceContext flush = surface->Context(); }
   const RuleCheck check(surface->Image(), surface->palette());
@@ -187,12 +187,12 @@ Runner::Result Runner::onRules(const Step&, std::string& found) {
 
 // palette dark|light: the desktop's palette becomes a dark one (light text
 // on a dark base), or the style's own again.
-Runner::Result Runner::onPalette(const Step& step, std::string& found) {
-  if (step.args[0].text == "light") {
+Runner::Result Runner::OnPalette(const Step& step, std::string& found) {
+  if (step.Args[0].Text == "light") {
     QApplication::setPalette(QApplication::style()->standardPalette());
     return Result::Done;
   }
-  if (step.args[0].text != "dark") {
+  if (step.Args[0].Text != "dark") {
     found = "palette dark|light";
     return Result::Fail;
   }
@@ -214,19 +214,19 @@ Runner::Result Runner::onPalette(const Step& step, std::string& found) {
 
 // The table as drawn so far against a fresh paint of the same register at
 // the same scroll position; the fresh paint then stays on the window.
-Runner::Result Runner::onPixels(const Step&, std::string& found) {
-  fw::Surface* surface = tableSurface(found);
+Runner::Result Runner::OnPixels(const Step&, std::string& found) {
+  fw::Surface* surface = TableSurface(found);
   if (!surface) return Result::Fail;
   { fw::DeviceContext flush = surface->Context(); }
   const QImage drawn = surface->Image().copy();
   surface->Invalidate();
   { fw::DeviceContext paint = surface->Context(); }
-  found = pixelDifference(drawn, surface->Image());
+  found = PixelDifference(drawn, surface->Image());
   return found.empty() ? Result::Done : Result::Fail;
 }
 
 // currentrow N: the register row the table's cursor stands on (0: none).
-Runner::Result Runner::onCurrentrow(const Step& step, std::string& found) {
+Runner::Result Runner::OnCurrentrow(const Step& step, std::string& found) {
   int row = 0;
   if (!IntArg(step, 0, row, found)) return Result::Fail;
   penwick::MainWindow* main = app_.Main();
@@ -241,19 +241,19 @@ Runner::Result Runner::onCurrentrow(const Step& step, std::string& found) {
 
 // tableclick LINE [right|double]: a click of the left button (or the right
 // one, or a double click) in the description cell of a table line.
-Runner::Result Runner::onTableclick(const Step& step, std::string& found) {
+Runner::Result Runner::OnTableclick(const Step& step, std::string& found) {
   int line = 0;
-  if (step.args.empty() || !tableLine(step, line, found)) return Result::Fail;
-  fw::Surface* surface = tableSurface(found);
+  if (step.Args.empty() || !TableLine(step, line, found)) return Result::Fail;
+  fw::Surface* surface = TableSurface(found);
   if (!surface) return Result::Fail;
-  const QString how = step.args.size() > 1 ? Arg(step, 1) : QString();
-  if (step.args.size() > 2 || (!how.isEmpty() && how != "right" && how != "double")) {
+  const QString how = step.Args.size() > 1 ? Arg(step, 1) : QString();
+  if (step.Args.size() > 2 || (!how.isEmpty() && how != "right" && how != "double")) {
     found = "tableclick LINE [right|double]";
     return Result::Fail;
   }
   const QPoint at(200, penwick::table::RuleY(line) + penwick::table::kLineHeight / 2);
   QPointer<QWidget> target = surface;
-  post([target, at, how] {
+  Post([target, at, how] {
     if (!target) return;
     if (how == "right") {
       QTest::mouseClick(target, Qt::RightButton, {}, at);
@@ -267,16 +267,16 @@ Runner::Result Runner::onTableclick(const Step& step, std::string& found) {
 
 // tablepicture "NAME": keeps the table's pixels under NAME;
 // tablepicture "NAME" same|differs: the table is drawn as in that picture, or not.
-Runner::Result Runner::onTablepicture(const Step& step, std::string& found) {
-  fw::Surface* surface = tableSurface(found);
-  if (!surface || step.args.empty() || step.args.size() > 2) {
+Runner::Result Runner::OnTablepicture(const Step& step, std::string& found) {
+  fw::Surface* surface = TableSurface(found);
+  if (!surface || step.Args.empty() || step.Args.size() > 2) {
     if (surface) found = "tablepicture \"NAME\" [same|differs]";
     return Result::Fail;
   }
   { fw::DeviceContext flush = surface->Context(); }
   const QImage now = surface->Image().copy();
   const QString name = Arg(step, 0);
-  if (step.args.size() == 1) {
+  if (step.Args.size() == 1) {
     pictures_[name] = now;
     return Result::Done;
   }
@@ -296,21 +296,21 @@ Runner::Result Runner::onTablepicture(const Step& step, std::string& found) {
 // to the table; a line without a row reads as empty cells, and a cell's
 // description follows its text in parentheses. spoken headings "NAME"...: the
 // names of the columns. spoken rows N: the number of rows the table has.
-Runner::Result Runner::onSpoken(const Step& step, std::string& found) {
-  if (step.args[0].text == "headings") return spokenLine(step, -1, found);
-  if (step.args[0].text == "rows" && step.args.size() == 2) return spokenRows(step, found);
-  if (step.args.size() != 8) {
+Runner::Result Runner::OnSpoken(const Step& step, std::string& found) {
+  if (step.Args[0].Text == "headings") return SpokenLine(step, -1, found);
+  if (step.Args[0].Text == "rows" && step.Args.size() == 2) return SpokenRows(step, found);
+  if (step.Args.size() != 8) {
     found = "spoken LINE and seven cells, spoken headings and seven names, or spoken rows N";
     return Result::Fail;
   }
   int line = 0;
-  if (!tableLine(step, line, found) || !tableSurface(found)) return Result::Fail;
-  return spokenLine(step, line, found);
+  if (!TableLine(step, line, found) || !TableSurface(found)) return Result::Fail;
+  return SpokenLine(step, line, found);
 }
 
-Runner::Result Runner::spokenRows(const Step& step, std::string& found) {
+Runner::Result Runner::SpokenRows(const Step& step, std::string& found) {
   QAccessibleInterface* table =
-      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(MainWidget()));
   if (!table) {
     found = "no accessible table in the main window";
     return Result::Fail;
@@ -321,9 +321,9 @@ Runner::Result Runner::spokenRows(const Step& step, std::string& found) {
   return Result::Fail;
 }
 
-Runner::Result Runner::spokenLine(const Step& step, int line, std::string& found) {
+Runner::Result Runner::SpokenLine(const Step& step, int line, std::string& found) {
   QAccessibleInterface* table =
-      FindAccessibleTable(QAccessible::queryAccessibleInterface(mainWidget()));
+      FindAccessibleTable(QAccessible::queryAccessibleInterface(MainWidget()));
   if (!table) {
     found = "no accessible table in the main window";
     return Result::Fail;

@@ -38,7 +38,7 @@ namespace {
 QtMessageHandler gStandardHandler = nullptr;
 
 // The offscreen platform says so whenever a window asks for what it cannot do.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith("This plugin does not support")) return;
   if (gStandardHandler) gStandardHandler(type, context, message);
 }
@@ -49,7 +49,7 @@ volatile sig_atomic_t gStoppedBy = 0;
 volatile sig_atomic_t gKillAsked = 0;
 
 // In the parent: the child reached a `kill` step.
-void killChild(int) {
+void KillChild(int) {
   gKillAsked = 1;
   if (gChild > 0) ::kill(gChild, SIGKILL);
 }
@@ -58,7 +58,7 @@ void killChild(int) {
 constexpr int kKilledAtItsStep = -1;
 
 // In the parent: a time-out or a stop ends the child; the parent then cleans up.
-void endChild(int signal) {
+void EndChild(int signal) {
   if (signal == SIGALRM)
     gTimedOut = 1;
   else
@@ -67,11 +67,11 @@ void endChild(int signal) {
 }
 
 // Waits for the child and tells how it ended when it could not say so itself.
-int superviseChild(pid_t child, unsigned timeout) {
+int SuperviseChild(pid_t child, unsigned timeout) {
   gChild = child;
   if (gKillAsked) ::kill(child, SIGKILL);  // asked before its number was known
   struct sigaction action {};
-  action.sa_handler = endChild;
+  action.sa_handler = EndChild;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGALRM, SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
   ::alarm(timeout);
@@ -98,7 +98,7 @@ int superviseChild(pid_t child, unsigned timeout) {
 
 // A scenario may have taken the write permission from a folder in its HOME,
 // and may have made names that are not UTF-8: the names go as bytes.
-void removeHome(const QString& home) {
+void RemoveHome(const QString& home) {
   namespace fs = std::filesystem;
   const fs::path root(home.toStdString());
   std::error_code error;
@@ -112,7 +112,7 @@ void removeHome(const QString& home) {
 }
 
 // The fixture files beside the scenario, by name.
-scenario::Fixtures readFixtures(const QFile& file) {
+scenario::Fixtures ReadFixtures(const QFile& file) {
   scenario::Fixtures fixtures;
   const QDir fixtureDir(QFileInfo(file).absolutePath() + "/fixtures");
   for (const QFileInfo& info : fixtureDir.entryInfoList(QDir::Files)) {
@@ -124,7 +124,7 @@ scenario::Fixtures readFixtures(const QFile& file) {
 
 // Run as a user would: an ordinary account, for which a folder without write
 // permission is really unwritable. False when root cannot be left.
-bool leaveRoot() {
+bool LeaveRoot() {
   if (::geteuid() != 0) return true;
   const passwd* nobody = ::getpwnam("nobody");
   if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
@@ -138,7 +138,7 @@ bool leaveRoot() {
 
 // The child: the application and the runner, in the fresh HOME. It ends with
 // the parent.
-[[noreturn]] void runApplication(int argc, char** argv, const scenario::Script& script,
+[[noreturn]] void RunApplication(int argc, char** argv, const scenario::Script& script,
                                  scenario::Fixtures fixtures, const QString& home,
                                  std::size_t firstStep) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -163,15 +163,15 @@ bool leaveRoot() {
           .absolutePath()
           .toStdString();
   scenario::Script steps = script;
-  for (scenario::Step& step : steps.steps)
-    for (scenario::Argument& arg : step.args) {
-      for (std::size_t at; (at = arg.text.find("$HOME")) != std::string::npos;)
-        arg.text.replace(at, 5, home.toStdString());
-      for (std::size_t at; (at = arg.text.find("$SCHEDULERS")) != std::string::npos;)
-        arg.text.replace(at, 11, schedulers);
+  for (scenario::Step& step : steps.Steps)
+    for (scenario::Argument& arg : step.Args) {
+      for (std::size_t at; (at = arg.Text.find("$HOME")) != std::string::npos;)
+        arg.Text.replace(at, 5, home.toStdString());
+      for (std::size_t at; (at = arg.Text.find("$SCHEDULERS")) != std::string::npos;)
+        arg.Text.replace(at, 11, schedulers);
     }
 
-  gStandardHandler = qInstallMessageHandler(quietMessages);
+  gStandardHandler = qInstallMessageHandler(QuietMessages);
   QApplication qt(argc, argv);
   penwick::PenwickApplication app;
   scenario::Runner runner(steps, std::move(fixtures), app);
@@ -204,12 +204,12 @@ int main(int argc, char** argv) {
   }
   const scenario::Script script = scenario::ParseScript(file.readAll().toStdString());
   scenario::SetScriptPath(argv[1]);
-  if (!script.error.empty()) {
-    std::printf("scenario failed at %s\n", script.error.c_str());
+  if (!script.Error.empty()) {
+    std::printf("scenario failed at %s\n", script.Error.c_str());
     return 1;
   }
-  scenario::Fixtures fixtures = readFixtures(file);
-  if (!leaveRoot()) {
+  scenario::Fixtures fixtures = ReadFixtures(file);
+  if (!LeaveRoot()) {
     std::printf("scenario failed at line 0: cannot leave the root account\n");
     return 1;
   }
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
   const QString homePath = home ? home->path() : shared;
   // Before the first child exists, so that its first `kill` finds it set.
   struct sigaction asked {};
-  asked.sa_handler = killChild;
+  asked.sa_handler = KillChild;
   sigemptyset(&asked.sa_mask);
   ::sigaction(SIGUSR1, &asked, nullptr);
   std::size_t firstStep = 0;
@@ -243,13 +243,13 @@ int main(int argc, char** argv) {
                   std::strerror(errno));
       break;
     }
-    if (child == 0) runApplication(argc, argv, script, fixtures, homePath, firstStep);
-    result = superviseChild(child, timeout);
+    if (child == 0) RunApplication(argc, argv, script, fixtures, homePath, firstStep);
+    result = SuperviseChild(child, timeout);
     if (result != kKilledAtItsStep) break;
     // The next start begins after the `kill` step the child reached.
-    while (firstStep < script.steps.size() && script.steps[firstStep].verb != "kill") ++firstStep;
+    while (firstStep < script.Steps.size() && script.Steps[firstStep].Verb != "kill") ++firstStep;
     ++firstStep;
   }
-  if (home) removeHome(home->path());
+  if (home) RemoveHome(home->path());
   return result;
 }

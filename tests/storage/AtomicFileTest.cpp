@@ -56,62 +56,62 @@ struct Killed {};
 // File operations that fail, or write little at a time, on demand.
 class TestFileOps : public FileOps {
  public:
-  long failWriteAfter = -1;  // bytes written before every further write fails
-  int writeError = ENOSPC;
-  unsigned long chunk = 0;  // most bytes one write takes; 0: no limit
-  bool interruptEveryOtherWrite = false;
-  int syncError = 0;
-  int renameError = 0;
-  int createError = 0;
-  int closeError = 0;
-  int folderSyncError = 0;
-  bool dieBeforeRename = false;  // throws Killed, as a save killed after its last write
-  long written = 0;
-  int folderSyncs = 0;
+  long FailWriteAfter = -1;  // bytes written before every further write fails
+  int WriteError = ENOSPC;
+  unsigned long Chunk = 0;  // most bytes one write takes; 0: no limit
+  bool InterruptEveryOtherWrite = false;
+  int SyncError = 0;
+  int RenameError = 0;
+  int CreateError = 0;
+  int CloseError = 0;
+  int FolderSyncError = 0;
+  bool DieBeforeRename = false;  // throws Killed, as a save killed after its last write
+  long Written = 0;
+  int FolderSyncs = 0;
 
   long Write(int fd, const char* data, unsigned long size) override {
-    if (interruptEveryOtherWrite && (calls_++ % 2 == 0)) {
+    if (InterruptEveryOtherWrite && (calls_++ % 2 == 0)) {
       errno = EINTR;
       return -1;
     }
-    if (failWriteAfter >= 0 && written >= failWriteAfter) {
-      errno = writeError;
+    if (FailWriteAfter >= 0 && Written >= FailWriteAfter) {
+      errno = WriteError;
       return -1;
     }
-    if (chunk > 0 && size > chunk) size = chunk;
-    if (failWriteAfter >= 0 && written + static_cast<long>(size) > failWriteAfter) {
-      size = static_cast<unsigned long>(failWriteAfter - written);
+    if (Chunk > 0 && size > Chunk) size = Chunk;
+    if (FailWriteAfter >= 0 && Written + static_cast<long>(size) > FailWriteAfter) {
+      size = static_cast<unsigned long>(FailWriteAfter - Written);
     }
     const long n = FileOps::Write(fd, data, size);
-    if (n > 0) written += n;
+    if (n > 0) Written += n;
     return n;
   }
   int Sync(int fd) override {
-    if (syncError == 0) return FileOps::Sync(fd);
-    errno = syncError;
+    if (SyncError == 0) return FileOps::Sync(fd);
+    errno = SyncError;
     return -1;
   }
   int Rename(const char* from, const char* to) override {
-    if (dieBeforeRename) throw Killed{};
-    if (renameError == 0) return FileOps::Rename(from, to);
-    errno = renameError;
+    if (DieBeforeRename) throw Killed{};
+    if (RenameError == 0) return FileOps::Rename(from, to);
+    errno = RenameError;
     return -1;
   }
   int CreateTemporary(char* pattern) override {
-    if (createError == 0) return FileOps::CreateTemporary(pattern);
-    errno = createError;
+    if (CreateError == 0) return FileOps::CreateTemporary(pattern);
+    errno = CreateError;
     return -1;
   }
   int Close(int fd) override {
     const int rc = FileOps::Close(fd);
-    if (closeError == 0) return rc;
-    errno = closeError;
+    if (CloseError == 0) return rc;
+    errno = CloseError;
     return -1;
   }
   int SyncFolder(int fd) override {
-    ++folderSyncs;
-    if (folderSyncError == 0) return FileOps::SyncFolder(fd);
-    errno = folderSyncError;
+    ++FolderSyncs;
+    if (FolderSyncError == 0) return FileOps::SyncFolder(fd);
+    errno = FolderSyncError;
     return -1;
   }
 
@@ -124,8 +124,8 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
   const std::string path = folder.File("reg.pwk");
   WriteWholeFile(path, kOld);
   TestFileOps ops;
-  ops.chunk = 4093;  // short writes
-  ops.interruptEveryOtherWrite = true;
+  ops.Chunk = 4093;  // short writes
+  ops.InterruptEveryOtherWrite = true;
   const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
   ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(ReadWholeFile(path), kNew);
@@ -134,46 +134,46 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
 
 TEST(WriteFileAtomically, AnyFailureLeavesTheOldFileAndNoTemporaryFile) {
   struct Case {
-    const char* what;
-    void (*arrange)(TestFileOps&);
-    int error;
-    const char* step;
+    const char* What;
+    void (*Arrange)(TestFileOps&);
+    int Error;
+    const char* Step;
   };
   const Case cases[] = {
-      {"write fails half-way", [](TestFileOps& ops) { ops.failWriteAfter = 20000; }, ENOSPC,
+      {"write fails half-way", [](TestFileOps& ops) { ops.FailWriteAfter = 20000; }, ENOSPC,
        "write"},
       {"write fails at once",
        [](TestFileOps& ops) {
-         ops.failWriteAfter = 0;
-         ops.writeError = EIO;
+         ops.FailWriteAfter = 0;
+         ops.WriteError = EIO;
        },
        EIO, "write"},
-      {"the temporary file cannot be made", [](TestFileOps& ops) { ops.createError = EMFILE; },
+      {"the temporary file cannot be made", [](TestFileOps& ops) { ops.CreateError = EMFILE; },
        EMFILE, "temporary"},
-      {"flush fails", [](TestFileOps& ops) { ops.syncError = EIO; }, EIO, "flush"},
-      {"close fails", [](TestFileOps& ops) { ops.closeError = EDQUOT; }, EDQUOT, "close"},
-      {"rename fails", [](TestFileOps& ops) { ops.renameError = EXDEV; }, EXDEV, "replace"},
+      {"flush fails", [](TestFileOps& ops) { ops.SyncError = EIO; }, EIO, "flush"},
+      {"close fails", [](TestFileOps& ops) { ops.CloseError = EDQUOT; }, EDQUOT, "close"},
+      {"rename fails", [](TestFileOps& ops) { ops.RenameError = EXDEV; }, EXDEV, "replace"},
   };
   for (const Case& c : cases) {
     for (const bool oldFileExists : {true, false}) {
-      SCOPED_TRACE(std::string(c.what) + (oldFileExists ? ", old file" : ", new file"));
+      SCOPED_TRACE(std::string(c.What) + (oldFileExists ? ", old file" : ", new file"));
       TempFolder folder;
       const std::string path = folder.File("reg.pwk");
       if (oldFileExists) WriteWholeFile(path, kOld);
       TestFileOps ops;
-      c.arrange(ops);
+      c.Arrange(ops);
       const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
       EXPECT_FALSE(result.Ok());
-      EXPECT_TRUE(Contains(result.Error(), std::strerror(c.error))) << result.Error();
-      EXPECT_TRUE(Contains(result.Error(), c.step)) << result.Error();
+      EXPECT_TRUE(Contains(result.Error(), std::strerror(c.Error))) << result.Error();
+      EXPECT_TRUE(Contains(result.Error(), c.Step)) << result.Error();
       if (oldFileExists) {
         EXPECT_EQ(ReadWholeFile(path), kOld);
         EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
       } else {
         EXPECT_EQ(folder.Names(), Names{});
       }
-      if (c.error == ENOSPC) {
-        EXPECT_EQ(ops.written, 20000);  // it did fail half-way
+      if (c.Error == ENOSPC) {
+        EXPECT_EQ(ops.Written, 20000);  // it did fail half-way
       }
     }
   }
@@ -261,10 +261,10 @@ TEST(WriteFileAtomically, ALoopOfLinksIsRefused) {
 
 TEST(WriteFileAtomically, FailsAtEveryWriteInTurnAndKeepsTheOldFile) {
   TestFileOps counting;
-  counting.chunk = 4096;
+  counting.Chunk = 4096;
   TempFolder scratch;
   ASSERT_TRUE(WriteFileAtomically(scratch.File("count.pwk"), kNew, counting).Ok());
-  const long writes = (counting.written + 4095) / 4096;
+  const long writes = (counting.Written + 4095) / 4096;
   ASSERT_GT(writes, 5);
   for (long failing = 0; failing < writes; ++failing) {
     SCOPED_TRACE("write " + std::to_string(failing + 1));
@@ -272,12 +272,12 @@ TEST(WriteFileAtomically, FailsAtEveryWriteInTurnAndKeepsTheOldFile) {
     const std::string path = folder.File("reg.pwk");
     WriteWholeFile(path, kOld);
     TestFileOps ops;
-    ops.chunk = 4096;
-    ops.failWriteAfter = failing * 4096;
-    ops.writeError = failing % 2 ? EFBIG : ENOSPC;
+    ops.Chunk = 4096;
+    ops.FailWriteAfter = failing * 4096;
+    ops.WriteError = failing % 2 ? EFBIG : ENOSPC;
     const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
     EXPECT_FALSE(result.Ok());
-    EXPECT_TRUE(Contains(result.Error(), std::strerror(ops.writeError))) << result.Error();
+    EXPECT_TRUE(Contains(result.Error(), std::strerror(ops.WriteError))) << result.Error();
     EXPECT_EQ(ReadWholeFile(path), kOld);
     EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
   }
@@ -290,10 +290,10 @@ TEST(WriteFileAtomically, AFailingFolderFlushAfterTheRenameStillSaves) {
   const std::string path = folder.File("reg.pwk");
   WriteWholeFile(path, kOld);
   TestFileOps ops;
-  ops.folderSyncError = EIO;
+  ops.FolderSyncError = EIO;
   const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops);
   EXPECT_TRUE(result.Ok()) << result.Error();
-  EXPECT_EQ(ops.folderSyncs, 1);
+  EXPECT_EQ(ops.FolderSyncs, 1);
   EXPECT_EQ(ReadWholeFile(path), kNew);
   EXPECT_EQ(folder.Names(), Names{"reg.pwk"});
 }
@@ -317,11 +317,11 @@ TEST(WriteFileAtomically, TheNextSaveRemovesWhatAKilledSaveLeft) {
   WriteWholeFile(folder.File("other.pwk"), kOld);
   for (int killed = 0; killed < 2; ++killed) {
     TestFileOps dying;
-    dying.dieBeforeRename = true;
+    dying.DieBeforeRename = true;
     EXPECT_THROW(static_cast<void>(WriteFileAtomically(path, kNew, dying)), Killed);
   }
   TestFileOps dyingOther;
-  dyingOther.dieBeforeRename = true;
+  dyingOther.DieBeforeRename = true;
   EXPECT_THROW(static_cast<void>(WriteFileAtomically(folder.File("other.pwk"), kNew, dyingOther)),
                Killed);
   WriteWholeFile(folder.File(".penwick-save-notes"), "mine");
@@ -436,8 +436,8 @@ TEST(WriteFileAtomically, ParallelSavesOfOneFileAllSucceed) {
 // and write, the group read, others nothing.
 std::string SampleAcl() {
   struct Entry {
-    std::uint16_t tag, perm;
-    std::uint32_t id;
+    std::uint16_t Tag, Perm;
+    std::uint32_t Id;
   };
   const Entry entries[] = {{0x01, 6, 0xFFFFFFFF},
                            {0x02, 6, 4242},
@@ -497,7 +497,7 @@ TEST(WriteFileAtomically, WritesAFileWithTwoNamesInPlaceOnceItsOldContentIsKept)
 
   std::vector<std::string> kept;
   TestFileOps ops;
-  ops.chunk = 4093;
+  ops.Chunk = 4093;
   const Result<FileStamp> result = WriteFileAtomically(path, kNew, ops, [&](std::string_view old) {
     kept.emplace_back(old);
     return Result<>();
@@ -516,35 +516,35 @@ TEST(WriteFileAtomically, WritesAFileWithTwoNamesInPlaceOnceItsOldContentIsKept)
 
 TEST(WriteFileAtomically, AFailedWriteInPlaceLeavesTheOldContent) {
   struct Case {
-    const char* what;
-    void (*arrange)(TestFileOps&);
-    const char* keeperSays;
-    const char* error;
+    const char* What;
+    void (*Arrange)(TestFileOps&);
+    const char* KeeperSays;
+    const char* Error;
   };
   const Case cases[] = {
       {"the copy cannot be kept", [](TestFileOps&) {},
        "Cannot write the backup: Disk quota exceeded",
        "Cannot write the backup: Disk quota exceeded"},
-      {"write fails half-way", [](TestFileOps& ops) { ops.failWriteAfter = 20000; }, "",
+      {"write fails half-way", [](TestFileOps& ops) { ops.FailWriteAfter = 20000; }, "",
        "Cannot write the file: No space left on device"},
-      {"flush fails", [](TestFileOps& ops) { ops.syncError = EIO; }, "",
+      {"flush fails", [](TestFileOps& ops) { ops.SyncError = EIO; }, "",
        "Cannot flush the file to disk: Input/output error"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.What);
     TempFolder folder;
     const std::string path = folder.File("reg.pwk");
     WriteWholeFile(path, kOld);
     ASSERT_EQ(::link(path.c_str(), folder.File("also.pwk").c_str()), 0);
     TestFileOps ops;
-    c.arrange(ops);
+    c.Arrange(ops);
     const Result<FileStamp> result =
         WriteFileAtomically(path, kNew, ops, [&](std::string_view) -> Result<> {
-          if (*c.keeperSays != '\0') return Failure{c.keeperSays};
+          if (*c.KeeperSays != '\0') return Failure{c.KeeperSays};
           return {};
         });
     EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error(), c.error);
+    EXPECT_EQ(result.Error(), c.Error);
     EXPECT_EQ(ReadWholeFile(path), kOld);
     EXPECT_EQ(folder.Names(), (Names{"also.pwk", "reg.pwk"}));
   }

@@ -22,7 +22,7 @@ class BackupsTest : public ::testing::Test {
   void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
 
   // Noon of a local day, `daysAgo` days before 12/24/26.
-  static WallClock::time_point noon(int daysAgo) {
+  static WallClock::time_point Noon(int daysAgo) {
     std::tm local{};
     local.tm_year = 2026 - 1900;
     local.tm_mon = 11;
@@ -37,7 +37,7 @@ class BackupsTest : public ::testing::Test {
 
 TEST_F(BackupsTest, AreKeptWholeInTheStateFolderUnderNamesThatNeverCollide) {
   EXPECT_EQ(BackupFolder(), state_.Path() + "/penwick/backups");
-  const WallClock::time_point when = noon(0);
+  const WallClock::time_point when = Noon(0);
   const Result<std::string> first = KeepBackup("/home/u/house.pwk", "first\r\n", when);
   const Result<std::string> second = KeepBackup("/home/u/house.pwk", "second\r\n", when);
   ASSERT_TRUE(first.Ok()) << first.Error();
@@ -60,9 +60,9 @@ TEST_F(BackupsTest, AreKeptWholeInTheStateFolderUnderNamesThatNeverCollide) {
 }
 
 TEST_F(BackupsTest, TwoRegistersOfOneNameInTwoFoldersKeepApartNewestFirst) {
-  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a1", noon(2)).Ok());
-  ASSERT_TRUE(KeepBackup("/b/house.pwk", "b1", noon(1)).Ok());
-  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a2", noon(0)).Ok());
+  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a1", Noon(2)).Ok());
+  ASSERT_TRUE(KeepBackup("/b/house.pwk", "b1", Noon(1)).Ok());
+  ASSERT_TRUE(KeepBackup("/a/house.pwk", "a2", Noon(0)).Ok());
   const std::vector<std::string> a = BackupsOf("/a/house.pwk");
   ASSERT_EQ(a.size(), 2u);
   EXPECT_EQ(ReadWholeFile(a[0]), "a2");
@@ -75,11 +75,11 @@ TEST_F(BackupsTest, PruningKeepsTheNewestSavesAndTheNewestOfEachRecentDay) {
   const std::string reg = "/home/u/house.pwk";
   // Two saves a day for 40 days, then 25 saves today.
   for (int day = 40; day >= 1; --day) {
-    ASSERT_TRUE(KeepBackup(reg, "morning " + std::to_string(day), noon(day) - 2h).Ok());
-    ASSERT_TRUE(KeepBackup(reg, "noon " + std::to_string(day), noon(day)).Ok());
+    ASSERT_TRUE(KeepBackup(reg, "morning " + std::to_string(day), Noon(day) - 2h).Ok());
+    ASSERT_TRUE(KeepBackup(reg, "noon " + std::to_string(day), Noon(day)).Ok());
   }
-  for (int i = 0; i < 25; ++i) ASSERT_TRUE(KeepBackup(reg, "today", noon(0) + i * 1s).Ok());
-  PruneBackups(reg, noon(0) + 1h);
+  for (int i = 0; i < 25; ++i) ASSERT_TRUE(KeepBackup(reg, "today", Noon(0) + i * 1s).Ok());
+  PruneBackups(reg, Noon(0) + 1h);
 
   const std::vector<std::string> kept = BackupsOf(reg);
   // The 20 newest (all of today), and the noon save of each of the 29 days
@@ -126,7 +126,7 @@ TEST_F(BackupsTest, TheLastKeptIsTheNewestWhateverTheClockSays) {
 
 TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
   fixtures::WriteWholeFile(state_.File("penwick"), "a file where the folder should be");
-  const Result<std::string> result = KeepBackup("/home/u/house.pwk", "x", noon(0));
+  const Result<std::string> result = KeepBackup("/home/u/house.pwk", "x", Noon(0));
   EXPECT_FALSE(result.Ok());
   EXPECT_EQ(result.Error(),
             "The folder " + state_.File("penwick") + " cannot be used: it is not a folder");

@@ -22,8 +22,8 @@ TEST(SameFile, TwoPathsToOneFileAndNoOther) {
   ASSERT_EQ(::symlink(path.c_str(), folder.File("link.pwk").c_str()), 0);
   const std::string missing = folder.File("new.pwk");
   struct Case {
-    std::string a, b;
-    bool same;
+    std::string A, B;
+    bool Same;
   };
   const Case cases[] = {
       {path, path, true},
@@ -34,7 +34,7 @@ TEST(SameFile, TwoPathsToOneFileAndNoOther) {
       {path, folder.File("b.pwk"), false},
       {missing, folder.File("other.pwk"), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
+  for (const Case& c : cases) EXPECT_EQ(SameFile(c.A, c.B), c.Same) << c.A << " / " << c.B;
 }
 
 }  // namespace

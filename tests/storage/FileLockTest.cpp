@@ -84,9 +84,9 @@ TEST(FileLock, NoLockWhereNoLockFileCanBeMadeAndAFailureWithItsReasonOtherwise) 
   ASSERT_EQ(::mkfifo(folder.File(".fifo.pwk.lock").c_str(), 0600), 0);
   ASSERT_EQ(::mkdir(folder.File("readonly").c_str(), 0500), 0);
   struct Case {
-    const char* name;
-    Outcome outcome;
-    const char* reason;
+    const char* Name;
+    Outcome Expected;
+    const char* Reason;
   };
   const Case cases[] = {
       {"dir.pwk", Outcome::Failed, "The lock file is not a regular file"},
@@ -97,13 +97,13 @@ TEST(FileLock, NoLockWhereNoLockFileCanBeMadeAndAFailureWithItsReasonOtherwise) 
       {"readonly/house.pwk", ::geteuid() == 0 ? Outcome::Held : Outcome::NoLockFile, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Outcome outcome{};
     std::string reason = "stale";
-    const FileLock lock = FileLock::Take(folder.File(c.name), FileLock(), outcome, reason);
-    EXPECT_EQ(outcome, c.outcome);
-    EXPECT_EQ(reason, c.reason);
-    EXPECT_EQ(lock.Held(), c.outcome == Outcome::Held);
+    const FileLock lock = FileLock::Take(folder.File(c.Name), FileLock(), outcome, reason);
+    EXPECT_EQ(outcome, c.Expected);
+    EXPECT_EQ(reason, c.Reason);
+    EXPECT_EQ(lock.Held(), c.Expected == Outcome::Held);
   }
   EXPECT_EQ(::access(folder.File("victim").c_str(), F_OK), -1);
   ::chmod(folder.File("readonly").c_str(), 0700);

@@ -37,9 +37,9 @@ void RewriteKeepingTheTime(const std::string& path, const std::string& content) 
 
 TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
   struct Case {
-    const char* what;
-    void (*change)(const std::string& path);
-    bool changed;
+    const char* What;
+    void (*Change)(const std::string& path);
+    bool Changed;
   };
   const Case cases[] = {
       {"nothing done", [](const std::string&) {}, false},
@@ -70,7 +70,7 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
   // the modification time.
   for (const bool writtenLongAgo : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (writtenLongAgo ? ", written long ago" : ""));
+      SCOPED_TRACE(std::string(c.What) + (writtenLongAgo ? ", written long ago" : ""));
       TempFolder folder;
       const std::string path = folder.File("reg.pwk");
       WriteWholeFile(path, kSaved);
@@ -83,8 +83,8 @@ TEST(ChangedSince, TellsAnotherWritersChangeFromTheSameBytesWrittenAgain) {
       }
       const FileStamp stamp = StampOfFile(path, kSaved);
       ASSERT_TRUE(stamp.Known);
-      c.change(path);
-      EXPECT_EQ(ChangedSince(path, stamp), c.changed);
+      c.Change(path);
+      EXPECT_EQ(ChangedSince(path, stamp), c.Changed);
     }
   }
   EXPECT_FALSE(ChangedSince("/no/such/file", FileStamp{}));

@@ -26,10 +26,10 @@ bool UnderFullFolder(int fd) {
 }  // namespace
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {  // NOLINT
-  static const auto real = reinterpret_cast<WriteFunction>(::dlsym(RTLD_NEXT, "write"));
+  static const auto kReal = reinterpret_cast<WriteFunction>(::dlsym(RTLD_NEXT, "write"));
   if (UnderFullFolder(fd)) {
     errno = ENOSPC;
     return -1;
   }
-  return real(fd, data, size);
+  return kReal(fd, data, size);
 }

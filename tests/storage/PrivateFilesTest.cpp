@@ -20,9 +20,9 @@ TEST(UsePrivateFolder, OnlyFoldersOfTheUsersOwnThatNoOneElseMayWriteIn) {
   TempFolder base;
   const std::string root = base.File("penwick");
   struct Case {
-    const char* what;
-    void (*prepare)(const std::string& root);
-    const char* refusal;  // after "The folder ROOT cannot be used: "; empty: used
+    const char* What;
+    void (*Prepare)(const std::string& root);
+    const char* Refusal;  // after "The folder ROOT cannot be used: "; empty: used
   };
   const Case cases[] = {
       {"none yet", [](const std::string&) {}, ""},
@@ -49,13 +49,13 @@ TEST(UsePrivateFolder, OnlyFoldersOfTheUsersOwnThatNoOneElseMayWriteIn) {
        "it is not a folder"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.What);
     ::unlink(root.c_str());
     ::rmdir((root + "/recovery").c_str());
     ::rmdir(root.c_str());
-    c.prepare(root);
+    c.Prepare(root);
     const Result<> used = UsePrivateFolder(root, root + "/recovery");
-    if (*c.refusal == '\0') {
+    if (*c.Refusal == '\0') {
       ASSERT_TRUE(used.Ok()) << used.Error();
       struct stat made {};
       ASSERT_EQ(::stat((root + "/recovery").c_str(), &made), 0);
@@ -63,7 +63,7 @@ TEST(UsePrivateFolder, OnlyFoldersOfTheUsersOwnThatNoOneElseMayWriteIn) {
       continue;
     }
     ASSERT_FALSE(used.Ok());
-    EXPECT_EQ(used.Error(), "The folder " + root + " cannot be used: " + c.refusal);
+    EXPECT_EQ(used.Error(), "The folder " + root + " cannot be used: " + c.Refusal);
     // Nothing is made in a folder that is refused.
     EXPECT_NE(::access((root + "/recovery").c_str(), F_OK), 0);
   }
@@ -103,8 +103,8 @@ TEST(PrivateFiles, MadeForTheUserAloneAndReadOnlyWhenRegularAndBounded) {
   ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
   fixtures::WriteWholeFile(folder.File("large"), std::string(101, 'x'));
   struct Case {
-    const char* name;
-    std::string refusal;
+    const char* Name;
+    std::string Refusal;
   };
   const Case cases[] = {
       {"link", "Cannot open " + folder.File("link") + ": it is a symbolic link"},
@@ -112,10 +112,10 @@ TEST(PrivateFiles, MadeForTheUserAloneAndReadOnlyWhenRegularAndBounded) {
       {"large", "Cannot read " + folder.File("large") + ": it is too large"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Result<std::string> read = ReadPrivateFile(folder.File(c.name), 100);
+    SCOPED_TRACE(c.Name);
+    const Result<std::string> read = ReadPrivateFile(folder.File(c.Name), 100);
     ASSERT_FALSE(read.Ok());
-    EXPECT_EQ(read.Error(), c.refusal);
+    EXPECT_EQ(read.Error(), c.Refusal);
   }
   EXPECT_FALSE(OpenPrivateFile(folder.File("link"), O_RDWR | O_CREAT).Ok());
   EXPECT_EQ(fixtures::ReadWholeFile(folder.File("victim")), "secret");

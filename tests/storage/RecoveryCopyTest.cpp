@@ -21,7 +21,7 @@ using fixtures::TempFolder;
 // then, as asked, ends at once without removing it, removes its register's
 // copy first, or stays until it is killed. Its process id.
 enum class Then { Ends, LosesItsCopy, Stays };
-pid_t copyingProcess(const std::string& folder, const std::string& content,
+pid_t CopyingProcess(const std::string& folder, const std::string& content,
                      const std::string& registerPath, Then then) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
@@ -42,7 +42,7 @@ pid_t copyingProcess(const std::string& folder, const std::string& content,
   return told && answer == 'y' ? child : -1;
 }
 
-void reap(pid_t child) {
+void Reap(pid_t child) {
   int status = 0;
   ::waitpid(child, &status, 0);
 }
@@ -73,10 +73,10 @@ TEST(RecoveryCopy, IsLeftOnceItsProcessIsKilledNewestFirstWithItsRegistersPath) 
   const std::string& folder = state.Path();
   // Any character a path may hold comes back, blanks and line breaks too.
   const std::string odd = "/home/u/my odd\nregister.pwk";
-  const pid_t first = copyingProcess(folder, "first", odd, Then::Ends);
+  const pid_t first = CopyingProcess(folder, "first", odd, Then::Ends);
   ASSERT_GT(first, 0);
-  reap(first);
-  const pid_t second = copyingProcess(folder, "second", "", Then::Stays);
+  Reap(first);
+  const pid_t second = CopyingProcess(folder, "second", "", Then::Stays);
   ASSERT_GT(second, 0);
   // While it runs, its copy is its own.
   std::vector<LeftCopy> left = LeftCopies(folder);
@@ -85,7 +85,7 @@ TEST(RecoveryCopy, IsLeftOnceItsProcessIsKilledNewestFirstWithItsRegistersPath) 
   EXPECT_EQ(ReadWholeFile(left[0].Path), "first");
 
   ::kill(second, SIGKILL);
-  reap(second);
+  Reap(second);
   left = LeftCopies(folder);
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(ReadWholeFile(left[0].Path), "second");
@@ -101,9 +101,9 @@ TEST(RecoveryCopy, IsLeftOnceItsProcessIsKilledNewestFirstWithItsRegistersPath) 
 
 TEST(RecoveryCopy, AnInfoWithoutItsCopyIsNoCopyAndGoes) {
   TempFolder state;
-  const pid_t child = copyingProcess(state.Path(), "lost", "/home/u/house.pwk", Then::LosesItsCopy);
+  const pid_t child = CopyingProcess(state.Path(), "lost", "/home/u/house.pwk", Then::LosesItsCopy);
   ASSERT_GT(child, 0);
-  reap(child);
+  Reap(child);
   EXPECT_EQ(NamesIn(state.Path()).size(), 1u);
   EXPECT_TRUE(LeftCopies(state.Path()).empty());
   EXPECT_TRUE(NamesIn(state.Path()).empty());
@@ -114,9 +114,9 @@ TEST(RecoveryCopy, AnInfoWithoutItsCopyIsNoCopyAndGoes) {
 TEST(RecoveryCopy, ACopyIsOfferedByOneProcessAtATime) {
   TempFolder state;
   for (const char* content : {"first", "second"}) {
-    const pid_t child = copyingProcess(state.Path(), content, "/home/u/house.pwk", Then::Ends);
+    const pid_t child = CopyingProcess(state.Path(), content, "/home/u/house.pwk", Then::Ends);
     ASSERT_GT(child, 0);
-    reap(child);
+    Reap(child);
   }
   std::vector<LeftCopy> one = LeftCopies(state.Path());
   ASSERT_EQ(one.size(), 2u);
@@ -147,9 +147,9 @@ TEST(RecoveryCopy, OnlyAFolderOfTheUsersOwnAndOnlyRegularFiles) {
   EXPECT_EQ(written.Error(), "The folder " + open + " cannot be used: other users may write in it");
   EXPECT_TRUE(LeftCopies(open).empty());
 
-  const pid_t child = copyingProcess(state.Path(), "kept", "/home/u/house.pwk", Then::Ends);
+  const pid_t child = CopyingProcess(state.Path(), "kept", "/home/u/house.pwk", Then::Ends);
   ASSERT_GT(child, 0);
-  reap(child);
+  Reap(child);
   // A FIFO among the infos is skipped, never waited on.
   ASSERT_EQ(::mkfifo(state.File("copy-fifo.info").c_str(), 0600), 0);
   std::vector<LeftCopy> left = LeftCopies(state.Path());

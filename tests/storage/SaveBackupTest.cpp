@@ -23,7 +23,7 @@ class SaveBackupTest : public ::testing::Test {
   void SetUp() override { ::setenv("XDG_STATE_HOME", state_.Path().c_str(), 1); }
   void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
 
-  std::vector<std::string> contentsOfBackups() const {
+  std::vector<std::string> ContentsOfBackups() const {
     std::vector<std::string> contents;
     for (const std::string& backup : BackupsOf(reg_)) contents.push_back(ReadWholeFile(backup));
     return contents;
@@ -49,7 +49,7 @@ TEST_F(SaveBackupTest, TheBackupOfYesterdaysLastFileOutlivesTodaysSaves) {
     ASSERT_TRUE(BackupBeforeReplacing(reg_, next, now_ + save * 1s).Ok());
     WriteWholeFile(reg_, next);
   }
-  const std::vector<std::string> contents = contentsOfBackups();
+  const std::vector<std::string> contents = ContentsOfBackups();
   ASSERT_EQ(contents.size(), kKeptSaves + 1);
   EXPECT_EQ(contents.front(), "1\r\ntoday 24\r\n");
   EXPECT_EQ(contents.back(), "1\r\nyesterday evening\r\n");
@@ -70,7 +70,7 @@ TEST_F(SaveBackupTest, KeepsWhatEachSaveReplacesByteForByteAndNotTheSameTwice) {
   const Result<std::string> again = BackupBeforeReplacing(reg_, "1\r\nfourth\r\n", now_ + 3s);
   ASSERT_TRUE(again.Ok());
   EXPECT_EQ(again.Value(), BackupsOf(reg_).front());
-  EXPECT_EQ(contentsOfBackups(), (std::vector<std::string>{"1\r\nsecond\r\n", "1\r\nfirst\r\n"}));
+  EXPECT_EQ(ContentsOfBackups(), (std::vector<std::string>{"1\r\nsecond\r\n", "1\r\nfirst\r\n"}));
   // Never beside the register.
   EXPECT_EQ(registers_.Names(), std::vector<std::string>{"house.pwk"});
 }
@@ -80,7 +80,7 @@ TEST_F(SaveBackupTest, IsPrunedToTheKeptCount) {
     WriteWholeFile(reg_, "save " + std::to_string(save));
     ASSERT_TRUE(BackupBeforeReplacing(reg_, "next", now_ + save * 1s).Ok());
   }
-  const std::vector<std::string> contents = contentsOfBackups();
+  const std::vector<std::string> contents = ContentsOfBackups();
   ASSERT_EQ(contents.size(), kKeptSaves);
   EXPECT_EQ(contents.front(), "save 24");
   EXPECT_EQ(contents.back(), "save 5");

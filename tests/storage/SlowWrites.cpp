@@ -21,15 +21,15 @@ bool RegularFile(int fd) {
 }  // namespace
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {  // NOLINT
-  static const auto real = reinterpret_cast<WriteFunction>(::dlsym(RTLD_NEXT, "write"));
-  if (!RegularFile(fd)) return real(fd, data, size);
-  const ssize_t written = real(fd, data, std::min<size_t>(size, 1024));
+  static const auto kReal = reinterpret_cast<WriteFunction>(::dlsym(RTLD_NEXT, "write"));
+  if (!RegularFile(fd)) return kReal(fd, data, size);
+  const ssize_t written = kReal(fd, data, std::min<size_t>(size, 1024));
   ::usleep(2000);
   return written;
 }
 
 extern "C" int fsync(int fd) {  // NOLINT
-  static const auto real = reinterpret_cast<SyncFunction>(::dlsym(RTLD_NEXT, "fsync"));
+  static const auto kReal = reinterpret_cast<SyncFunction>(::dlsym(RTLD_NEXT, "fsync"));
   ::usleep(20000);
-  return real(fd);
+  return kReal(fd);
 }
