@@ -128,6 +128,8 @@ Runner::Result Runner::OnSecond(const Step& step, std::string& found) {
   }
   std::vector<std::string> env = Environment();
   env.push_back("PENWICK_SCENARIO_HOME=" + qEnvironmentVariable("HOME").toStdString());
+  // Where the fixture's steps come from, for the names it notes (StepSupport.h).
+  env.push_back("PENWICK_SCENARIO_SOURCE=" + FixturePath(Arg(step, 0).toStdString()));
   // The runner itself through /proc: its own path may lie in a folder that
   // only root can reach, and this process has left root.
   second_ =

@@ -70,7 +70,14 @@ bool IsNumber(const std::string& text) {
 }  // namespace
 
 void SetScriptPath(std::string path) {
-  gScriptPath = std::move(path);
+  const QByteArray source = qgetenv("PENWICK_SCENARIO_SOURCE");
+  gScriptPath = source.isEmpty() ? std::move(path) : source.toStdString();
+}
+
+std::string FixturePath(const std::string& name) {
+  const std::size_t slash = gScriptPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : gScriptPath.substr(0, slash);
+  return folder + "/fixtures/" + name;
 }
 
 const std::vector<std::pair<const char*, int>>& CommandNames() {

@@ -30,8 +30,12 @@ bool CommandArg(const Step& step, std::size_t i, int& command, std::string& foun
 bool ControlArg(const Step& step, std::size_t i, QWidget* window, int& id, std::string& found);
 // Every command name with its number, in the order of CommandIds.h.
 const std::vector<std::pair<const char*, int>>& CommandNames();
-// The file the script was read from, for the names noted for a rewrite.
+// The file the script was read from, for the names noted for a rewrite:
+// `path`, or the file PENWICK_SCENARIO_SOURCE names (a second instance reads
+// its fixture through a descriptor).
 void SetScriptPath(std::string path);
+// The fixture `name` beside the script (its folder's "fixtures").
+std::string FixturePath(const std::string& name);
 // True when the step has exactly `count` arguments; else `found` says so.
 bool ArgCount(const Step& step, std::size_t count, std::string& found);
 inline QString Arg(const Step& step, std::size_t i) {
