@@ -70,7 +70,9 @@ bool Runner::tableLine(const Step& step, int& line, std::string& found) const {
   return false;
 }
 
-// row LINE "CELL"...: the seven texts of a table line as drawn.
+// row LINE "CELL"...: the seven texts of a table line as drawn, waited for:
+// under Wayland a repaint waits for the compositor's next frame, and the step
+// may come before it.
 Runner::Result Runner::onRow(const Step& step, std::string& found) {
   int line = 0;
   if (!tableLine(step, line, found)) return Result::Fail;
@@ -88,7 +90,7 @@ Runner::Result Runner::onRow(const Step& step, std::string& found) {
   }
   if (same) return Result::Done;
   found = shown;
-  return Result::Fail;
+  return Result::Wait;
 }
 
 // red LINE yes|no: whether the line's balance is drawn in red.
