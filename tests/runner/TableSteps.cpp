@@ -70,9 +70,7 @@ bool Runner::tableLine(const Step& step, int& line, std::string& found) const {
   return false;
 }
 
-// row LINE "CELL"...: the seven texts of a table line as drawn, waited for:
-// under Wayland a repaint waits for the compositor's next frame, and the step
-// may come before it.
+// row LINE "CELL"...: the seven texts of a table line as drawn.
 Runner::Result Runner::onRow(const Step& step, std::string& found) {
   int line = 0;
   if (!tableLine(step, line, found)) return Result::Fail;
@@ -90,7 +88,7 @@ Runner::Result Runner::onRow(const Step& step, std::string& found) {
   }
   if (same) return Result::Done;
   found = shown;
-  return Result::Wait;
+  return Result::Fail;
 }
 
 // red LINE yes|no: whether the line's balance is drawn in red.
