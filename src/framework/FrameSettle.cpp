@@ -1,6 +1,7 @@
 #include "FrameSettle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -17,6 +18,10 @@ namespace {
 constexpr int kLongestWaitMs = 250;
 
 bool gSettling = false;
+// The window waited for, and whether it has drawn since it last asked for a
+// frame: a drawing may ask for another.
+QWindow* gWaitedFor = nullptr;
+bool gDrawnSince = false;
 
 // Ends `loop` once `window` is told to update: Qt tells a window so only once
 // the frame it has asked for has come (or at once when it has asked for none).
@@ -47,17 +52,22 @@ class FrameArrival : public QObject {
 
 void WaitForFrame(QWindow* window) {
   gSettling = true;
-  QEventLoop loop;
-  {
+  gWaitedFor = window;
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    gDrawnSince = false;
+    QEventLoop loop;
     FrameArrival arrival(window, loop);
     window->requestUpdate();
     QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
     // Not the user's input: the window is closing, and the other windows'
     // keys and clicks wait until it has gone.
     if (!arrival.Arrived()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
+  } while (gDrawnSince && waited.elapsed() < kLongestWaitMs);
   // A window whose close is refused keeps the repaint the update was for.
   window->requestUpdate();
+  gWaitedFor = nullptr;
   gSettling = false;
 }
 
@@ -67,6 +77,9 @@ class CloseSettler : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && gWaitedFor && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window()->windowHandle() == gWaitedFor)
+      gDrawnSince = true;
     if (event->type() != QEvent::Close || gSettling || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     QWindow* window = widget->isWindow() ? widget->windowHandle() : nullptr;
