@@ -7,6 +7,7 @@
 
 #include "Dialog.h"
 #include "Fonts.h"
+#include "FrameSettle.h"
 #include "PopupKeys.h"
 #include "TestSeams.h"
 #include "Window.h"
@@ -56,6 +57,7 @@ Application::Application(ProgramInfo info) : info_(std::move(info)) {
   LoadFonts();
   QApplication::setFont(DesktopFont());
   RoutePopupKeys();
+  SettleFramesBeforeClose();
   // The main window decides when the program ends, not the last window shown.
   QApplication::setQuitOnLastWindowClosed(false);
 }

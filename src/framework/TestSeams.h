@@ -37,5 +37,9 @@ void SetToday(std::optional<QDate> date);
 // which text a cell shows.
 const DrawnText* TextAt(const Surface& surface, int x, int y);
 
+// True while a closing window waits for its last frame (FrameSettle.h): a
+// tool acts again once it has gone.
+bool SettlingFrames();
+
 }  // namespace seams
 }  // namespace fw

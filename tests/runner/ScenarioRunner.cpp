@@ -64,6 +64,8 @@ void Runner::Tick() {
   // A posted action runs first; once it has started it has either returned or
   // opened a modal window whose loop runs this tick.
   if (pending_ > 0) return;
+  // A window that is closing goes before the next step looks.
+  if (fw::seams::SettlingFrames()) return;
   if (next_ >= script_.Steps.size()) Pass();
   const Step& step = script_.Steps[next_];
   std::string found;

@@ -1,0 +1,15 @@
+#pragma once
+// Under Wayland a window closes only once the frame it last asked the
+// compositor for has come. Qt (6.4) takes that frame's answer on a thread of
+// its own while a closing window drops the same request on the main thread,
+// with no lock between the two: when they meet, the request is let go twice
+// and the program ends in libwayland ("wl_proxy_unref: Assertion
+// `proxy->refcount > 0' failed"). Waiting for the answer first, at most a
+// moment, leaves nothing to drop.
+
+namespace fw {
+
+// Installs the wait once for the whole program; does nothing on other platforms.
+void SettleFramesBeforeClose();
+
+}  // namespace fw
