@@ -17,9 +17,22 @@ endif()
 string(REGEX MATCHALL "DroppedResult.cpp:[0-9]+:[0-9]+: error: ignoring return[^\n]*" dropped
        "${out_penwick_results_dropped}")
 list(LENGTH dropped count)
+# The lines of the two dropped calls, whatever words the compiler uses (gcc
+# names the function, clang does not).
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/DroppedResult.cpp source)
+set(line 0)
+set(drops)
+foreach(text IN LISTS source)
+  math(EXPR line "${line} + 1")
+  if(text MATCHES "^  (ParseRegisterFile|RecomputeBalances)\\(")
+    list(APPEND drops ${line})
+  endif()
+endforeach()
+list(GET drops 0 first)
+list(GET drops 1 second)
 if(NOT count EQUAL 2
-   OR NOT dropped MATCHES "Result<void>"
-   OR NOT dropped MATCHES "RecomputeBalances")
+   OR NOT dropped MATCHES "DroppedResult.cpp:${first}:"
+   OR NOT dropped MATCHES "DroppedResult.cpp:${second}:")
   message(FATAL_ERROR "The build failed, but not on the two dropped results:\n${out_penwick_results_dropped}")
 endif()
 message(STATUS "Refused as it should be:\n${dropped}")
