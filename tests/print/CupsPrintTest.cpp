@@ -173,16 +173,7 @@ penwick::Register RegisterInEveryScript() {
       "\u0645\u0631\u062D\u0628\u0627 123",                 // Arabic and digits
   };
   penwick::Register reg;
-  penwick::RegisterRow opening;
-  opening.InUse = true;
-  opening.IsDeposit = true;
-  opening.Cleared = true;
-  opening.Number = "XXX";
-  opening.Date = "05/01/91";
-  opening.Description = "Opening Ballance";
-  opening.DepositAmount = "900.00";
-  opening.Balance = "900.00";
-  reg.AppendRow(opening);
+  reg.AppendRow(penwick::OpeningRow("900.00", "05/01/91"));
   int number = 101;
   for (const char* description : descriptions) {
     penwick::RegisterRow row;
@@ -315,16 +306,7 @@ penwick::Register RegisterOfWideTexts() {
   for (int i = 0; i < 21; ++i) hangul += "\uD55C";
   for (int i = 0; i < 8; ++i) mixed += "\u0928\u092E \U0001F468\u200D\U0001F469 \u6771";
   penwick::Register reg;
-  penwick::RegisterRow opening;
-  opening.InUse = true;
-  opening.IsDeposit = true;
-  opening.Cleared = true;
-  opening.Number = "XXX";
-  opening.Date = "05/01/91";
-  opening.Description = "Opening Ballance";
-  opening.DepositAmount = "900.00";
-  opening.Balance = "900.00";
-  reg.AppendRow(opening);
+  reg.AppendRow(penwick::OpeningRow("900.00", "05/01/91"));
   int number = 101;
   for (const std::string& description : {cjk, emoji, hangul, mixed}) {
     for (const bool deposit : {false, true}) {
