@@ -40,41 +40,41 @@ Runner::Result Runner::OnShortcut(const Step& step, std::string& found) {
   return Result::Done;
 }
 
+namespace {
+
+// The main window's menu item of command `command`; nullptr, and why, when none.
+QAction* MenuItemOf(QWidget* main, int command, std::string& found) {
+  if (!main) {
+    found = "the main window is not open";
+    return nullptr;
+  }
+  for (QAction* action : main->findChildren<QAction*>())
+    if (action->data().isValid() && action->data().toInt() == command) return action;
+  found = "no menu item with this command";
+  return nullptr;
+}
+
+}  // namespace
+
 // greyed N yes|no: whether the menu item of command N is greyed.
 Runner::Result Runner::OnGreyed(const Step& step, std::string& found) {
   int command = 0;
   if (!CommandArg(step, 0, command, found)) return Result::Fail;
-  QWidget* main = MainWidget();
-  if (!main) {
-    found = "the main window is not open";
-    return Result::Fail;
-  }
-  for (QAction* action : main->findChildren<QAction*>()) {
-    if (!action->data().isValid() || action->data().toInt() != command) continue;
-    if (action->isEnabled() != (step.Args[1].Text == "yes")) return Result::Done;
-    found = action->isEnabled() ? "enabled" : "greyed";
-    return Result::Fail;
-  }
-  found = "no menu item with this command";
+  const QAction* action = MenuItemOf(MainWidget(), command, found);
+  if (!action) return Result::Fail;
+  if (action->isEnabled() != (step.Args[1].Text == "yes")) return Result::Done;
+  found = action->isEnabled() ? "enabled" : "greyed";
   return Result::Fail;
 }
 
 // checked N yes|no: whether the menu item of command N shows a check mark.
 Runner::Result Runner::OnChecked(const Step& step, std::string& found) {
   int command = 0;
-  if (!IntArg(step, 0, command, found)) return Result::Fail;
-  QWidget* main = MainWidget();
-  if (!main) {
-    found = "the main window is not open";
-    return Result::Fail;
-  }
-  for (QAction* action : main->findChildren<QAction*>()) {
-    if (!action->data().isValid() || action->data().toInt() != command) continue;
-    if (action->isChecked() == (step.Args[1].Text == "yes")) return Result::Done;
-    found = action->isChecked() ? "checked" : "not checked";
-    return Result::Fail;
-  }
-  found = "no menu item with this command";
+  if (!CommandArg(step, 0, command, found)) return Result::Fail;
+  const QAction* action = MenuItemOf(MainWidget(), command, found);
+  if (!action) return Result::Fail;
+  if (action->isChecked() == (step.Args[1].Text == "yes")) return Result::Done;
+  found = action->isChecked() ? "checked" : "not checked";
   return Result::Fail;
 }
 
