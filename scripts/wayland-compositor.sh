@@ -30,29 +30,14 @@ runtime=$dir/runtime
 pidfile=$dir/sway.pid
 keyboardfile=$dir/keyboard.pid
 
-# running PID: the process exists and has not ended. Once this script has
-# exited its processes are no children of ours, and one that has ended may
-# wait a while to be reaped: that counts as ended.
-running() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }
-  [[ ${stat%% *} != Z ]]
-}
+# running PID and stop_pids PID...: as the private displays stop theirs.
+# shellcheck source=private-display.sh
+source "$(dirname "$0")/private-display.sh"
 
 # stop_pid FILE: ends the process whose id FILE holds.
 stop_pid() {
   if [[ -f $1 ]]; then
-    local pid
-    pid=$(cat "$1")
-    if running "$pid"; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 100); do
-        running "$pid" || break
-        sleep 0.05
-      done
-      if running "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
-    fi
+    stop_pids "$(cat "$1")"
     rm -f "$1"
   fi
 }
