@@ -74,7 +74,6 @@ Result<StatementFile> ReadWithColumns(CommandHost& host, const std::string& path
 // box with Cancel shows. Fails with kCancelledCode when the user cancelled.
 Result<StatementFile> ReadWithProgress(CommandHost& host, const std::string& path,
                                        StatementKind kind) {
-  SweepReadingFolders();
   StatementReading reading(path, kind);
   while (!reading.Finished(std::chrono::milliseconds(20))) {
     fw::DispatchPendingMessages();

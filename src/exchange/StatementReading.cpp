@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,12 +12,15 @@
 #include <filesystem>
 
 #include "StatementWire.h"
-#include "storage/Backups.h"
 #include "storage/PosixFile.h"
+#include "storage/PrivateFiles.h"
 
 namespace penwick {
 namespace {
 
+// Where each reading keeps what the OFX library writes aside, a folder a
+// reading; only its path: it is made, by the private folders' rules, when a
+// reading needs it.
 std::string ReadingFolder() {
   const std::string state = StateFolder();
   return state.empty() ? state : state + "/reading";
@@ -36,7 +40,7 @@ void RemoveFolder(const std::string& folder) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // dies with Penwick
   if (::getppid() == 1) ::_exit(1);
   const std::string folder = FolderOf(::getpid());
-  if (!ReadingFolder().empty() && MakePrivateFolders(folder) == 0) {
+  if (!ReadingFolder().empty() && UsePrivateFolder(StateFolder(), folder)) {
     ::setenv("TMPDIR", folder.c_str(), 1);
     ::setenv("TEMP", folder.c_str(), 1);
   }
@@ -146,7 +150,11 @@ Result<StatementFile> ReadStatementApart(const std::string& path, StatementKind 
 
 void SweepReadingFolders() {
   const std::string folder = ReadingFolder();
-  if (folder.empty()) return;
+  // Only a folder there is, and one that passes the private folders' rules:
+  // a start makes none, and removes nothing from a folder another could fill.
+  struct stat info {};
+  if (folder.empty() || ::lstat(folder.c_str(), &info) != 0) return;
+  if (!UsePrivateFolder(StateFolder(), folder)) return;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
