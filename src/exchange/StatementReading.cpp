@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,9 +151,7 @@ void SweepReadingFolders() {
   const std::string folder = ReadingFolder();
   // Only a folder there is, and one that passes the private folders' rules:
   // a start makes none, and removes nothing from a folder another could fill.
-  struct stat info {};
-  if (folder.empty() || ::lstat(folder.c_str(), &info) != 0) return;
-  if (!UsePrivateFolder(StateFolder(), folder)) return;
+  if (!IsUsablePrivateFolder(StateFolder(), folder)) return;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();

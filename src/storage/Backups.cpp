@@ -218,8 +218,7 @@ void PruneBackups(const std::string& registerPath, WallClock::time_point now) {
 
 void SweepBackupTemporaries() {
   const std::string folder = BackupFolder();
-  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder))
-    SweepLeftTemporaries(folder, kTemporaryPrefix);
+  if (IsUsablePrivateFolder(StateFolder(), folder)) SweepLeftTemporaries(folder, kTemporaryPrefix);
 }
 
 }  // namespace penwick

@@ -64,6 +64,12 @@ std::string ConfigFolder() {
   return OwnFolder("XDG_CONFIG_HOME", "/.config");
 }
 
+bool IsUsablePrivateFolder(const std::string& root, const std::string& folder) {
+  struct stat info {};
+  return !folder.empty() && ::lstat(folder.c_str(), &info) == 0 &&
+         UsePrivateFolder(root, folder).Ok();
+}
+
 Result<> UsePrivateFolder(const std::string& givenRoot, const std::string& folder) {
   // A folder outside the root (a test's own) is checked alone.
   const std::string& root =

@@ -33,6 +33,9 @@ std::string ConfigFolder();
 // user's, not writable by group or others. The failure names the folder:
 // "The folder /x/penwick cannot be used: it belongs to another user".
 [[nodiscard]] Result<> UsePrivateFolder(const std::string& root, const std::string& folder);
+// Whether `folder` is there and passes UsePrivateFolder's checks; one that is
+// not there is not made (a sweep at start-up makes no folder).
+[[nodiscard]] bool IsUsablePrivateFolder(const std::string& root, const std::string& folder);
 // StateFolder() + "/" + `name` (or StateFolder() itself for an empty name),
 // made and checked from StateFolder() down.
 [[nodiscard]] Result<std::string> StateSubfolder(std::string_view name);

@@ -176,7 +176,7 @@ std::vector<LeftCopy> LeftCopies(const std::string& folder) {
 }
 
 void SweepRecoveryTemporaries(const std::string& folder) {
-  if (!folder.empty() && UsePrivateFolder(StateFolder(), folder)) SweepLeftTemporaries(folder, ".");
+  if (IsUsablePrivateFolder(StateFolder(), folder)) SweepLeftTemporaries(folder, ".");
 }
 
 bool TakeLeftCopy(LeftCopy& copy) {
