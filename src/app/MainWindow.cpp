@@ -93,9 +93,17 @@ void MainWindow::RedrawRows() {
 void MainWindow::ShowCursorAndCells(fw::DeviceContext& dc) {
   const int line = CurrentLine();
   if (line >= 0 && TableFocused()) table::DrawCursor(dc, line, currentCell_);
-  // Register row N is the accessible table's row N - 1.
-  fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg()), topRow_ - 1,
-                    {currentRow_ - 1, currentCell_});
+  // Register row N is the accessible table's row N - 1. Its texts are handed
+  // over anew only when the register changed, not on a scroll.
+  const fw::TablePlace current{currentRow_ - 1, currentCell_};
+  if (cellsKnown_ && cellsOf_ == document_.Reg()) {
+    fw::ShowTableRows(*DrawingSurface(), topRow_ - 1, current);
+  } else {
+    fw::SetTableCells(*DrawingSurface(), table::AccessibleCells(document_.Reg()), topRow_ - 1,
+                      current);
+    cellsOf_ = document_.Reg();
+    cellsKnown_ = true;
+  }
   RefreshBalanceCharts();
 }
 

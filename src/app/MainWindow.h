@@ -97,6 +97,10 @@ class MainWindow : public fw::Window, public CommandHost {
   int topRow_ = 0;
   int currentRow_ = 0;
   int currentCell_ = 0;  // of the current row, the one a screen reader reads (0..6)
+  // The register the accessible table's texts were last made of: a scroll or
+  // a cursor move leaves them as they are.
+  Register cellsOf_;
+  bool cellsKnown_ = false;
 };
 
 }  // namespace penwick

@@ -336,6 +336,11 @@ void TableAccess::Set(const TableCells& rows, int firstShown, TablePlace current
     event.setLastColumn(Shape.Columns() - 1);
     QAccessible::updateAccessibility(&event);
   }
+  Show(firstShown, current);
+}
+
+void TableAccess::Show(int firstShown, TablePlace current) {
+  FirstShown = firstShown;
   // Another current cell while the table has the keyboard focus: the focus
   // goes to it, and the screen reader reads it.
   // Told only while the window is active: behind a dialog the cell takes it
@@ -355,6 +360,10 @@ void AttachTable(Surface& surface, TableShape shape) {
 
 void SetTableCells(Surface& surface, const TableCells& rows, int firstShown, TablePlace current) {
   if (surface.table_) surface.table_->Set(rows, firstShown, current);
+}
+
+void ShowTableRows(Surface& surface, int firstShown, TablePlace current) {
+  if (surface.table_) surface.table_->Show(firstShown, current);
 }
 
 void FocusTableRow(Surface& surface, int row) {

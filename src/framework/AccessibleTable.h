@@ -56,6 +56,9 @@ void AttachTable(Surface& surface, TableShape shape);
 // (a cursor's): while the surface has the keyboard focus it has the
 // accessible focus, told anew whenever it moves.
 void SetTableCells(Surface& surface, const TableCells& rows, int firstShown, TablePlace current);
+// As SetTableCells with the texts the table has: another row drawn first
+// (a scroll) or another current cell, without handing every row over again.
+void ShowTableRows(Surface& surface, int firstShown, TablePlace current);
 
 // Row `row` of the table is the one to read now (a row that a search found):
 // its current column's cell takes the accessible focus, which is told, so

@@ -65,6 +65,7 @@ class Surface : public QWidget {
   friend void AttachTable(Surface& surface, TableShape shape);
   friend void SetTableCells(Surface& surface, const TableCells& rows, int firstShown,
                             TablePlace current);
+  friend void ShowTableRows(Surface& surface, int firstShown, TablePlace current);
   friend void FocusTableRow(Surface& surface, int row);
   // `area` is what the drawing covered: only that part of the window is shown again.
   void RecordText(int x, int y, const QString& text, const QColor& color, const QRect& area);

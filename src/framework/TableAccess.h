@@ -40,6 +40,8 @@ class TableAccess {
   // Of the table and of each cell: read-only, and invisible with the surface.
   QAccessible::State State() const;
   void Set(const TableCells& rows, int firstShown, TablePlace current);
+  // The rows as they are, another first row drawn or another current cell.
+  void Show(int firstShown, TablePlace current);
   // `place` takes the accessible focus, which is told; a row that is not
   // there gives it to none.
   void Focus(TablePlace place);
