@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ActivateOnShow.h"
 #include "Dialog.h"
 #include "Fonts.h"
 #include "FrameSettle.h"
@@ -58,6 +59,7 @@ Application::Application(ProgramInfo info) : info_(std::move(info)) {
   QApplication::setFont(DesktopFont());
   RoutePopupKeys();
   SettleFramesBeforeClose();
+  ActivateWindowsOnShow();
   // The main window decides when the program ends, not the last window shown.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -264,9 +264,9 @@ int Dialog::RunModal() {
   if (!dialog_) return kIdCancel;
   ApplyControlNames();
   // An X window manager may not give the keyboard to a dialog without a
-  // caption by itself. A Wayland compositor gives it to the new window
-  // anyway, and Qt asks for that already: asking again would be a second
-  // activation request, one a compositor may take as a call for attention.
+  // caption by itself. Under Wayland every window asks once as it is shown
+  // (ActivateOnShow.h): asking again would be a second activation request,
+  // one a compositor may take as a call for attention.
   const bool asksForKeyboard = QGuiApplication::platformName() != "wayland";
   QTimer::singleShot(0, dialog_, [this, dialog = dialog_, asksForKeyboard] {
     if (asksForKeyboard) {

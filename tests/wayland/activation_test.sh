@@ -2,34 +2,37 @@
 # Activation under Wayland, from the protocol log (WAYLAND_DEBUG=1) of
 # activation.scn in a compositor of its own, with sway's default answer to an
 # activation request for a window without the keyboard: marking it urgent.
-# Penwick asks for no window's activation: the compositor gives each new
-# window the keyboard by itself, and Qt (6.4) asks for the window that has
-# just been given it, twice, from its hook on the focus object. So no window
-# may have an activation request before it first has the keyboard, and no
-# window is left urgent (the scenario asks sway). The requests after are
-# counted as well, so that a log without any (a change of Qt, of the log's
-# form) is not taken for a pass.
+# Each window asks once, as it is shown, and never again: not when the focus
+# moves between its controls, not when it gets the keyboard back. A request
+# needs a token, which the program can make only from a window that has the
+# keyboard, or takes from its launcher (XDG_ACTIVATION_TOKEN, given here as a
+# launcher would; used once): so the first window has one request, as has every
+# window shown while another had the keyboard; one shown while none had it
+# (the main window, after the start-up box) has none. No window is left
+# urgent (the scenario asks sway).
 # Usage: activation_test.sh PENWICK-SCENARIO
 set -uo pipefail
 runner=$1
 here=$(dirname "$0")
 source "$here/../runner/common.sh"
-WAYLAND_DEBUG=1 "$here/../runner/wayland_scenario.sh" "$runner" "$here/activation.scn" \
-  >"$work/log" 2>&1
+WAYLAND_DEBUG=1 XDG_ACTIVATION_TOKEN=from-the-launcher \
+  "$here/../runner/wayland_scenario.sh" "$runner" "$here/activation.scn" >"$work/log" 2>&1
 grep -q "^scenario passed" "$work/log" || {
   echo "FAIL: the scenario did not pass:"
   grep "^scenario" "$work/log"
   exit 1
 }
-status=0 requested=0
-while read -r window before after; do
-  requested=$((requested + before + after))
-  if ((before > 0)); then
-    echo "FAIL: window $window (in the order shown) had $before activation request(s) before it had the keyboard"
+status=0 windows=0
+while read -r window requests fromKeyboard; do
+  windows=$((windows + 1))
+  expected=0
+  ((window == 1 || fromKeyboard == 1)) && expected=1
+  if ((requests != expected)); then
+    echo "FAIL: window $window (in the order shown) had $requests activation request(s), not $expected"
     status=1
   else
-    echo "ok window $window: no request before it had the keyboard; $after after (Qt's)"
+    echo "ok window $window: $requests activation request(s)"
   fi
 done < <(awk -f "$here/activation_requests.awk" "$work/log")
-((requested > 0)) || { echo "FAIL: no activation request in the log at all"; status=1; }
+((windows == 5)) || { echo "FAIL: $windows windows shown in the log, not 5"; status=1; }
 exit $status

@@ -1,0 +1,56 @@
+#include "ActivateOnShow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QVersionNumber>
+#include <QWidget>
+#include <QWindow>
+
+namespace fw {
+namespace {
+
+bool TakesTheKeyboard(const QWidget& widget) {
+  if (!widget.isWindow()) return false;
+  const Qt::WindowType type = widget.windowType();
+  return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen &&
+         !(widget.windowFlags() & Qt::WindowDoesNotAcceptFocus) &&
+         !widget.testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+class ShowActivator : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!TakesTheKeyboard(*widget)) return false;
+    // Queued: the show event comes before the window has its role on the
+    // compositor, which a request needs.
+    QTimer::singleShot(0, widget, [widget = QPointer<QWidget>(widget)] {
+      if (widget && widget->isVisible() && widget->windowHandle())
+        widget->windowHandle()->requestActivate();
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+void ActivateWindowsOnShow() {
+  static bool installed = false;
+  if (installed || QGuiApplication::platformName() != QLatin1String("wayland") ||
+      QLibraryInfo::version() >= QVersionNumber(6, 5))
+    return;
+  installed = true;
+  // Qt's hook on the focus object is the one connection to that signal with
+  // the application as its receiver.
+  QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
+  qApp->installEventFilter(new ShowActivator(qApp));
+}
+
+}  // namespace fw
