@@ -146,7 +146,7 @@ Runner::Result Runner::OnType(const Step& step, std::string& found) {
   // on Wayland comes a little after the dialog is shown.
   if (window != QApplication::activeWindow()) {
     AskToActivate(window);
-    found = "the window does not become active";
+    found = NotYetActive(window);
     return Result::Wait;
   }
   field->clear();
@@ -273,18 +273,12 @@ Runner::Result Runner::OnKey(const Step& step, std::string& found) {
   QPointer<QWidget> receiver = popup                   ? popup
                                : window->focusWidget() ? window->focusWidget()
                                                        : window;
-  // Through the compositor a key reaches the window that has the keyboard:
-  // one just shown is given it first.
-  if (CompositorKeys::Used() && !popup && !compositorKeys_.Pressing() && newWindows_.Waiting()) {
-    found = "a window just shown has not been given the keyboard";
-    return Result::Wait;
-  }
   // The window the key goes to is the active one, as a window manager makes
   // the owner of a dialog once the dialog has closed (the offscreen platform
   // does not), so that its shortcuts are reached: the step waits for it.
   if (!popup && window != QApplication::activeWindow() && !compositorKeys_.Pressing()) {
     AskToActivate(window);
-    found = "the window does not become active";
+    found = NotYetActive(window);
     return Result::Wait;
   }
   if (CompositorKeys::Used()) {

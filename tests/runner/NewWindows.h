@@ -1,8 +1,11 @@
 #pragma once
-// The windows just shown that the compositor has not yet given the keyboard.
-// A compositor gives a new window the keyboard a moment after it appears: a
-// key sent through it before then goes to the window the user was in, and
-// one sent after to the new window, however the step looked at them.
+// The windows just shown that the compositor has not yet given the keyboard,
+// as the application sees it. A compositor gives a new window the keyboard a
+// moment after it appears, and a user acts in it after that: a key sent
+// through the compositor before then goes to the window the user was in, and
+// a box closed before the application has heard that it was active leaves
+// no window active (Qt 6.4 compares the news with what it has not yet taken
+// in).
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>

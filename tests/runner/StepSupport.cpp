@@ -1,11 +1,13 @@
 #include "StepSupport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QVariant>
+#include <QWindow>
 
 #include "UiProbe.h"
 
@@ -150,6 +152,17 @@ void AskToActivate(QWidget* window) {
   lastAsked.start();
   const QString title = QRegularExpression::escape(window->windowTitle()).replace('"', "\\\"");
   QProcess::execute("swaymsg", {"-q", QString("[title=\"^%1$\"] focus").arg(title)});
+}
+
+std::string NotYetActive(QWidget* window) {
+  auto name = [](const QWidget* widget) {
+    return widget ? "\"" + widget->windowTitle() + "\"" : QString("none");
+  };
+  const QWindow* focus = QGuiApplication::focusWindow();
+  return QString("the window %1 does not become active (active: %2; keyboard: %3)")
+      .arg(name(window), name(QApplication::activeWindow()),
+           focus ? "\"" + focus->title() + "\"" : QString("none"))
+      .toStdString();
 }
 
 }  // namespace scenario

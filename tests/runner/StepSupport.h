@@ -47,5 +47,8 @@ inline QString Arg(const Step& step, std::size_t i) {
 // closed). Under Wayland the compositor is asked, not the program, so that
 // the activation requests in the protocol log are the program's own.
 void AskToActivate(QWidget* window);
+// What a step that waits for `window` to become active says: which window
+// the application has as active, and which its platform gives the keyboard.
+std::string NotYetActive(QWidget* window);
 
 }  // namespace scenario
