@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ActivateOnShow.h"
 #include "Dialog.h"
 #include "Fonts.h"
 #include "FrameSettle.h"
 #include "PopupKeys.h"
 #include "TestSeams.h"
+#include "WaylandActivation.h"
 #include "Window.h"
 
 namespace fw {
@@ -59,7 +59,7 @@ Application::Application(ProgramInfo info) : info_(std::move(info)) {
   QApplication::setFont(DesktopFont());
   RoutePopupKeys();
   SettleFramesBeforeClose();
-  ActivateWindowsOnShow();
+  MendWaylandActivation();
   // The main window decides when the program ends, not the last window shown.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -265,7 +265,7 @@ int Dialog::RunModal() {
   ApplyControlNames();
   // An X window manager may not give the keyboard to a dialog without a
   // caption by itself. Under Wayland every window asks once as it is shown
-  // (ActivateOnShow.h): asking again would be a second activation request,
+  // (WaylandActivation.h): asking again would be a second activation request,
   // one a compositor may take as a call for attention.
   const bool asksForKeyboard = QGuiApplication::platformName() != "wayland";
   QTimer::singleShot(0, dialog_, [this, dialog = dialog_, asksForKeyboard] {

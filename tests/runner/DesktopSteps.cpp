@@ -1,7 +1,8 @@
 // The steps that hand the running application to a check from outside: a
 // script that runs a scenario on a real X display (PENWICK_SCENARIO_PLATFORM
 // =xcb) reads what the window manager was told and did with xprop and
-// xwininfo while the runner waits.
+// xwininfo while the runner waits; and a loss of the active window.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QWindow>
@@ -44,6 +45,18 @@ Runner::Result Runner::OnHandoff(const Step& step, std::string& found) {
   handedOff_ = path;
   found = "the check outside did not remove " + path.toStdString();
   return Result::Wait;
+}
+
+// forgetactive: the application takes it that none of its windows is active
+// while the platform still gives the same one the keyboard, as Qt (6.4) may
+// under Wayland after a box that closed the moment it had the keyboard.
+Runner::Result Runner::OnForgetactive(const Step&, std::string& found) {
+  if (!QApplication::activeWindow()) {
+    found = "no window is active to forget";
+    return Result::Fail;
+  }
+  QApplication::setActiveWindow(nullptr);
+  return Result::Done;
 }
 
 }  // namespace scenario

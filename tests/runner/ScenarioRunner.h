@@ -196,8 +196,10 @@ class Runner {
   Result PrintedRegister(const printtest::PrintedDocument& doc, std::string& found);
   Result PrintedLine(const Step& step, const printtest::PrintedDocument& doc, std::string& found);
 
-  // DesktopSteps.cpp: handing the window to a check outside the runner.
+  // DesktopSteps.cpp: handing the window to a check outside the runner, and
+  // the application's losing track of its active window.
   Result OnHandoff(const Step& step, std::string& found);
+  Result OnForgetactive(const Step& step, std::string& found);
 
   // LookSteps.cpp: the keyboard focus, how controls are drawn, whole lines.
   Result OnFocused(const Step& step, std::string& found);

@@ -159,9 +159,11 @@ std::string NotYetActive(QWidget* window) {
     return widget ? "\"" + widget->windowTitle() + "\"" : QString("none");
   };
   const QWindow* focus = QGuiApplication::focusWindow();
-  return QString("the window %1 does not become active (active: %2; keyboard: %3)")
+  return QString("the window %1 does not become active (active: %2; focus window: %3; %4)")
       .arg(name(window), name(QApplication::activeWindow()),
-           focus ? "\"" + focus->title() + "\"" : QString("none"))
+           focus ? "\"" + focus->title() + "\"" : QString("none"),
+           window && window->isActiveWindow() ? "active to the platform"
+                                              : "not active to the platform")
       .toStdString();
 }
 

@@ -48,7 +48,8 @@ inline QString Arg(const Step& step, std::size_t i) {
 // the activation requests in the protocol log are the program's own.
 void AskToActivate(QWidget* window);
 // What a step that waits for `window` to become active says: which window
-// the application has as active, and which its platform gives the keyboard.
+// the application has as active, which has its focus, and whether the
+// platform has given `window` the keyboard.
 std::string NotYetActive(QWidget* window);
 
 }  // namespace scenario

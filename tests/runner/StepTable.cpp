@@ -109,8 +109,9 @@ std::span<const Runner::Verb> Runner::Verbs() {
       {"joboption", 2, &Runner::OnJoboption, false},
       {"lpoptions", kAnyArgs, &Runner::OnLpoptions, false},
       {"printed", kAnyArgs, &Runner::OnPrinted, false},
-      // A check from outside (DesktopSteps.cpp).
+      // A check from outside, and what the desktop may do (DesktopSteps.cpp).
       {"handoff", 1, &Runner::OnHandoff, false},
+      {"forgetactive", 0, &Runner::OnForgetactive, false},
       // How controls look (LookSteps.cpp).
       {"focused", 1, &Runner::OnFocused, false},
       {"windowname", 1, &Runner::OnWindowname, false},

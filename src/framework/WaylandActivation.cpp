@@ -1,4 +1,4 @@
-#include "ActivateOnShow.h"
+#include "WaylandActivation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,14 +39,40 @@ class ShowActivator : public QObject {
   }
 };
 
+// With no window active, the one that has the keyboard: QWidget asks the
+// platform when the application has none.
+void ActivateTheOneWithTheKeyboard() {
+  if (QApplication::activeWindow()) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && TakesTheKeyboard(*window) && window->isActiveWindow()) {
+      QApplication::setActiveWindow(window);
+      return;
+    }
+  }
+}
+
+class LostActivationMender : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Looked at once the deactivation has been taken in.
+    if (event->type() == QEvent::WindowDeactivate && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      QTimer::singleShot(0, this, &ActivateTheOneWithTheKeyboard);
+    return false;
+  }
+};
+
 }  // namespace
 
-void ActivateWindowsOnShow() {
+void MendWaylandActivation() {
   static bool installed = false;
-  if (installed || QGuiApplication::platformName() != QLatin1String("wayland") ||
-      QLibraryInfo::version() >= QVersionNumber(6, 5))
-    return;
+  if (installed || QGuiApplication::platformName() != QLatin1String("wayland")) return;
   installed = true;
+  qApp->installEventFilter(new LostActivationMender(qApp));
+  if (QLibraryInfo::version() >= QVersionNumber(6, 5)) return;
   // Qt's hook on the focus object is the one connection to that signal with
   // the application as its receiver.
   QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
