@@ -66,10 +66,9 @@ void Runner::Tick() {
   if (pending_ > 0) return;
   // A window that is closing goes before the next step looks.
   if (fw::seams::SettlingFrames()) return;
-  // Under Wayland a window just shown is given the keyboard first, as it is
-  // before a user can act in it: a box closed sooner, before the application
-  // has heard that it was active, left no window active at all (Qt 6.4).
-  if (CompositorKeys::Used() && newWindows_.Waiting()) return;
+  // Under Wayland the compositor hands the keyboard over first, as it does
+  // before a user can act (KeyboardHandover.h).
+  if (CompositorKeys::Used() && handover_.Waiting()) return;
   if (next_ >= script_.Steps.size()) Pass();
   const Step& step = script_.Steps[next_];
   std::string found;

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "CompositorKeys.h"
-#include "NewWindows.h"
+#include "KeyboardHandover.h"
 #include "ScenarioScript.h"
 
 namespace penwick {
@@ -218,7 +218,7 @@ class Runner {
   int pending_ = 0;  // posted actions not yet started
   std::vector<QPointer<QWidget>> helpWindows_;
   CompositorKeys compositorKeys_;  // the keys of `key` steps under Wayland
-  NewWindows newWindows_;          // what those keys wait for
+  KeyboardHandover handover_;      // what every step waits for there
   int helpTarget_ = 0;             // 0: the active window
   bool holdPrinting_ = false;
   std::string jobUser_;
