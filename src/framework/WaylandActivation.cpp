@@ -30,9 +30,12 @@ class ShowActivator : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     if (!TakesTheKeyboard(*widget)) return false;
     // Queued: the show event comes before the window has its role on the
-    // compositor, which a request needs.
+    // compositor, which a request needs. Qt makes the request's token from
+    // the focus window's platform window without looking whether it still
+    // has one (a window on its way out may not): with none it asks nothing.
     QTimer::singleShot(0, widget, [widget = QPointer<QWidget>(widget)] {
-      if (widget && widget->isVisible() && widget->windowHandle())
+      const QWindow* focus = QGuiApplication::focusWindow();
+      if (widget && widget->isVisible() && widget->windowHandle() && focus && focus->handle())
         widget->windowHandle()->requestActivate();
     });
     return false;

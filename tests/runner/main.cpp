@@ -10,6 +10,7 @@
 // for errors read as the scenarios expect them. A second instance started by
 // a scenario (`second`) is told the first's HOME in PENWICK_SCENARIO_HOME and
 // shares it; that folder is its starter's to remove.
+#include <execinfo.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -136,6 +137,31 @@ bool LeaveRoot() {
   return true;
 }
 
+// A crash of the application says where, on its standard error, before the
+// signal ends it as it would have. A sanitizer build reports crashes itself.
+void TellWhereItCrashed(int signal) {
+  static const char kHeading[] = "scenario: the application crashed here:\n";
+  (void)!::write(STDERR_FILENO, kHeading, sizeof kHeading - 1);
+  void* frames[64];
+  ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void TellCrashes() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
+  // Once outside the handler: the first call loads the unwinder, which a
+  // handler must not.
+  void* frame = nullptr;
+  ::backtrace(&frame, 1);
+  for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+    std::signal(signal, TellWhereItCrashed);
+}
+
 // The child: the application and the runner, in the fresh HOME. It ends with
 // the parent.
 [[noreturn]] void RunApplication(int argc, char** argv, const scenario::Script& script,
@@ -143,6 +169,7 @@ bool LeaveRoot() {
                                  std::size_t firstStep) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() == 1) std::_Exit(1);
+  TellCrashes();
 
   qputenv("HOME", home.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
