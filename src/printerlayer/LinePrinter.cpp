@@ -14,6 +14,7 @@ using fw::Window;
 
 bool UserAbort = false;
 AbortDialog* ActiveAbortDialog = nullptr;
+const LinePrinter* ActivePrinter = nullptr;
 
 namespace {
 
@@ -41,9 +42,11 @@ bool AbortProc() {
 
 LinePrinter::LinePrinter(Window* parentWindow) : ParentWindow(parentWindow) {
   UserAbort = false;
+  ActivePrinter = this;
 }
 
 LinePrinter::~LinePrinter() {
+  if (ActivePrinter == this) ActivePrinter = nullptr;
   // Commands always Finish a started job; should one not, its window must
   // not stay disabled under a dialog that nothing closes. What EndPrinting
   // does, without its virtual calls: a derived printer is already gone.

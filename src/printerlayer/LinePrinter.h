@@ -24,6 +24,12 @@ class AbortDialog;
 extern bool UserAbort;
 extern AbortDialog* ActiveAbortDialog;
 
+class LinePrinter;
+// The printer that exists, while one does: whether its job has been opened
+// (IsPrinting) tells a page break from the wait for the scheduler to make
+// the job, both of which run the abort procedure.
+extern const LinePrinter* ActivePrinter;
+
 class LinePrinter : public PrinterDevice {
  public:
   // `parentWindow` parents the abort dialog. Sets UserAbort to false.

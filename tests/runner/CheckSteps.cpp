@@ -237,7 +237,8 @@ Runner::Result Runner::OnDropdown(const Step& step, std::string& found) {
 }
 
 // expect dialog NAME | input "CAPTION" "PROMPT" | message "TEXT" "CAPTION" |
-// main | ended | job "TITLE" STATE: waits until that is so.
+// main | ended | job "TITLE" STATE | pagebreak (a job held by `hold printing`
+// waits at its page break): waits until that is so.
 Runner::Result Runner::OnExpect(const Step& step, std::string& found) {
   if (step.Args.empty()) {
     found = "expect what?";
@@ -245,6 +246,10 @@ Runner::Result Runner::OnExpect(const Step& step, std::string& found) {
   }
   const std::string what = step.Args[0].Text;
   if (what == "job") return ExpectJob(step, found);
+  if (what == "pagebreak") {
+    found = holdPrinting_ ? "no job waits at its page break" : "printing is not held";
+    return atPageBreak_ ? Result::Done : Result::Wait;
+  }
   QWidget* modal = ActiveModal();
   // A running job's abort dialog counts as the window in front.
   if (!modal) modal = AbortDialog();

@@ -54,12 +54,16 @@ std::string Text(const std::vector<std::string>& page) {
 void Runner::SetUpPrinting() {
   jobUser_ = "scenario-" + std::to_string(::getpid());
   cupsSetUser(jobUser_.c_str());
-  // While a job is held, the scenario goes on inside the job's abort procedure.
+  // While a job is held, the scenario goes on inside the job's abort
+  // procedure at its page break; not while the scheduler is still making
+  // the job, where a cancel ends the job's start instead.
   fw::seams::SetDispatchHook([this] {
-    while (holdPrinting_) {
+    while (holdPrinting_ && printer::ActivePrinter && printer::ActivePrinter->IsPrinting()) {
+      atPageBreak_ = true;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       QThread::msleep(1);
     }
+    atPageBreak_ = false;
   });
 }
 

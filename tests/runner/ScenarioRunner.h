@@ -221,6 +221,7 @@ class Runner {
   KeyboardHandover handover_;      // what every step waits for there
   int helpTarget_ = 0;             // 0: the active window
   bool holdPrinting_ = false;
+  bool atPageBreak_ = false;  // a held job waits at its page break
   std::string jobUser_;
   int currentJob_ = 0;
   int second_ = -1;                     // the second instance's process, while it runs
