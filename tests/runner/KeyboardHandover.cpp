@@ -17,8 +17,9 @@ bool IsWindow(const QWidget& widget) {
 
 bool AnyWindowShown() {
   const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
-                     [](const QWidget* window) { return window->isVisible() && IsWindow(*window); });
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && IsWindow(*window);
+  });
 }
 
 }  // namespace
