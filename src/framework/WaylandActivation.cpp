@@ -20,6 +20,15 @@ bool TakesTheKeyboard(const QWidget& widget) {
          !widget.testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+// Whether Qt has what a request's token comes from: the launcher's token,
+// used once, or a focus window's platform window. Qt makes the token from
+// the latter without looking whether there still is one (a window on its
+// way out may have lost it), and ends by SIGSEGV where there is none.
+bool HasToken() {
+  const QWindow* focus = QGuiApplication::focusWindow();
+  return qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN") || (focus && focus->handle());
+}
+
 class ShowActivator : public QObject {
  public:
   using QObject::QObject;
@@ -30,12 +39,9 @@ class ShowActivator : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     if (!TakesTheKeyboard(*widget)) return false;
     // Queued: the show event comes before the window has its role on the
-    // compositor, which a request needs. Qt makes the request's token from
-    // the focus window's platform window without looking whether it still
-    // has one (a window on its way out may not): with none it asks nothing.
+    // compositor, which a request needs.
     QTimer::singleShot(0, widget, [widget = QPointer<QWidget>(widget)] {
-      const QWindow* focus = QGuiApplication::focusWindow();
-      if (widget && widget->isVisible() && widget->windowHandle() && focus && focus->handle())
+      if (widget && widget->isVisible() && widget->windowHandle() && HasToken())
         widget->windowHandle()->requestActivate();
     });
     return false;
