@@ -18,6 +18,7 @@ namespace {
 constexpr int kLongestWaitMs = 250;
 
 bool gSettling = false;
+bool gInstalled = false;  // under Wayland alone
 // The window waited for, and whether it has drawn since it last asked for a
 // frame: a drawing may ask for another.
 QWindow* gWaitedFor = nullptr;
@@ -94,10 +95,15 @@ bool seams::SettlingFrames() {
   return gSettling;
 }
 
+void SettleFrames(QWidget* window) {
+  if (!gInstalled || gSettling || !window || !window->isWindow() || !window->isVisible()) return;
+  QWindow* handle = window->windowHandle();
+  if (handle && handle->isVisible() && handle->handle()) WaitForFrame(handle);
+}
+
 void SettleFramesBeforeClose() {
-  static bool installed = false;
-  if (installed || QGuiApplication::platformName() != QLatin1String("wayland")) return;
-  installed = true;
+  if (gInstalled || QGuiApplication::platformName() != QLatin1String("wayland")) return;
+  gInstalled = true;
   qApp->installEventFilter(new CloseSettler(qApp));
 }
 

@@ -7,9 +7,15 @@
 // `proxy->refcount > 0' failed"). Waiting for the answer first, at most a
 // moment, leaves nothing to drop.
 
+class QWidget;
+
 namespace fw {
 
 // Installs the wait once for the whole program; does nothing on other platforms.
 void SettleFramesBeforeClose();
+
+// The same wait for a shown window that goes without a close (deleted as it
+// stands, as a print job's abort box is); does nothing on other platforms.
+void SettleFrames(QWidget* window);
 
 }  // namespace fw

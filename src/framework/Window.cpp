@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "DeviceContext.h"
 #include "Fonts.h"
+#include "FrameSettle.h"
 #include "Resources.h"
 #include "Styles.h"
 #include "Surface.h"
@@ -137,6 +138,7 @@ Window::~Window() {
   // The focus leaves the surface as it goes: nothing is left to draw.
   if (surface_) surface_->SetFocusChanged({});
   children_.clear();
+  SettleFrames(widget_.data());
   delete widget_.data();
 }
 

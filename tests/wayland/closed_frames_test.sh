@@ -6,7 +6,8 @@
 # that goes while its frame is still asked for may have the request let go
 # twice, and the program ends in libwayland ("wl_proxy_unref: Assertion
 # `proxy->refcount > 0' failed"). The scenario closes each box the moment it
-# has appeared, so without the wait most go with a frame still asked for.
+# has appeared, so without the wait most go with a frame still asked for;
+# so does a short print job's abort box, deleted as it stands.
 # Usage: closed_frames_test.sh PENWICK-SCENARIO
 set -uo pipefail
 runner=$1
@@ -29,6 +30,7 @@ while read -r surface pending; do
     echo "ok window $closed ($surface): closed once its frames had come"
   fi
 done < <(awk -f "$here/dropped_frames.awk" "$work/log")
-# The About box at the start, the input box, and the About box three times.
-((closed >= 5)) || { echo "FAIL: $closed windows closed in the log, not 5"; status=1; }
+# The About box at the start, the input box, the About box three times and
+# three abort boxes.
+((closed >= 8)) || { echo "FAIL: $closed windows closed in the log, not 8"; status=1; }
 exit $status
