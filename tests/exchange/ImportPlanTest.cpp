@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "StatementLines.h"
 #include "core/Balances.h"
 #include "core/Rows.h"
 #include "exchange/Exports.h"
@@ -17,19 +18,7 @@ using fixtures::DepositRow;
 using fixtures::FixtureRegister;
 using fixtures::OpenRegister;
 using fixtures::ReadFixture;
-
-StatementEntry Entry(bool deposit, std::int64_t cents, CivilDate date, std::string number = "",
-                     std::string description = "Payee", std::string memo = "") {
-  StatementEntry entry;
-  entry.IsDeposit = deposit;
-  entry.Cents = cents;
-  entry.Date = date;
-  entry.DateText = IsoDateText(date);
-  entry.Number = std::move(number);
-  entry.Description = std::move(description);
-  entry.Memo = std::move(memo);
-  return entry;
-}
+using fixtures::StatementLine;
 
 Statement Of(std::vector<StatementEntry> entries, bool fromBank = false) {
   return Statement{fromBank, std::move(entries), "", ""};
@@ -46,9 +35,9 @@ Register OneCheck() {
 // Two equal checks on one day in the file are two rows: each row matches
 // one transaction, and the second import of the same file adds nothing.
 TEST(ImportPlan, EachRowMatchesOneTransactionSoTheSameFileTwiceAddsNothing) {
-  const Statement twice =
-      Of({Entry(false, 300, {1991, 7, 5}, "", "Coffee"),
-          Entry(false, 300, {1991, 7, 5}, "", "Coffee"), Entry(false, 1250, {1991, 7, 5}, "101")});
+  const Statement twice = Of({StatementLine(false, 300, {1991, 7, 5}, "", "Coffee"),
+                              StatementLine(false, 300, {1991, 7, 5}, "", "Coffee"),
+                              StatementLine(false, 1250, {1991, 7, 5}, "101")});
   const ImportPlan first = PlanImport(OneCheck(), twice);
   EXPECT_EQ(first.Summary.Matched, 1);
   EXPECT_EQ(first.Summary.Added, 2);
@@ -59,10 +48,10 @@ TEST(ImportPlan, EachRowMatchesOneTransactionSoTheSameFileTwiceAddsNothing) {
 
 TEST(ImportPlan, AddsInDateOrderAsAddCheckAndAddDepositDo) {
   const ImportPlan plan = PlanImport(
-      OneCheck(),
-      Of({Entry(true, 100000, {1991, 7, 9}, "", ""),
-          Entry(false, 250, {1991, 7, 6}, "7", "A payee of more than forty characters, cut"),
-          Entry(false, 99, {1991, 7, 7}, "", "Fee", std::string(65, 'm'))}));
+      OneCheck(), Of({StatementLine(true, 100000, {1991, 7, 9}, "", ""),
+                      StatementLine(false, 250, {1991, 7, 6}, "7",
+                                    "A payee of more than forty characters, cut"),
+                      StatementLine(false, 99, {1991, 7, 7}, "", "Fee", std::string(65, 'm'))}));
   const Register& reg = plan.After;
   ASSERT_EQ(reg.RowCount(), 5);
   EXPECT_EQ(reg.Row(3).Date, "07/06/91");
@@ -86,16 +75,16 @@ TEST(ImportPlan, AddsInDateOrderAsAddCheckAndAddDepositDo) {
 }
 
 TEST(ImportPlan, RefusesWhatDoesNotFitWholeAndListsIt) {
-  StatementEntry unread = Entry(false, 0, {1991, 7, 5}, "", "Unread");
+  StatementEntry unread = StatementLine(false, 0, {1991, 7, 5}, "", "Unread");
   unread.Problem = "the amount \"x\" cannot be read";
-  StatementEntry noDate = Entry(false, 100, {1991, 7, 5}, "", "Undated");
+  StatementEntry noDate = StatementLine(false, 100, {1991, 7, 5}, "", "Undated");
   noDate.Date.reset();
   noDate.DateText = "soon";
-  const ImportPlan plan = PlanImport(
-      OneCheck(),
-      Of({Entry(false, 1000000, {1991, 7, 5}, "", "Car"), unread, noDate,
-          Entry(false, 100, {1960, 1, 1}, "", "Old"), Entry(false, 100, {1991, 7, 5}, "12345"),
-          Entry(true, 999999, {1991, 7, 6}, "", "Fits")}));
+  const ImportPlan plan =
+      PlanImport(OneCheck(), Of({StatementLine(false, 1000000, {1991, 7, 5}, "", "Car"), unread,
+                                 noDate, StatementLine(false, 100, {1960, 1, 1}, "", "Old"),
+                                 StatementLine(false, 100, {1991, 7, 5}, "12345"),
+                                 StatementLine(true, 999999, {1991, 7, 6}, "", "Fits")}));
   EXPECT_EQ(plan.After.RowCount(), 3);
   EXPECT_EQ(SummaryText(plan.Summary),
             "Added 1, matched 0 (0 marked cleared), refused 5\r\n"
@@ -111,8 +100,8 @@ TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
   while (nearlyFull.RowCount() < kMaxRows - 1) nearlyFull.AppendRow(DepositRow("1.00"));
   EXPECT_EQ(RecomputeBalances(nearlyFull), BalanceFit::Fits);
   const ImportPlan full =
-      PlanImport(nearlyFull, Of({Entry(false, 200, {1991, 7, 6}, "", "Second"),
-                                 Entry(false, 100, {1991, 7, 5}, "", "First")}));
+      PlanImport(nearlyFull, Of({StatementLine(false, 200, {1991, 7, 6}, "", "Second"),
+                                 StatementLine(false, 100, {1991, 7, 5}, "", "First")}));
   EXPECT_EQ(full.After.RowCount(), kMaxRows);
   EXPECT_EQ(full.After.Row(kMaxRows).Description, "First");
   EXPECT_EQ(full.Summary.RefusedLines,
@@ -121,8 +110,8 @@ TEST(ImportPlan, StopsAtTheRegistersRoomAndAtBalancesThatWouldNotFit) {
   // Two checks of 9999.99 below an opening of 9999.99 reach -9999.99; a
   // third would need a fifth integer digit, and the deposit after it fits.
   Register deep = OpenRegister("9999.99");
-  std::vector<StatementEntry> checks(3, Entry(false, 999999, {1991, 7, 5}));
-  checks.push_back(Entry(true, 999999, {1991, 8, 1}));
+  std::vector<StatementEntry> checks(3, StatementLine(false, 999999, {1991, 7, 5}));
+  checks.push_back(StatementLine(true, 999999, {1991, 8, 1}));
   const ImportPlan overflow = PlanImport(deep, Of(checks));
   EXPECT_EQ(overflow.Summary.Added, 3);
   EXPECT_EQ(

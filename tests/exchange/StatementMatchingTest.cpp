@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "StatementLines.h"
 #include "core/Balances.h"
 #include "core/Reconciliation.h"
 #include "core/Rows.h"
@@ -15,18 +16,7 @@ namespace {
 
 using fixtures::CheckRow;
 using fixtures::OpenRegister;
-
-StatementEntry Line(bool deposit, std::int64_t cents, CivilDate date, std::string number = "",
-                    std::string description = "Line") {
-  StatementEntry entry;
-  entry.IsDeposit = deposit;
-  entry.Cents = cents;
-  entry.Date = date;
-  entry.DateText = IsoDateText(date);
-  entry.Number = std::move(number);
-  entry.Description = std::move(description);
-  return entry;
-}
+using fixtures::StatementLine;
 
 RegisterRow Check(std::string_view amount, std::string_view number, std::string_view date) {
   RegisterRow row = CheckRow(amount, number);
@@ -52,26 +42,34 @@ TEST(StatementMatching, ChecksMatchAsTheyClear) {
     bool Matches;
   };
   const Case cases[] = {
-      {"posted 5 days after it was written", "1016", Line(false, 4200, After(written, 5), "1016"),
+      {"posted 5 days after it was written", "1016",
+       StatementLine(false, 4200, After(written, 5), "1016"), true},
+      {"posted 120 days after", "1016", StatementLine(false, 4200, After(written, 120), "1016"),
        true},
-      {"posted 120 days after", "1016", Line(false, 4200, After(written, 120), "1016"), true},
-      {"posted 180 days after", "1016", Line(false, 4200, After(written, 180), "1016"), true},
-      {"posted 181 days after", "1016", Line(false, 4200, After(written, 181), "1016"), false},
-      {"posted 4 days before", "1016", Line(false, 4200, After(written, -4), "1016"), true},
-      {"posted 5 days before", "1016", Line(false, 4200, After(written, -5), "1016"), false},
-      {"leading zeros are the same number", "1016", Line(false, 4200, written, "01016"), true},
-      {"another number", "1016", Line(false, 4200, written, "1017"), false},
-      {"a numberless withdrawal is not a numbered check", "1016", Line(false, 4200, written),
-       false},
-      {"a numbered line, a numberless row, 4 days", "", Line(false, 4200, After(written, 4), "77"),
+      {"posted 180 days after", "1016", StatementLine(false, 4200, After(written, 180), "1016"),
        true},
-      {"a numbered line, a numberless row, 5 days", "", Line(false, 4200, After(written, 5), "77"),
+      {"posted 181 days after", "1016", StatementLine(false, 4200, After(written, 181), "1016"),
        false},
-      {"neither numbered, 4 days before", "XXX", Line(false, 4200, After(written, -4)), true},
-      {"neither numbered, 5 days after", "ATM", Line(false, 4200, After(written, 5)), false},
-      {"\"0\" is no number", "0", Line(false, 4200, written), true},
-      {"another amount", "1016", Line(false, 4201, written, "1016"), false},
-      {"money in is no check", "1016", Line(true, 4200, written, "1016"), false},
+      {"posted 4 days before", "1016", StatementLine(false, 4200, After(written, -4), "1016"),
+       true},
+      {"posted 5 days before", "1016", StatementLine(false, 4200, After(written, -5), "1016"),
+       false},
+      {"leading zeros are the same number", "1016", StatementLine(false, 4200, written, "01016"),
+       true},
+      {"another number", "1016", StatementLine(false, 4200, written, "1017"), false},
+      {"a numberless withdrawal is not a numbered check", "1016",
+       StatementLine(false, 4200, written), false},
+      {"a numbered line, a numberless row, 4 days", "",
+       StatementLine(false, 4200, After(written, 4), "77"), true},
+      {"a numbered line, a numberless row, 5 days", "",
+       StatementLine(false, 4200, After(written, 5), "77"), false},
+      {"neither numbered, 4 days before", "XXX", StatementLine(false, 4200, After(written, -4)),
+       true},
+      {"neither numbered, 5 days after", "ATM", StatementLine(false, 4200, After(written, 5)),
+       false},
+      {"\"0\" is no number", "0", StatementLine(false, 4200, written), true},
+      {"another amount", "1016", StatementLine(false, 4201, written, "1016"), false},
+      {"money in is no check", "1016", StatementLine(true, 4200, written, "1016"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -91,7 +89,10 @@ TEST(StatementMatching, TwoEqualChecksBothMatch) {
   reg.AppendRow(Check("10.00", "", "03/05/24"));
   reg.AppendRow(Check("10.00", "", "03/10/24"));
   const Statement statement{
-      true, {Line(false, 1000, {2024, 3, 8}), Line(false, 1000, {2024, 3, 12})}, "", ""};
+      true,
+      {StatementLine(false, 1000, {2024, 3, 8}), StatementLine(false, 1000, {2024, 3, 12})},
+      "",
+      ""};
   EXPECT_EQ(BestPairing(reg, statement), (std::vector<int>{2, 3}));
   const ImportPlan plan = PlanImport(reg, statement);
   EXPECT_EQ(SummaryCounts(plan.Summary), "Added 0, matched 2 (2 marked cleared), refused 0");
@@ -133,8 +134,9 @@ TEST(StatementMatching, BestPairingAgreesWithTryingEveryPairing) {
     }
     Statement statement;
     for (int l = 0; l < lines; ++l)
-      statement.Entries.push_back(Line(false, pick(0, 1) != 0 ? 1000 : 2000,
-                                       {2024, pick(3, 4), pick(1, 28)}, numbers[pick(0, 3)]));
+      statement.Entries.push_back(StatementLine(false, pick(0, 1) != 0 ? 1000 : 2000,
+                                                {2024, pick(3, 4), pick(1, 28)},
+                                                numbers[pick(0, 3)]));
     std::vector<std::vector<std::optional<std::int64_t>>> d(static_cast<std::size_t>(lines));
     for (int l = 0; l < lines; ++l)
       for (int r = 1; r <= reg.RowCount(); ++r)
@@ -172,8 +174,8 @@ TEST(StatementMatching, TheMonthOfTheStatementReconciles) {
   reg.AppendRow(Check("60.00", "1019", "03/19/24"));
   ASSERT_EQ(RecomputeBalances(reg), BalanceFit::Fits);
   const Statement statement{true,
-                            {Line(false, 4200, {2024, 3, 9}, "1016", "Check 1016"),
-                             Line(false, 6000, {2024, 3, 15}, "", "ATM withdrawal")},
+                            {StatementLine(false, 4200, {2024, 3, 9}, "1016", "Check 1016"),
+                             StatementLine(false, 6000, {2024, 3, 15}, "", "ATM withdrawal")},
                             "checking",
                             "12344567"};
   const ImportPlan plan = PlanImport(reg, statement);
